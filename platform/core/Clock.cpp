@@ -1,0 +1,50 @@
+#include "platform/core/Clock.h"
+
+#include <chrono>
+#include <ctime>
+
+#include "platform/core/Time.h"
+
+namespace platform {
+namespace {
+bool manual = false;
+int64_t setTicks = 0;
+int64_t setAtMicros = 0;
+
+// Days from 0001-01-01 to the given date.
+int64_t DaysFromCivil(int y, int m, int d) {
+    // Standard days-from-civil, shifted from the 1970 epoch to year 1.
+    y -= m <= 2;
+    const int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const int64_t yoe = y - era * 400;
+    const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    const int64_t daysFrom1970 = era * 146097 + doe - 719468;
+    return daysFrom1970 + 719162;
+}
+}  // namespace
+
+int64_t Clock::FromDate(int year, int month, int day) { return DaysFromCivil(year, month, day) * TicksPerDay; }
+
+int64_t Clock::NowTicks() {
+    if (manual) return setTicks + (Time::unscaledTimeMicros() - setAtMicros) * 10;
+    auto now = std::chrono::system_clock::now();
+    std::time_t t = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&t, &local);
+    int64_t sub = std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count() % 1000000;
+    int64_t days = DaysFromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+    int64_t secs = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
+    return days * TicksPerDay + secs * TicksPerSecond + sub * 10;
+}
+
+void Clock::Set(int64_t ticks) {
+    manual = true;
+    setTicks = ticks;
+    setAtMicros = Time::unscaledTimeMicros();
+}
+
+void Clock::UseSystem() { manual = false; }
+bool Clock::IsSet() { return manual; }
+
+}  // namespace platform

@@ -1,0 +1,204 @@
+#include "platform/core/Engine.h"
+
+#include "platform/core/Component.h"
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Lifecycle.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+
+namespace platform {
+namespace {
+Engine* current = nullptr;
+}
+
+void LogCallbackException(const char* what, const char* detail) {
+    Debug::LogError(std::string("exception in ") + what + ": " + detail);
+}
+
+Engine::Engine(EngineOptions options) {
+    if (current) Debug::LogWarning("a second engine replaces the first");
+    current = this;
+    Time::Bind(&time_);
+    Random::InitState(options.seed);
+    scenes_ = std::make_unique<SceneManager>();
+}
+
+Engine::~Engine() {
+    inFrame_ = false;
+    scenes_->UnloadAll();
+    scheduler_.Clear();
+    systems_.clear();
+    components_.clear();
+    if (current == this) {
+        current = nullptr;
+        Time::Bind(nullptr);
+    }
+}
+
+Engine& Engine::Current() {
+    if (!current) throw std::logic_error("no engine is running");
+    return *current;
+}
+
+Engine* Engine::TryCurrent() { return current; }
+
+void Engine::Register(Component& c) { components_.push_back({&c, c.Token()}); }
+
+void Engine::PendStart(Component& c) { pendingStart_.push_back({&c, c.Token()}); }
+
+void Engine::QueueDestroy(Object& obj) { destroyQueue_.emplace_back(&obj, obj.Token()); }
+
+void Engine::NotifySceneUnloading(Scene& scene) {
+    for (auto& s : systems_) {
+        EngineSystem* sys = s.get();
+        Guard("scene unloading", [&] { sys->SceneUnloading(scene); });
+    }
+}
+
+template <class F>
+void Engine::Dispatch(const char* what, F&& f) {
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Entry& e = components_[i];
+        if (!e.token->alive) continue;
+        Component* c = e.component;
+        if (!c->enableLive_ || !c->started_) continue;
+        Guard(what, [&] { f(*c); });
+    }
+}
+
+void Engine::RunPendingStarts() {
+    // Index loop: a Start may enable more components, which then start in this same pass.
+    for (size_t i = 0; i < pendingStart_.size(); ++i) {
+        Entry e = pendingStart_[i];
+        if (!e.token->alive) continue;
+        Component* c = e.component;
+        if (c->started_ || !c->enableLive_) continue;
+        c->started_ = true;
+        Guard("Start", [&] { c->Start(); });
+    }
+    pendingStart_.clear();
+}
+
+void Engine::ProcessDestroyQueue() {
+    while (!destroyQueue_.empty()) {
+        auto queue = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (auto& [obj, token] : queue) {
+            if (!token->alive) continue;
+            if (auto* g = dynamic_cast<GameObject*>(obj)) {
+                Lifecycle::DestroyObject(*g);
+            } else if (auto* c = dynamic_cast<Component*>(obj)) {
+                Lifecycle::DestroyComponent(*c);
+            }
+        }
+    }
+}
+
+void Engine::Compact() {
+    std::erase_if(components_, [](const Entry& e) { return !e.token->alive; });
+}
+
+void Engine::Tick(int64_t realFrameMicros) {
+    if (realFrameMicros < 0) realFrameMicros = 0;
+    inFrame_ = true;
+    TimeState& t = time_;
+    ++t.frameCount;
+    t.unscaledDeltaMicros = realFrameMicros;
+    t.unscaledTimeMicros += realFrameMicros;
+    int64_t capped = std::min(realFrameMicros, t.maximumDeltaMicros);
+    t.deltaMicros = std::llround(static_cast<double>(capped) * t.timeScale);
+    t.timeMicros += t.deltaMicros;
+    input_.BeginFrame();
+
+    RunPendingStarts();
+    while (t.fixedTimeMicros + t.fixedDeltaMicros <= t.timeMicros) {
+        t.fixedTimeMicros += t.fixedDeltaMicros;
+        t.inFixedStep = true;
+        Dispatch("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+        for (size_t i = 0; i < systems_.size(); ++i) {
+            EngineSystem* sys = systems_[i].get();
+            Guard("fixed step", [&] { sys->FixedStep(); });
+        }
+        t.inFixedStep = false;
+    }
+    RunPendingStarts();
+    Dispatch("Update", [](Component& c) { c.Update(); });
+    scheduler_.ResumeReady(t.frameCount, t.timeMicros, t.unscaledTimeMicros);
+    for (size_t i = 0; i < systems_.size(); ++i) {
+        EngineSystem* sys = systems_[i].get();
+        Guard("frame", [&] { sys->Frame(); });
+    }
+    Dispatch("LateUpdate", [](Component& c) { c.LateUpdate(); });
+
+    ProcessDestroyQueue();
+    inFrame_ = false;
+    scenes_->ProcessFrameEnd();
+    ProcessDestroyQueue();
+    for (size_t i = 0; i < systems_.size(); ++i) {
+        EngineSystem* sys = systems_[i].get();
+        Guard("frame end", [&] { sys->FrameEnd(); });
+    }
+    for (auto& h : hooks_) {
+        if (h.frameEnd) Guard("frame end hook", h.frameEnd);
+    }
+    Compact();
+}
+
+void Engine::SetPaused(bool paused) {
+    if (paused_ == paused) return;
+    paused_ = paused;
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Entry e = components_[i];
+        if (!e.token->alive || !e.component->enableLive_) continue;
+        Component* c = e.component;
+        Guard("OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+    }
+    for (size_t i = 0; i < systems_.size(); ++i) {
+        EngineSystem* sys = systems_[i].get();
+        Guard("pause", [&] { sys->Pause(paused); });
+    }
+    for (auto& h : hooks_) {
+        if (h.pause) Guard("pause hook", [&] { h.pause(paused); });
+    }
+}
+
+void Engine::Quit() {
+    if (quitRequested_) return;
+    quitRequested_ = true;
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Entry e = components_[i];
+        if (!e.token->alive || !e.component->enableLive_) continue;
+        Component* c = e.component;
+        Guard("OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+    }
+    for (size_t i = 0; i < systems_.size(); ++i) {
+        EngineSystem* sys = systems_[i].get();
+        Guard("quit", [&] { sys->Quit(); });
+    }
+    for (auto& h : hooks_) {
+        if (h.quit) Guard("quit hook", h.quit);
+    }
+}
+
+size_t Engine::LiveComponentCount() const {
+    size_t n = 0;
+    for (const auto& e : components_) n += e.token->alive ? 1 : 0;
+    return n;
+}
+
+size_t Engine::LiveObjectCount() const {
+    size_t n = 0;
+    for (const auto& s : scenes_->Scenes()) n += s->ObjectCount();
+    return n;
+}
+
+void Application::targetFrameRate(int fps) { Engine::Current().targetFrameRate(fps); }
+int Application::targetFrameRate() { return Engine::Current().targetFrameRate(); }
+std::string Application::persistentDataPath() { return Engine::Current().dataFolder(); }
+void Application::Quit() { Engine::Current().Quit(); }
+
+}  // namespace platform

@@ -1,0 +1,165 @@
+// Engine: owns time, randomness, scenes, routines and the per-frame dispatch of component callbacks.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Input.h"
+#include "platform/core/Object.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/routine/Scheduler.h"
+
+namespace platform {
+
+class Component;
+class GameObject;
+class Scene;
+
+// A module the engine drives once per frame phase (physics, tweens, the preference writer).
+class EngineSystem {
+public:
+    virtual ~EngineSystem() = default;
+    virtual void FixedStep() {}
+    // After routines, before LateUpdate.
+    virtual void Frame() {}
+    // After destroys and scene loads: the frame's world is final.
+    virtual void FrameEnd() {}
+    virtual void Pause(bool /*paused*/) {}
+    virtual void Quit() {}
+    virtual void SceneUnloading(Scene& /*scene*/) {}
+};
+
+// Host callbacks for what must survive the process (the preference store): the end of each frame,
+// pause and quit.
+struct EngineHooks {
+    std::function<void()> frameEnd;
+    std::function<void(bool)> pause;
+    std::function<void()> quit;
+};
+
+struct EngineOptions {
+    uint64_t seed = 1;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static Engine* TryCurrent();
+
+    // One frame: fixed steps from the capped accumulator, then Update, routines, systems, LateUpdate,
+    // deferred destroys and scene loads.
+    void Tick(int64_t realFrameMicros);
+    void TickSeconds(float seconds) { Tick(Time::SecondsToMicros(seconds)); }
+
+    // Focus loss and return: OnApplicationPause to every live component and every system.
+    void SetPaused(bool paused);
+    bool paused() const { return paused_; }
+    // Flushes what must survive and asks the host loop to stop.
+    void Quit();
+    bool quitRequested() const { return quitRequested_; }
+
+    void AddHooks(EngineHooks hooks) { hooks_.push_back(std::move(hooks)); }
+
+    int targetFrameRate() const { return targetFrameRate_; }
+    void targetFrameRate(int fps) { targetFrameRate_ = fps; }
+    // The data folder (preferences, traces, logs).
+    const std::string& dataFolder() const { return dataFolder_; }
+    void dataFolder(std::string folder) { dataFolder_ = std::move(folder); }
+
+    TimeState& time() { return time_; }
+    InputState& input() { return input_; }
+    Scheduler& scheduler() { return scheduler_; }
+    SceneManager& scenes() { return *scenes_; }
+
+    // A system of type T, created on first use.
+    template <class T>
+    T& GetSystem() {
+        auto it = systemIndex_.find(std::type_index(typeid(T)));
+        if (it != systemIndex_.end()) return static_cast<T&>(*systems_[it->second]);
+        systems_.push_back(std::make_unique<T>());
+        systemIndex_[std::type_index(typeid(T))] = systems_.size() - 1;
+        return static_cast<T&>(*systems_.back());
+    }
+    template <class T>
+    T* FindSystem() {
+        auto it = systemIndex_.find(std::type_index(typeid(T)));
+        return it == systemIndex_.end() ? nullptr : static_cast<T*>(systems_[it->second].get());
+    }
+
+    // Runs f, catching and logging what it throws, so one failing callback never ends the frame.
+    template <class F>
+    static void Guard(const char* what, F&& f);
+
+    bool inFrame() const { return inFrame_; }
+    size_t LiveComponentCount() const;
+    size_t LiveObjectCount() const;
+
+    // Object model internals.
+    void Register(Component& c);
+    void QueueDestroy(Object& obj);
+    void PendStart(Component& c);
+    void NotifySceneUnloading(Scene& scene);
+
+private:
+    struct Entry {
+        Component* component;
+        std::shared_ptr<LifeToken> token;
+    };
+    template <class F>
+    void Dispatch(const char* what, F&& f);
+    void RunPendingStarts();
+    void ProcessDestroyQueue();
+    void Compact();
+
+    TimeState time_;
+    InputState input_;
+    Scheduler scheduler_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::vector<Entry> components_;
+    std::vector<Entry> pendingStart_;
+    std::vector<std::pair<Object*, std::shared_ptr<LifeToken>>> destroyQueue_;
+    std::vector<std::unique_ptr<EngineSystem>> systems_;
+    std::unordered_map<std::type_index, size_t> systemIndex_;
+    std::vector<EngineHooks> hooks_;
+    std::string dataFolder_;
+    int targetFrameRate_ = -1;
+    bool paused_ = false;
+    bool quitRequested_ = false;
+    bool inFrame_ = false;
+    size_t deadEntries_ = 0;
+};
+
+void LogCallbackException(const char* what, const char* detail);
+
+template <class F>
+void Engine::Guard(const char* what, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        LogCallbackException(what, e.what());
+    } catch (...) {
+        LogCallbackException(what, "unknown exception");
+    }
+}
+
+// Application-level settings game code reads and writes.
+class Application {
+public:
+    static void targetFrameRate(int fps);
+    static int targetFrameRate();
+    static std::string persistentDataPath();
+    static void Quit();
+};
+
+}  // namespace platform

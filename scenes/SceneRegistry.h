@@ -1,0 +1,20 @@
+// Registers every scene of the application with its build index and the values set on it.
+#pragma once
+
+#include <string>
+
+namespace scenes {
+
+inline constexpr int kLaunchScene = 0;
+inline constexpr int kKnifeScene = 1;
+
+struct SceneOptions {
+    // Which splash controller the launch scene uses: "interstitial" or "native".
+    std::string splash = "interstitial";
+    // The debug panels exist only when asked for.
+    bool debugPanels = false;
+};
+
+void RegisterScenes(const SceneOptions& options);
+
+}  // namespace scenes

@@ -1,0 +1,73 @@
+// The headless test harness: a fresh engine per test with its own data folder, seeded random, set
+// clock, captured log and haptics, the real scenes, and pointer and key injection.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Math.h"
+#include "platform/prefs/PrefStore.h"
+#include "platform/services/Haptics.h"
+#include "scenes/SceneRegistry.h"
+
+namespace harness {
+
+inline constexpr float kFrame = 1.0f / 35.0f;  // the knife game's frame rate
+
+struct HarnessOptions {
+    uint64_t seed = 1;
+    bool registerScenes = true;
+    scenes::SceneOptions sceneOptions;
+    // The local clock starts here (2026-12-22 10:00) and advances with unscaled game time.
+    int64_t clockTicks = 0;
+    // Keep the preference file from an earlier harness (a restart of the same installation).
+    std::filesystem::path dataFolder;
+};
+
+class Harness {
+public:
+    explicit Harness(HarnessOptions options = {});
+    ~Harness();
+    Harness(const Harness&) = delete;
+    Harness& operator=(const Harness&) = delete;
+
+    platform::Engine& engine() { return *engine_; }
+    void Step(int frames = 1, float frameTime = kFrame);
+    void RunFor(float seconds, float frameTime = kFrame);
+    // Steps until cond holds (checked after each frame); false if maxSeconds pass first.
+    bool RunUntil(const std::function<bool()>& cond, float maxSeconds, float frameTime = kFrame);
+    void LoadScene(int buildIndex);
+
+    // Pointer positions are window pixels, origin at the bottom left; the window is 1080 x 1920.
+    void PointerDown(platform::Vector2 at = {540, 960});
+    void PointerMove(platform::Vector2 to);
+    void PointerUp();
+    // Press, then run `frames` frames with the pointer held (it stays held afterwards).
+    void Hold(int frames, platform::Vector2 at = {540, 960});
+    // Press for one frame and release, then one more frame.
+    void Tap(platform::Vector2 at = {540, 960});
+    void PressKey(const std::string& key);
+
+    platform::LogCapture& log() { return *log_; }
+    platform::RecordingHaptics& haptics() { return haptics_; }
+    platform::PrefStore& prefs() { return *prefs_; }
+    const std::filesystem::path& dataFolder() const { return dataFolder_; }
+
+private:
+    std::filesystem::path dataFolder_;
+    bool ownsFolder_ = false;
+    std::unique_ptr<platform::LogCapture> log_;
+    platform::RecordingHaptics haptics_;
+    std::unique_ptr<platform::PrefStore> prefs_;
+    std::unique_ptr<platform::Engine> engine_;
+};
+
+// A fresh temporary folder, removed by the caller.
+std::filesystem::path MakeTempFolder(const std::string& prefix);
+
+}  // namespace harness
