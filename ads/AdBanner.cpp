@@ -1,0 +1,7 @@
+#include "ads/AdBanner.h"
+
+namespace ads {
+
+AdBanner::~AdBanner() = default;
+
+}  // namespace ads

@@ -1,0 +1,7 @@
+#include "ads/AdInterstitial.h"
+
+namespace ads {
+
+AdInterstitial::~AdInterstitial() = default;
+
+}  // namespace ads

@@ -1,0 +1,7 @@
+#include "ads/AdReward.h"
+
+namespace ads {
+
+AdReward::~AdReward() = default;
+
+}  // namespace ads
