@@ -1,1 +1,20 @@
-int main() { return 0; }
+// The application: one executable, a window where there is a display, headless otherwise.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/AppOptions.h"
+#include "app/HeadlessRun.h"
+#include "platform/core/DataFolder.h"
+
+int main(int argc, char** argv) {
+    app::AppOptions options;
+    int exitCode = 0;
+    if (!app::ParseOptions(argc, argv, options, exitCode)) return exitCode;
+    const bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    if (!hasDisplay) options.headless = true;
+    if (options.dataDir.empty()) options.dataDir = platform::DefaultDataFolder("fingertip").string();
+    if (!platform::EnsureFolder(options.dataDir)) return 1;
+    // The window comes with the desktop front end; until then every run is headless.
+    return app::RunHeadless(options);
+}

@@ -2,11 +2,13 @@
 
 #include "platform/core/SceneManager.h"
 #include "scenes/KnifeScene.h"
+#include "scenes/LaunchScene.h"
 
 namespace scenes {
 
 void RegisterScenes(const SceneOptions& options) {
-    (void)options;
+    platform::SceneManager::Register(kLaunchScene, "Launch",
+                                     [options](platform::Scene& scene) { BuildLaunchScene(scene, options); });
     platform::SceneManager::Register(kKnifeScene, "KnifeGame", [](platform::Scene& scene) { BuildKnifeScene(scene); });
 }
 

@@ -14,6 +14,28 @@ Vector3 Vec3::MoveTowards(const Vector3& current, const Vector3& target, float m
     return current + delta / dist * maxDistance;
 }
 
+Vector3 Vec3::RotateTowards(const Vector3& current, const Vector3& target, float maxRadians, float maxLength) {
+    float lenA = glm::length(current);
+    float lenB = glm::length(target);
+    if (lenA < 1e-6f || lenB < 1e-6f) return MoveTowards(current, target, maxLength);
+    Vector3 a = current / lenA;
+    Vector3 b = target / lenB;
+    float dot = std::clamp(glm::dot(a, b), -1.0f, 1.0f);
+    float angle = std::acos(dot);
+    Vector3 dir = b;
+    if (angle > maxRadians && angle > 1e-6f) {
+        // Rotate a towards b in their common plane; for opposite vectors pick any perpendicular axis.
+        Vector3 axis = glm::cross(a, b);
+        if (glm::length(axis) < 1e-6f) {
+            axis = glm::cross(a, std::fabs(a.x) < 0.9f ? Vector3(1, 0, 0) : Vector3(0, 1, 0));
+        }
+        axis = glm::normalize(axis);
+        dir = glm::angleAxis(maxRadians, axis) * a;
+    }
+    float len = Mathf::MoveTowards(lenA, lenB, maxLength);
+    return glm::normalize(dir) * len;
+}
+
 Quaternion Quat::AngleAxis(float degrees, const Vector3& axis) {
     return glm::angleAxis(degrees * Mathf::Deg2Rad, glm::normalize(axis));
 }

@@ -52,6 +52,8 @@ inline Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return a + (b
 inline Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * t; }
 inline float Distance(const Vector3& a, const Vector3& b) { return glm::length(a - b); }
 Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistance);
+// Turns current towards target by at most maxRadians and changes its length by at most maxLength.
+Vector3 RotateTowards(const Vector3& current, const Vector3& target, float maxRadians, float maxLength);
 
 }  // namespace Vec3
 

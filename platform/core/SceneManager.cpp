@@ -165,6 +165,8 @@ void SceneManager::Perform(int buildIndex, LoadSceneMode mode) {
     Lifecycle::Resume();
     building_.pop_back();
     Lifecycle::ActivateScene(scene);
+    // A builder may have moved objects into the persistent scene; they wake with the rest.
+    Lifecycle::ActivateScene(*scenes_[0]);
     sceneLoaded_.Invoke(scene, mode);
 }
 

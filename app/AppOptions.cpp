@@ -1,0 +1,28 @@
+#include "app/AppOptions.h"
+
+#include <CLI/CLI.hpp>
+
+namespace app {
+
+bool ParseOptions(int argc, char** argv, AppOptions& o, int& exitCode) {
+    CLI::App cli{"fingertip: two one-finger games (a knife game and an investigation game)"};
+    cli.add_flag("--headless", o.headless, "run without a window (the default when there is no display)");
+    cli.add_flag("--autoplay", o.autoplay, "let a bot play");
+    cli.add_option("--seconds", o.seconds, "seconds of game time to run (headless default 60)")->check(CLI::NonNegativeNumber);
+    cli.add_option("--seed", o.seed, "seed of the random numbers");
+    cli.add_option("--data-dir", o.dataDir, "folder for preferences and traces (default: the user's data folder)");
+    cli.add_option("--screenshot", o.screenshot, "write the last frame to this PNG file");
+    cli.add_option("--game", o.game, "which game to start")->check(CLI::IsMember({"knife", "investigation"}));
+    cli.add_option("--ads", o.ads, "simulated ad network behaviour")->check(CLI::IsMember({"always", "never", "flaky"}));
+    cli.add_option("--splash", o.splash, "launch splash controller")->check(CLI::IsMember({"native", "interstitial"}));
+    cli.add_flag("--debug-panels", o.debugPanels, "add the ad and analytics test panels");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        exitCode = cli.exit(e);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace app

@@ -1,0 +1,7 @@
+#include "knife/CamMove.h"
+
+namespace knife {
+
+void CamMove::PlayEffect() { move = true; }
+
+}  // namespace knife

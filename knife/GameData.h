@@ -1,0 +1,34 @@
+// GameData: the knife game's stored progress (level, coins, fruit kinds, knife skins, first launch).
+#pragma once
+
+#include <string>
+
+namespace knife {
+
+// Every read and write goes straight to the preference store; nothing is cached.
+class GameData {
+public:
+    static constexpr int MaxFruitSkin = 9;
+    static constexpr int MaxKnivesSkin = 9;
+
+    static int getCurrentLevel();
+    static void setCurrentLevel(int _level);
+    static int getCurrentMoney();
+    // Adds a signed amount to the balance (purchases pass a negative one); callers check the balance.
+    static void setCurrentMoney(int _money);
+    static int getSkinFruitInfo();
+    static void setUnLockeFruitSkin(int i);
+    static bool getSkinKinefInfo(int i);
+    static void SetUnlockedKinefSkin(int i);
+    // Every knife skin back to not owned, then skin 1 owned.
+    static void setKinefSkinInfo();
+    static int getSelectKinefSkin();
+    static void SetSelectKinefSkin(int _skin);
+    // True exactly once per installation.
+    static bool FristEnterAPP();
+    static void setFristSkinInfo();
+
+    static std::string KinefKey(int skin) { return "KINEF" + std::to_string(skin); }
+};
+
+}  // namespace knife
