@@ -1,0 +1,192 @@
+#include "platform/prefs/PrefStore.h"
+
+#include "platform/core/Debug.h"
+
+#include <exception>
+#include <system_error>
+
+namespace platform {
+
+PrefStore::PrefStore() = default;
+
+PrefStore::PrefStore(std::filesystem::path file) : file_(std::in_place, std::move(file)) {
+    PrefFile::Loaded loaded = file_->Load();
+    values_ = std::move(loaded.values);
+    storeFileGood_ = loaded.storeFileGood;
+}
+
+PrefStore::~PrefStore() {
+    Flush();
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    wake_.notify_one();
+    if (writer_.joinable()) {
+        writer_.join();
+    }
+}
+
+int PrefStore::GetInt(const std::string& key, int def) const {
+    const auto it = values_.ints.find(key);
+    return it == values_.ints.end() ? def : it->second;
+}
+
+std::string PrefStore::GetString(const std::string& key, const std::string& def) const {
+    const auto it = values_.strings.find(key);
+    return it == values_.strings.end() ? def : it->second;
+}
+
+bool PrefStore::HasKey(const std::string& key) const {
+    return values_.ints.count(key) != 0 || values_.strings.count(key) != 0;
+}
+
+void PrefStore::SetInt(const std::string& key, int value) {
+    const std::string k = Checked(key, key);
+    if (values_.strings.erase(k) != 0) {
+        Changed();
+    }
+    const auto [it, inserted] = values_.ints.try_emplace(k, value);
+    if (!inserted && it->second == value) {
+        return;
+    }
+    it->second = value;
+    Changed();
+}
+
+void PrefStore::SetString(const std::string& key, const std::string& value) {
+    const std::string k = Checked(key, key);
+    std::string v = Checked(value, k);
+    if (values_.ints.erase(k) != 0) {
+        Changed();
+    }
+    const auto [it, inserted] = values_.strings.try_emplace(k);
+    if (!inserted && it->second == v) {
+        return;
+    }
+    it->second = std::move(v);
+    Changed();
+}
+
+void PrefStore::DeleteKey(const std::string& key) {
+    if (values_.ints.erase(key) + values_.strings.erase(key) != 0) {
+        Changed();
+    }
+}
+
+void PrefStore::DeleteAll() {
+    if (values_.ints.empty() && values_.strings.empty()) {
+        return;
+    }
+    values_.ints.clear();
+    values_.strings.clear();
+    Changed();
+}
+
+void PrefStore::EndOfFrame() {
+    if (!dirty_) {
+        return;
+    }
+    HandOff();
+}
+
+void PrefStore::Flush() {
+    if (!file_) {
+        dirty_ = false;
+        return;
+    }
+    bool retry = false;
+    {
+        std::lock_guard lock(mutex_);
+        retry = lastWriteFailed_;
+    }
+    if (dirty_ || retry) {
+        HandOff();
+    }
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return !pending_ && !busy_; });
+}
+
+bool PrefStore::Dirty() const {
+    std::lock_guard lock(mutex_);
+    return dirty_ || lastWriteFailed_;
+}
+
+int PrefStore::WritesCompleted() const {
+    std::lock_guard lock(mutex_);
+    return writesCompleted_;
+}
+
+std::filesystem::path PrefStore::File() const { return file_ ? file_->File() : std::filesystem::path(); }
+
+void PrefStore::HandOff() {
+    dirty_ = false;
+    if (!file_) {
+        return;
+    }
+    PrefValues snapshot = values_;
+    {
+        std::lock_guard lock(mutex_);
+        pending_ = std::move(snapshot);
+    }
+    if (!writer_.joinable()) {
+        writer_ = std::thread([this] { WriterLoop(); });
+    }
+    wake_.notify_one();
+}
+
+void PrefStore::WriterLoop() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stop_ || pending_; });
+        if (!pending_) {
+            return;
+        }
+        PrefValues snapshot = std::move(*pending_);
+        pending_.reset();
+        busy_ = true;
+        lock.unlock();
+
+        std::string error;
+        bool ok = false;
+        try {
+            std::error_code ec;
+            const std::filesystem::path folder = file_->File().parent_path();
+            if (!folder.empty()) {
+                std::filesystem::create_directories(folder, ec);
+            }
+            ok = file_->Write(snapshot, storeFileGood_, error);
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+        if (ok) {
+            storeFileGood_ = true;
+            failureLogged_ = false;
+        } else if (!failureLogged_) {
+            // Once per run of failures: a full or read-only disk would otherwise log on every change.
+            Debug::LogWarning("PrefStore: cannot save " + file_->File().string() + " (" + error +
+                              "); the values stay in memory and the next save tries again");
+            failureLogged_ = true;
+        }
+
+        lock.lock();
+        busy_ = false;
+        lastWriteFailed_ = !ok;
+        if (ok) {
+            ++writesCompleted_;
+        }
+        idle_.notify_all();
+    }
+}
+
+std::string PrefStore::Checked(const std::string& text, const std::string& key) const {
+    bool changed = false;
+    std::string valid = PrefFile::ValidUtf8(text, changed);
+    if (changed) {
+        Debug::LogWarning("PrefStore: text for key \"" + PrefFile::ValidUtf8(key, changed) +
+                          "\" is not valid UTF-8; the bad bytes are stored as U+FFFD");
+    }
+    return valid;
+}
+
+}  // namespace platform

@@ -1,0 +1,85 @@
+// The persistent preference store: integers and strings by key, kept in one checksummed JSON file.
+#pragma once
+
+#include "platform/prefs/PrefFile.h"
+
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace platform {
+
+// Called from the main thread only. Changes live in memory; EndOfFrame hands a snapshot to a writer
+// thread (the frame never waits on the disk), Flush / OnPause / OnQuit return once the content is on
+// disk. See PrefFile for the format and the crash-safe write.
+class PrefStore {
+public:
+    // In memory only: no file, never writes.
+    PrefStore();
+    // Loads `file` (falling back to its backup, then to empty, with a log line each); a missing file is
+    // a fresh install. The folder is created on the first write if needed.
+    explicit PrefStore(std::filesystem::path file);
+    // Flushes, then ends the writer thread.
+    ~PrefStore();
+    PrefStore(const PrefStore&) = delete;
+    PrefStore& operator=(const PrefStore&) = delete;
+
+    // A key holds one type; reading it as the other type, or reading an absent key, gives `def`.
+    int GetInt(const std::string& key, int def = 0) const;
+    std::string GetString(const std::string& key, const std::string& def = "") const;
+    bool HasKey(const std::string& key) const;
+
+    // Setting a key replaces its value and its type; setting the value it already holds changes nothing.
+    // Text that is not valid UTF-8 is stored with U+FFFD in place of the bad bytes, with a warning.
+    void SetInt(const std::string& key, int value);
+    void SetString(const std::string& key, const std::string& value);
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+
+    // Durable write of the current content; waits for any write in progress first. A failed write is
+    // logged, the values stay in memory, Dirty() stays true and the next flush tries again.
+    void Flush();
+    // If anything changed since the last hand-off, queues a snapshot for the writer thread and returns at
+    // once; a newer snapshot replaces one still waiting.
+    void EndOfFrame();
+    void OnPause() { Flush(); }
+    void OnQuit() { Flush(); }
+
+    // Something changed that is not yet queued for writing, or the last write failed.
+    bool Dirty() const;
+    // Completed file writes so far (coalesced snapshots are never written); for tests and benchmarks.
+    int WritesCompleted() const;
+    // The store file, empty for an in-memory store.
+    std::filesystem::path File() const;
+
+private:
+    void Changed() { dirty_ = true; }
+    void HandOff();
+    void WriterLoop();
+    std::string Checked(const std::string& text, const std::string& key) const;
+
+    PrefValues values_;
+    bool dirty_ = false;
+    std::optional<PrefFile> file_;
+
+    // Shared with the writer thread.
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    std::optional<PrefValues> pending_;
+    bool busy_ = false;
+    bool stop_ = false;
+    bool lastWriteFailed_ = false;
+    int writesCompleted_ = 0;
+
+    // Writer thread only, once it runs (the constructor sets it before).
+    bool storeFileGood_ = false;
+    bool failureLogged_ = false;
+
+    std::thread writer_;
+};
+
+}  // namespace platform
