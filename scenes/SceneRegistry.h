@@ -9,7 +9,8 @@ inline constexpr int kLaunchScene = 0;
 inline constexpr int kKnifeScene = 1;
 
 struct SceneOptions {
-    // Which splash controller the launch scene uses: "interstitial" or "native".
+    // Which splash controller the launch scene uses: "interstitial" or "native" ("none": the ad root
+    // alone, for tests of the ad layer).
     std::string splash = "interstitial";
     // The debug panels exist only when asked for.
     bool debugPanels = false;

@@ -42,8 +42,13 @@ void Lifecycle::Sync(Component& c) {
 }
 
 void Lifecycle::ActivateScene(Scene& scene) {
-    for (size_t i = 0; i < scene.roots_.size(); ++i) {
-        scene.roots_[i]->ForEachInHierarchy([](GameObject& g) {
+    // A root's Awake may move it to the persistent scene or destroy it, which shifts the list; walk a
+    // snapshot so the roots after it are still activated.
+    std::vector<std::pair<GameObject*, std::shared_ptr<LifeToken>>> roots;
+    for (const auto& r : scene.roots_) roots.emplace_back(r.get(), r->Token());
+    for (auto& [root, token] : roots) {
+        if (!token->alive) continue;
+        root->ForEachInHierarchy([](GameObject& g) {
             if (!g.activeInHierarchy_) return;
             for (size_t k = 0; k < g.components_.size(); ++k) Sync(*g.components_[k]);
         });

@@ -12,6 +12,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Math.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/services/AdMediationSdk.h"
+#include "platform/services/AppEventsSdk.h"
 #include "platform/services/Haptics.h"
 #include "scenes/SceneRegistry.h"
 
@@ -56,9 +58,13 @@ public:
     platform::LogCapture& log() { return *log_; }
     platform::RecordingHaptics& haptics() { return haptics_; }
     platform::PrefStore& prefs() { return *prefs_; }
+    // The simulated ad-mediation SDK and the app-events sink of this test's engine (fresh per test).
+    platform::AdMediationSdk& ads() { return engine_->GetSystem<platform::AdMediationSdk>(); }
+    platform::AppEventsSdk& appEvents() { return engine_->GetSystem<platform::AppEventsSdk>(); }
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
 
 private:
+    std::filesystem::path rootFolder_;
     std::filesystem::path dataFolder_;
     bool ownsFolder_ = false;
     std::unique_ptr<platform::LogCapture> log_;
