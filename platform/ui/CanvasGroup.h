@@ -1,0 +1,38 @@
+// CanvasGroup: fades, disables or lets pointer input pass through a whole UI subtree.
+#pragma once
+
+#include "platform/core/Component.h"
+
+namespace platform {
+
+// Groups multiply along the hierarchy (alpha) and combine with "and" (interactable, blocksRaycasts)
+// up to the first group that ignores its parents. A disabled group has no effect.
+class CanvasGroup : public ComponentOf<CanvasGroup> {
+public:
+    bool interactable = true;
+    // False lets the pointer fall through to whatever lies beneath.
+    bool blocksRaycasts = true;
+    bool ignoreParentGroups = false;
+
+    CanvasGroup() = default;
+
+    float alpha() const { return alpha_; }
+    void alpha(float a);
+
+private:
+    float alpha_ = 1;
+};
+
+// What the groups above an object (and on it) decide for it.
+struct GroupState {
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+
+    // The state of obj from all the groups on it and above it.
+    static GroupState Of(const class GameObject& obj);
+    // The state of obj's subtree given its parent's state.
+    GroupState Below(const class GameObject& obj) const;
+};
+
+}  // namespace platform

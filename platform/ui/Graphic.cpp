@@ -1,0 +1,21 @@
+#include "platform/ui/Graphic.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+namespace platform {
+
+RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+
+Canvas* Graphic::canvas() const {
+    Canvas* found = nullptr;
+    for (const GameObject* g = &gameObject(); g;) {
+        if (Canvas* c = g->GetComponent<Canvas>()) found = c;
+        Transform* p = g->transform().parent();
+        g = p ? &p->gameObject() : nullptr;
+    }
+    return found;
+}
+
+}  // namespace platform

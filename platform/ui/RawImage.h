@@ -1,0 +1,28 @@
+// RawImage: a whole texture drawn over its rectangle, with a chosen part of it (uvRect).
+#pragma once
+
+#include "platform/render/Sprite.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Rect.h"
+
+namespace platform {
+
+// The texture is a sprite for now: whatever the renderer produces is handed over as one.
+class RawImage : public ComponentOf<RawImage, Graphic> {
+public:
+    // The part of the texture shown, in texture space (0 to 1, origin bottom-left).
+    Rect uvRect{0, 0, 1, 1};
+
+    RawImage() = default;
+
+    const SpritePtr& texture() const { return texture_; }
+    void texture(SpritePtr t) { texture_ = std::move(t); }
+
+    Vector2 NativeSize() const override;
+    void SetNativeSize();
+
+private:
+    SpritePtr texture_;
+};
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+// Text: a string drawn inside its rectangle with a size, a colour and an alignment.
+#pragma once
+
+#include <string>
+
+#include "platform/ui/Graphic.h"
+
+namespace platform {
+
+enum class TextAnchor {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight,
+};
+
+class Text : public ComponentOf<Text, Graphic> {
+public:
+    // In canvas units (the height of a line of the font).
+    int fontSize = 14;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    // Shrinks the font (down to resizeTextMinSize) until the string fits the rectangle.
+    bool bestFit = false;
+    int resizeTextMinSize = 10;
+    int resizeTextMaxSize = 40;
+    float lineSpacing = 1;
+
+    Text() = default;
+
+    const std::string& text() const { return text_; }
+    void text(std::string t) { text_ = std::move(t); }
+
+private:
+    std::string text_;
+};
+
+}  // namespace platform

@@ -1,0 +1,66 @@
+// UISystem: the running engine's canvases and event system, and the walk over what they draw.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Rect.h"
+
+namespace platform {
+
+class EventSystem;
+class GameObject;
+class Graphic;
+
+// How the objects above a graphic affect it: canvas groups, and the clipping of rect masks in
+// screen pixels.
+struct UIWalkState {
+    const Canvas* canvas = nullptr;
+    GroupState group;
+    std::optional<Rect> clip;
+};
+
+class UISystem : public EngineSystem {
+public:
+    static UISystem& Get() { return Engine::Current().GetSystem<UISystem>(); }
+    static UISystem* Find();
+
+    void Register(Canvas& canvas);
+    void Unregister(Canvas& canvas);
+    // Live, active root canvases, bottom first: by sortingOrder, then by scene and root order.
+    std::vector<Canvas*> RootCanvases();
+
+    EventSystem* eventSystem() const;
+    void eventSystem(EventSystem* es);
+
+    // Visits every enabled graphic on an active object below an active root canvas, in drawing
+    // order (later is on top). Canvas sizes are refreshed and layout synced on the way.
+    template <class F>
+    void ForEachGraphic(F&& f);
+
+    // The topmost graphic under a screen point that takes the pointer, or null.
+    Graphic* Raycast(Vector2 screenPoint);
+
+private:
+    void Walk(GameObject& obj, UIWalkState state, const std::function<void(Graphic&, const UIWalkState&)>& f);
+
+    std::vector<Ref<Canvas>> canvases_;
+    Ref<EventSystem> eventSystem_;
+};
+
+template <class F>
+void UISystem::ForEachGraphic(F&& f) {
+    std::function<void(Graphic&, const UIWalkState&)> fn = f;
+    for (Canvas* c : RootCanvases()) {
+        UIWalkState state;
+        state.canvas = c;
+        Walk(c->gameObject(), state, fn);
+    }
+}
+
+}  // namespace platform
