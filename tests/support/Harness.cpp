@@ -22,7 +22,10 @@ std::filesystem::path MakeTempFolder(const std::string& prefix) {
 
 Harness::Harness(HarnessOptions options) {
     if (options.dataFolder.empty()) {
-        dataFolder_ = MakeTempFolder("ft-test");
+        // The data folder sits one level down so what goes beside it (screenshots) stays inside.
+        rootFolder_ = MakeTempFolder("ft-test");
+        dataFolder_ = rootFolder_ / "data";
+        std::filesystem::create_directories(dataFolder_);
         ownsFolder_ = true;
     } else {
         dataFolder_ = options.dataFolder;
@@ -53,7 +56,7 @@ Harness::~Harness() {
     log_.reset();
     if (ownsFolder_) {
         std::error_code ec;
-        std::filesystem::remove_all(dataFolder_, ec);
+        std::filesystem::remove_all(rootFolder_, ec);
     }
 }
 

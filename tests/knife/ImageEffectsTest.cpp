@@ -1,0 +1,132 @@
+// Camera image effects: the blur and colour materials, the accumulation image, the screenshot key.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "knife/BrightnessSaturationAndContrast.h"
+#include "knife/ImageEffectShaders.h"
+#include "knife/MyMotionBlur.h"
+#include "knife/ScreenCut.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/ScreenCapture.h"
+#include "platform/render/SystemInfo.h"
+#include "tests/support/Harness.h"
+
+using namespace knife;
+using platform::Color;
+using platform::RenderTexture;
+
+namespace {
+
+RenderTexture Frame(int w, int h, Color c) {
+    RenderTexture t(w, h);
+    t.Create();
+    t.Fill(c);
+    return t;
+}
+
+class ImageEffectsTest : public ::testing::Test {
+protected:
+    harness::Harness h;
+    platform::GameObject& camera = platform::GameObject::Create("Main Camera");
+};
+
+TEST_F(ImageEffectsTest, BlurMaterialGetsOneMinusTheAmount) {
+    auto& blur = camera.AddComponent<MyMotionBlur>();
+    blur.motionBlurShader = MotionBlurShader();
+    struct Case {
+        float blurAmount, expected;
+    };
+    for (Case c : {Case{0.5f, 0.5f}, Case{0.9f, 0.1f}}) {
+        blur.blurAmount = c.blurAmount;
+        RenderTexture src = Frame(8, 4, {1, 0, 0, 1});
+        RenderTexture dest(8, 4);
+        blur.OnRenderImage(src, dest);
+        ASSERT_TRUE(blur.material());
+        EXPECT_NEAR(blur.material()->GetFloat("_BlurAmount"), c.expected, 1e-6) << c.blurAmount;
+    }
+}
+
+TEST_F(ImageEffectsTest, AccumulationImageTrailsAndIsRecreatedOnResize) {
+    auto& blur = camera.AddComponent<MyMotionBlur>();
+    blur.motionBlurShader = MotionBlurShader();
+    blur.blurAmount = 0.5f;
+    RenderTexture red = Frame(8, 4, {1, 0, 0, 1});
+    RenderTexture blue = Frame(8, 4, {0, 0, 1, 1});
+    RenderTexture dest(8, 4);
+    blur.OnRenderImage(red, dest);
+    auto first = blur.AccumulationTexture();
+    blur.OnRenderImage(blue, dest);
+    EXPECT_EQ(blur.AccumulationTexture(), first) << "kept while the size stays";
+    Color mixed = dest.GetPixel(3, 2);
+    EXPECT_NEAR(mixed.r, 0.5f, 0.01f) << "half of the red frame remains";
+    EXPECT_NEAR(mixed.b, 0.5f, 0.01f);
+    EXPECT_GE(first->restoreExpectedMarks(), 2);
+
+    RenderTexture bigGreen = Frame(16, 8, {0, 1, 0, 1});
+    RenderTexture bigDest(16, 8);
+    blur.OnRenderImage(bigGreen, bigDest);
+    ASSERT_NE(blur.AccumulationTexture(), first);
+    EXPECT_EQ(blur.AccumulationTexture()->width, 16);
+    Color fresh = bigDest.GetPixel(5, 5);
+    EXPECT_NEAR(fresh.g, 1.0f, 0.01f) << "a new image starts from the current frame";
+    EXPECT_NEAR(fresh.r, 0.0f, 0.01f);
+}
+
+TEST_F(ImageEffectsTest, ColourAdjustmentDefaultsPassOnesAndLeaveTheImage) {
+    auto& adjust = camera.AddComponent<BrightnessSaturationAndContrast>();
+    adjust.briSatConShader = BrightnessSaturationContrastShader();
+    RenderTexture src = Frame(4, 4, {0.2f, 0.6f, 0.4f, 1});
+    RenderTexture dest(4, 4);
+    adjust.OnRenderImage(src, dest);
+    auto m = adjust.material();
+    EXPECT_FLOAT_EQ(m->GetFloat("_Brightness"), 1);
+    EXPECT_FLOAT_EQ(m->GetFloat("_Saturation"), 1);
+    EXPECT_FLOAT_EQ(m->GetFloat("_Contrast"), 1);
+    EXPECT_NEAR(dest.GetPixel(1, 1).g, 0.6f, 0.01f);
+    adjust.saturation = 0;
+    adjust.OnRenderImage(src, dest);
+    Color grey = dest.GetPixel(1, 1);
+    EXPECT_NEAR(grey.r, grey.g, 0.01f) << "no saturation is grey";
+}
+
+TEST_F(ImageEffectsTest, UnsupportedDeviceSwitchesEffectsOffAndMissingShadersCopy) {
+    platform::SystemInfo::supportsImageEffects(false);
+    auto& blur = camera.AddComponent<MyMotionBlur>();
+    blur.motionBlurShader = MotionBlurShader();
+    auto& adjust = camera.AddComponent<BrightnessSaturationAndContrast>();
+    h.Step(1);
+    EXPECT_FALSE(blur.enabled());
+    EXPECT_FALSE(adjust.enabled());
+    EXPECT_EQ(h.log().Count("This platform does not support image effects or render textures."), 2);
+    platform::SystemInfo::supportsImageEffects(true);
+
+    RenderTexture src = Frame(4, 4, {0.3f, 0.3f, 0.3f, 1});
+    RenderTexture dest(4, 4);
+    adjust.OnRenderImage(src, dest);  // no shader set
+    EXPECT_FALSE(adjust.material());
+    EXPECT_NEAR(dest.GetPixel(0, 0).r, 0.3f, 0.01f);
+}
+
+TEST_F(ImageEffectsTest, ScreenshotKeyWritesTwoDifferentTickNamesBesideTheDataFolder) {
+    camera.AddComponent<ScreenCut>();
+    h.Step(1);
+    h.PressKey("p");
+    h.Step(1);
+    h.PressKey("p");
+    h.Step(1);
+    h.Step(1);  // no key this frame
+    const auto& asked = platform::ScreenCapture::requests();
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_NE(asked[0], asked[1]);
+    std::filesystem::path folder = h.dataFolder().parent_path() / "ScreenShot";
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    for (const auto& p : asked) {
+        EXPECT_EQ(std::filesystem::path(p).parent_path(), folder);
+        EXPECT_EQ(std::filesystem::path(p).extension(), ".png");
+        EXPECT_TRUE(h.log().Contains("ScreenImage=" + p));
+    }
+}
+
+}  // namespace
