@@ -142,7 +142,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& data) {
     if (data.button != 0 || !v || !content) return;
     velocity_ = {0, 0};
     pointerStartLocal_ = {0, 0};
-    RectTransformUtility::ScreenPointToLocalPointInRectangle(*v, data.position, nullptr, pointerStartLocal_);
+    // From where the finger went down, so the content stays under it past the drag threshold.
+    RectTransformUtility::ScreenPointToLocalPointInRectangle(*v, data.pressPosition, nullptr, pointerStartLocal_);
     contentStartPosition_ = content->anchoredPosition();
     dragging_ = true;
 }
