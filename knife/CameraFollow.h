@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 
 namespace knife {
@@ -10,6 +11,8 @@ class RoadManager;
 
 class CameraFollow : public platform::ComponentOf<CameraFollow> {
 public:
+    void Start() override;
+    void FixedUpdate() override;
     void setSpeed(int i);
 
     platform::Ref<RoadManager> roadManager;
@@ -18,6 +21,10 @@ public:
     platform::Ref<platform::Transform> path1;
     platform::Ref<platform::Transform> path2;
     platform::Ref<platform::Transform> leftMove;
+
+private:
+    platform::Vector3 dir{0, 0, 1};
+    float length = 0;
 };
 
 }  // namespace knife

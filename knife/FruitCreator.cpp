@@ -1,10 +1,88 @@
 #include "knife/FruitCreator.h"
 
+#include <string>
+#include <vector>
+
+#include "knife/GameData.h"
+#include "knife/GameRoot.h"
+#include "knife/ObjectPool.h"
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+
 namespace knife {
+
+using platform::Random;
 
 void FruitCreator::setSpeed(int i) {
     static constexpr float table[] = {2.6f, 2.9f, 3.2f, 3.6f, 3.9f};
     if (i >= 1 && i <= 5) speed = table[i - 1];
+}
+
+platform::Transform* FruitCreator::ParentTransform() const { return Parent ? &Parent->transform() : nullptr; }
+
+void FruitCreator::Start() {
+    dir = glm::normalize(path1->position() - path2->position());
+    pos = fruit->position();
+    const int level = GameData::getCurrentLevel();
+    platform::Debug::Log(std::to_string(level));
+    const bool gold = GameRoot::IsGoldLevel(level);
+    for (int i = 1; i <= 7; ++i) {
+        platform::Vector3 at = fruit->position() - 3.0f * static_cast<float>(i) * dir;
+        std::string name = gold ? std::string("bullion") : "fruit_" + std::to_string(Random::Range(1, 5));
+        ObjectPool::Get(name, at, ParentTransform());
+    }
+}
+
+void FruitCreator::FixedUpdate() {
+    if (!GameRoot::ins || !GameRoot::ins->GameStart()) return;
+    if (maxLead > 0 && fruit && glm::dot(pos - fruit->position(), dir) >= maxLead) return;
+    const float step = speed * platform::Time::deltaTime();
+    length += step;
+    pos += dir * step;
+    if (length < dis) return;
+    if (index == 0) DrawObstacleInterval();
+    index += 1;
+    if (index == targetindex) {
+        PlaceObstacle();
+        index = 0;
+    } else if (!GameRoot::ins->RandSixFruits().empty()) {
+        PlaceFruit();
+    }
+    length = 0;
+}
+
+void FruitCreator::DrawObstacleInterval() {
+    if (complete) return;
+    targetindex = 0;
+    const int r = Random::Range(0, 10);
+    targetindex = r <= 4 ? 3 : r <= 7 ? 6 : 10;
+}
+
+void FruitCreator::PlaceObstacle() {
+    if (complete) return;
+    const int r = Random::Range(1, 7);
+    std::string name = r >= 5 ? std::string("Gear") : "Bowl" + std::to_string(r);
+    ObjectPool::Get(name, pos, ParentTransform());
+}
+
+void FruitCreator::PlaceFruit() {
+    if (complete) return;
+    const float u = Random::Range(0.0f, 1.0f);
+    std::vector<std::string> list;
+    if (u <= 0.7f) {
+        list = GameRoot::ins->getUnCompleteFruit();
+        if (list.empty()) {
+            ObjectPool::Get("Board", pos, ParentTransform());
+            complete = true;
+            return;
+        }
+    } else {
+        list = GameRoot::ins->RandSixFruits();
+    }
+    const std::string& name = list[Random::Range(0, static_cast<int>(list.size()))];
+    ObjectPool::Get(name, pos, ParentTransform());
 }
 
 }  // namespace knife

@@ -4,9 +4,14 @@
 
 #include "knife/CamMove.h"
 #include "knife/CameraFollow.h"
+#include "knife/EffectGold.h"
+#include "knife/Effcts.h"
 #include "knife/FruitCreator.h"
+#include "knife/FruitEffects.h"
+#include "knife/FruitRubbish.h"
 #include "knife/GameRoot.h"
 #include "knife/Kinef.h"
+#include "knife/KinefTrigger.h"
 #include "knife/Player.h"
 #include "knife/PresTime.h"
 #include "knife/RoadManager.h"
@@ -16,14 +21,46 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Animator.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/services/HapticFeedback.h"
+#include "scenes/KnifeTemplates.h"
 
 namespace scenes {
 
+using platform::Color;
 using platform::GameObject;
+using platform::MeshShape;
 using platform::Vector3;
 
 namespace {
+
+// The track runs towards -z from the origin; the rig, the knife and the camera start there.
+constexpr float kRoadLength = 30;
+// The placement marker travels with the rig this far ahead of the knife; the first fill lies
+// between them, 3 to 21 units ahead.
+constexpr float kMarkerAhead = 24;
+
+GameObject& Shape(platform::Transform& parent, const std::string& name, MeshShape shape, Vector3 size, Color color,
+                  Vector3 at) {
+    GameObject& g = GameObject::Create(name, parent);
+    g.transform().localPosition(at);
+    auto& mesh = g.AddComponent<platform::MeshRenderer>();
+    mesh.shape = shape;
+    mesh.size = size;
+    mesh.color = color;
+    return g;
+}
+
+platform::Rigidbody& KinematicBody(GameObject& g) {
+    auto& body = g.AddComponent<platform::Rigidbody>();
+    body.isKinematic = true;
+    body.useGravity = false;
+    return body;
+}
 
 // The panel manager lives across the reloads that follow each won level: build it once.
 void BuildPanels() {
@@ -34,54 +71,199 @@ void BuildPanels() {
     platform::DontDestroyOnLoad(ui);
 }
 
-knife::Kinef& BuildKnife(platform::Transform& rig) {
+knife::RoadManager& BuildRoad(platform::Transform& path1, platform::Transform& path2) {
+    GameObject& roadObj = GameObject::Create("Road");
+    auto& road = roadObj.AddComponent<knife::RoadManager>();
+    road.road_Length = kRoadLength;
+    road.path1 = &path1;
+    road.path2 = &path2;
+    road.parents = &roadObj.transform();
+    for (int i = 0; i < 3; ++i) {
+        // roads[2] is the rearmost, under the rig; the manager lines up the other two ahead of it.
+        GameObject& seg = GameObject::Create("road_" + std::to_string(i), roadObj.transform());
+        // Its top face is the road at y = 0.
+        seg.transform().position({0, -0.05f, 10 - kRoadLength * static_cast<float>(2 - i)});
+        auto& mesh = seg.AddComponent<platform::MeshRenderer>();
+        mesh.size = {3.4f, 0.1f, kRoadLength};
+        mesh.color = {0.76f, 0.6f, 0.42f, 1};
+        Shape(seg.transform(), "Groove", MeshShape::Box, {0.08f, 0.02f, kRoadLength}, {0.6f, 0.46f, 0.3f, 1},
+              {0, 0.05f, 0});
+        road.roads[i] = &seg;
+    }
+    return road;
+}
+
+constexpr Color kSkinColors[9] = {
+    {0.82f, 0.84f, 0.88f, 1}, {0.95f, 0.75f, 0.2f, 1}, {0.3f, 0.3f, 0.34f, 1},  {0.85f, 0.25f, 0.25f, 1},
+    {0.25f, 0.55f, 0.9f, 1},  {0.4f, 0.8f, 0.4f, 1},   {0.65f, 0.35f, 0.85f, 1}, {0.95f, 0.5f, 0.7f, 1},
+    {0.2f, 0.85f, 0.85f, 1},
+};
+
+// The knife pivots about the track's axis at its handle end, beside the fruit line: raised
+// (10 degrees) the blade stands clear of everything below 0.9 units on the track's centre, lowered
+// (85 degrees) it lies across the track just above the road.
+knife::Kinef& BuildKnife(platform::Transform& rig, GameObject& burst) {
     GameObject& knifeObj = GameObject::Create("Knife", rig);
-    knifeObj.transform().localPosition({0, 1.2f, 1.5f});
+    knifeObj.transform().localPosition({0.9f, 0.1f, 0});
     auto& kinef = knifeObj.AddComponent<knife::Kinef>();
-    // Raised, the blade points up and back; lowered, it lies on the road.
     kinef.raiser_Position = {0, 0, 10};
     kinef.fall_Position = {0, 0, 85};
+    kinef.rotateTime = 10;
+    knifeObj.transform().localEulerAngles(kinef.raiser_Position);
+    // Trigger contacts need a body on one side; the skins' blades share this one.
+    KinematicBody(knifeObj);
     for (int skin = 1; skin <= 9; ++skin) {
+        const Color color = kSkinColors[skin - 1];
         GameObject& s = GameObject::Create("kinef_" + std::to_string(skin), knifeObj.transform());
+        s.transform().localPosition({0, 1.05f, 0});
         auto& blade = s.AddComponent<platform::BoxCollider>();
         blade.isTrigger = true;
-        blade.size = {0.2f, 1.2f, 0.1f};
+        blade.size = {0.22f, 1.4f, 0.06f};
+        auto& mesh = s.AddComponent<platform::MeshRenderer>();
+        mesh.size = {0.22f, 1.4f, 0.04f};
+        mesh.color = color;
+        // The failure throws the first child: the blade breaking off the handle.
+        GameObject& broken = Shape(s.transform(), "Broken", MeshShape::Box, {0.22f, 1.4f, 0.04f},
+                                   {color.r * 0.8f, color.g * 0.8f, color.b * 0.8f, 1}, {0, 0, 0});
+        KinematicBody(broken).useGravity = true;
+        broken.SetActive(false);
+        Shape(s.transform(), "Handle", MeshShape::Cylinder, {0.1f, 0.34f, 0.1f}, {0.35f, 0.2f, 0.12f, 1},
+              {0, -0.87f, 0});
+        auto& trigger = s.AddComponent<knife::KinefTrigger>();
+        trigger.kinef = &kinef;
+        trigger._particleSystem = &burst;
         s.SetActive(false);
     }
     return kinef;
 }
 
+GameObject& BuildBowlBurst(platform::Transform& rig) {
+    GameObject& burst = GameObject::Create("BowlBurst", rig);
+    burst.transform().localPosition({-0.1f, 0.35f, -0.2f});
+    auto& p = burst.AddComponent<platform::ParticleSystem>();
+    p.main.startLifetime = 0.4f;
+    p.main.startSpeed = 2.5f;
+    p.main.startSize = 0.08f;
+    p.main.startColor = {0.85f, 0.9f, 1.0f, 1};
+    p.main.gravityModifier = 0.5f;
+    p.emission.rateOverTime = 60;
+    p.shape.shape = platform::ParticleEmitShape::Sphere;
+    p.shape.radius = 0.2f;
+    burst.SetActive(false);
+    return burst;
+}
+
+// The celebrations wait beside the track where the finish move takes the camera.
+knife::Effcts& BuildCelebrations(platform::Transform& rig) {
+    GameObject& root = GameObject::Create("Celebration", rig);
+    root.transform().localPosition({-3.89f, 0, -3.5f});
+    auto& effcts = root.AddComponent<knife::Effcts>();
+
+    GameObject& fruitObj = GameObject::Create("FruitEffects", root.transform());
+    auto& fruit = fruitObj.AddComponent<knife::FruitEffects>();
+    fruitObj.AddComponent<platform::Animator>().defaultState = "Celebrate";
+    GameObject& confetti = GameObject::Create("Confetti", fruitObj.transform());
+    const Color colors[] = {{1, 0.3f, 0.35f, 1}, {1, 0.85f, 0.2f, 1}, {0.3f, 0.8f, 1, 1}};
+    for (int i = 0; i < 3; ++i) {
+        GameObject& g = GameObject::Create("Burst_" + std::to_string(i), confetti.transform());
+        g.transform().localPosition({-0.8f + 0.8f * static_cast<float>(i), 0.2f, 0});
+        auto& p = g.AddComponent<platform::ParticleSystem>();
+        p.main.startLifetime = 1.2f;
+        p.main.startSpeed = 4;
+        p.main.startSize = 0.1f;
+        p.main.startColor = colors[i];
+        p.main.gravityModifier = 0.6f;
+        p.emission.rateOverTime = 40;
+        p.shape.angle = 20;
+        p.shape.radius = 0.1f;
+    }
+    fruit.particleSystems = &confetti;
+    fruitObj.SetActive(false);
+
+    GameObject& goldObj = GameObject::Create("EffectGold", root.transform());
+    goldObj.transform().localPosition({0, 0.4f, 0});
+    auto& gold = goldObj.AddComponent<knife::EffectGold>();
+    goldObj.SetActive(false);
+
+    effcts.fruitEffects = &fruit;
+    effcts.effectGold = &gold;
+    return effcts;
+}
+
 }  // namespace
 
 void BuildKnifeScene(platform::Scene& /*scene*/) {
+    RegisterKnifeTemplates();
+
     GameObject& rootObj = GameObject::Create("GameRoot");
     auto& root = rootObj.AddComponent<knife::GameRoot>();
     root.Vibrations = &rootObj.AddComponent<platform::HapticFeedback>();
 
-    GameObject& roadObj = GameObject::Create("Road");
-    auto& road = roadObj.AddComponent<knife::RoadManager>();
-    for (int i = 0; i < 3; ++i) {
-        GameObject& seg = GameObject::Create("road_" + std::to_string(i), roadObj.transform());
-        seg.transform().localPosition({0, 0, road.road_Length * static_cast<float>(i)});
-        road.roads[i] = &seg;
-    }
+    // Everything moves along path1 - path2.
+    GameObject& path1 = GameObject::Create("Path1");
+    path1.transform().position({0, 0, -1});
+    GameObject& path2 = GameObject::Create("Path2");
+    path2.transform().position({0, 0, 0});
+
+    knife::RoadManager& road = BuildRoad(path1.transform(), path2.transform());
 
     GameObject& rigObj = GameObject::Create("CameraRig");
     auto& follow = rigObj.AddComponent<knife::CameraFollow>();
     follow.roadManager = &road;
-    GameObject::Create("Main Camera", rigObj.transform()).transform().localPosition({0, 4, -4});
+    follow.path1 = &path1.transform();
+    follow.path2 = &path2.transform();
+    follow.speed = 2.2f;
+    follow.creatRoadDis = static_cast<int>(kRoadLength);
 
-    knife::Kinef& kinef = BuildKnife(rigObj.transform());
+    // The finish move slides the camera sideways to the celebrations.
+    GameObject& pivot = GameObject::Create("CamMove", rigObj.transform());
+    auto& camMove = pivot.AddComponent<knife::CamMove>();
+    GameObject& camObj = GameObject::Create("Main Camera", pivot.transform());
+    camObj.tag("MainCamera");
+    camObj.transform().localPosition({0.2f, 2.6f, 3.8f});
+    camObj.transform().LookAt({0, 0.3f, -4.0f});
+    camObj.AddComponent<platform::Camera>().backgroundColor = {0.55f, 0.78f, 0.92f, 1};
+    camMove.effects = &BuildCelebrations(rigObj.transform());
+
+    GameObject& burst = BuildBowlBurst(rigObj.transform());
+    knife::Kinef& kinef = BuildKnife(rigObj.transform(), burst);
+
+    // The collector trails the knife and takes back what it has passed.
+    GameObject& collector = GameObject::Create("Collector", rigObj.transform());
+    collector.transform().localPosition({0, 0.5f, 2.2f});
+    auto& catcher = collector.AddComponent<platform::BoxCollider>();
+    catcher.isTrigger = true;
+    catcher.size = {4, 3, 0.6f};
+    KinematicBody(collector);
+    collector.AddComponent<knife::FruitRubbish>();
+
+    GameObject& marker = GameObject::Create("PlacementMarker", rigObj.transform());
+    marker.transform().localPosition({0, 0, -kMarkerAhead});
 
     GameObject& playerObj = GameObject::Create("Player");
     auto& player = playerObj.AddComponent<knife::Player>();
     player.kinef = &kinef;
     kinef.player = &player;
+    for (int i = 0; i < kinef.transform().childCount(); ++i) {
+        if (auto* blade = kinef.transform().GetChild(i).gameObject().GetComponent<knife::KinefTrigger>()) {
+            blade->Player = &player;
+        }
+    }
 
     auto& meter = GameObject::Create("PresTime").AddComponent<knife::PresTime>();
-    auto& creator = GameObject::Create("FruitCreator").AddComponent<knife::FruitCreator>();
-    auto& camMove = GameObject::Create("CamMove").AddComponent<knife::CamMove>();
-    GameObject::Create("SplashEffects").AddComponent<knife::SplashEffects>();
+
+    GameObject& fruits = GameObject::Create("Fruits");
+    GameObject& creatorObj = GameObject::Create("FruitCreator");
+    auto& creator = creatorObj.AddComponent<knife::FruitCreator>();
+    creator.Parent = &fruits;
+    creator.path1 = &path1.transform();
+    creator.path2 = &path2.transform();
+    creator.fruit = &marker.transform();
+    creator.speed = 2.6f;
+    creator.maxLead = 24;
+
+    GameObject& splashes = GameObject::Create("Splashes");
+    splashes.AddComponent<knife::SplashEffects>().parents = &splashes.transform();
 
     root.kinef = &kinef;
     root.player = &player;

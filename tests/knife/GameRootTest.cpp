@@ -167,20 +167,20 @@ TEST_F(GameRootTest, BowlPenaltyTakesFeverAndLiftsTheKnifeForOneSecond) {
 
 TEST_F(GameRootTest, CutFromTheFrontThrowsEverySliceOneEvery006Seconds) {
     auto slices = MakeFruit("fruit_3(Clone)", 6);
-    int splashes = SplashEffects::ins->played;
+    int splashes = ActiveSplashes();
     root().StartCutEffect(0, slices);
     EXPECT_TRUE(root().active);
-    EXPECT_TRUE(slices[0]->released) << "the first slice goes inside the call";
-    EXPECT_FALSE(slices[1]->released);
+    EXPECT_TRUE(Released(slices[0])) << "the first slice goes inside the call";
+    EXPECT_FALSE(Released(slices[1]));
     for (int i = 1; i < 6; ++i) {
         h.Step(2);
-        EXPECT_FALSE(slices[i]->released) << i;
+        EXPECT_FALSE(Released(slices[i])) << i;
         h.Step(1);
-        EXPECT_TRUE(slices[i]->released) << i;
+        EXPECT_TRUE(Released(slices[i])) << i;
     }
-    for (auto& [i, p] : slices) EXPECT_TRUE(p->thrownForward) << i;
+    for (auto& [i, p] : slices) EXPECT_TRUE(ThrownForward(p)) << i;
     EXPECT_EQ(Pulses(HapticPulse::Selection), 6);
-    EXPECT_EQ(SplashEffects::ins->played - splashes, 6);
+    EXPECT_EQ(ActiveSplashes() - splashes, 6) << "one juice splash per slice, each shown for 2 s";
     EXPECT_TRUE(root().active);
     h.Step(3);
     EXPECT_FALSE(root().active) << "the sequence ended and reset the blade";
@@ -194,8 +194,8 @@ TEST_F(GameRootTest, CutFurtherBackDropsFromTheTouchedSlice) {
     root().StartCutEffect(5, slices);
     h.Step(12);
     for (int i = 0; i < 8; ++i) {
-        EXPECT_EQ(slices[i]->released, i >= 5) << i;
-        EXPECT_FALSE(slices[i]->thrownForward) << i;
+        EXPECT_EQ(Released(slices[i]), i >= 5) << i;
+        EXPECT_FALSE(ThrownForward(slices[i])) << i;
     }
     EXPECT_EQ(Pulses(HapticPulse::Selection), 3);
 }
@@ -206,8 +206,8 @@ TEST_F(GameRootTest, SecondCutIsRefusedWhileOneRuns) {
     root().StartCutEffect(0, a);
     root().StartCutEffect(0, b);
     h.Step(20);
-    EXPECT_FALSE(b[0]->released);
-    EXPECT_TRUE(a[3]->released);
+    EXPECT_FALSE(Released(b[0]));
+    EXPECT_TRUE(Released(a[3]));
 }
 
 TEST_F(GameRootTest, ReleasingTheFingerStopsTheCut) {
@@ -220,8 +220,8 @@ TEST_F(GameRootTest, ReleasingTheFingerStopsTheCut) {
     h.Step(3);
     h.PointerUp();
     h.Step(10);
-    EXPECT_TRUE(slices[1]->released);
-    EXPECT_FALSE(slices[3]->released);
+    EXPECT_TRUE(Released(slices[1]));
+    EXPECT_FALSE(Released(slices[3]));
     EXPECT_FALSE(root().cut.valid());
     EXPECT_FALSE(root().active);
     auto* blade = root().kinef->transform().Find("kinef_1")->gameObject().GetComponent<platform::BoxCollider>();

@@ -6,7 +6,9 @@
 
 #include "knife/GameRoot.h"
 #include "knife/Piece.h"
+#include "knife/SplashEffects.h"
 #include "platform/core/GameObject.h"
+#include "platform/physics/Rigidbody.h"
 #include "scenes/SceneRegistry.h"
 #include "tests/support/Harness.h"
 
@@ -31,6 +33,20 @@ protected:
             pieces[i] = &s.AddComponent<knife::Piece>();
         }
         return pieces;
+    }
+
+    // Cut loose: the slice's body is no longer kinematic.
+    static bool Released(const platform::Ref<knife::Piece>& p) { return p->rig && !p->rig->isKinematic; }
+    // Thrown ahead along the track rather than dropped.
+    static bool ThrownForward(const platform::Ref<knife::Piece>& p) {
+        return Released(p) && p->rig->velocity.z <= -6.0f;
+    }
+    // Splash objects showing under the splash parent.
+    static int ActiveSplashes() {
+        int n = 0;
+        platform::Transform& parent = *knife::SplashEffects::ins->parents;
+        for (int i = 0; i < parent.childCount(); ++i) n += parent.GetChild(i).gameObject().activeSelf() ? 1 : 0;
+        return n;
     }
 
     harness::Harness h;
