@@ -246,6 +246,7 @@ void AdMediationSdk::ShowBannerAtBottom(const std::string& placement) {
     if (!initialised() || !initOk_) {
         ++counters_.showsRefused;
         Trace("show_refused", {{"kind", "banner"}, {"placement", placement}, {"reason", "not initialised"}});
+        SchedulePlacement(AdCallback::BannerRemoved, placement, "not initialised");
         return;
     }
     if (bannerVisible_ && bannerPlacement_ == placement) return;

@@ -79,7 +79,8 @@ public:
     bool IsInterstitialReady(const std::string& placement);
     bool IsRewardedReady();
     // A show that cannot happen (not initialised, nothing loaded, another ad running) is refused and
-    // answered with the closed callback, so the caller never waits for an ad that will not come.
+    // answered with the closed (for a banner: removed) callback, so the caller never waits for an ad
+    // that will not come.
     void ShowInterstitial(const std::string& placement);
     void ShowRewarded(const std::string& customId);
     void ShowBannerAtBottom(const std::string& placement);

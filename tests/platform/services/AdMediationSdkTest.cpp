@@ -172,13 +172,16 @@ TEST(AdMediationSdkCaseTest, ClosingEarlyPaysNoReward) {
 TEST_F(AdMediationSdkTest, AShowThatCannotHappenIsAnsweredWithAClose) {
     Use(*AdMediationSettings::Preset("always"));
     sdk().ShowInterstitial("Interstitial_end");  // before initialisation
+    sdk().ShowBannerAtBottom("Banner");
     h.Step(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"interstitial_closed:Interstitial_end", "banner_removed:Banner"}));
+    EXPECT_FALSE(sdk().bannerVisible());
     Ready();
     sdk().ShowInterstitial("Interstitial_end");
     sdk().ShowRewarded("Rewarded");  // another ad is running
     h.Step(1);
     EXPECT_EQ(calls, std::vector<std::string>{"rewarded_closed:Rewarded"});
-    EXPECT_EQ(sdk().counters().showsRefused, 2);
+    EXPECT_EQ(sdk().counters().showsRefused, 3);
     EXPECT_EQ(sdk().Running()->kind, AdKind::Interstitial);
 }
 
