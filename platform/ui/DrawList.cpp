@@ -170,6 +170,7 @@ DrawList UIDrawList::Build() {
         }
         if (auto* raw = dynamic_cast<RawImage*>(&g)) {
             item.sprite = raw->texture();
+            item.renderTexture = raw->renderTexture();
             AddFan(item, frame, {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, raw->uvRect.min(), raw->uvRect.size(), {0, 0}, {1, 1});
             list.items.push_back(std::move(item));
             return;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/Text.h"
@@ -29,8 +30,9 @@ struct DrawItem {
     std::string objectName;
     // Final colour: the graphic's colour, its selectable tint and the canvas groups' alpha.
     Color color = Color::White();
-    // Null draws a plain coloured shape.
+    // What to draw: a render texture, else a sprite, else a plain coloured shape.
     SpritePtr sprite;
+    RenderTexturePtr renderTexture;
     // Triangles (three indices each) over the vertices; fills are already cut to their share.
     std::vector<UIVertex> vertices;
     std::vector<int> indices;

@@ -5,13 +5,14 @@
 namespace platform {
 
 Vector2 RawImage::NativeSize() const {
-    if (!texture_) return {0, 0};
-    return {texture_->width * uvRect.width, texture_->height * uvRect.height};
+    if (renderTexture_) return {renderTexture_->width * uvRect.width, renderTexture_->height * uvRect.height};
+    if (texture_) return {texture_->width * uvRect.width, texture_->height * uvRect.height};
+    return {0, 0};
 }
 
 void RawImage::SetNativeSize() {
     RectTransform* rt = rectTransform();
-    if (!texture_ || !rt) return;
+    if ((!texture_ && !renderTexture_) || !rt) return;
     rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, NativeSize().x);
     rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, NativeSize().y);
 }

@@ -1,0 +1,52 @@
+// SdlRenderer: draws a frame into an SdlWindow: the scene, then the UI canvases on top; reads the
+// result back and writes the screenshots the game asks for.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/ui/DrawList.h"
+
+namespace platform {
+
+class SdlSpriteTextures;
+class SdlTextRenderer;
+class SdlWindow;
+
+class SdlRenderer {
+public:
+    Color clearColor = Color::Black();
+
+    explicit SdlRenderer(SdlWindow& window);
+    ~SdlRenderer();
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // One frame of the running engine: tells Input the drawable size, clears, draws the scene and
+    // the canvases, presents, then writes the screenshots asked for during the frame.
+    void DrawFrame();
+    // The canvases' draw list alone, over whatever is drawn already.
+    void DrawUI(const DrawList& list);
+    // Routes ScreenCapture requests of the running engine to this renderer (PNG files).
+    void InstallScreenCapture();
+
+    SdlWindow& window() { return window_; }
+
+private:
+    void Clear();
+    // The 3D world (cameras, mesh renderers, particles) goes here, before the canvases.
+    void DrawScene();
+    void DrawMesh(const DrawItem& item, int targetHeight);
+    void SetClip(const DrawItem& item, int targetHeight);
+    void WritePendingScreenshots();
+
+    SdlWindow& window_;
+    std::unique_ptr<SdlSpriteTextures> sprites_;
+    std::unique_ptr<SdlTextRenderer> text_;
+    std::vector<std::string> pendingShots_;
+    bool captureInstalled_ = false;
+};
+
+}  // namespace platform

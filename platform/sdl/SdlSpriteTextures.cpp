@@ -1,0 +1,139 @@
+#include "platform/sdl/SdlSpriteTextures.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/core/Debug.h"
+
+namespace platform {
+
+namespace {
+
+// Placeholder art stays small: a recipe is a mask, drawn stretched to whatever rectangle shows it.
+constexpr int kMaxRecipeSide = 256;
+
+// SDL's software renderer samples a 2-pixel-wide texture as if it were one texel, so tiny images
+// are enlarged (each texel repeated) to at least this many pixels a side before upload.
+constexpr int kMinTextureSide = 4;
+
+SDL_Texture* FromRgba(SDL_Renderer* r, const uint8_t* pixels, int w, int h) {
+    int factor = (kMinTextureSide + std::min(w, h) - 1) / std::min(w, h);
+    std::vector<uint8_t> enlarged;
+    if (factor > 1) {
+        int bw = w * factor, bh = h * factor;
+        enlarged.resize(static_cast<size_t>(bw) * static_cast<size_t>(bh) * 4);
+        for (int y = 0; y < bh; ++y) {
+            for (int x = 0; x < bw; ++x) {
+                const uint8_t* src = pixels + (static_cast<size_t>(y / factor) * static_cast<size_t>(w) + static_cast<size_t>(x / factor)) * 4;
+                std::copy(src, src + 4, enlarged.data() + (static_cast<size_t>(y) * static_cast<size_t>(bw) + static_cast<size_t>(x)) * 4);
+            }
+        }
+        pixels = enlarged.data();
+        w = bw;
+        h = bh;
+    }
+    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!t) {
+        Debug::LogError(std::string("SDL texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(t, nullptr, pixels, w * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+// Coverage of a pixel centre by an ellipse or a rounded rectangle, with a one-pixel soft edge.
+float Coverage(const std::string& shape, float x, float y, float w, float h) {
+    if (shape == "circle") {
+        float dx = (x - w / 2) / (w / 2), dy = (y - h / 2) / (h / 2);
+        float d = std::sqrt(dx * dx + dy * dy);
+        float edge = 1.0f / (std::min(w, h) / 2);
+        return std::clamp((1 - d) / edge + 0.5f, 0.0f, 1.0f);
+    }
+    float radius = std::min(w, h) * 0.2f;
+    float cx = std::clamp(x, radius, w - radius), cy = std::clamp(y, radius, h - radius);
+    float d = std::hypot(x - cx, y - cy);
+    return std::clamp(radius - d + 0.5f, 0.0f, 1.0f);
+}
+
+}  // namespace
+
+SdlSpriteTextures::~SdlSpriteTextures() {
+    for (auto& [key, e] : sprites_) {
+        if (e.texture) SDL_DestroyTexture(e.texture);
+    }
+    for (auto& [key, t] : frameTextures_) SDL_DestroyTexture(t);
+}
+
+SDL_Texture* SdlSpriteTextures::FromRecipe(const Sprite& sprite) {
+    if (sprite.shape != "circle" && sprite.shape != "rounded") return nullptr;
+    float scale = std::min(1.0f, static_cast<float>(kMaxRecipeSide) / static_cast<float>(std::max(sprite.width, sprite.height)));
+    int w = std::max(1, static_cast<int>(std::lround(sprite.width * scale)));
+    int h = std::max(1, static_cast<int>(std::lround(sprite.height * scale)));
+    std::vector<uint8_t> px(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 255);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            float a = Coverage(sprite.shape, static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f,
+                               static_cast<float>(w), static_cast<float>(h));
+            px[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4 + 3] =
+                static_cast<uint8_t>(std::lround(a * 255));
+        }
+    }
+    return FromRgba(renderer_, px.data(), w, h);
+}
+
+SDL_Texture* SdlSpriteTextures::Get(const SpritePtr& sprite) {
+    if (!sprite) return nullptr;
+    auto it = sprites_.find(sprite.get());
+    // The same address may come back for a new sprite once the old one died.
+    if (it != sprites_.end() && it->second.sprite.lock() == sprite) return it->second.texture;
+    if (it != sprites_.end()) {
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        sprites_.erase(it);
+    }
+    SDL_Texture* t = nullptr;
+    size_t need = static_cast<size_t>(std::max(0, sprite->width)) * static_cast<size_t>(std::max(0, sprite->height)) * 4;
+    if (!sprite->pixels.empty()) {
+        if (sprite->pixels.size() == need && need > 0) {
+            t = FromRgba(renderer_, sprite->pixels.data(), sprite->width, sprite->height);
+        } else {
+            Debug::LogWarning("sprite " + sprite->name + ": " + std::to_string(sprite->pixels.size()) +
+                              " bytes of pixels do not match " + std::to_string(sprite->width) + " x " +
+                              std::to_string(sprite->height) + "; drawn from its recipe");
+            t = FromRecipe(*sprite);
+        }
+    } else if (sprite->width > 0 && sprite->height > 0) {
+        t = FromRecipe(*sprite);
+    }
+    sprites_[sprite.get()] = Entry{sprite, t};
+    return t;
+}
+
+SDL_Texture* SdlSpriteTextures::Get(const RenderTexturePtr& texture) {
+    if (!texture || !texture->IsCreated() || texture->width < 1 || texture->height < 1) return nullptr;
+    size_t need = static_cast<size_t>(texture->width) * static_cast<size_t>(texture->height) * 4;
+    if (texture->pixels.size() != need) return nullptr;
+    auto it = frameTextures_.find(texture.get());
+    if (it != frameTextures_.end()) return it->second;
+    SDL_Texture* t = FromRgba(renderer_, texture->pixels.data(), texture->width, texture->height);
+    if (t) frameTextures_[texture.get()] = t;
+    return t;
+}
+
+void SdlSpriteTextures::EndFrame() {
+    for (auto it = sprites_.begin(); it != sprites_.end();) {
+        if (it->second.sprite.expired()) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = sprites_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto& [key, t] : frameTextures_) SDL_DestroyTexture(t);
+    frameTextures_.clear();
+}
+
+}  // namespace platform

@@ -1,0 +1,152 @@
+#include "platform/sdl/SdlTextRenderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Debug.h"
+
+namespace platform {
+
+namespace {
+
+constexpr uint64_t kKeepFrames = 120;
+constexpr int kMaxPixels = 512;
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines(1);
+    for (char c : text) {
+        if (c == '\n') {
+            lines.emplace_back();
+        } else if (c != '\r') {
+            lines.back().push_back(c);
+        }
+    }
+    return lines;
+}
+
+uint8_t Channel(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+}  // namespace
+
+SdlTextRenderer::SdlTextRenderer(SDL_Renderer* renderer, std::string fontPath)
+    : renderer_(renderer), fontPath_(std::move(fontPath)) {
+    if (TTF_Init() != 0) {
+        Debug::LogError(std::string("SDL_ttf: ") + TTF_GetError());
+        return;
+    }
+    ttfUp_ = true;
+}
+
+SdlTextRenderer::~SdlTextRenderer() {
+    for (auto& [key, line] : lines_) SDL_DestroyTexture(line.texture);
+    for (auto& [size, font] : fonts_) {
+        if (font) TTF_CloseFont(font);
+    }
+    if (ttfUp_) TTF_Quit();
+}
+
+TTF_Font* SdlTextRenderer::Font(int pixels) {
+    pixels = std::clamp(pixels, 1, kMaxPixels);
+    auto it = fonts_.find(pixels);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* f = ttfUp_ ? TTF_OpenFont(fontPath_.c_str(), pixels) : nullptr;
+    if (!f && !fontMissingLogged_) {
+        Debug::LogError("font " + fontPath_ + " could not be opened (" + TTF_GetError() + "); texts are not drawn");
+        fontMissingLogged_ = true;
+    }
+    fonts_[pixels] = f;
+    return f;
+}
+
+SdlTextRenderer::Line* SdlTextRenderer::LineTexture(int pixels, const std::string& text) {
+    std::string key = std::to_string(pixels) + '\x1f' + text;
+    auto it = lines_.find(key);
+    if (it != lines_.end()) {
+        it->second.lastUsed = frame_;
+        return &it->second;
+    }
+    TTF_Font* font = Font(pixels);
+    // An empty string gives no surface: callers skip empty lines.
+    if (!font || text.empty()) return nullptr;
+    SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!s) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+    Line line{t, s->w, s->h, frame_};
+    SDL_FreeSurface(s);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return &(lines_[key] = line);
+}
+
+int SdlTextRenderer::FitSize(const std::vector<std::string>& lines, int minPx, int maxPx, float boxW, float boxH,
+                             float spacing) {
+    auto fits = [&](int px) {
+        TTF_Font* f = Font(px);
+        if (!f) return true;
+        float height = static_cast<float>(TTF_FontLineSkip(f)) * spacing * static_cast<float>(lines.size());
+        if (height > boxH) return false;
+        for (const auto& l : lines) {
+            int w = 0, h = 0;
+            if (!l.empty() && TTF_SizeUTF8(f, l.c_str(), &w, &h) == 0 && static_cast<float>(w) > boxW) return false;
+        }
+        return true;
+    };
+    int lo = std::max(1, minPx), hi = std::max(lo, maxPx);
+    if (fits(hi)) return hi;
+    while (lo < hi) {
+        int mid = (lo + hi + 1) / 2;
+        if (fits(mid)) {
+            lo = mid;
+        } else {
+            hi = mid - 1;
+        }
+    }
+    return lo;
+}
+
+void SdlTextRenderer::Draw(const DrawItem& item, int targetHeight) {
+    if (item.text.empty()) return;
+    Rect box = item.Bounds();
+    std::vector<std::string> lines = SplitLines(item.text);
+    int px = static_cast<int>(std::lround(item.fontPixels));
+    if (item.bestFit) {
+        px = FitSize(lines, static_cast<int>(std::lround(item.minFontPixels)), static_cast<int>(std::lround(item.maxFontPixels)),
+                     box.width, box.height, item.lineSpacing);
+    }
+    TTF_Font* font = Font(px);
+    if (!font) return;
+    float lineHeight = static_cast<float>(TTF_FontLineSkip(font)) * item.lineSpacing;
+    float total = lineHeight * static_cast<float>(lines.size());
+    int a = static_cast<int>(item.alignment);
+    int row = a / 3, column = a % 3;
+    // Screen y runs up: the top of the text block.
+    float top = row == 0 ? box.yMax() : row == 1 ? box.center().y + total / 2 : box.y + total;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        Line* line = LineTexture(std::clamp(px, 1, kMaxPixels), lines[i]);
+        if (!line) continue;
+        float w = static_cast<float>(line->w);
+        float x = column == 0 ? box.x : column == 1 ? box.center().x - w / 2 : box.xMax() - w;
+        float lineTop = top - lineHeight * static_cast<float>(i);
+        SDL_FRect dst{x, static_cast<float>(targetHeight) - lineTop, w, static_cast<float>(line->h)};
+        SDL_SetTextureColorMod(line->texture, Channel(item.color.r), Channel(item.color.g), Channel(item.color.b));
+        SDL_SetTextureAlphaMod(line->texture, Channel(item.color.a));
+        SDL_RenderCopyF(renderer_, line->texture, nullptr, &dst);
+    }
+}
+
+void SdlTextRenderer::EndFrame() {
+    ++frame_;
+    for (auto it = lines_.begin(); it != lines_.end();) {
+        if (frame_ - it->second.lastUsed > kKeepFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = lines_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+// SdlTextRenderer: draws the texts of a draw list with SDL_ttf, keeping fonts per pixel size and
+// the textures of lines drawn recently.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
+
+#include "platform/ui/DrawList.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace platform {
+
+class SdlTextRenderer {
+public:
+    static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+    explicit SdlTextRenderer(SDL_Renderer* renderer, std::string fontPath = kDefaultFont);
+    ~SdlTextRenderer();
+    SdlTextRenderer(const SdlTextRenderer&) = delete;
+    SdlTextRenderer& operator=(const SdlTextRenderer&) = delete;
+
+    // Lines split at line feeds, aligned inside the item's screen bounds; targetHeight is the
+    // drawing surface's height (its y axis runs down).
+    void Draw(const DrawItem& item, int targetHeight);
+    // Forgets line textures not drawn for a while.
+    void EndFrame();
+
+private:
+    struct Line {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        uint64_t lastUsed = 0;
+    };
+    TTF_Font* Font(int pixels);
+    Line* LineTexture(int pixels, const std::string& text);
+    // The largest size from max down to min whose lines fit the box.
+    int FitSize(const std::vector<std::string>& lines, int minPx, int maxPx, float boxW, float boxH, float spacing);
+
+    SDL_Renderer* renderer_;
+    std::string fontPath_;
+    bool ttfUp_ = false;
+    bool fontMissingLogged_ = false;
+    std::map<int, TTF_Font*> fonts_;
+    std::unordered_map<std::string, Line> lines_;
+    uint64_t frame_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,60 @@
+// SdlWindow: the surface frames are drawn on: a resizable desktop window, or headless an RGBA image
+// in memory drawn by SDL's software renderer.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace platform {
+
+struct SdlWindowOptions {
+    int width = 540;
+    int height = 960;
+    // No display: the dummy video driver and a software renderer on an in-memory surface.
+    bool headless = true;
+    std::string title = "fingertip";
+};
+
+class SdlWindow {
+public:
+    // Opens the window (or the headless surface); check ok() and error().
+    explicit SdlWindow(SdlWindowOptions options = {});
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    bool ok() const { return renderer_ != nullptr; }
+    const std::string& error() const { return error_; }
+    bool headless() const { return options_.headless; }
+    SDL_Renderer* renderer() const { return renderer_; }
+    SDL_Window* window() const { return window_; }
+
+    // The drawable size in pixels (follows the window when the player resizes it).
+    int pixelWidth() const;
+    int pixelHeight() const;
+
+    // Shows what was drawn (a no-op headless: the surface is the result).
+    void Present();
+    // The drawn pixels, RGBA8, row-major, top row first; empty on failure.
+    std::vector<uint8_t> ReadPixels() const;
+    // Writes the drawn pixels as a PNG file; false (with a log line) on failure.
+    bool SavePng(const std::string& path) const;
+
+    // True when the environment offers no display to open a window on.
+    static bool NoDisplay();
+
+private:
+    SdlWindowOptions options_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    std::string error_;
+    bool videoUp_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,215 @@
+// The headless SDL renderer: fills draw their share of pixels, alpha blends, sprites keep their
+// orientation, texts draw inside their box, and screenshots are written as PNG files.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "platform/render/ScreenCapture.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UI.h"
+#include "tests/support/Harness.h"
+
+using namespace platform;
+
+namespace {
+
+harness::HarnessOptions Bare() {
+    harness::HarnessOptions o;
+    o.registerScenes = false;
+    return o;
+}
+
+struct Pixel {
+    int r, g, b, a;
+};
+
+// A 540 x 960 headless frame: the 1080 x 1920 canvas at half scale.
+class SdlRendererTest : public ::testing::Test {
+protected:
+    SdlRendererTest() : h(Bare()), window(SdlWindowOptions{540, 960, true, "test"}), renderer(window) {
+        canvas = &UI::CreateCanvas("Canvas");
+    }
+
+    Image& AddImage(const std::string& name, Vector2 pos, Vector2 size, Color color) {
+        GameObject& obj = UI::CreateObject(name, canvas->transform());
+        UI::RectOf(obj).sizeDelta(size);
+        UI::RectOf(obj).anchoredPosition(pos);
+        Image& img = obj.AddComponent<Image>();
+        img.color(color);
+        return img;
+    }
+
+    void Draw() {
+        h.Step();
+        renderer.DrawFrame();
+        pixels = window.ReadPixels();
+        ASSERT_EQ(pixels.size(), 540u * 960u * 4u);
+    }
+
+    // Screen pixels with the origin at the bottom-left, as the UI counts them.
+    Pixel At(int x, int y) const {
+        size_t i = (static_cast<size_t>(959 - y) * 540 + static_cast<size_t>(x)) * 4;
+        return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
+    }
+
+    int CountRed() const {
+        int n = 0;
+        for (size_t i = 0; i < pixels.size(); i += 4) n += pixels[i] > 127 && pixels[i + 1] < 64 ? 1 : 0;
+        return n;
+    }
+
+    harness::Harness h;
+    SdlWindow window;
+    SdlRenderer renderer;
+    GameObject* canvas = nullptr;
+    std::vector<uint8_t> pixels;
+};
+
+TEST_F(SdlRendererTest, FillsDrawTheirShareOfPixels) {
+    ASSERT_TRUE(window.ok()) << window.error();
+    struct Case {
+        const char* what;
+        Image::FillMethod method;
+        int origin;
+        float amount;
+        Vector2 filledPoint;  // screen pixels that must be red
+        Vector2 emptyPoint;   // and that must not
+    };
+    // The image covers screen pixels 70..270 x 380..580.
+    const Case cases[] = {
+        {"radial quarter from the top", Image::FillMethod::Radial360, Image::Top360, 0.25f, {220, 530}, {120, 530}},
+        {"radial three quarters from the top", Image::FillMethod::Radial360, Image::Top360, 0.75f, {120, 430}, {120, 530}},
+        {"radial 0.4 from the bottom", Image::FillMethod::Radial360, Image::Bottom360, 0.4f, {120, 470}, {220, 470}},
+        {"horizontal 0.3 from the left", Image::FillMethod::Horizontal, Image::Left, 0.3f, {90, 480}, {200, 480}},
+        {"horizontal 0.7 from the right", Image::FillMethod::Horizontal, Image::Right, 0.7f, {200, 480}, {90, 480}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Image& img = AddImage("Fill", {-200, 0}, {400, 400}, Color{1, 0, 0, 1});
+        img.type = Image::Type::Filled;
+        img.fillMethod = c.method;
+        img.fillOrigin = c.origin;
+        img.fillAmount(c.amount);
+        Draw();
+        // Only the pixels along the cut edges may go either way.
+        EXPECT_NEAR(CountRed(), c.amount * 200 * 200, 0.015 * 200 * 200);
+        EXPECT_GT(At(static_cast<int>(c.filledPoint.x), static_cast<int>(c.filledPoint.y)).r, 127);
+        EXPECT_LT(At(static_cast<int>(c.emptyPoint.x), static_cast<int>(c.emptyPoint.y)).r, 128);
+        DestroyImmediate(img.gameObject());
+    }
+}
+
+TEST_F(SdlRendererTest, HalfTransparentImageBlendsWithWhatIsBeneath) {
+    ASSERT_TRUE(window.ok()) << window.error();
+    AddImage("Red", {0, 0}, {1080, 1920}, Color{1, 0, 0, 1});
+    AddImage("Veil", {0, 400}, {400, 400}, Color{1, 1, 1, 0.5f});
+    GameObject& group = UI::CreateObject("Group", canvas->transform());
+    group.AddComponent<CanvasGroup>().alpha(0.5f);
+    Image& faded = AddImage("Faded", {0, -400}, {400, 400}, Color{0, 0, 1, 1});
+    faded.transform().SetParent(&group.transform());
+    Draw();
+    Pixel veil = At(270, 680);
+    EXPECT_NEAR(veil.r, 255, 3);  // the software blend rounds down a little
+    EXPECT_NEAR(veil.g, 128, 2);
+    EXPECT_NEAR(veil.b, 128, 2);
+    Pixel half = At(270, 280);  // blue at group alpha 0.5 over red
+    EXPECT_NEAR(half.r, 128, 2);
+    EXPECT_EQ(half.g, 0);
+    EXPECT_NEAR(half.b, 128, 2);
+    Pixel plain = At(20, 20);
+    EXPECT_EQ(plain.r, 255);
+    EXPECT_EQ(plain.g, 0);
+}
+
+TEST_F(SdlRendererTest, SpritePixelsKeepTheirOrientation) {
+    ASSERT_TRUE(window.ok()) << window.error();
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = "quadrants";
+    sprite->width = 2;
+    sprite->height = 2;
+    // Top row first: red, green; bottom row: blue, white.
+    sprite->pixels = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+    Image& img = AddImage("Quadrants", {0, 0}, {400, 400}, Color::White());
+    img.sprite(sprite);
+    Draw();
+    Pixel topLeft = At(220, 530), topRight = At(320, 530), bottomLeft = At(220, 430), bottomRight = At(320, 430);
+    EXPECT_GT(topLeft.r, 200);
+    EXPECT_LT(topLeft.g, 60);
+    EXPECT_GT(topRight.g, 200);
+    EXPECT_LT(topRight.r, 60);
+    EXPECT_GT(bottomLeft.b, 200);
+    EXPECT_LT(bottomLeft.r, 60);
+    EXPECT_GT(bottomRight.r, 200);
+    EXPECT_GT(bottomRight.g, 200);
+}
+
+TEST_F(SdlRendererTest, RecipeSpritesDrawTheirShape) {
+    ASSERT_TRUE(window.ok()) << window.error();
+    auto coin = std::make_shared<Sprite>();
+    coin->name = "coin";
+    coin->shape = "circle";
+    coin->width = coin->height = 100;
+    coin->tint = Color{1, 0, 0, 1};
+    Image& img = AddImage("Coin", {0, 0}, {400, 400}, Color::White());
+    img.sprite(coin);
+    Draw();
+    EXPECT_GT(At(270, 480).r, 200);   // centre
+    EXPECT_LT(At(175, 385).r, 60);    // corner of the box, outside the circle
+    // A circle covers pi/4 of its box.
+    EXPECT_NEAR(CountRed(), 3.14159 / 4 * 200 * 200, 0.02 * 200 * 200);
+}
+
+TEST_F(SdlRendererTest, TextDrawsInsideItsBoxAndEmptyTextDrawsNothing) {
+    ASSERT_TRUE(window.ok()) << window.error();
+    GameObject& obj = UI::CreateObject("Score", canvas->transform());
+    UI::RectOf(obj).sizeDelta({600, 200});
+    Text& text = obj.AddComponent<Text>();
+    text.fontSize = 80;
+    text.alignment = TextAnchor::MiddleCenter;
+    text.color(Color{1, 1, 1, 1});
+    Draw();  // empty: nothing drawn, nothing fails
+    for (size_t i = 0; i < pixels.size(); i += 4) ASSERT_EQ(pixels[i], 0);
+
+    text.text("Level12");
+    Draw();
+    int inside = 0, outside = 0;
+    for (int y = 0; y < 960; ++y) {
+        for (int x = 0; x < 540; ++x) {
+            if (At(x, y).r < 128) continue;
+            bool inBox = x >= 120 && x < 420 && y >= 430 && y < 530;
+            (inBox ? inside : outside) += 1;
+        }
+    }
+    EXPECT_GT(inside, 200);
+    EXPECT_EQ(outside, 0);
+}
+
+TEST_F(SdlRendererTest, ScreenshotRequestIsWrittenAsPng) {
+    ASSERT_TRUE(window.ok()) << window.error();
+    AddImage("Red", {0, 0}, {1080, 1920}, Color{1, 0, 0, 1});
+    renderer.InstallScreenCapture();
+    auto path = std::filesystem::temp_directory_path() / ("ft-shot-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".png");
+    ScreenCapture::CaptureScreenshot(path.string());
+    Draw();
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in.good());
+    unsigned char head[24] = {};
+    in.read(reinterpret_cast<char*>(head), sizeof head);
+    const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    EXPECT_EQ(std::memcmp(head, signature, 8), 0);
+    auto be32 = [&](int at) { return (head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3]; };
+    EXPECT_EQ(be32(16), 540);
+    EXPECT_EQ(be32(20), 960);
+    EXPECT_TRUE(h.log().Contains("screenshot written"));
+    in.close();
+    std::filesystem::remove(path);
+}
+
+}  // namespace
