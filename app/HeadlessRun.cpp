@@ -8,6 +8,8 @@
 #include "platform/core/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/services/AdMediationSdk.h"
+#include "platform/services/AdMediationSettings.h"
 #include "platform/services/Haptics.h"
 #include "scenes/SceneRegistry.h"
 
@@ -24,6 +26,11 @@ int RunHeadless(const AppOptions& options) {
         platform::Engine engine(platform::EngineOptions{options.seed});
         engine.dataFolder(data.string());
         engine.AddHooks({[&] { prefs.EndOfFrame(); }, [&](bool) { prefs.OnPause(); }, [&] { prefs.OnQuit(); }});
+
+        if (auto preset = platform::AdMediationSettings::Preset(options.ads)) {
+            preset->seed = options.seed;
+            platform::AdMediationSdk::Current().Configure(*preset);
+        }
 
         scenes::SceneOptions sceneOptions;
         sceneOptions.splash = options.splash;
