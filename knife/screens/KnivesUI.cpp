@@ -1,0 +1,177 @@
+#include "knife/screens/KnivesUI.h"
+
+#include <string>
+
+#include "ads/AdElement.h"
+#include "ads/SdkNetAd.h"
+#include "ads/SdkNetConst.h"
+#include "knife/GameData.h"
+#include "knife/screens/ADSManger.h"
+#include "knife/screens/CoinGainEffect.h"
+#include "knife/screens/KinefItem.h"
+#include "knife/screens/MoneyText.h"
+#include "knife/screens/UIManager.h"
+#include "platform/assets/Resources.h"
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+
+namespace knife {
+
+namespace {
+
+void Show(platform::Component* c, bool show) {
+    if (c) c->gameObject().SetActive(show);
+}
+
+bool SpriteNamed(const platform::Image& img, const std::string& name) {
+    return img.sprite() && img.sprite()->name == name;
+}
+
+// The page dots: the lit one is blue.
+void LightDot(std::array<platform::Ref<platform::Image>, 2>& points, int lit) {
+    for (int i = 0; i < 2; ++i) {
+        if (!points[i]) continue;
+        points[i]->sprite(platform::Resources::Load<platform::Sprite>(i == lit ? "ShopUI/Progress/bluepoint"
+                                                                                : "ShopUI/Progress/graypoint"));
+    }
+}
+
+}  // namespace
+
+void KnivesUI::FirstEnable() {
+    enabledOnce = true;
+    if (exiBtn) exiBtn->onClick.Add(this, &KnivesUI::Exit);
+    if (unLokcBtn) unLokcBtn->onClick.Add(this, &KnivesUI::RandomeGetSkin);
+    if (watchAdBtn) watchAdBtn->onClick.Add(this, &KnivesUI::WatchADS);
+    if (scrollRect) scrollRect->onValueChanged.Add(this, &KnivesUI::onValueChanged);
+    // The placement and this panel each may go first at shutdown: the handler holds the panel weakly.
+    platform::Ref<KnivesUI> self = this;
+    ads::SdkNetAd::GetAd(ads::SdkNetConst::RewardedVideoAdUnits.front())
+        .EventUserEarnedReward.Add([self](ads::AdElement& ad) {
+            if (self) self->ADSsucceed(ad);
+        });
+}
+
+void KnivesUI::OnEnable() {
+    if (!enabledOnce) FirstEnable();
+    if (!listBuilt) getAllChild();
+    CheckMoneyEnough();
+    refreshUI();
+}
+
+void KnivesUI::getAllChild() {
+    listBuilt = true;
+    list.clear();
+    if (!parents) {
+        platform::Debug::LogWarning("KnivesShop: no parent of the knife cells");
+        return;
+    }
+    for (int i = 0; i < parents->childCount(); ++i) {
+        list.emplace_back(parents->GetChild(i).GetComponent<KinefItem>());
+    }
+}
+
+void KnivesUI::refreshUI() {
+    const int selected = GameData::getSelectKinefSkin();
+    for (int id = 1; id <= GameData::MaxKnivesSkin; ++id) {
+        if (id > static_cast<int>(list.size()) || !list[id - 1]) continue;
+        const bool owned = GameData::getSkinKinefInfo(id);
+        list[id - 1]->Refresh(owned, owned && id == selected, id);
+    }
+}
+
+void KnivesUI::refreshMoney(float _money) {
+    if (Money) Money->text(SingleText(_money));
+}
+
+void KnivesUI::Exit() {
+    if (UIManager::ins) UIManager::ins->ShowPannelFromName(gameObject().name(), "Main");
+}
+
+void KnivesUI::RandomeGetSkin() { OnClick(); }
+
+void KnivesUI::OnClick() {
+    if (!isPause) return;
+    isPause = false;
+    list_Locked.clear();
+    for (int id = 1; id <= GameData::MaxKnivesSkin; ++id) {
+        if (GameData::getSkinKinefInfo(id)) continue;
+        if (id <= static_cast<int>(list.size()) && list[id - 1]) list_Locked.push_back(list[id - 1]);
+    }
+    const float share = list.empty() ? 0.0f
+                                     : static_cast<float>(list_Locked.size()) / static_cast<float>(list.size());
+    mInitSpeed = static_cast<float>(platform::Random::Range(50, 80)) * share;
+}
+
+void KnivesUI::Update() {
+    if (isPause) return;
+    dis += mInitSpeed * platform::Time::deltaTime() * 0.2f;
+    mInitSpeed -= mDelta;
+    const bool last = mInitSpeed <= 0;
+    if (last) isPause = true;
+    if (!list_Locked.empty()) {
+        const size_t at = static_cast<size_t>(static_cast<long long>(dis) % static_cast<long long>(list_Locked.size()));
+        if (list_Locked[at]) list_Locked[at]->RandomeSelect(last);
+    }
+    CheckMoneyEnough();
+}
+
+void KnivesUI::CheckMoneyEnough() {
+    if (!unLokcBtn) return;
+    auto* img = unLokcBtn->GetComponent<platform::Image>();
+    const bool enough = GameData::getCurrentMoney() >= kUnlockPrice;
+    unLokcBtn->interactable(enough);
+    if (!img) return;
+    const char* name = enough ? "500green" : "500gray";
+    if (!SpriteNamed(*img, name)) {
+        img->sprite(platform::Resources::Load<platform::Sprite>(std::string("ShopUI/BuyBtn/") + name));
+    }
+}
+
+void KnivesUI::WatchADS() {
+    platform::Debug::Log("获取奖励");
+    if (ADSManger::ins) ADSManger::ins->playReward();
+}
+
+void KnivesUI::ADSsucceed(ads::AdElement& /*ad*/) {
+    if (gameObject().activeInHierarchy()) WatchSucceed();
+}
+
+void KnivesUI::WatchSucceed() {
+    if (effect && moneyBg && moneyBg->rectTransform()) effect->SetEffect(kVideoReward, *moneyBg->rectTransform());
+    GameData::setCurrentMoney(kVideoReward);
+    CheckMoneyEnough();
+}
+
+void KnivesUI::onValueChanged(platform::Vector2 pos) {
+    if (pos.x <= 0.3f && !(points[0] && SpriteNamed(*points[0], "bluepoint"))) {
+        LightDot(points, 0);
+        ShowLeft();
+    }
+    if (pos.x >= 0.7f && !(points[1] && SpriteNamed(*points[1], "bluepoint"))) {
+        LightDot(points, 1);
+        ShowRight();
+    }
+}
+
+void KnivesUI::ShowLeft() {
+    Show(watchAdBtn.get(), true);
+    Show(unLokcBtn.get(), true);
+    Show(comingSoon.get(), false);
+}
+
+void KnivesUI::ShowRight() {
+    Show(watchAdBtn.get(), false);
+    Show(unLokcBtn.get(), false);
+    Show(comingSoon.get(), true);
+}
+
+}  // namespace knife

@@ -1,0 +1,315 @@
+#include "scenes/KnifeResultPanels.h"
+
+#include <array>
+#include <string>
+
+#include "knife/GameData.h"
+#include "knife/screens/CoinGainEffect.h"
+#include "knife/screens/FaileUI.h"
+#include "knife/screens/FruitUI.h"
+#include "knife/screens/KinefItem.h"
+#include "knife/screens/KnivesUI.h"
+#include "knife/screens/RewardItem.h"
+#include "knife/screens/RewardUI.h"
+#include "knife/screens/SucceedUI.h"
+#include "platform/assets/Resources.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/UI.h"
+#include "scenes/KnifeWidgets.h"
+
+namespace scenes {
+
+using platform::Color;
+using platform::GameObject;
+using platform::Vector2;
+
+namespace {
+
+constexpr Vector2 kCentre{0.5f, 0.5f};
+constexpr Vector2 kTop{0.5f, 1};
+constexpr Vector2 kBottom{0.5f, 0};
+constexpr Vector2 kTopLeft{0, 1};
+constexpr Color kInk{0.12f, 0.12f, 0.16f, 1};
+constexpr int kGrid = 3;
+
+struct CoinBar {
+    platform::Text* money;
+    platform::RectTransform* icon;
+};
+
+// The balance at the top of a panel: the coin icon the flights end in, and the number beside it.
+CoinBar BuildCoinBar(platform::Transform& panel) {
+    GameObject& bar = CreateWidget(panel, "CoinBar", {kTop, {60, -110}, {420, 110}});
+    GameObject& icon = CreateWidget(bar.transform(), "CoinIcon", {kCentre, {-150, 0}, {80, 80}});
+    AddImage(icon, "ShopUI/coin", Color::White(), false);
+    auto& money = AddText(CreateWidget(bar.transform(), "MoneyText", {kCentre, {50, 0}, {300, 100}}),
+                          std::to_string(knife::GameData::getCurrentMoney()), 64, platform::TextAnchor::MiddleLeft);
+    return {&money, &platform::UI::RectOf(icon)};
+}
+
+// Built last, so the coins draw over everything else on the panel.
+knife::CoinGainEffect& BuildCoinEffect(platform::Transform& panel, const CoinBar& bar) {
+    GameObject& obj = CreateStretched(panel, "CoinEffect");
+    auto& effect = obj.AddComponent<knife::CoinGainEffect>();
+    effect.coinTemplate = platform::Resources::Load<GameObject>(kCoinTemplatePath);
+    effect.Text = bar.money;
+    effect.coinIconPos = bar.icon;
+    return effect;
+}
+
+void BuildBackground(platform::Transform& panel, const std::string& sprite) {
+    AddImage(CreateStretched(panel, "Background"), sprite);
+}
+
+platform::Text& BuildTitle(platform::Transform& panel, const std::string& text) {
+    return AddText(CreateWidget(panel, "Title", {kTop, {0, -300}, {960, 140}}), text, 96);
+}
+
+Vector2 GridPosition(int index, float spacing) {
+    int col = index % kGrid;
+    int row = index / kGrid;
+    return {spacing * static_cast<float>(col - 1), spacing * static_cast<float>(1 - row)};
+}
+
+struct Pages {
+    platform::ScrollRect* scroll;
+    platform::Transform* cells;
+};
+
+// A two-page horizontal scroll view: the cells on the first page, a note of skins to come on the second.
+Pages BuildPages(platform::Transform& panel, const std::string& comingText) {
+    GameObject& view = CreateWidget(panel, "ScrollView", {kCentre, {0, 120}, {1000, 1000}});
+    // The faint image lets a drag that starts between the cells still move the pages.
+    AddImage(view, "ShopUI/view");
+    view.AddComponent<platform::RectMask>();
+    auto& scroll = view.AddComponent<platform::ScrollRect>();
+    scroll.horizontal = true;
+    scroll.vertical = false;
+    scroll.movementType = platform::ScrollRect::MovementType::Clamped;
+
+    GameObject& content = CreateWidget(view.transform(), "Content", {{0, 0.5f}, {1000, 0}, {2000, 1000}});
+    scroll.content = &platform::UI::RectOf(content);
+    GameObject& page1 = CreateWidget(content.transform(), "Page1", {{0.25f, 0.5f}, {0, 0}, {1000, 1000}});
+    GameObject& page2 = CreateWidget(content.transform(), "Page2", {{0.75f, 0.5f}, {0, 0}, {1000, 1000}});
+    AddText(CreateWidget(page2.transform(), "More", {kCentre, {0, 0}, {900, 200}}), comingText, 64);
+    GameObject& cells = CreateWidget(page1.transform(), "Cells", {kCentre, {0, 0}, {900, 900}});
+    return {&scroll, &cells.transform()};
+}
+
+void BuildDots(platform::Transform& panel, std::array<platform::Ref<platform::Image>, 2>& points) {
+    GameObject& dots = CreateWidget(panel, "Dots", {kCentre, {0, -420}, {140, 40}});
+    points[0] = &AddImage(CreateWidget(dots.transform(), "Dot_1", {kCentre, {-30, 0}, {32, 32}}),
+                          "ShopUI/Progress/bluepoint", Color::White(), false);
+    points[1] = &AddImage(CreateWidget(dots.transform(), "Dot_2", {kCentre, {30, 0}, {32, 32}}),
+                          "ShopUI/Progress/graypoint", Color::White(), false);
+}
+
+platform::Button& BuildExitButton(platform::Transform& panel) {
+    return CreateButton(panel, "ExitButton", {kTopLeft, {130, -110}, {200, 110}}, "ShopUI/back");
+}
+
+knife::KinefItem& BuildKnifeCell(platform::Transform& cells, int id) {
+    GameObject& cell = CreateWidget(cells, "kinef_" + std::to_string(id), {kCentre, GridPosition(id - 1, 300), {260, 260}});
+    auto& item = cell.AddComponent<knife::KinefItem>();
+    item.btns = &CreateButton(cell.transform(), "Button", {kCentre, {0, 0}, {260, 260}}, "ShopUI/cell");
+    AddImage(CreateWidget(item.btns->transform(), "Knife", {kCentre, {0, 0}, {110, 220}}),
+             "GameUI/Kinef/" + std::to_string(id), Color::White(), false);
+    GameObject& frame = CreateStretched(cell.transform(), "Select");
+    item.selectImg = &AddImage(frame, "ShopUI/select", Color::White(), false);
+    frame.SetActive(false);
+    // A sibling over the button, not its child: its taps reach no button, so a locked knife
+    // cannot be picked.
+    item.mask = &AddImage(CreateStretched(cell.transform(), "Lock"), "ShopUI/lock");
+    return item;
+}
+
+}  // namespace
+
+GameObject& BuildSucceedPanel(platform::Transform& parent, std::vector<platform::Ref<platform::Button>>& /*adButtons*/) {
+    RegisterKnifeShopArt();
+    GameObject& panel = CreatePanel(parent, "Succeed", false);
+    auto& ui = panel.AddComponent<knife::SucceedUI>();
+    platform::Transform& t = panel.transform();
+    BuildBackground(t, "Common/shade");
+
+    GameObject& particles = CreateWidget(t, "Particles", {kCentre, {0, 420}, {10, 10}});
+    auto& burst = particles.AddComponent<platform::ParticleSystem>();
+    burst.main.loop = false;
+    burst.main.duration = 1;
+    burst.main.startLifetime = 1.2f;
+    burst.main.startSpeed = 6;
+    burst.main.startColor = {1.0f, 0.85f, 0.3f, 1};
+    burst.main.playOnAwake = false;
+    burst.emission.rateOverTime = 0;
+    burst.emission.bursts = {{0, 40}};
+    burst.shape.shape = platform::ParticleEmitShape::Sphere;
+    ui._particleSystem = &burst;
+
+    BuildTitle(t, "LEVEL COMPLETE");
+    ui.level = &AddText(CreateWidget(t, "LevelText", {kTop, {0, -440}, {600, 110}}), "1", 80);
+    ui.score = &AddText(CreateWidget(t, "ScoreText", {kCentre, {0, 340}, {600, 120}}), "0", 88);
+
+    GameObject& badge = CreateWidget(t, "MoneyBg", {kCentre, {0, 100}, {360, 150}});
+    ui.moneyBg = &AddImage(badge, "ResultUI/badge", Color::White(), false);
+    ui.randomeMoney = &AddText(CreateStretched(badge.transform(), "RandomeMoney"), "0", 80,
+                               platform::TextAnchor::MiddleCenter, kInk);
+
+    GameObject& marks = CreateWidget(t, "Marks", {kCentre, {0, -150}, {420, 130}});
+    for (int i = 0; i < 3; ++i) {
+        GameObject& slot = CreateWidget(marks.transform(), "Mark_" + std::to_string(i + 1),
+                                        {kCentre, {-140.0f + 140.0f * static_cast<float>(i), 0}, {120, 120}});
+        AddImage(slot, "ResultUI/markSlot", Color::White(), false);
+        GameObject& mark = CreateWidget(slot.transform(), "Mark", {kCentre, {0, 0}, {100, 100}});
+        ui.imgs[i] = &AddImage(mark, "ResultUI/mark", Color::White(), false);
+        mark.SetActive(false);
+    }
+
+    ui.continueBtns = &CreateButton(t, "ContinueButton", {kCentre, {0, -420}, {520, 170}}, "ResultUI/collect");
+    CoinBar bar = BuildCoinBar(t);
+    ui.money = bar.money;
+    ui.effect = &BuildCoinEffect(t, bar);
+    return panel;
+}
+
+GameObject& BuildFailePanel(platform::Transform& parent, std::vector<platform::Ref<platform::Button>>& adButtons) {
+    RegisterKnifeShopArt();
+    GameObject& panel = CreatePanel(parent, "Faile", false);
+    auto& ui = panel.AddComponent<knife::FaileUI>();
+    platform::Transform& t = panel.transform();
+    BuildBackground(t, "Common/shade");
+    BuildTitle(t, "LEVEL FAILED");
+    ui.money = BuildCoinBar(t).money;
+
+    GameObject& group = CreateWidget(t, "AdsObject", {kCentre, {0, 60}, {700, 800}});
+    ui.adsObject = &group;
+    auto& countdown = AddImage(CreateWidget(group.transform(), "Countdown", {kCentre, {0, 150}, {300, 300}}),
+                               "ResultUI/countdown", Color::White(), false);
+    countdown.type = platform::Image::Type::Filled;
+    countdown.fillMethod = platform::Image::FillMethod::Radial360;
+    countdown.fillOrigin = platform::Image::Top360;
+    countdown.fillAmount(0);
+    ui.image = &countdown;
+    ui.reward = &CreateButton(group.transform(), "RewardButton", {kCentre, {0, -220}, {520, 170}}, "ResultUI/revive");
+    ui.reward->gameObject().SetActive(false);
+    adButtons.push_back(ui.reward);
+
+    // The decline and the leave button share a place: one shows with a video on offer, the other without.
+    ui.thanksBtn = &CreateButton(t, "ThanksButton", {kCentre, {0, -480}, {420, 130}}, "ResultUI/thanks");
+    ui.thanksBtn->gameObject().SetActive(false);
+    ui.exitBtns = &CreateButton(t, "ExitButton", {kCentre, {0, -480}, {420, 130}}, "ResultUI/exit");
+    return panel;
+}
+
+GameObject& BuildKnivesPanel(platform::Transform& parent, std::vector<platform::Ref<platform::Button>>& adButtons) {
+    RegisterKnifeShopArt();
+    GameObject& panel = CreatePanel(parent, "KnivesShop", false);
+    auto& ui = panel.AddComponent<knife::KnivesUI>();
+    platform::Transform& t = panel.transform();
+    BuildBackground(t, "ShopUI/bg");
+    ui.exiBtn = &BuildExitButton(t);
+    CoinBar bar = BuildCoinBar(t);
+    ui.Money = bar.money;
+
+    Pages pages = BuildPages(t, "MORE KNIVES COMING SOON");
+    ui.scrollRect = pages.scroll;
+    ui.parents = pages.cells;
+    for (int id = 1; id <= knife::GameData::MaxKnivesSkin; ++id) BuildKnifeCell(*pages.cells, id);
+    BuildDots(t, ui.points);
+
+    ui.unLokcBtn = &CreateButton(t, "UnlockButton", {kBottom, {-220, 330}, {360, 140}}, "ShopUI/BuyBtn/500gray");
+    ui.watchAdBtn = &CreateButton(t, "WatchAdButton", {kBottom, {220, 330}, {360, 140}}, "ShopUI/watchAd");
+    adButtons.push_back(ui.watchAdBtn);
+    ui.moneyBg = &AddImage(CreateWidget(t, "MoneyBg", {kBottom, {220, 460}, {200, 90}}), "ShopUI/moneyBg",
+                           Color::White(), false);
+    GameObject& coming = CreateWidget(t, "ComingSoon", {kBottom, {0, 330}, {700, 140}});
+    ui.comingSoon = &AddImage(coming, "ShopUI/comingSoon", Color::White(), false);
+    coming.SetActive(false);
+
+    ui.effect = &BuildCoinEffect(t, bar);
+    return panel;
+}
+
+GameObject& BuildFruitPanel(platform::Transform& parent, std::vector<platform::Ref<platform::Button>>& /*adButtons*/) {
+    RegisterKnifeShopArt();
+    GameObject& panel = CreatePanel(parent, "FruitShop", false);
+    auto& ui = panel.AddComponent<knife::FruitUI>();
+    platform::Transform& t = panel.transform();
+    BuildBackground(t, "ShopUI/bg");
+    ui.exiBtn = &BuildExitButton(t);
+    ui.textMoney = BuildCoinBar(t).money;
+
+    Pages pages = BuildPages(t, "MORE FRUITS COMING SOON");
+    ui.scrollRect = pages.scroll;
+    ui.Parent = pages.cells;
+    for (int i = 1; i <= knife::GameData::MaxFruitSkin; ++i) {
+        GameObject& cell = CreateWidget(*pages.cells, "Fruit_" + std::to_string(i), {kCentre, GridPosition(i - 1, 300), {260, 260}});
+        AddImage(cell, "ShopUI/fruitCell", Color::White(), false);
+        AddImage(CreateWidget(cell.transform(), "Fruit", {kCentre, {0, 0}, {160, 160}}),
+                 "GameUI/Fruit/fruit_" + std::to_string(i), Color::White(), false);
+        AddImage(CreateStretched(cell.transform(), "lock"), "ShopUI/fruitLock", Color::White(), false);
+    }
+    BuildDots(t, ui.points);
+
+    GameObject& champion = CreateWidget(t, "Champion", {kBottom, {0, 330}, {700, 140}});
+    ui.champion = &AddImage(champion, "ShopUI/champion", Color::White(), false);
+    GameObject& coming = CreateWidget(t, "ComSoon", {kBottom, {0, 330}, {700, 140}});
+    ui.comSoon = &AddImage(coming, "ShopUI/comingSoon", Color::White(), false);
+    coming.SetActive(false);
+    return panel;
+}
+
+GameObject& BuildRewardPanel(platform::Transform& parent, std::vector<platform::Ref<platform::Button>>& adButtons) {
+    RegisterKnifeShopArt();
+    GameObject& panel = CreatePanel(parent, "Reward", false);
+    auto& ui = panel.AddComponent<knife::RewardUI>();
+    platform::Transform& t = panel.transform();
+    BuildBackground(t, "ShopUI/bg");
+    BuildTitle(t, "OPEN THE BOXES");
+    CoinBar bar = BuildCoinBar(t);
+    ui.money = bar.money;
+
+    GameObject& boxes = CreateWidget(t, "Boxes", {kCentre, {0, 160}, {900, 900}});
+    ui.parent = &boxes.transform();
+    std::vector<knife::RewardItem*> items;
+    for (int i = 1; i <= knife::GameData::MaxKnivesSkin; ++i) {
+        platform::Button& select = CreateButton(boxes.transform(), "Box_" + std::to_string(i),
+                                                {kCentre, GridPosition(i - 1, 290), {240, 240}}, "RewardUI/box");
+        GameObject& box = select.gameObject();
+        auto& item = box.AddComponent<knife::RewardItem>();
+        item.select = &select;
+        GameObject& badge = CreateWidget(box.transform(), "MoneyBadge", {kCentre, {0, 0}, {180, 90}});
+        item.money = &AddImage(badge, "RewardUI/badge", Color::White(), false);
+        item.text = &AddText(CreateStretched(badge.transform(), "Amount"), "0", 56, platform::TextAnchor::MiddleCenter, kInk);
+        badge.SetActive(false);
+        GameObject& knifePicture = CreateWidget(box.transform(), "Knife", {kCentre, {0, 0}, {100, 200}});
+        item.knivef = &AddImage(knifePicture, "", Color::White(), false);
+        knifePicture.SetActive(false);
+        // The cover lies over the box's own button, so its taps open the box.
+        auto& cover = CreateStretched(box.transform(), "Cover").AddComponent<platform::RawImage>();
+        cover.texture(platform::Resources::Load<platform::Sprite>("RewardUI/cover"));
+        item.rawImage = &cover;
+        items.push_back(&item);
+    }
+
+    GameObject& tries = CreateWidget(t, "Tries", {kCentre, {0, -420}, {360, 100}});
+    for (int i = 0; i < 3; ++i) {
+        ui.flowers[i] = &AddImage(CreateWidget(tries.transform(), "Try_" + std::to_string(i + 1),
+                                               {kCentre, {-110.0f + 110.0f * static_cast<float>(i), 0}, {90, 90}}),
+                                  "RewardUI/try", Color::White(), false);
+    }
+    ui.adsBtns = &CreateButton(t, "AdsButton", {kCentre, {0, -600}, {520, 160}}, "RewardUI/ads");
+    ui.adsBtns->gameObject().SetActive(false);
+    adButtons.push_back(ui.adsBtns);
+    ui.btns = &CreateButton(t, "ExitButton", {kCentre, {0, -780}, {420, 130}}, "RewardUI/exit");
+    ui.btns->gameObject().SetActive(false);
+
+    knife::CoinGainEffect& effect = BuildCoinEffect(t, bar);
+    for (knife::RewardItem* item : items) item->effect = &effect;
+    return panel;
+}
+
+}  // namespace scenes

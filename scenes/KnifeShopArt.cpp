@@ -1,0 +1,77 @@
+// Placeholder art of the result, shop and reward panels, and the flying coin.
+#include <memory>
+
+#include "platform/assets/Resources.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UI.h"
+#include "scenes/KnifeArt.h"
+#include "scenes/KnifeResultPanels.h"
+
+namespace scenes {
+
+using platform::Color;
+
+namespace {
+
+constexpr Color kGold{1.0f, 0.78f, 0.16f, 1};
+constexpr Color kBlue{0.27f, 0.55f, 0.95f, 1};
+constexpr Color kGreen{0.3f, 0.8f, 0.35f, 1};
+constexpr Color kGray{0.55f, 0.55f, 0.58f, 1};
+constexpr Color kDark{0.1f, 0.1f, 0.14f, 0.85f};
+constexpr Color kBack{0.12f, 0.14f, 0.22f, 1};
+constexpr Color kCard{0.86f, 0.88f, 0.93f, 1};
+constexpr Color kRose{0.95f, 0.45f, 0.6f, 1};
+constexpr Color kBox{0.62f, 0.4f, 0.22f, 1};
+constexpr Color kCover{0.5f, 0.3f, 0.75f, 1};
+
+void RegisterCoinTemplate() {
+    if (platform::Resources::Registry().Contains(kCoinTemplatePath)) return;
+    auto coin = platform::UI::CreateTemplate("Coin");
+    platform::UI::RectOf(*coin).sizeDelta({64, 64});
+    auto& image = coin->AddComponent<platform::Image>();
+    image.sprite(platform::Resources::Load<platform::Sprite>("ShopUI/coin"));
+    // Flying coins never take a tap meant for the buttons beneath them.
+    image.raycastTarget = false;
+    platform::Resources::RegisterTemplate(kCoinTemplatePath, std::move(coin));
+}
+
+}  // namespace
+
+void RegisterKnifeShopArt() {
+    // The shared paths (buy buttons, page dots, knife and fruit pictures) come from the panel art.
+    RegisterKnifeArt();
+
+    RegisterSprite("ShopUI/coin", {"circle", kGold, "", 64, 64});
+    RegisterSprite("ShopUI/bg", {"rect", kBack, "", 64, 64});
+    RegisterSprite("ShopUI/back", {"back", Color::White(), "BACK", 200, 110});
+    RegisterSprite("ShopUI/moneyBg", {"rounded", kGold, "+150", 200, 90});
+    RegisterSprite("ShopUI/cell", {"rounded", kCard, "", 260, 260});
+    RegisterSprite("ShopUI/select", {"ring", kGreen, "", 260, 260});
+    RegisterSprite("ShopUI/lock", {"rounded", kDark, "LOCKED", 260, 260});
+    RegisterSprite("ShopUI/watchAd", {"rounded", kBlue, "AD +150", 360, 140});
+    RegisterSprite("ShopUI/comingSoon", {"rounded", kGray, "COMING SOON", 700, 140});
+    RegisterSprite("ShopUI/champion", {"rounded", kGold, "CHAMPION", 700, 140});
+    RegisterSprite("ShopUI/fruitCell", {"rounded", kCard, "", 260, 260});
+    RegisterSprite("ShopUI/fruitLock", {"rounded", kDark, "?", 260, 260});
+    RegisterSprite("ShopUI/view", {"rect", Color{1, 1, 1, 0.04f}, "", 64, 64});
+
+    RegisterSprite("ResultUI/badge", {"rounded", kGold, "", 360, 150});
+    RegisterSprite("ResultUI/markSlot", {"circle", Color::Gray(0.35f, 1), "", 120, 120});
+    RegisterSprite("ResultUI/mark", {"circle", kGold, "", 100, 100});
+    RegisterSprite("ResultUI/collect", {"rounded", kGreen, "COLLECT", 520, 170});
+    RegisterSprite("ResultUI/countdown", {"ring", kBlue, "", 300, 300});
+    RegisterSprite("ResultUI/revive", {"rounded", kBlue, "REVIVE", 520, 170});
+    RegisterSprite("ResultUI/thanks", {"rounded", kGray, "NO THANKS", 420, 130});
+    RegisterSprite("ResultUI/exit", {"rounded", kGray, "CONTINUE", 420, 130});
+
+    RegisterSprite("RewardUI/box", {"rounded", kBox, "", 240, 240});
+    RegisterSprite("RewardUI/cover", {"rounded", kCover, "?", 240, 240});
+    RegisterSprite("RewardUI/badge", {"rounded", kGold, "", 180, 90});
+    RegisterSprite("RewardUI/try", {"circle", kRose, "", 90, 90});
+    RegisterSprite("RewardUI/ads", {"rounded", kBlue, "AD +3 TRIES", 520, 160});
+    RegisterSprite("RewardUI/exit", {"rounded", kGray, "CONTINUE", 420, 130});
+
+    RegisterCoinTemplate();
+}
+
+}  // namespace scenes
