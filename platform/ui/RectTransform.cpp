@@ -132,13 +132,21 @@ std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
             Vector3(r.xMax(), r.y, 0)};
 }
 
-std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
-    // Every ancestor's local position must be current before the chain is multiplied out.
+void RectTransform::SyncLayoutWithParents() const {
     for (const Transform* t = this; t; t = t->parent()) {
         if (auto* rt = dynamic_cast<const RectTransform*>(t)) rt->SyncLayout();
     }
+}
+
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+    // Every ancestor's local position must be current before the chain is multiplied out.
+    SyncLayoutWithParents();
+    // One walk up the hierarchy for the pose, not one per corner.
+    Vector3 origin = position();
+    Quaternion turn = rotation();
+    Vector3 scale = lossyScale();
     auto corners = GetLocalCorners();
-    for (auto& c : corners) c = TransformPoint(c);
+    for (auto& c : corners) c = origin + turn * (scale * c);
     return corners;
 }
 

@@ -56,6 +56,8 @@ public:
     // from outside). Reading any layout value does this; call it after reparenting through the
     // plain Transform if world positions are read before any layout value.
     void SyncLayout() const;
+    // SyncLayout for this object and every RectTransform above it, so world positions read right.
+    void SyncLayoutWithParents() const;
     // SyncLayout for this object and everything below it whose anchors depend on a changed rect.
     void SyncLayoutTree() const;
 

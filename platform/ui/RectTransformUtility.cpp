@@ -28,13 +28,14 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
     // The screen looks down the world z axis onto the canvas; intersect that ray with the plane
     // the rectangle lies in.
     float scale = ScaleFactorOf(rect);
-    auto corners = rect.GetWorldCorners();
+    rect.SyncLayoutWithParents();
+    Vector3 onPlane = rect.position();
     Vector3 origin(screenPoint / scale, 0);
     Vector3 normal = rect.rotation() * Vector3(0, 0, 1);
     Vector3 dir(0, 0, 1);
     float denom = glm::dot(normal, dir);
     if (std::fabs(denom) < 1e-6f) return false;
-    float t = glm::dot(corners[0] - origin, normal) / denom;
+    float t = glm::dot(onPlane - origin, normal) / denom;
     worldPoint = origin + dir * t;
     return true;
 }
