@@ -68,11 +68,10 @@ EventSystem* EventSystem::current() {
     return ui ? ui->eventSystem() : nullptr;
 }
 
-void EventSystem::OnEnable() { UISystem::Get().eventSystem(this); }
+void EventSystem::OnEnable() { UISystem::Get().AddEventSystem(*this); }
 
 void EventSystem::OnDisable() {
-    UISystem* ui = UISystem::Find();
-    if (ui && ui->eventSystem() == this) ui->eventSystem(nullptr);
+    if (UISystem* ui = UISystem::Find()) ui->RemoveEventSystem(*this);
     pressing_ = false;
 }
 

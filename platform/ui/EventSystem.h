@@ -16,7 +16,8 @@ class Graphic;
 // siblings over earlier ones, higher canvas sortingOrder over lower; a canvas group that does not
 // block raycasts lets the pointer through) receives the press; the release goes to the object
 // that took the press, and the click too if the pointer is released over that same object and no
-// drag began. One event system serves the engine: the last one enabled is current.
+// drag began. One event system serves the engine: the one enabled last is current, and when it
+// goes the one enabled before it takes over.
 class EventSystem : public ComponentOf<EventSystem> {
 public:
     // How far (pixels) the pointer moves before a press becomes a drag.

@@ -11,7 +11,12 @@ GameObject& UI::CreateCanvas(const std::string& name, int sortingOrder) {
     Canvas& canvas = obj.AddComponent<Canvas>();
     canvas.sortingOrder = sortingOrder;
     canvas.Refresh();
-    if (!EventSystem::current()) GameObject::Create("EventSystem").AddComponent<EventSystem>();
+    if (!EventSystem::current()) {
+        // Panels may outlive the scene that built them; the pointer must keep reaching them.
+        GameObject& es = GameObject::Create("EventSystem");
+        es.AddComponent<EventSystem>();
+        DontDestroyOnLoad(es);
+    }
     return obj;
 }
 

@@ -11,8 +11,8 @@ namespace platform {
 
 class UI {
 public:
-    // A root object with a Canvas; also creates an "EventSystem" object if the engine has none, so
-    // a scene that builds a canvas can be clicked.
+    // A root object with a Canvas; also creates an "EventSystem" object, kept across scene loads,
+    // if the engine has none, so a scene that builds a canvas can be clicked.
     static GameObject& CreateCanvas(const std::string& name = "Canvas", int sortingOrder = 0);
     // An object laid out by a RectTransform under parent (default anchors and pivot at the centre,
     // 100 x 100 units, at the parent's centre).

@@ -17,8 +17,19 @@ UISystem* UISystem::Find() {
     return e ? e->FindSystem<UISystem>() : nullptr;
 }
 
-EventSystem* UISystem::eventSystem() const { return eventSystem_.get(); }
-void UISystem::eventSystem(EventSystem* es) { eventSystem_ = es; }
+EventSystem* UISystem::eventSystem() {
+    std::erase_if(eventSystems_, [](const Ref<EventSystem>& e) { return !e; });
+    return eventSystems_.empty() ? nullptr : eventSystems_.back().get();
+}
+
+void UISystem::AddEventSystem(EventSystem& es) {
+    RemoveEventSystem(es);
+    eventSystems_.emplace_back(&es);
+}
+
+void UISystem::RemoveEventSystem(EventSystem& es) {
+    std::erase_if(eventSystems_, [&](const Ref<EventSystem>& e) { return !e || e.get() == &es; });
+}
 
 void UISystem::Register(Canvas& canvas) {
     for (const auto& c : canvases_) {

@@ -35,8 +35,10 @@ public:
     // Live, active root canvases, bottom first: by sortingOrder, then by scene and root order.
     std::vector<Canvas*> RootCanvases();
 
-    EventSystem* eventSystem() const;
-    void eventSystem(EventSystem* es);
+    // The event system enabled last among those still enabled.
+    EventSystem* eventSystem();
+    void AddEventSystem(EventSystem& es);
+    void RemoveEventSystem(EventSystem& es);
 
     // Visits every enabled graphic on an active object below an active root canvas, in drawing
     // order (later is on top). Canvas sizes are refreshed and layout synced on the way.
@@ -50,7 +52,7 @@ private:
     void Walk(GameObject& obj, UIWalkState state, const std::function<void(Graphic&, const UIWalkState&)>& f);
 
     std::vector<Ref<Canvas>> canvases_;
-    Ref<EventSystem> eventSystem_;
+    std::vector<Ref<EventSystem>> eventSystems_;
 };
 
 template <class F>

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/SceneManager.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/PointerHandlers.h"
 #include "platform/ui/ScrollRect.h"
@@ -241,6 +242,32 @@ TEST_F(EventSystemTest, HandlerThatDestroysItsObjectIsSafe) {
     EXPECT_EQ(GameObject::Find("Doomed"), nullptr);
     h.Tap({540, 960});  // nothing left there; no stale target
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventSystemTest, PanelsKeptAcrossSceneLoadsStayClickable) {
+    int clicks = 0;
+    Button& b = AddButton("Play", {0, 0}, {200, 200}, clicks);
+    DontDestroyOnLoad(*canvasObject);
+    SceneManager::Register(7, "Elsewhere", [](Scene&) {});
+    h.LoadScene(7);
+    h.Step(2);
+    TapOn(b.gameObject());
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventSystemTest, WhenTheCurrentEventSystemGoesThePreviousOneTakesOver) {
+    EventSystem* first = EventSystem::current();
+    GameObject& second = GameObject::Create("SceneEventSystem");
+    EventSystem& es = second.AddComponent<EventSystem>();
+    EXPECT_EQ(EventSystem::current(), &es);
+    int clicks = 0;
+    Button& b = AddButton("Play", {0, 0}, {200, 200}, clicks);
+    TapOn(b.gameObject());
+    EXPECT_EQ(clicks, 1);  // one event system delivers, not both
+    DestroyImmediate(second);
+    EXPECT_EQ(EventSystem::current(), first);
+    TapOn(b.gameObject());
+    EXPECT_EQ(clicks, 2);
 }
 
 }  // namespace
