@@ -42,7 +42,14 @@ void SdlRenderer::Clear() {
     SDL_RenderClear(r);
 }
 
-void SdlRenderer::DrawScene() {}
+void SdlRenderer::DrawScene() {
+    if (!sceneStep_) return;
+    SDL_RenderSetClipRect(window_.renderer(), nullptr);
+    sceneStep_(window_.renderer(), window_.pixelWidth(), window_.pixelHeight());
+    // Whatever the scene left set must not leak into the canvases.
+    SDL_SetRenderDrawBlendMode(window_.renderer(), SDL_BLENDMODE_BLEND);
+    SDL_RenderSetClipRect(window_.renderer(), nullptr);
+}
 
 void SdlRenderer::DrawFrame() {
     if (!window_.ok()) return;

@@ -2,12 +2,15 @@
 // result back and writes the screenshots the game asks for.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/ui/DrawList.h"
+
+struct SDL_Renderer;
 
 namespace platform {
 
@@ -17,6 +20,10 @@ class SdlWindow;
 
 class SdlRenderer {
 public:
+    // Draws the 3D world into the renderer's target of width x height pixels, after the clear and
+    // before the canvases.
+    using SceneStep = std::function<void(SDL_Renderer* renderer, int width, int height)>;
+
     Color clearColor = Color::Black();
 
     explicit SdlRenderer(SdlWindow& window);
@@ -31,12 +38,12 @@ public:
     void DrawUI(const DrawList& list);
     // Routes ScreenCapture requests of the running engine to this renderer (PNG files).
     void InstallScreenCapture();
+    void SetSceneStep(SceneStep step) { sceneStep_ = std::move(step); }
 
     SdlWindow& window() { return window_; }
 
 private:
     void Clear();
-    // The 3D world (cameras, mesh renderers, particles) goes here, before the canvases.
     void DrawScene();
     void DrawMesh(const DrawItem& item, int targetHeight);
     void SetClip(const DrawItem& item, int targetHeight);
@@ -45,6 +52,7 @@ private:
     SdlWindow& window_;
     std::unique_ptr<SdlSpriteTextures> sprites_;
     std::unique_ptr<SdlTextRenderer> text_;
+    SceneStep sceneStep_;
     std::vector<std::string> pendingShots_;
     bool captureInstalled_ = false;
 };

@@ -191,6 +191,20 @@ TEST_F(SdlRendererTest, TextDrawsInsideItsBoxAndEmptyTextDrawsNothing) {
     EXPECT_EQ(outside, 0);
 }
 
+TEST_F(SdlRendererTest, SceneStepDrawsBeneathTheCanvas) {
+    ASSERT_TRUE(window.ok()) << window.error();
+    int calls = 0;
+    renderer.SetSceneStep([&calls](SDL_Renderer*, int width, int height) {
+        ++calls;
+        EXPECT_EQ(width, 540);
+        EXPECT_EQ(height, 960);
+    });
+    AddImage("Veil", {0, 0}, {400, 400}, Color{0, 1, 0, 1});
+    Draw();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(At(270, 480).g, 255);
+}
+
 TEST_F(SdlRendererTest, ScreenshotRequestIsWrittenAsPng) {
     ASSERT_TRUE(window.ok()) << window.error();
     AddImage("Red", {0, 0}, {1080, 1920}, Color{1, 0, 0, 1});
