@@ -1,0 +1,237 @@
+#include "platform/physics/PhysicsSystem.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace platform {
+namespace {
+
+template <class T>
+void AddTo(std::vector<T*>& list, T& item, PhysicsSlot& slot, uint32_t& nextSerial) {
+    if (slot.registered()) return;
+    slot.index = static_cast<int>(list.size());
+    slot.serial = nextSerial++;
+    if (nextSerial == 0) nextSerial = 1;
+    list.push_back(&item);
+}
+
+// Swap-remove; the moved item learns its new index through slotOf.
+template <class T, class SlotOf>
+void RemoveFrom(std::vector<T*>& list, PhysicsSlot& slot, SlotOf slotOf) {
+    if (!slot.registered()) return;
+    size_t i = static_cast<size_t>(slot.index);
+    if (i + 1 != list.size()) {
+        list[i] = list.back();
+        slotOf(*list[i]).index = static_cast<int>(i);
+    }
+    list.pop_back();
+    slot.index = -1;
+}
+
+}  // namespace
+
+void PhysicsSystem::Add(Collider& c) { AddTo(colliders_, c, c.slot_, nextSerial_); }
+void PhysicsSystem::Remove(Collider& c) {
+    RemoveFrom(colliders_, c.slot_, [](Collider& x) -> PhysicsSlot& { return x.slot_; });
+}
+void PhysicsSystem::Add(Rigidbody& b) {
+    AddTo(bodies_, b, b.slot_, nextSerial_);
+    bodyByObject_[&b.gameObject()] = &b;
+}
+void PhysicsSystem::Remove(Rigidbody& b) {
+    if (!b.slot_.registered()) return;
+    RemoveFrom(bodies_, b.slot_, [](Rigidbody& x) -> PhysicsSlot& { return x.slot_; });
+    auto it = bodyByObject_.find(&b.gameObject());
+    if (it != bodyByObject_.end() && it->second == &b) {
+        bodyByObject_.erase(it);
+        // A second enabled body on the same object takes over.
+        for (Rigidbody* other : bodies_) {
+            if (&other->gameObject() == &b.gameObject()) bodyByObject_[&b.gameObject()] = other;
+        }
+    }
+}
+
+const Rigidbody* PhysicsSystem::BodyOf(const GameObject& object) const {
+    if (bodyByObject_.empty()) return nullptr;
+    for (const Transform* t = &object.transform(); t; t = t->parent()) {
+        auto it = bodyByObject_.find(&t->gameObject());
+        if (it != bodyByObject_.end()) return it->second;
+    }
+    return nullptr;
+}
+
+void PhysicsSystem::FixedStep() { Step(Time::fixedDeltaTime()); }
+
+void PhysicsSystem::Step(float dt) {
+    if (stepping_) {
+        Debug::LogWarning("physics step requested from inside a physics step; ignored");
+        return;
+    }
+    stepping_ = true;
+    stats_ = {};
+    Integrate(dt);
+    BuildProxies();
+    FindOverlaps();
+    SendEnters();
+    stepping_ = false;
+}
+
+void PhysicsSystem::Integrate(float dt) {
+    for (Rigidbody* body : bodies_) {
+        Rigidbody& b = *body;
+        if (b.isKinematic) {
+            b.pendingAcceleration_ = Vector3(0);
+            continue;
+        }
+        Vector3 acceleration = b.pendingAcceleration_;
+        if (b.useGravity) acceleration += gravity;
+        b.pendingAcceleration_ = Vector3(0);
+        // Semi-implicit Euler: the new velocity moves the body.
+        b.velocity += acceleration * dt;
+        if (b.drag > 0) b.velocity *= 1.0f / (1.0f + b.drag * dt);
+        if (b.angularDrag > 0) b.angularVelocity *= 1.0f / (1.0f + b.angularDrag * dt);
+
+        Transform& t = b.transform();
+        if (b.velocity != Vector3(0)) t.position(t.position() + b.velocity * dt);
+        float speed = glm::length(b.angularVelocity);
+        if (speed > 1e-7f) {
+            Quaternion turn = glm::angleAxis(speed * dt, b.angularVelocity / speed);
+            t.rotation(glm::normalize(turn * t.rotation()));
+        }
+        ++stats_.bodiesMoved;
+    }
+}
+
+void PhysicsSystem::BuildProxies() {
+    proxies_.clear();
+    proxies_.reserve(colliders_.size());
+    for (Collider* c : colliders_) {
+        Vector3 center(0), size(0);
+        if (!c->LocalShape(center, size)) continue;
+        Proxy p;
+        p.collider = c;
+        p.serial = c->slot_.serial;
+        p.object = &c->gameObject();
+        p.body = BodyOf(*p.object);
+        p.box = OrientedBox::FromLocal(ComputeWorldPose(c->transform()), center, size);
+        p.aabb = p.box.AxisAligned();
+        p.trigger = c->isTrigger;
+        proxies_.push_back(p);
+    }
+    stats_.colliders = proxies_.size();
+}
+
+int PhysicsSystem::ChooseSweepAxis() {
+    const size_t n = proxies_.size();
+    if (n < 8) return 0;
+    int best = 0;
+    float bestScore = -1;
+    for (int axis = 0; axis < 3; ++axis) {
+        scratch_.resize(n);
+        float meanSize = 0;
+        for (size_t i = 0; i < n; ++i) {
+            scratch_[i] = proxies_[i].aabb.center[axis];
+            meanSize += proxies_[i].aabb.extents[axis] * 2.0f;
+        }
+        meanSize /= float(n);
+        auto q1 = scratch_.begin() + static_cast<long>(n / 4);
+        auto q3 = scratch_.begin() + static_cast<long>(3 * n / 4);
+        std::nth_element(scratch_.begin(), q1, scratch_.end());
+        float low = *q1;
+        std::nth_element(scratch_.begin(), q3, scratch_.end());
+        float score = (*q3 - low) / (meanSize + 1e-3f);
+        if (score > bestScore) {
+            bestScore = score;
+            best = axis;
+        }
+    }
+    return best;
+}
+
+void PhysicsSystem::FindOverlaps() {
+    const size_t n = proxies_.size();
+    nextTouching_.clear();
+    enters_.clear();
+
+    const int axis = ChooseSweepAxis();
+    order_.resize(n);
+    for (size_t i = 0; i < n; ++i) order_[i] = {proxies_[i].aabb.min()[axis], static_cast<uint32_t>(i)};
+    std::sort(order_.begin(), order_.end());
+
+    for (size_t i = 0; i < n; ++i) {
+        const Proxy& a = proxies_[order_[i].second];
+        const float aMax = a.aabb.max()[axis];
+        for (size_t j = i + 1; j < n; ++j) {
+            if (order_[j].first > aMax) break;
+            const Proxy& b = proxies_[order_[j].second];
+            ++stats_.sweepPairs;
+            if (!a.trigger && !b.trigger) continue;
+            if (!a.body && !b.body) continue;
+            if (a.object == b.object || (a.body && a.body == b.body)) continue;
+            if (!a.aabb.Intersects(b.aabb)) continue;
+            ++stats_.boxTests;
+            if (!OrientedBox::Overlap(a.box, b.box)) continue;
+            uint64_t key = PairKey(a.serial, b.serial);
+            nextTouching_.insert(key);
+            if (!touching_.contains(key)) enters_.push_back({a.collider, b.collider, a.serial, b.serial});
+        }
+    }
+    // Pairs of colliders that were disabled, deactivated or destroyed are simply not found again,
+    // and a re-enabled collider comes back under a new serial: it enters afresh.
+    touching_.swap(nextTouching_);
+    stats_.overlaps = touching_.size();
+    stats_.enters = enters_.size();
+}
+
+void PhysicsSystem::SendEnters() {
+    // Callbacks may disable, destroy or create colliders. A contact whose collider was switched off
+    // by an earlier contact's callback is dropped; the two halves of one contact are delivered
+    // together (the blade switches itself off on entering a slice, and the slice still hears of it).
+    for (size_t i = 0; i < enters_.size(); ++i) {
+        Contact c = enters_[i];
+        auto live = [](Collider* col, uint32_t serial) {
+            return col->slot_.registered() && col->slot_.serial == serial;
+        };
+        std::shared_ptr<LifeToken> ta = c.a->Token();
+        std::shared_ptr<LifeToken> tb = c.b->Token();
+        if (!ta->alive || !tb->alive || !live(c.a, c.serialA) || !live(c.b, c.serialB)) continue;
+        SendEnter(*c.a, *c.b);
+        if (!ta->alive || !tb->alive) continue;
+        SendEnter(*c.b, *c.a);
+    }
+    enters_.clear();
+}
+
+void PhysicsSystem::SendEnter(Collider& self, Collider& other) {
+    std::pair<GameObject*, std::shared_ptr<LifeToken>> objects[2];
+    objects[0] = {&self.gameObject(), self.gameObject().Token()};
+    if (const Rigidbody* body = BodyOf(self.gameObject())) {
+        if (&body->gameObject() != objects[0].first) objects[1] = {&body->gameObject(), body->gameObject().Token()};
+    }
+    std::shared_ptr<LifeToken> otherToken = other.Token();
+    std::vector<std::pair<Component*, std::shared_ptr<LifeToken>>> targets;
+    for (auto& [obj, objToken] : objects) {
+        if (!obj || !objToken->alive) continue;
+        // Snapshot: a callback may add or remove components of this object.
+        targets.clear();
+        for (const auto& comp : obj->components()) targets.emplace_back(comp.get(), comp->Token());
+        for (auto& [comp, token] : targets) {
+            if (!token->alive || !otherToken->alive || !comp->isActiveAndEnabled()) continue;
+            Engine::Guard("OnTriggerEnter", [&] { comp->OnTriggerEnter(other); });
+        }
+    }
+}
+
+bool PhysicsSystem::IsTouching(const Collider& a, const Collider& b) const {
+    if (!a.slot_.registered() || !b.slot_.registered()) return false;
+    return touching_.contains(PairKey(a.slot_.serial, b.slot_.serial));
+}
+
+}  // namespace platform

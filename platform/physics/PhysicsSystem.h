@@ -1,0 +1,115 @@
+// PhysicsSystem: each fixed step, moves the non-kinematic rigid bodies, then finds the collider pairs
+// that began to overlap and sends OnTriggerEnter to both sides.
+//
+// Which pairs report: at least one collider is a trigger and at least one side has a rigid body
+// (kinematic counts), the rule the knife game is built on: the blade is a trigger with a kinematic
+// body, so it reports fruit slices, bowls, gears and the board whether or not they have bodies; a
+// collector trigger that travels with the camera rig needs a kinematic body to see the static fruit
+// roots. Colliders of one object, or of one body, never pair.
+//
+// A body counts while its component is enabled on an active object; a disabled Rigidbody leaves
+// its colliders static.
+//
+// Broad phase: sort and sweep along the axis on which the colliders spread most relative to their
+// size (the track runs along one axis, so a fixed axis would put every object in one long run; the
+// interquartile spread keeps a few far-flung falling slices from choosing the axis); the narrow
+// phase is an oriented-box separating-axis test.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Math.h"
+#include "platform/physics/Bounds.h"
+#include "platform/physics/OrientedBox.h"
+
+namespace platform {
+
+class Collider;
+class GameObject;
+class Rigidbody;
+
+class PhysicsSystem : public EngineSystem {
+public:
+    struct StepStats {
+        size_t colliders = 0;
+        size_t bodiesMoved = 0;
+        size_t sweepPairs = 0;   // pairs whose extents meet on the sweep axis
+        size_t boxTests = 0;     // pairs that reached the oriented-box test
+        size_t overlaps = 0;     // reporting pairs overlapping after the step
+        size_t enters = 0;       // of those, the ones that began this step
+    };
+
+    // The system of the running engine (created on first use).
+    static PhysicsSystem& Current() { return Engine::Current().GetSystem<PhysicsSystem>(); }
+
+    Vector3 gravity{0, -9.81f, 0};
+
+    void FixedStep() override;
+    // One step of dt seconds: integrate, then report the overlaps that began. The engine calls it
+    // with the fixed step; benchmarks and tests may call it directly.
+    void Step(float dt);
+
+    size_t colliderCount() const { return colliders_.size(); }
+    size_t bodyCount() const { return bodies_.size(); }
+    const StepStats& lastStep() const { return stats_; }
+    // True while the two colliders are remembered as overlapping (their enter was sent).
+    bool IsTouching(const Collider& a, const Collider& b) const;
+
+private:
+    friend class Collider;
+    friend class Rigidbody;
+
+    struct Proxy {
+        Collider* collider;
+        uint32_t serial;
+        const GameObject* object;
+        const Rigidbody* body;
+        OrientedBox box;
+        Bounds aabb;
+        bool trigger;
+    };
+    struct Contact {
+        Collider* a;
+        Collider* b;
+        uint32_t serialA;
+        uint32_t serialB;
+    };
+
+    void Add(Collider& c);
+    void Remove(Collider& c);
+    void Add(Rigidbody& b);
+    void Remove(Rigidbody& b);
+
+    void Integrate(float dt);
+    // The nearest registered body on the object or up its parents.
+    const Rigidbody* BodyOf(const GameObject& object) const;
+    int ChooseSweepAxis();
+    void BuildProxies();
+    void FindOverlaps();
+    void SendEnters();
+    void SendEnter(Collider& self, Collider& other);
+
+    static uint64_t PairKey(uint32_t a, uint32_t b) {
+        return a < b ? (uint64_t(a) << 32) | b : (uint64_t(b) << 32) | a;
+    }
+
+    std::vector<Collider*> colliders_;
+    std::vector<Rigidbody*> bodies_;
+    uint32_t nextSerial_ = 1;
+
+    std::unordered_map<const GameObject*, const Rigidbody*> bodyByObject_;
+    std::vector<Proxy> proxies_;
+    std::vector<std::pair<float, uint32_t>> order_;
+    std::vector<float> scratch_;
+    std::unordered_set<uint64_t> touching_;
+    std::unordered_set<uint64_t> nextTouching_;
+    std::vector<Contact> enters_;
+    bool stepping_ = false;
+    StepStats stats_;
+};
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+// MeshRenderer: a flat-shaded primitive shape of one colour that the back end draws at the object's
+// pose. The shape fills a box of `size` (before the transform's scale) centred on the object:
+// a box, a sphere (an ellipsoid when size differs per axis), a cylinder along local y, or a quad in
+// the local x-y plane facing -z.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/render/Material.h"
+
+namespace platform {
+
+enum class MeshShape { Box, Sphere, Cylinder, Quad };
+
+class MeshRenderer : public ComponentOf<MeshRenderer> {
+public:
+    MeshShape shape = MeshShape::Box;
+    Color color = Color::White();
+    // Kept apart from the transform's scale, which game code resets (slices go back to unit scale).
+    Vector3 size{1, 1, 1};
+    // Optional; the back end draws `color` when there is none.
+    MaterialPtr material;
+
+    // The full size of the drawn shape in the object's frame (a quad has no depth).
+    Vector3 LocalSize() const { return shape == MeshShape::Quad ? Vector3(size.x, size.y, 0) : size; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+#include "platform/render/ScreenCapture.h"
+
+#include "platform/core/Debug.h"
+#include "platform/render/RenderSystem.h"
+
+namespace platform {
+
+void ScreenCapture::CaptureScreenshot(const std::string& path) {
+    RenderSystem& render = RenderSystem::Current();
+    render.screenshotRequests.push_back(path);
+    if (render.screenshotHandler) {
+        render.screenshotHandler(path);
+    } else {
+        Debug::Log("screenshot not written (no renderer): " + path);
+    }
+}
+
+ScreenCapture::Handler ScreenCapture::SetHandler(Handler handler) {
+    Handler previous = std::move(RenderSystem::Current().screenshotHandler);
+    RenderSystem::Current().screenshotHandler = std::move(handler);
+    return previous;
+}
+
+const std::vector<std::string>& ScreenCapture::requests() { return RenderSystem::Current().screenshotRequests; }
+
+}  // namespace platform

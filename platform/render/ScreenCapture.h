@@ -1,0 +1,23 @@
+// ScreenCapture: asks for the screen to be written to an image file. The back end installs the
+// handler that writes the file once the frame is drawn; headless, without one, the request is
+// logged and nothing is written.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class ScreenCapture {
+public:
+    using Handler = std::function<void(const std::string& path)>;
+
+    static void CaptureScreenshot(const std::string& path);
+    // Installs the running engine's handler and returns the previous one; empty removes it.
+    static Handler SetHandler(Handler handler);
+    // Every path asked for in the running engine, oldest first.
+    static const std::vector<std::string>& requests();
+};
+
+}  // namespace platform
