@@ -57,6 +57,7 @@ void SdlRenderer::DrawFrame() {
     Clear();
     DrawScene();
     DrawUI(UIDrawList::Build());
+    if (overlay) overlay(*this);
     window_.Present();
     WritePendingScreenshots();
     sprites_->EndFrame();

@@ -25,14 +25,16 @@ public:
     using SceneStep = std::function<void(SDL_Renderer* renderer, int width, int height)>;
 
     Color clearColor = Color::Black();
+    // Drawn over the canvases each frame (simulated ads, haptic flashes); usually calls DrawUI.
+    std::function<void(SdlRenderer&)> overlay;
 
     explicit SdlRenderer(SdlWindow& window);
     ~SdlRenderer();
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-    // One frame of the running engine: tells Input the drawable size, clears, draws the scene and
-    // the canvases, presents, then writes the screenshots asked for during the frame.
+    // One frame of the running engine: tells Input the drawable size, clears, draws the scene, the
+    // canvases and the overlay, presents, then writes the screenshots asked for during the frame.
     void DrawFrame();
     // The canvases' draw list alone, over whatever is drawn already.
     void DrawUI(const DrawList& list);

@@ -191,7 +191,7 @@ TEST_F(SdlRendererTest, TextDrawsInsideItsBoxAndEmptyTextDrawsNothing) {
     EXPECT_EQ(outside, 0);
 }
 
-TEST_F(SdlRendererTest, SceneStepDrawsBeneathTheCanvas) {
+TEST_F(SdlRendererTest, SceneStepComesBeforeTheCanvasAndTheOverlayAfter) {
     ASSERT_TRUE(window.ok()) << window.error();
     int calls = 0;
     renderer.SetSceneStep([&calls](SDL_Renderer*, int width, int height) {
@@ -200,9 +200,22 @@ TEST_F(SdlRendererTest, SceneStepDrawsBeneathTheCanvas) {
         EXPECT_EQ(height, 960);
     });
     AddImage("Veil", {0, 0}, {400, 400}, Color{0, 1, 0, 1});
+    // The overlay comes last, over the canvas.
+    renderer.overlay = [](SdlRenderer& r) {
+        DrawList list;
+        DrawItem quad;
+        quad.color = Color{1, 0, 0, 1};
+        quad.corners = {Vector2(260, 470), Vector2(260, 490), Vector2(280, 490), Vector2(280, 470)};
+        for (Vector2 c : quad.corners) quad.vertices.push_back({c, {0, 0}});
+        quad.indices = {0, 1, 2, 0, 2, 3};
+        list.items.push_back(quad);
+        r.DrawUI(list);
+    };
     Draw();
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(At(270, 480).g, 255);
+    EXPECT_EQ(At(200, 480).g, 255);
+    EXPECT_EQ(At(270, 480).r, 255);
+    EXPECT_EQ(At(270, 480).g, 0);
 }
 
 TEST_F(SdlRendererTest, ScreenshotRequestIsWrittenAsPng) {
