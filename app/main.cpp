@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/AppOptions.h"
+#include "app/DesktopRun.h"
 #include "app/HeadlessRun.h"
 #include "platform/core/DataFolder.h"
 
@@ -15,6 +16,10 @@ int main(int argc, char** argv) {
     if (!hasDisplay) options.headless = true;
     if (options.dataDir.empty()) options.dataDir = platform::DefaultDataFolder("fingertip").string();
     if (!platform::EnsureFolder(options.dataDir)) return 1;
-    // The window comes with the desktop front end; until then every run is headless.
+    if (!options.headless) {
+        int code = app::RunDesktop(options);
+        if (code != 2) return code;
+        std::fprintf(stderr, "falling back to the headless run\n");
+    }
     return app::RunHeadless(options);
 }
