@@ -1,0 +1,320 @@
+#include "platform/sdl/SdlSceneRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/sdl/MeshBuilder.h"
+
+namespace platform {
+
+namespace {
+
+uint8_t Channel(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+SDL_Color ToSdl(const Color& c) { return SDL_Color{Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+}  // namespace
+
+// What one camera needs to place a view-space point on its target.
+struct SdlSceneRenderer::View {
+    Vector3 position;
+    Quaternion inverseRotation;
+    Vector3 light;  // LightDirection() in view space
+    float nearClip;
+    float farClip;
+    float halfWidth;   // at distance 1, or in world units when orthographic
+    float halfHeight;
+    bool orthographic;
+    float width;
+    float height;
+
+    Vector3 ToView(const Vector3& world) const { return inverseRotation * (world - position); }
+
+    // The same mapping as Camera::WorldToScreenPoint, with SDL's rows counted from the top.
+    SDL_FPoint Project(const Vector3& p) const {
+        float div = orthographic ? 1.0f : p.z;
+        float vx = 0.5f + 0.5f * p.x / (halfWidth * div);
+        float vy = 0.5f + 0.5f * p.y / (halfHeight * div);
+        return SDL_FPoint{vx * width, (1.0f - vy) * height};
+    }
+
+    // Whether a sphere (view-space centre) can touch the visible volume.
+    bool MayShow(const Vector3& c, float radius) const {
+        if (c.z + radius < nearClip || c.z - radius > farClip) return false;
+        if (orthographic) {
+            return std::fabs(c.x) <= halfWidth + radius && std::fabs(c.y) <= halfHeight + radius;
+        }
+        // Distance to the side planes through the eye: |x| <= halfWidth * z, scaled to unit normals.
+        float sx = std::sqrt(1 + halfWidth * halfWidth), sy = std::sqrt(1 + halfHeight * halfHeight);
+        return std::fabs(c.x) - halfWidth * c.z <= radius * sx && std::fabs(c.y) - halfHeight * c.z <= radius * sy;
+    }
+};
+
+Vector3 SdlSceneRenderer::LightDirection() { return glm::normalize(Vector3(0.3f, 0.85f, -0.45f)); }
+
+SdlSceneRenderer::~SdlSceneRenderer() {
+    for (Offscreen& off : offscreens_) {
+        if (off.target) SDL_DestroyTexture(off.target);
+        if (off.upload) SDL_DestroyTexture(off.upload);
+    }
+}
+
+void SdlSceneRenderer::Draw(SDL_Renderer* renderer, int width, int height) {
+    if (!renderer || width < 1 || height < 1) return;
+    std::vector<Camera*> cameras = Camera::allCameras();
+    // An image effect may destroy objects, cameras included; a destroyed one is skipped.
+    std::vector<std::shared_ptr<LifeToken>> tokens;
+    tokens.reserve(cameras.size());
+    for (Camera* c : cameras) tokens.push_back(c->Token());
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        if (!tokens[i]->alive || !cameras[i]->isActiveAndEnabled()) continue;
+        Camera& camera = *cameras[i];
+        if (camera.targetTexture || !camera.ImageEffects().empty()) {
+            DrawOffscreen(renderer, camera, width, height);
+        } else {
+            DrawCamera(renderer, camera, width, height);
+        }
+    }
+}
+
+void SdlSceneRenderer::DrawCamera(SDL_Renderer* renderer, const Camera& camera, int width, int height) {
+    if (camera.clearFlags == CameraClearFlags::SolidColor) {
+        SDL_Color bg = ToSdl(camera.backgroundColor);
+        SDL_SetRenderDrawColor(renderer, bg.r, bg.g, bg.b, bg.a);
+        SDL_RenderClear(renderer);
+    }
+    Collect(camera, width, height);
+    Submit(renderer);
+}
+
+void SdlSceneRenderer::Collect(const Camera& camera, int width, int height) {
+    faces_.clear();
+    corners_.clear();
+    const Transform& t = camera.transform();
+    View view;
+    view.position = t.position();
+    view.inverseRotation = glm::inverse(t.rotation());
+    view.light = view.inverseRotation * LightDirection();
+    view.orthographic = camera.orthographic;
+    view.nearClip = camera.orthographic ? camera.nearClipPlane : std::max(camera.nearClipPlane, 1e-4f);
+    view.farClip = camera.farClipPlane;
+    view.halfHeight = camera.orthographic ? camera.orthographicSize : std::tan(camera.fieldOfView * 0.5f * Mathf::Deg2Rad);
+    view.halfWidth = view.halfHeight * static_cast<float>(width) / static_cast<float>(height);
+    view.width = static_cast<float>(width);
+    view.height = static_cast<float>(height);
+    if (!(view.halfHeight > 0) || !(view.farClip > view.nearClip)) return;  // nothing can be seen
+    clipper_.Setup(view.nearClip, view.farClip, view.halfWidth, view.halfHeight, view.orthographic);
+
+    RenderSystem& render = RenderSystem::Current();
+    for (const MeshRenderer* mesh : render.meshRenderers()) {
+        if (mesh->isActiveAndEnabled()) CollectMesh(*mesh, view);
+    }
+    for (const ParticleSystem* system : render.particleSystems()) {
+        if (system->isActiveAndEnabled() && system->particleCount() > 0) CollectParticles(*system, view);
+    }
+}
+
+void SdlSceneRenderer::CollectMesh(const MeshRenderer& mesh, const View& view) {
+    Color color = mesh.color;
+    if (mesh.material && mesh.material->HasProperty("_Color")) {
+        Color tint = mesh.material->GetColor("_Color");
+        color = Color{color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
+    }
+    if (color.a <= 0) return;
+    const Transform& t = mesh.transform();
+    Vector3 extent = t.lossyScale() * mesh.LocalSize();
+    Vector3 centre = view.ToView(t.position());
+    // Every shape fits its box, so the box's bounding sphere bounds it.
+    if (!view.MayShow(centre, 0.5f * glm::length(extent))) return;
+
+    // Unit-shape corner to view space in one affine step: rotate the scaled corner, then offset.
+    glm::mat3 basis = glm::mat3_cast(view.inverseRotation * t.rotation());
+    basis[0] *= extent.x;
+    basis[1] *= extent.y;
+    basis[2] *= extent.z;
+    // A mirroring scale turns the winding inside out.
+    const bool mirrored = glm::determinant(basis) < 0;
+    const bool twoSided = mesh.shape == MeshShape::Quad;
+
+    const std::vector<Vector3>& tris = MeshBuilder::Triangles(mesh.shape);
+    for (size_t i = 0; i + 2 < tris.size(); i += 3) {
+        Vector3 a = basis * tris[i] + centre;
+        Vector3 b = basis * tris[i + 1] + centre;
+        Vector3 c = basis * tris[i + 2] + centre;
+        Vector3 normal = glm::cross(b - a, c - a);
+        if (mirrored) normal = -normal;
+        float len = glm::length(normal);
+        if (!(len > 1e-12f)) continue;  // flattened by a zero scale
+        normal /= len;
+        Vector3 mid = (a + b + c) / 3.0f;
+        Vector3 toEye = view.orthographic ? Vector3(0, 0, -1) : -mid;
+        float facing = glm::dot(normal, toEye);
+        if (facing <= 0) {
+            if (!twoSided) continue;
+            normal = -normal;  // seen from behind: lit as its back
+        }
+        float light = kAmbient + (1 - kAmbient) * std::max(0.0f, glm::dot(normal, view.light));
+        Color shaded{color.r * light, color.g * light, color.b * light, color.a};
+        AddTriangle(view, a, b, c, shaded, mid.z);
+    }
+}
+
+void SdlSceneRenderer::CollectParticles(const ParticleSystem& system, const View& view) {
+    for (const Particle& p : system.particles()) {
+        if (p.color.a <= 0 || !(p.size > 0)) continue;
+        Vector3 c = view.ToView(system.WorldPosition(p));
+        float h = 0.5f * p.size;
+        if (!view.MayShow(c, h * 1.4143f)) continue;
+        // Faces the camera: all four corners share the centre's depth.
+        Vector3 q0(c.x - h, c.y - h, c.z), q1(c.x + h, c.y - h, c.z), q2(c.x + h, c.y + h, c.z), q3(c.x - h, c.y + h, c.z);
+        AddTriangle(view, q0, q1, q2, p.color, c.z);
+        AddTriangle(view, q0, q2, q3, p.color, c.z);
+    }
+}
+
+void SdlSceneRenderer::AddTriangle(const View& view, const Vector3& a, const Vector3& b, const Vector3& c, const Color& color,
+                                   float depth) {
+    SDL_Color col = ToSdl(color);
+    auto emit = [&](const Vector3& p, const Vector3& q, const Vector3& r) {
+        SDL_FPoint pa = view.Project(p), pb = view.Project(q), pc = view.Project(r);
+        // Off one edge of the target entirely: nothing to fill.
+        if ((pa.x < 0 && pb.x < 0 && pc.x < 0) || (pa.x > view.width && pb.x > view.width && pc.x > view.width) ||
+            (pa.y < 0 && pb.y < 0 && pc.y < 0) || (pa.y > view.height && pb.y > view.height && pc.y > view.height)) {
+            return;
+        }
+        faces_.push_back(Face{depth, static_cast<uint32_t>(corners_.size())});
+        corners_.push_back(SDL_Vertex{pa, col, SDL_FPoint{0, 0}});
+        corners_.push_back(SDL_Vertex{pb, col, SDL_FPoint{0, 0}});
+        corners_.push_back(SDL_Vertex{pc, col, SDL_FPoint{0, 0}});
+    };
+    if (clipper_.Inside(a, b, c)) {
+        emit(a, b, c);
+        return;
+    }
+    if (clipper_.Outside(a, b, c)) return;
+    Clipper::Polygon poly;
+    int n = clipper_.ClipTriangle(a, b, c, poly);
+    for (int i = 1; i + 1 < n; ++i) emit(poly[0], poly[i], poly[i + 1]);
+}
+
+void SdlSceneRenderer::Submit(SDL_Renderer* renderer) {
+    if (faces_.empty()) return;
+    // Far to near; equal depths keep the order they were collected in, so a frame draws like the last.
+    std::sort(faces_.begin(), faces_.end(), [](const Face& x, const Face& y) {
+        return x.depth > y.depth || (x.depth == y.depth && x.first < y.first);
+    });
+    sorted_.resize(corners_.size());
+    size_t k = 0;
+    for (const Face& f : faces_) {
+        sorted_[k++] = corners_[f.first];
+        sorted_[k++] = corners_[f.first + 1];
+        sorted_[k++] = corners_[f.first + 2];
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    if (SDL_RenderGeometry(renderer, nullptr, sorted_.data(), static_cast<int>(sorted_.size()), nullptr, 0) != 0) {
+        Debug::LogError(std::string("SdlSceneRenderer: SDL_RenderGeometry: ") + SDL_GetError());
+    }
+}
+
+SdlSceneRenderer::Offscreen* SdlSceneRenderer::OffscreenOf(SDL_Renderer* renderer, int width, int height) {
+    for (Offscreen& off : offscreens_) {
+        if (off.width == width && off.height == height) return &off;
+    }
+    // Sizes change when the window is resized: the old one will not come back soon.
+    if (offscreens_.size() >= 4) {
+        SDL_DestroyTexture(offscreens_.front().target);
+        SDL_DestroyTexture(offscreens_.front().upload);
+        offscreens_.erase(offscreens_.begin());
+    }
+    Offscreen off;
+    off.width = width;
+    off.height = height;
+    off.target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    off.upload = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!off.target || !off.upload) {
+        Debug::LogError(std::string("SdlSceneRenderer: no off-screen image of ") + std::to_string(width) + " x " +
+                        std::to_string(height) + ": " + SDL_GetError());
+        if (off.target) SDL_DestroyTexture(off.target);
+        if (off.upload) SDL_DestroyTexture(off.upload);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(off.upload, SDL_BLENDMODE_NONE);
+    offscreens_.push_back(off);
+    return &offscreens_.back();
+}
+
+void SdlSceneRenderer::Upload(Offscreen& off, const RenderTexture& image) {
+    if (image.width != off.width || image.height != off.height ||
+        image.pixels.size() != static_cast<size_t>(off.width) * static_cast<size_t>(off.height) * 4) {
+        return;
+    }
+    SDL_UpdateTexture(off.upload, nullptr, image.pixels.data(), off.width * 4);
+}
+
+void SdlSceneRenderer::DrawOffscreen(SDL_Renderer* renderer, Camera& camera, int width, int height) {
+    RenderTexture* target = camera.targetTexture.get();
+    int w = target ? target->width : width;
+    int h = target ? target->height : height;
+    if (w < 1 || h < 1) {
+        Debug::LogWarning("SdlSceneRenderer: camera " + camera.gameObject().name() + " has a target of " + std::to_string(w) +
+                          " x " + std::to_string(h) + "; not drawn");
+        return;
+    }
+    Offscreen* off = OffscreenOf(renderer, w, h);
+    if (!off) return;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+
+    // A camera that does not clear draws over what is there already: its target's image, or the
+    // screen as the earlier cameras left it.
+    if (camera.clearFlags != CameraClearFlags::SolidColor) {
+        if (target) {
+            target->Create();
+            Upload(*off, *target);
+        } else {
+            rendered_.width = w;
+            rendered_.height = h;
+            rendered_.Create();
+            if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rendered_.pixels.data(), w * 4) == 0) {
+                Upload(*off, rendered_);
+            }
+        }
+    }
+    SDL_SetRenderTarget(renderer, off->target);
+    if (camera.clearFlags != CameraClearFlags::SolidColor) {
+        SDL_RenderCopy(renderer, off->upload, nullptr, nullptr);
+    }
+    DrawCamera(renderer, camera, w, h);
+    rendered_.width = w;
+    rendered_.height = h;
+    rendered_.Create();
+    bool read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rendered_.pixels.data(), w * 4) == 0;
+    SDL_SetRenderTarget(renderer, previous);
+    if (!read) {
+        Debug::LogError(std::string("SdlSceneRenderer: reading back camera ") + camera.gameObject().name() + ": " + SDL_GetError());
+        return;
+    }
+
+    if (target) {
+        target->Create();
+        camera.ApplyImageEffects(rendered_, *target);
+        return;
+    }
+    final_.width = w;
+    final_.height = h;
+    final_.Create();
+    camera.ApplyImageEffects(rendered_, final_);
+    Upload(*off, final_);
+    SDL_RenderCopy(renderer, off->upload, nullptr, nullptr);
+}
+
+}  // namespace platform

@@ -1,0 +1,324 @@
+// Drawing the 3D scene in the software renderer: shapes land where the camera's own conversions
+// put them, geometry crossing the near plane or behind the camera draws no stray triangles, nearer
+// shapes cover farther ones, faces are shaded by the light, particles draw as camera-facing quads,
+// and cameras draw in depth order with their clear flags.
+#include <cmath>
+
+#include "platform/render/ParticleSystem.h"
+#include "tests/platform/sdl/SceneFixture.h"
+
+namespace scenetest {
+namespace {
+
+using SceneRendererTest = SceneFixture;
+
+TEST_F(SceneRendererTest, BoxInFrontOfTheCameraCoversItsProjectedFrontFace) {
+    struct Case {
+        Vector3 centre;
+        float size;
+    };
+    // The camera is inside each box's x-y slab, so only the front face shows and the covered pixels
+    // are exactly that face's projection.
+    const Case cases[] = {{{0, 0, 5}, 1}, {{0.4f, -0.3f, 3}, 2}, {{0.1f, 0.2f, 10}, 0.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "box at z " << c.centre.z << ", size " << c.size);
+        Camera& cam = AddCamera("Camera", {0, 0, 0});
+        MeshRenderer& box = AddShape("Box", MeshShape::Box, c.centre, {1, 1, 1}, Color::White());
+        box.transform().localScale({c.size, c.size, c.size});
+        Draw();
+
+        float half = c.size / 2;
+        Vector3 lo = cam.WorldToScreenPoint(c.centre + Vector3(-half, -half, -half), kWidth, kHeight);
+        Vector3 hi = cam.WorldToScreenPoint(c.centre + Vector3(half, half, -half), kWidth, kHeight);
+        Pixel bg = ToPixel(kBackground);
+        Pixel face = At(static_cast<int>((lo.x + hi.x) / 2), static_cast<int>((lo.y + hi.y) / 2));
+        ASSERT_FALSE(Near(face, bg));
+        int inside = 0, strayOutside = 0, holes = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                float px = x + 0.5f, py = y + 0.5f;
+                bool covered = !Near(At(x, y), bg);
+                bool wellInside = px > lo.x + 1 && px < hi.x - 1 && py > lo.y + 1 && py < hi.y - 1;
+                bool wellOutside = px < lo.x - 1 || px > hi.x + 1 || py < lo.y - 1 || py > hi.y + 1;
+                if (wellInside) {
+                    ++inside;
+                    if (!covered || !Near(At(x, y), face)) ++holes;
+                }
+                if (wellOutside && covered) ++strayOutside;
+            }
+        }
+        EXPECT_GT(inside, 100);
+        EXPECT_EQ(holes, 0);
+        EXPECT_EQ(strayOutside, 0);
+        Destroy(cam.gameObject());
+        Destroy(box.gameObject());
+        h.Step();
+    }
+}
+
+TEST_F(SceneRendererTest, DrawnBoxCentreLandsWhereWorldToScreenPointSays) {
+    struct Case {
+        Vector3 cameraPosition;
+        Vector3 cameraEuler;
+        Vector3 offset;  // where the box sits in the camera's own frame
+        float fieldOfView;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {0, 0, 0}, {0, 0, 6}, 60},
+        {{1, 2, -3}, {15, -20, 5}, {0.8f, -0.5f, 6}, 60},
+        {{-4, 1, 7}, {-10, 160, 0}, {-1.2f, 1.5f, 9}, 40},
+        {{0, 2.6f, 3.8f}, {20, 180, 0}, {0.3f, 0.2f, 4}, 75},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "camera euler " << c.cameraEuler.x << ", " << c.cameraEuler.y << ", "
+                                        << c.cameraEuler.z);
+        Camera& cam = AddCamera("Camera", c.cameraPosition, Quat::Euler(c.cameraEuler));
+        cam.fieldOfView = c.fieldOfView;
+        Vector3 centre = cam.transform().TransformPoint(c.offset);
+        // Small, so perspective barely shifts its silhouette's centre from the projected centre.
+        MeshRenderer& box = AddShape("Box", MeshShape::Box, centre, {0.2f, 0.2f, 0.2f}, {1, 0, 0, 1});
+        Draw();
+
+        Pixel bg = ToPixel(kBackground);
+        double sx = 0, sy = 0;
+        int n = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                if (Near(At(x, y), bg)) continue;
+                sx += x + 0.5;
+                sy += y + 0.5;
+                ++n;
+            }
+        }
+        ASSERT_GT(n, 20);
+        Vector3 expected = cam.WorldToScreenPoint(centre, kWidth, kHeight);
+        EXPECT_NEAR(sx / n, expected.x, 1.5);
+        EXPECT_NEAR(sy / n, expected.y, 1.5);
+        Destroy(cam.gameObject());
+        Destroy(box.gameObject());
+        h.Step();
+    }
+}
+
+TEST_F(SceneRendererTest, GroundCrossingTheNearPlaneDrawsWithoutStrayTriangles) {
+    // A large quad from 20 units behind the camera to 40 ahead, below it (floor) or above it
+    // (ceiling). Unclipped, the corners behind the camera would project mirrored across the screen.
+    struct Case {
+        const char* what;
+        float height;
+    };
+    const Case cases[] = {{"floor", -1}, {"ceiling", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Camera& cam = AddCamera("Camera", {0, 0, 0});
+        MeshRenderer& ground =
+            AddShape("Ground", MeshShape::Quad, {0, c.height, 10}, {40, 60, 1}, {0.2f, 0.8f, 0.2f, 1}, Quat::Euler(90, 0, 0));
+        Draw();
+
+        // The far edge meets the screen this far from the middle row.
+        Vector3 edge = cam.WorldToScreenPoint({0, c.height, 40}, kWidth, kHeight);
+        ASSERT_GT(std::fabs(edge.y - kHeight / 2.0f), 5.0f);
+        Pixel bg = ToPixel(kBackground);
+        Pixel groundColour = At(kWidth / 2, c.height < 0 ? 2 : kHeight - 3);
+        ASSERT_FALSE(Near(groundColour, bg));
+        int wrong = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            bool onGround = c.height < 0 ? y + 0.5f < edge.y - 1 : y + 0.5f > edge.y + 1;
+            bool onSky = c.height < 0 ? y + 0.5f > edge.y + 1 : y + 0.5f < edge.y - 1;
+            for (int x = 0; x < kWidth; ++x) {
+                Pixel p = At(x, y);
+                if (onGround && !Near(p, groundColour)) ++wrong;
+                if (onSky && !Near(p, bg)) ++wrong;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+        Destroy(cam.gameObject());
+        Destroy(ground.gameObject());
+        h.Step();
+    }
+}
+
+TEST_F(SceneRendererTest, NothingOutsideTheClipVolumeDraws) {
+    struct Case {
+        const char* what;
+        Vector3 centre;
+        float size;
+    };
+    const Case cases[] = {
+        {"behind the camera", {0, 0, -5}, 2},
+        {"between the camera and the near plane", {0, 0, 0.15f}, 0.1f},
+        {"beyond the far plane", {0, 0, 60}, 4},
+        {"outside the side of the view", {12, 0, 5}, 1},
+    };
+    Camera& cam = AddCamera("Camera", {0, 0, 0});
+    cam.farClipPlane = 50;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MeshRenderer& box = AddShape("Box", MeshShape::Box, c.centre, {c.size, c.size, c.size}, {1, 0, 0, 1});
+        Draw();
+        EXPECT_EQ(CountNotBackground(), 0);
+        EXPECT_EQ(scene.lastTriangleCount(), 0);
+        Destroy(box.gameObject());
+        h.Step();
+    }
+}
+
+TEST_F(SceneRendererTest, NearerShapesCoverFartherOnesWhateverTheirOrder) {
+    for (bool nearFirst : {true, false}) {
+        SCOPED_TRACE(nearFirst ? "near one made first" : "far one made first");
+        Camera& cam = AddCamera("Camera", {0, 0, 0});
+        Vector3 nearPos(0.3f, 0, 4), farPos(-0.3f, 0, 8);
+        MeshRenderer* nearBox = nullptr;
+        MeshRenderer* farBox = nullptr;
+        if (nearFirst) nearBox = &AddShape("Near", MeshShape::Box, nearPos, {1, 1, 1}, {1, 0, 0, 1});
+        farBox = &AddShape("Far", MeshShape::Sphere, farPos, {3, 3, 3}, {0, 1, 0, 1});
+        if (!nearFirst) nearBox = &AddShape("Near", MeshShape::Box, nearPos, {1, 1, 1}, {1, 0, 0, 1});
+        Draw();
+
+        Pixel overlap = AtScreenPoint(cam.WorldToScreenPoint(nearPos, kWidth, kHeight));
+        EXPECT_GT(overlap.r, 100);
+        EXPECT_EQ(overlap.g, 0);
+        // The far sphere still shows where the box does not cover it.
+        Pixel farOnly = AtScreenPoint(cam.WorldToScreenPoint(farPos + Vector3(-1, 0, 0), kWidth, kHeight));
+        EXPECT_GT(farOnly.g, 100);
+        EXPECT_EQ(farOnly.r, 0);
+        Destroy(cam.gameObject());
+        Destroy(nearBox->gameObject());
+        Destroy(farBox->gameObject());
+        h.Step();
+    }
+}
+
+TEST_F(SceneRendererTest, FacesAreShadedByTheLightOverAnAmbientFloor) {
+    // Looking down at a white box from the front and above: its top and front faces show.
+    Camera& cam = AddCamera("Camera", {0, 3, -4});
+    cam.transform().LookAt({0, 0, 0});
+    AddShape("Box", MeshShape::Box, {0, 0, 0}, {1.5f, 1.5f, 1.5f}, Color::White());
+    Draw();
+
+    Pixel top = AtScreenPoint(cam.WorldToScreenPoint({0, 0.75f, 0}, kWidth, kHeight));
+    Pixel front = AtScreenPoint(cam.WorldToScreenPoint({0, -0.3f, -0.75f}, kWidth, kHeight));
+    auto expected = [](Vector3 normal) {
+        float light = SdlSceneRenderer::kAmbient +
+                      (1 - SdlSceneRenderer::kAmbient) * std::max(0.0f, glm::dot(normal, SdlSceneRenderer::LightDirection()));
+        return ToPixel({light, light, light, 1});
+    };
+    EXPECT_TRUE(Near(top, expected({0, 1, 0}))) << top;
+    EXPECT_TRUE(Near(front, expected({0, 0, -1}))) << front;
+    EXPECT_GT(top.r, front.r + 20);
+    EXPECT_GE(front.r, static_cast<int>(SdlSceneRenderer::kAmbient * 255) - 1);
+}
+
+TEST_F(SceneRendererTest, RoundShapesFillTheirSilhouettes) {
+    struct Case {
+        MeshShape shape;
+        Vector3 size;
+        double expectedArea;  // pixels, of the ideal silhouette
+        double lowRatio, highRatio;  // faceted shapes fall a little short of it
+    };
+    // At distance d a sphere of radius r covers a disc of radius r / sqrt(d^2 - r^2) / tan(fov/2)
+    // half-heights; an upright cylinder seen side-on covers about its front-facing rectangle.
+    const float d = 6, halfHeightPx = kHeight / 2.0f, tanHalf = std::tan(30 * Mathf::Deg2Rad);
+    double discR = 1 / std::sqrt(d * d - 1) / tanHalf * halfHeightPx;
+    double cylW = 2 * (0.5 / std::sqrt(d * d - 0.25)) / tanHalf * halfHeightPx;
+    double cylH = 2 * (1 / (d - 0.5)) / tanHalf * halfHeightPx;
+    const Case cases[] = {
+        {MeshShape::Sphere, {2, 2, 2}, Mathf::PI * discR * discR, 0.9, 1.01},
+        {MeshShape::Cylinder, {1, 2, 1}, cylW * cylH, 0.85, 1.05},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.shape));
+        Camera& cam = AddCamera("Camera", {0, 0, 0});
+        MeshRenderer& mesh = AddShape("Shape", c.shape, {0, 0, d}, c.size, {1, 0.5f, 0, 1});
+        Draw();
+        double area = CountNotBackground();
+        EXPECT_GT(area, c.expectedArea * c.lowRatio);
+        EXPECT_LT(area, c.expectedArea * c.highRatio);
+        EXPECT_FALSE(Near(AtScreenPoint(cam.WorldToScreenPoint({0, 0, d}, kWidth, kHeight)), ToPixel(kBackground)));
+        Destroy(cam.gameObject());
+        Destroy(mesh.gameObject());
+        h.Step();
+    }
+}
+
+TEST_F(SceneRendererTest, ParticlesDrawAsQuadsInDepthOrderWithShapes) {
+    struct Case {
+        const char* what;
+        float particleZ;
+        bool visible;
+    };
+    // A wall at z = 7: particles before it show over it, particles behind it are hidden.
+    const Case cases[] = {{"in front of the wall", 5, true}, {"behind the wall", 9, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Camera& cam = AddCamera("Camera", {0, 0, 0});
+        MeshRenderer& wall = AddShape("Wall", MeshShape::Box, {0, 0, 7}, {20, 20, 0.5f}, {0, 1, 0, 1});
+        GameObject& fx = GameObject::Create("Sparks");
+        fx.transform().position({0, 0, c.particleZ});
+        ParticleSystem& ps = fx.AddComponent<ParticleSystem>();
+        ps.main.startSpeed = 0;
+        ps.main.startSize = 0.3f;
+        ps.main.startLifetime = 10;
+        ps.main.startColor = {1, 0, 0, 1};
+        ps.main.loop = false;
+        ps.emission.rateOverTime = 0;
+        ps.emission.bursts = {{0, 6}};
+        ps.shape.shape = ParticleEmitShape::Sphere;
+        ps.shape.radius = 1;
+        Draw();
+        ASSERT_EQ(ps.particleCount(), 6);
+
+        int redPixels = Count([](const Pixel& p) { return p.r > 200 && p.g < 50; });
+        if (c.visible) {
+            for (const Particle& p : ps.particles()) {
+                Pixel at = AtScreenPoint(cam.WorldToScreenPoint(ps.WorldPosition(p), kWidth, kHeight));
+                EXPECT_EQ(at, (Pixel{255, 0, 0, 255}));
+            }
+            // Each quad is 0.3 units wide at its depth, so its pixels are bounded.
+            float side = 0.3f / (c.particleZ - 1) / std::tan(30 * Mathf::Deg2Rad) * kHeight / 2;
+            EXPECT_GT(redPixels, 0);
+            EXPECT_LT(redPixels, 6 * (side + 2) * (side + 2) * 1.6f);
+        } else {
+            EXPECT_EQ(redPixels, 0);
+        }
+        Destroy(cam.gameObject());
+        Destroy(wall.gameObject());
+        Destroy(fx);
+        h.Step();
+    }
+}
+
+TEST_F(SceneRendererTest, CamerasDrawInDepthOrderAndKeepWhatTheyDoNotClear) {
+    // Camera A sees a red box; camera B, far off to the side, sees a green one.
+    struct Case {
+        const char* what;
+        float depthB;
+        CameraClearFlags clearB;
+        bool redShows, greenShows;
+    };
+    const Case cases[] = {
+        {"B after A, clearing", 1, CameraClearFlags::SolidColor, false, true},
+        {"B after A, depth only", 1, CameraClearFlags::Depth, true, true},
+        {"B after A, nothing", 1, CameraClearFlags::Nothing, true, true},
+        {"B before A, clearing", -1, CameraClearFlags::SolidColor, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Camera& a = AddCamera("A", {0, 0, 0});
+        Camera& b = AddCamera("B", {100, 0, 0});
+        b.depth = c.depthB;
+        b.clearFlags = c.clearB;
+        MeshRenderer& red = AddShape("Red", MeshShape::Box, {-1, 0, 5}, {1, 1, 1}, {1, 0, 0, 1});
+        MeshRenderer& green = AddShape("Green", MeshShape::Box, {101, 0, 5}, {1, 1, 1}, {0, 1, 0, 1});
+        Draw();
+        Pixel r = AtScreenPoint(a.WorldToScreenPoint({-1, 0, 5}, kWidth, kHeight));
+        Pixel g = AtScreenPoint(b.WorldToScreenPoint({101, 0, 5}, kWidth, kHeight));
+        EXPECT_EQ(r.r > 100 && r.g == 0, c.redShows) << r;
+        EXPECT_EQ(g.g > 100 && g.r == 0, c.greenShows) << g;
+        for (GameObject* o : {&a.gameObject(), &b.gameObject(), &red.gameObject(), &green.gameObject()}) Destroy(*o);
+        h.Step();
+    }
+}
+
+}  // namespace
+}  // namespace scenetest
