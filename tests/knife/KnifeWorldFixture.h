@@ -8,6 +8,7 @@
 #include "knife/FruitCreator.h"
 #include "knife/Kinef.h"
 #include "knife/ObjectPool.h"
+#include "knife/Player.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Rigidbody.h"
 #include "tests/knife/KnifeFixture.h"
