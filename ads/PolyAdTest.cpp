@@ -8,6 +8,11 @@
 namespace ads {
 
 void PolyAdTest::Start() {
+    if (buttonGDPR) buttonGDPR->onClick.Add(this, &PolyAdTest::ButtonGDPR_OnClick);
+    if (buttonInit) buttonInit->onClick.Add(this, &PolyAdTest::ButtonInit_Click);
+    if (buttonBanner) buttonBanner->onClick.Add(this, &PolyAdTest::ButtonBanner_OnClick);
+    if (buttonInterstitial) buttonInterstitial->onClick.Add(this, &PolyAdTest::ButtonInterstitial_OnClick);
+    if (buttonReward) buttonReward->onClick.Add(this, &PolyAdTest::ButtonReward_OnClick);
     platform::AdMediationSdk::Current().SetInitFinishedCallback([](bool success, const std::string& message) {
         platform::Debug::Log(std::string("===> init finished callback: ") + (success ? "True" : "False") + "," + message);
     });

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Button.h"
 
 namespace ads {
 
@@ -15,6 +17,12 @@ public:
     void ButtonBanner_OnClick();
     void ButtonInterstitial_OnClick();
     void ButtonReward_OnClick();
+
+    platform::Ref<platform::Button> buttonGDPR;
+    platform::Ref<platform::Button> buttonInit;
+    platform::Ref<platform::Button> buttonBanner;
+    platform::Ref<platform::Button> buttonInterstitial;
+    platform::Ref<platform::Button> buttonReward;
 };
 
 }  // namespace ads

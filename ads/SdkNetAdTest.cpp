@@ -6,6 +6,11 @@
 namespace ads {
 
 void SdkNetAdTest::Start() {
+    if (buttonShowBanner) buttonShowBanner->onClick.Add(this, &SdkNetAdTest::ButtonShowBanner_OnClick);
+    if (buttonHideBanner) buttonHideBanner->onClick.Add(this, &SdkNetAdTest::ButtonHideBanner_OnClick);
+    if (buttonInterstitial) buttonInterstitial->onClick.Add(this, &SdkNetAdTest::ButtonInterstitial_OnClick);
+    if (buttonRewarded) buttonRewarded->onClick.Add(this, &SdkNetAdTest::ButtonRewarded_OnClick);
+    if (buttonNativeSplash) buttonNativeSplash->onClick.Add(this, &SdkNetAdTest::ButtonNativeSplash_OnClick);
     SdkNetAd::GetAd(SdkNetConst::NativeSplashAdUnits[0]).Load();
     SdkNetAd::LoadAll();
 }

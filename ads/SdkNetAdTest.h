@@ -2,6 +2,8 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Button.h"
 
 namespace ads {
 
@@ -16,6 +18,12 @@ public:
     void ButtonInterstitial_OnClick();
     void ButtonRewarded_OnClick();
     void ButtonNativeSplash_OnClick();
+
+    platform::Ref<platform::Button> buttonShowBanner;
+    platform::Ref<platform::Button> buttonHideBanner;
+    platform::Ref<platform::Button> buttonInterstitial;
+    platform::Ref<platform::Button> buttonRewarded;
+    platform::Ref<platform::Button> buttonNativeSplash;
 };
 
 }  // namespace ads

@@ -12,6 +12,11 @@
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UI.h"
 
 namespace scenes {
 
@@ -22,20 +27,61 @@ namespace {
 // Four corners counter-clockwise from the bottom left open the ad test panels.
 constexpr const char* kTestKey = "0123";
 
+// A labelled button in a column of the test panels.
+platform::Button& PanelButton(platform::Transform& panel, const std::string& label, int row) {
+    GameObject& obj = platform::UI::CreateObject(label, panel);
+    auto& rect = platform::UI::RectOf(obj);
+    rect.sizeDelta({440, 110});
+    rect.anchoredPosition({0, 330.0f - 140.0f * static_cast<float>(row)});
+    auto& image = obj.AddComponent<platform::Image>();
+    image.color({0.25f, 0.3f, 0.4f, 0.9f});
+    auto& button = obj.AddComponent<platform::Button>();
+    GameObject& textObj = platform::UI::CreateObject("Text", obj.transform());
+    platform::UI::Stretch(platform::UI::RectOf(textObj));
+    auto& text = textObj.AddComponent<platform::Text>();
+    text.text(label);
+    text.fontSize = 40;
+    text.alignment = platform::TextAnchor::MiddleCenter;
+    return button;
+}
+
+platform::Transform& PanelColumn(platform::Transform& canvas, const std::string& name, float x) {
+    GameObject& column = platform::UI::CreateObject(name, canvas);
+    auto& rect = platform::UI::RectOf(column);
+    rect.sizeDelta({480, 800});
+    rect.anchoredPosition({x, 0});
+    return column.transform();
+}
+
 void BuildDebugPanels(platform::Transform& parent) {
     GameObject& panels = GameObject::Create("DebugPanels", parent);
     panels.AddComponent<ads::FacebookTest>();
 
     // The ad panels load placements and take the SDK's init callback when they start, so they stay
     // hidden until a tester enters the corner sequence.
-    GameObject& adPanels = GameObject::Create("AdTestPanels", panels.transform());
-    adPanels.SetActive(false);
-    GameObject::Create("SdkNetAdTest", adPanels.transform()).AddComponent<ads::SdkNetAdTest>();
-    GameObject::Create("PolyAdTest", adPanels.transform()).AddComponent<ads::PolyAdTest>();
+    GameObject& canvas = platform::UI::CreateCanvas("AdTestPanels", 100);
+    canvas.transform().SetParent(&panels.transform(), false);
+    canvas.SetActive(false);
+
+    auto& registryPanel = GameObject::Create("SdkNetAdTest", canvas.transform()).AddComponent<ads::SdkNetAdTest>();
+    platform::Transform& left = PanelColumn(canvas.transform(), "RegistryButtons", -260);
+    registryPanel.buttonShowBanner = &PanelButton(left, "Show banner", 0);
+    registryPanel.buttonHideBanner = &PanelButton(left, "Hide banner", 1);
+    registryPanel.buttonInterstitial = &PanelButton(left, "Interstitial", 2);
+    registryPanel.buttonRewarded = &PanelButton(left, "Rewarded", 3);
+    registryPanel.buttonNativeSplash = &PanelButton(left, "Splash ad", 4);
+
+    auto& sdkPanel = GameObject::Create("PolyAdTest", canvas.transform()).AddComponent<ads::PolyAdTest>();
+    platform::Transform& right = PanelColumn(canvas.transform(), "SdkButtons", 260);
+    sdkPanel.buttonGDPR = &PanelButton(right, "GDPR", 0);
+    sdkPanel.buttonInit = &PanelButton(right, "Init", 1);
+    sdkPanel.buttonBanner = &PanelButton(right, "Banner", 2);
+    sdkPanel.buttonInterstitial = &PanelButton(right, "SDK interstitial", 3);
+    sdkPanel.buttonReward = &PanelButton(right, "SDK reward", 4);
 
     auto& trigger = GameObject::Create("ComTest", panels.transform()).AddComponent<ads::ComTest>();
     trigger.testKey = kTestKey;
-    trigger.testTarget = &adPanels;
+    trigger.testTarget = &canvas;
 }
 
 }  // namespace

@@ -19,6 +19,13 @@ class Event {
 public:
     using Handler = std::function<void(Args...)>;
 
+    Event() = default;
+    // Handlers belong to the instance they were added to: a copy (a component copied by
+    // Instantiate) starts with none and assignment keeps the target's own, so nobody calls back
+    // into another object's listeners.
+    Event(const Event&) {}
+    Event& operator=(const Event&) { return *this; }
+
     // A handler added twice is called twice.
     EventToken Add(Handler h) { return AddEntry(std::move(h), nullptr, {}); }
 

@@ -7,6 +7,7 @@
 #include "ads/SdkNetAd.h"
 #include "ads/SdkNetAdTest.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/UI.h"
 #include "tests/ads/AdTestSupport.h"
 
 using ads::AdElement;
@@ -200,6 +201,21 @@ TEST(FacebookTestPanel, RepeatsTheActivationWhenCreatedAndOnResume) {
     h.engine().SetPaused(true);
     h.engine().SetPaused(false);
     EXPECT_EQ(h.appEvents().activations(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RevealedPanels, TheirButtonsAreTappedThroughTheEventSystem) {
+    ASSERT_TRUE(h.RunUntil([] { return SdkNetAd::ins->adapter()->InitFinished(); }, 2));
+    Reveal();
+    h.Tap(platform::UI::ScreenCenterOf(*GameObject::Find("Show banner")));
+    EXPECT_TRUE(h.ads().bannerVisible());
+    h.Tap(platform::UI::ScreenCenterOf(*GameObject::Find("Hide banner")));
+    EXPECT_FALSE(h.ads().bannerVisible());
+    h.Tap(platform::UI::ScreenCenterOf(*GameObject::Find("Init")));
+    EXPECT_TRUE(h.log().Contains(">>Init"));
 }
 
 }  // namespace

@@ -48,3 +48,21 @@ TEST(EventTest, HandlersMayAddAndRemoveDuringTheCall) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EventTest, ACopyStartsWithoutTheOriginalsHandlers) {
+    int calls = 0;
+    platform::Event<> original;
+    original.Add([&] { ++calls; });
+    platform::Event<> copy(original);
+    copy.Invoke();
+    EXPECT_EQ(calls, 0);
+    copy = original;
+    copy.Invoke();
+    EXPECT_EQ(calls, 0);
+    original.Invoke();
+    EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
