@@ -53,6 +53,28 @@ platform::Transform& PanelColumn(platform::Transform& canvas, const std::string&
     return column.transform();
 }
 
+GameObject& Label(platform::Transform& parent, const std::string& name, const std::string& text, int size, float y) {
+    GameObject& obj = platform::UI::CreateObject(name, parent);
+    auto& rect = platform::UI::RectOf(obj);
+    rect.sizeDelta({1000, static_cast<float>(size) * 2});
+    rect.anchoredPosition({0, y});
+    auto& label = obj.AddComponent<platform::Text>();
+    label.text(text);
+    label.fontSize = size;
+    label.alignment = platform::TextAnchor::MiddleCenter;
+    return obj;
+}
+
+// A canvas-filling colour with a title and a line under it.
+void FullScreenCard(platform::Transform& canvas, platform::Color color, const std::string& title,
+                    const std::string& subtitle) {
+    GameObject& back = platform::UI::CreateObject("Background", canvas);
+    platform::UI::Stretch(platform::UI::RectOf(back));
+    back.AddComponent<platform::Image>().color(color);
+    Label(canvas, "Title", title, 120, 120);
+    Label(canvas, "Subtitle", subtitle, 48, -40);
+}
+
 void BuildDebugPanels(platform::Transform& parent) {
     GameObject& panels = GameObject::Create("DebugPanels", parent);
     panels.AddComponent<ads::FacebookTest>();
@@ -98,7 +120,10 @@ void BuildLaunchScene(platform::Scene& /*scene*/, const SceneOptions& options) {
     anObject.SetActive(false);
     auto& analytics = anObject.AddComponent<ads::SdkNetAn>();
 
-    GameObject& breakView = GameObject::Create("BreakView", root.transform());
+    // A full-screen card over the game while an interstitial runs.
+    GameObject& breakView = platform::UI::CreateCanvas("BreakView", 90);
+    breakView.transform().SetParent(&root.transform(), false);
+    FullScreenCard(breakView.transform(), {0.08f, 0.08f, 0.12f, 0.92f}, "Break", "The game resumes after the ad");
     breakView.SetActive(false);
     registry.breakView = &breakView;
 
@@ -108,10 +133,14 @@ void BuildLaunchScene(platform::Scene& /*scene*/, const SceneOptions& options) {
     if (options.debugPanels) BuildDebugPanels(root.transform());
 
     if (options.splash == "none") return;
-    GameObject& splash = GameObject::Create("Splash");
+    // The splash covers the game scene that loads beneath it until the splash removes itself.
+    GameObject& splash = platform::UI::CreateCanvas("Splash", 80);
+    FullScreenCard(splash.transform(), {0.98f, 0.62f, 0.16f, 1}, "Fingertip", "two games for one finger");
     if (options.splash == "native") {
         auto& native = splash.AddComponent<ads::NativeSplash>();
-        GameObject& whiteBlock = GameObject::Create("WhiteBlock", splash.transform());
+        GameObject& whiteBlock = platform::UI::CreateObject("WhiteBlock", splash.transform());
+        platform::UI::Stretch(platform::UI::RectOf(whiteBlock));
+        whiteBlock.AddComponent<platform::Image>().color(platform::Color::White());
         whiteBlock.SetActive(false);
         native.whiteBlock = &whiteBlock;
     } else {
