@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/render/ScreenCapture.h"
+#include "platform/sdl/SdlSceneRenderer.h"
 #include "platform/sdl/SdlSpriteTextures.h"
 #include "platform/sdl/SdlTextRenderer.h"
 #include "platform/sdl/SdlWindow.h"
@@ -24,7 +25,9 @@ uint8_t Channel(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v,
 SdlRenderer::SdlRenderer(SdlWindow& window)
     : window_(window),
       sprites_(std::make_unique<SdlSpriteTextures>(window.renderer())),
-      text_(std::make_unique<SdlTextRenderer>(window.renderer())) {}
+      text_(std::make_unique<SdlTextRenderer>(window.renderer())),
+      scene_(std::make_unique<SdlSceneRenderer>()),
+      sceneStep_([this](SDL_Renderer* r, int width, int height) { scene_->Draw(r, width, height); }) {}
 
 SdlRenderer::~SdlRenderer() {
     if (captureInstalled_ && Engine::TryCurrent()) ScreenCapture::SetHandler({});

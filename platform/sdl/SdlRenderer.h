@@ -14,6 +14,7 @@ struct SDL_Renderer;
 
 namespace platform {
 
+class SdlSceneRenderer;
 class SdlSpriteTextures;
 class SdlTextRenderer;
 class SdlWindow;
@@ -21,7 +22,7 @@ class SdlWindow;
 class SdlRenderer {
 public:
     // Draws the 3D world into the renderer's target of width x height pixels, after the clear and
-    // before the canvases.
+    // before the canvases; by default the scene's cameras (SdlSceneRenderer).
     using SceneStep = std::function<void(SDL_Renderer* renderer, int width, int height)>;
 
     Color clearColor = Color::Black();
@@ -54,6 +55,7 @@ private:
     SdlWindow& window_;
     std::unique_ptr<SdlSpriteTextures> sprites_;
     std::unique_ptr<SdlTextRenderer> text_;
+    std::unique_ptr<SdlSceneRenderer> scene_;
     SceneStep sceneStep_;
     std::vector<std::string> pendingShots_;
     bool captureInstalled_ = false;

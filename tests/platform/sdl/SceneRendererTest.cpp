@@ -5,6 +5,9 @@
 #include <cmath>
 
 #include "platform/render/ParticleSystem.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UI.h"
 #include "tests/platform/sdl/SceneFixture.h"
 
 namespace scenetest {
@@ -318,6 +321,26 @@ TEST_F(SceneRendererTest, CamerasDrawInDepthOrderAndKeepWhatTheyDoNotClear) {
         for (GameObject* o : {&a.gameObject(), &b.gameObject(), &red.gameObject(), &green.gameObject()}) Destroy(*o);
         h.Step();
     }
+}
+
+TEST_F(SceneRendererTest, FrameDrawsTheCamerasUnderTheCanvas) {
+    Camera& cam = AddCamera("Main Camera", {0, 0, 0});
+    AddShape("Box", MeshShape::Box, {0, 0, 4}, {2, 2, 2}, {1, 0, 0, 1});
+    GameObject& canvas = UI::CreateCanvas("Canvas");
+    GameObject& badge = UI::CreateObject("Badge", canvas.transform());
+    UI::RectOf(badge).sizeDelta({100, 100});
+    badge.AddComponent<Image>().color(Color::White());
+    SdlRenderer frame(window);
+    h.Step();
+    frame.DrawFrame();
+    pixels = window.ReadPixels();
+    ASSERT_EQ(pixels.size(), static_cast<size_t>(kWidth * kHeight * 4));
+
+    EXPECT_EQ(At(kWidth / 2, kHeight / 2), (Pixel{255, 255, 255, 255}));  // the image over the box
+    Pixel box = AtScreenPoint(cam.WorldToScreenPoint({0.6f, 0.6f, 3}, kWidth, kHeight));
+    EXPECT_GT(box.r, 100);
+    EXPECT_EQ(box.g, 0);
+    EXPECT_EQ(At(3, 3), ToPixel(kBackground));
 }
 
 }  // namespace
