@@ -27,6 +27,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/services/HapticFeedback.h"
+#include "scenes/KnifePanels.h"
 #include "scenes/KnifeTemplates.h"
 
 namespace scenes {
@@ -63,13 +64,7 @@ platform::Rigidbody& KinematicBody(GameObject& g) {
 }
 
 // The panel manager lives across the reloads that follow each won level: build it once.
-void BuildPanels() {
-    if (knife::UIManager::ins) return;
-    GameObject& ui = GameObject::Create("UIManager");
-    ui.AddComponent<knife::UIManager>();
-    ui.AddComponent<knife::ADSManger>();
-    platform::DontDestroyOnLoad(ui);
-}
+void BuildPanels() { BuildKnifePanels(); }
 
 knife::RoadManager& BuildRoad(platform::Transform& path1, platform::Transform& path2) {
     GameObject& roadObj = GameObject::Create("Road");

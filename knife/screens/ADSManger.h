@@ -1,8 +1,18 @@
-// ADSManger: the knife game's ad pacing — interstitials, the banner and rewarded-video buttons.
+// ADSManger: the knife game's ad pacing — readiness flags, rewarded-ad buttons, banner backdrop,
+// and the show and hide operations the panels call.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+
+namespace ads {
+class AdElement;
+}
 
 namespace knife {
 
@@ -10,8 +20,46 @@ class ADSManger : public platform::ComponentOf<ADSManger> {
 public:
     static platform::Ref<ADSManger> ins;
 
-    void Awake() override { ins = this; }
+    // The rewarded-ad buttons of the knife game panels; enabled exactly while a video is ready.
+    std::vector<platform::Ref<platform::Button>> ads = std::vector<platform::Ref<platform::Button>>(2);
+    platform::Ref<platform::Image> bannerBg;
+    // The interstitial placement read Loaded at the last frame's check.
+    bool interstitialLoaded = false;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    // The rewarded placement read Loaded at the last frame's check.
+    bool RewardLoaded() const { return rewardLoaded; }
+    bool isInterstitialLoaded() const { return interstitialLoaded; }
+
+    // true shows the placement (only when it is loaded), false hides it (only when it is shown).
+    void playReward(bool show);
+    void playReward();
     void playInterstitial(bool show);
+    void playBanner(bool show);
+
+    // The stored level is past 2; logs the level.
+    bool isTimeToInterstitial();
+    void playNextLevelInterstitial();
+    // From level 4 on, every second call shows a loaded interstitial.
+    void playeRefreshInterstitial();
+    void gameFalsedPlayInterstitial();
+
+    void AdsBtnShow();
+    void adsBtnHide();
+
+private:
+    // The placement of that name, or null (logged once) while no ad registry exists: a knife game
+    // started without the launch scene has no ads to show.
+    ads::AdElement* Placement(const std::string& name);
+    void SetAdButtons(bool on, float alpha);
+
+    int interstitialTime = 1;
+    int currentTime = 0;
+    bool rewardLoaded = false;
+    bool warnedNoRegistry = false;
 };
 
 }  // namespace knife

@@ -1,0 +1,105 @@
+#include "scenes/KnifeMenuPanels.h"
+
+#include <string>
+
+#include "knife/screens/GameUI.h"
+#include "knife/screens/MainUI.h"
+#include "knife/screens/SetUI.h"
+#include "knife/screens/UIAnimation.h"
+#include "platform/assets/Resources.h"
+#include "platform/render/Sprite.h"
+#include "scenes/KnifeWidgets.h"
+
+namespace scenes {
+
+using platform::Color;
+using platform::GameObject;
+using platform::Vector2;
+
+namespace {
+
+constexpr Vector2 kTop{0.5f, 1};
+constexpr Vector2 kBottom{0.5f, 0};
+constexpr Vector2 kTopRight{1, 1};
+constexpr Color kGold{1.0f, 0.85f, 0.3f, 1};
+
+platform::SpritePtr Sprite(const std::string& path) { return platform::Resources::Load<platform::Sprite>(path); }
+
+// One target: a slot whose "fruit_fill" ring grows around the "fruit" icon.
+platform::Image& BuildTarget(platform::Transform& row, int index) {
+    GameObject& slot = CreateWidget(row, "Target_" + std::to_string(index),
+                                    {kTop, {-220.0f + 220.0f * (index - 1), -480}, {150, 150}});
+    AddImage(slot, "GameUI/slot", Color::White(), false);
+    auto& fill = AddImage(CreateStretched(slot.transform(), "fruit_fill"), "GameUI/ring", kGold, false);
+    fill.type = platform::Image::Type::Filled;
+    fill.fillMethod = platform::Image::FillMethod::Radial360;
+    fill.fillOrigin = platform::Image::Top360;
+    fill.fillAmount(0);
+    return AddImage(CreateWidget(slot.transform(), "fruit", {{0.5f, 0.5f}, {0, 0}, {96, 96}}), "GameUI/Fruit/fruit_1",
+                    Color::White(), false);
+}
+
+}  // namespace
+
+GameObject& BuildMainPanel(platform::Transform& parent) {
+    GameObject& panel = CreatePanel(parent, "Main", true);
+    auto& menu = panel.AddComponent<knife::MainUI>();
+    AddImage(CreateWidget(panel.transform(), "Title", {kTop, {0, -420}, {800, 220}}), "MainUI/title", Color::White(),
+             false);
+    menu.play = &CreateButton(panel.transform(), "PlayButton", {{0.5f, 0.5f}, {0, -260}, {520, 180}}, "MainUI/play",
+                              "PLAY", 80);
+    menu.set = &CreateButton(panel.transform(), "SetButton", {kTopRight, {-110, -110}, {120, 120}}, "MainUI/set");
+    menu.kinefs = &CreateButton(panel.transform(), "KnivesButton", {kBottom, {-220, 280}, {260, 200}}, "MainUI/kinefs",
+                                "KNIVES", 48);
+    menu.fruit = &CreateButton(panel.transform(), "FruitButton", {kBottom, {220, 280}, {260, 200}}, "MainUI/fruit",
+                               "FRUITS", 48);
+    return panel;
+}
+
+GameObject& BuildSetPanel(platform::Transform& parent) {
+    GameObject& panel = CreatePanel(parent, "Set", false);
+    auto& settings = panel.AddComponent<knife::SetUI>();
+    // The shade takes the taps that miss the window.
+    AddImage(CreateStretched(panel.transform(), "Shade"), "Common/shade");
+    GameObject& window = CreateWidget(panel.transform(), "Window", {{0.5f, 0.5f}, {0, 0}, {820, 900}});
+    AddImage(window, "SetUI/panel");
+    settings.images = {Sprite("SetUI/voice_off"), Sprite("SetUI/voice_on"), Sprite("SetUI/vibration_off"),
+                       Sprite("SetUI/vibration_on")};
+    settings.voice =
+        &CreateButton(window.transform(), "VoiceButton", {{0.5f, 0.5f}, {0, 160}, {520, 160}}, "SetUI/voice_on");
+    settings.vibration = &CreateButton(window.transform(), "VibrationButton", {{0.5f, 0.5f}, {0, -40}, {520, 160}},
+                                       "SetUI/vibration_on");
+    settings.exit = &CreateButton(window.transform(), "ExitButton", {{0.5f, 0.5f}, {0, -300}, {300, 120}}, "SetUI/back",
+                                  "BACK", 48);
+    return panel;
+}
+
+GameObject& BuildGamePanel(platform::Transform& parent) {
+    GameObject& panel = CreatePanel(parent, "Game", false);
+    auto& hud = panel.AddComponent<knife::GameUI>();
+    hud.level = &AddText(CreateWidget(panel.transform(), "LevelText", {kTop, {0, -110}, {600, 90}}), "Level1", 64);
+    hud.score = &AddText(CreateWidget(panel.transform(), "ScoreText", {kTop, {0, -210}, {600, 120}}), "0", 96);
+
+    GameObject& bar = CreateWidget(panel.transform(), "FeverBar", {kTop, {-50, -340}, {640, 48}});
+    AddImage(bar, "GameUI/barBg", Color::White(), false);
+    auto& fill = AddImage(CreateStretched(bar.transform(), "TipProgress"), "GameUI/bar", Color::White(), false);
+    fill.type = platform::Image::Type::Filled;
+    fill.fillMethod = platform::Image::FillMethod::Horizontal;
+    fill.fillOrigin = platform::Image::Left;
+    fill.fillAmount(0);
+    hud.tipProgress = &fill;
+    hud.numTip = &AddImage(CreateWidget(panel.transform(), "NumTip", {kTop, {330, -340}, {80, 80}}), "GameUI/Num/0",
+                           Color::White(), false);
+
+    for (int i = 0; i < 3; ++i) hud.fruitImages[i] = &BuildTarget(panel.transform(), i + 1);
+
+    for (int i = 0; i < 4; ++i) {
+        GameObject& word =
+            CreateWidget(panel.transform(), "Tip_" + std::to_string(i + 1), {{0.5f, 0.5f}, {0, 260}, {420, 140}});
+        hud.textTips[i] = &AddImage(word, "GameUI/Tip/" + std::to_string(i + 1), Color::White(), false);
+        word.AddComponent<knife::UIAnimation>();
+    }
+    return panel;
+}
+
+}  // namespace scenes
