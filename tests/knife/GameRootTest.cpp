@@ -84,7 +84,9 @@ TEST_F(GameRootTest, ContinueKeepsTheRunWhileANewStartRedraws) {
     EXPECT_EQ(root().RandSelectFruits()[0].name, targets[0].name);
 
     root().setGameStart(false);
-    EXPECT_EQ(root().CurtScore(), 0) << "the HUD adds its increment once the screens exist";
+    // Back to 0, then the HUD's one draw of 5 to 9 at the multiplier of the tier left behind.
+    EXPECT_GE(root().CurtScore(), 5);
+    EXPECT_LE(root().CurtScore(), 45);
     for (const auto& t : root().RandSelectFruits()) EXPECT_FALSE(t.complete);
 }
 
