@@ -1,0 +1,216 @@
+// The success and failure screens as a player meets them: the coin draw and the reward marks across
+// won levels, the revive offer and its countdown after a lost one.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "knife/screens/SucceedUI.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Button.h"
+#include "tests/knife/screens/ResultsGame.h"
+
+namespace {
+
+using resultstest::ResultsGame;
+
+class SuccessScreen : public ResultsGame {
+protected:
+    int LitMarks() {
+        int lit = 0;
+        for (int i = 1; i <= 3; ++i) lit += At("Succeed/Marks/Mark_" + std::to_string(i) + "/Mark").activeSelf() ? 1 : 0;
+        return lit;
+    }
+    int Drawn() { return std::stoi(TextOf("Succeed/MoneyBg/RandomeMoney")); }
+};
+
+TEST_F(SuccessScreen, PaysTheDrawnCoinsAndTwoSecondsLaterOpensTheMenuWithAnInterstitial) {
+    SetMoney(100);
+    const int score = Win(4);
+    EXPECT_EQ(ActivePanels(), std::vector<std::string>{"Succeed"});
+    EXPECT_EQ(TextOf("Succeed/LevelText"), "5") << "the finish already stored the next level";
+    EXPECT_EQ(TextOf("Succeed/ScoreText"), std::to_string(score));
+    EXPECT_GT(score, 0);
+    const int drawn = Drawn();
+    EXPECT_GE(drawn, 20);
+    EXPECT_LE(drawn, 39);
+    EXPECT_EQ(TextOf("Succeed/CoinBar/MoneyText"), "100");
+    EXPECT_TRUE(Active("Succeed/ContinueButton"));
+    EXPECT_TRUE(Get<platform::ParticleSystem>("Succeed/Particles").isPlaying()) << "the celebration plays";
+
+    ASSERT_TRUE(h.RunUntil([this] { return Placement(ads::SdkNetConst::InterstitialAdUnits).GetAdState() == ads::AdState::Loaded; }, 5));
+    const int shows = InterstitialShows();
+    Click("Succeed/ContinueButton");
+    EXPECT_EQ(Money(), 100 + drawn) << "paid at once";
+    EXPECT_FALSE(Active("Succeed/ContinueButton")) << "collecting works once";
+
+    h.RunFor(1.9f);
+    EXPECT_EQ(ActivePanels(), std::vector<std::string>{"Succeed"});
+    EXPECT_EQ(TextOf("Succeed/CoinBar/MoneyText"), std::to_string(100 + drawn)) << "the counter has arrived";
+    h.RunFor(0.2f);
+    EXPECT_EQ(ActivePanels(), std::vector<std::string>{"Main"});
+    EXPECT_EQ(InterstitialShows(), shows + 1);
+    EXPECT_TRUE(root().GameStart()) << "the next level runs behind the menu";
+    EXPECT_FALSE(root().player->GameStart()) << "without taking touches";
+    EXPECT_EQ(knife::GameData::getCurrentLevel(), 5);
+    EXPECT_EQ(Money(), 100 + drawn) << "nothing paid twice";
+}
+
+// The marks live on the panel, which survives the reload after every won level: they add up over
+// wins until the third opens the reward screen, and the next success screen starts from none.
+TEST_F(SuccessScreen, ThreeLitMarksAcrossWinsOpenTheRewardScreenThenStartOver) {
+    platform::Ref<platform::GameObject> panel = &Panel("Succeed");
+    int lit = 0;
+    int wins = 0;
+    bool rewardSeen = false;
+    for (; wins < 20 && !rewardSeen; ++wins) {
+        Win(1 + wins % 4);  // no gold levels: their board comes as fast
+        ASSERT_TRUE(panel) << "the panel survives the reload";
+        EXPECT_EQ(&Panel("Succeed"), panel.get());
+        const int now = LitMarks();
+        EXPECT_TRUE(now == lit || now == lit + 1) << "win " << wins << ": " << lit << " -> " << now;
+        lit = now;
+
+        h.RunUntil([this] { return Placement(ads::SdkNetConst::InterstitialAdUnits).GetAdState() == ads::AdState::Loaded; }, 6);
+        const int shows = InterstitialShows();
+        Click("Succeed/ContinueButton");
+        h.RunFor(2.1f);
+        if (lit == 3) {
+            EXPECT_EQ(ActivePanels(), std::vector<std::string>{"Reward"});
+            EXPECT_EQ(InterstitialShows(), shows) << "no interstitial before the reward screen";
+            rewardSeen = true;
+        } else {
+            EXPECT_EQ(ActivePanels(), std::vector<std::string>{"Main"});
+            EXPECT_EQ(InterstitialShows(), shows + 1) << "win " << wins << " with " << lit << " marks";
+        }
+    }
+    ASSERT_TRUE(rewardSeen) << "a mark lights on two wins in three";
+    EXPECT_GE(wins, 3);
+
+    // Through the boxes and out again to the menu.
+    for (int i = 1; i <= 3; ++i) Click("Reward/Boxes/Box_" + std::to_string(i));
+    h.RunFor(4.1f);
+    Click("Reward/ExitButton");
+    ASSERT_EQ(ActivePanels(), std::vector<std::string>{"Main"});
+
+    Win(2);
+    EXPECT_LE(LitMarks(), 1) << "the marks start over after the reward screen";
+}
+
+class FailureScreen : public ResultsGame {};
+class FailureWithoutVideo : public ResultsGame {
+protected:
+    FailureWithoutVideo() : ResultsGame("never") {}
+};
+
+TEST_F(FailureScreen, WithAVideoReadyTheReviveShowsAtTwoSecondsAndTheDeclineAtFive) {
+    ASSERT_TRUE(WaitForVideoReady());
+    Lose(3);
+    const float openedAt = platform::Time::time();
+    auto& fill = Get<platform::Image>("Faile/AdsObject/Countdown");
+    EXPECT_TRUE(Active("Faile/AdsObject"));
+    EXPECT_FALSE(Active("Faile/ExitButton")) << "no leaving at once while a video is on offer";
+    EXPECT_FALSE(Active("Faile/AdsObject/RewardButton"));
+    EXPECT_FALSE(Active("Faile/ThanksButton"));
+
+    h.RunUntil([&] { return platform::Time::time() - openedAt >= 1.9f; }, 3);
+    EXPECT_FALSE(Active("Faile/AdsObject/RewardButton"));
+    EXPECT_NEAR(fill.fillAmount(), 0.38f, 0.03f) << "a full turn takes five seconds";
+    h.RunUntil([&] { return platform::Time::time() - openedAt >= 2.1f; }, 1);
+    EXPECT_TRUE(Active("Faile/AdsObject/RewardButton"));
+
+    h.RunUntil([&] { return platform::Time::time() - openedAt >= 4.9f; }, 4);
+    EXPECT_FALSE(Active("Faile/ThanksButton"));
+    EXPECT_LT(fill.fillAmount(), 1.0f);
+    h.RunUntil([&] { return platform::Time::time() - openedAt >= 5.1f; }, 1);
+    EXPECT_TRUE(Active("Faile/ThanksButton"));
+    EXPECT_EQ(fill.fillAmount(), 1.0f);
+    EXPECT_FALSE(Active("Faile/ExitButton"));
+
+    // Declining: back to the menu, the same level drawn again behind it.
+    Click("Faile/ThanksButton");
+    EXPECT_EQ(ActivePanels(), std::vector<std::string>{"Main"});
+    EXPECT_EQ(knife::GameData::getCurrentLevel(), 3);
+    EXPECT_TRUE(root().GameStart());
+    EXPECT_FALSE(root().player->GameStart());
+    EXPECT_TRUE(h.log().Contains("Faile: no revive; back to the menu"));
+}
+
+TEST_F(FailureWithoutVideo, OnlyTheLeaveButtonShowsAndTheCountdownStandsStill) {
+    Lose(2);
+    EXPECT_FALSE(Active("Faile/AdsObject"));
+    EXPECT_TRUE(Active("Faile/ExitButton"));
+    h.RunFor(6);
+    EXPECT_EQ(Get<platform::Image>("Faile/AdsObject/Countdown").fillAmount(), 0.0f);
+    EXPECT_FALSE(Active("Faile/ThanksButton"));
+    EXPECT_FALSE(Active("Faile/AdsObject/RewardButton"));
+
+    Click("Faile/ExitButton");
+    EXPECT_EQ(ActivePanels(), std::vector<std::string>{"Main"});
+    EXPECT_EQ(knife::GameData::getCurrentLevel(), 2) << "a lost level is played again";
+    EXPECT_TRUE(root().GameStart()) << "drawn again behind the menu";
+    EXPECT_FALSE(root().player->GameStart());
+}
+
+TEST_F(FailureWithoutVideo, ALaterFailureWithAVideoReadyOffersTheReviveAgain) {
+    Lose(2);
+    ASSERT_FALSE(Active("Faile/AdsObject"));
+    Click("Faile/ExitButton");
+
+    h.ads().Configure(*platform::AdMediationSettings::Preset("always"));
+    ASSERT_TRUE(WaitForVideoReady()) << "the network fills again";
+    Lose(2);
+    EXPECT_TRUE(Active("Faile/AdsObject"));
+    EXPECT_FALSE(Active("Faile/ExitButton"));
+    h.RunFor(2.1f);
+    EXPECT_TRUE(Active("Faile/AdsObject/RewardButton"));
+}
+
+// A revive resumes the same run: score, targets and their completion are kept, the HUD's fills start
+// from zero again.
+TEST_F(FailureScreen, AWatchedVideoRevivesTheRunWhereItStopped) {
+    ASSERT_TRUE(WaitForVideoReady());
+    Play(3);
+    const auto targets = root().RandSelectFruits();
+    ASSERT_EQ(targets.size(), 3u);
+    Cut(targets[0].orignName, 6);
+    const float fillBefore = Get<platform::Image>("Game/Target_1/fruit_fill").fillAmount();
+    EXPECT_GT(fillBefore, 0.0f);
+    LoseRun();
+    const int score = root().CurtScore();
+    const int money = Money();
+    EXPECT_GT(score, 0);
+
+    h.RunFor(2.1f);
+    Click("Faile/AdsObject/RewardButton");
+    EXPECT_TRUE(h.log().Contains("观看激励视频，复活"));
+    ASSERT_TRUE(WatchVideo());
+    h.Step(2);
+    EXPECT_EQ(ActivePanels(), std::vector<std::string>{"Game"});
+    EXPECT_TRUE(root().GameStart());
+    EXPECT_TRUE(root().player->GameStart()) << "touches drive the knife again";
+    EXPECT_FALSE(root().kinef->CrashMode);
+    EXPECT_EQ(root().CurtScore(), score);
+    EXPECT_EQ(knife::GameData::getCurrentLevel(), 3);
+    ASSERT_EQ(root().RandSelectFruits().size(), 3u);
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(root().RandSelectFruits()[i].name, targets[i].name);
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(Get<platform::Image>("Game/Target_" + std::to_string(i) + "/fruit_fill").fillAmount(), 0.0f);
+    }
+    EXPECT_EQ(Money(), money) << "the shop's video reward does not pay for a revive";
+}
+
+TEST_F(FailureScreen, AVideoClosedBeforeItsEndLeavesTheScreenAsItWas) {
+    ASSERT_TRUE(WaitForVideoReady());
+    Lose(3);
+    h.RunFor(2.1f);
+    Click("Faile/AdsObject/RewardButton");
+    ASSERT_TRUE(h.ads().Running().has_value()) << "the video plays";
+    h.RunFor(1);
+    h.ads().CloseRunning();
+    h.RunFor(4);
+    EXPECT_EQ(ActivePanels(), std::vector<std::string>{"Faile"});
+    EXPECT_FALSE(root().GameStart());
+    EXPECT_TRUE(Active("Faile/ThanksButton")) << "the countdown ran on meanwhile";
+}
+
+}  // namespace
