@@ -1,9 +1,13 @@
 #include "app/HeadlessRun.h"
 
 #include "app/AppSession.h"
+#include "app/AutoplayBot.h"
 #include "platform/core/Debug.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlWindow.h"
+
+#include <cstdio>
+#include <optional>
 
 namespace app {
 namespace {
@@ -31,11 +35,20 @@ int RunHeadless(const AppOptions& options) {
     session.Start();
     const float seconds = options.seconds > 0 ? options.seconds : 60.0f;
     const int64_t total = platform::Time::SecondsToMicros(seconds);
+    std::optional<AutoplayBot> bot;
+    if (options.autoplay) bot.emplace();
     for (int64_t t = 0; t < total && !engine.quitRequested();) {
         // Headless frames last exactly what the game asked for (35 per second for the knife game).
         const int64_t frame = session.FrameMicros();
+        if (bot) bot->BeforeFrame();
         engine.Tick(frame);
+        if (bot) bot->AfterFrame();
         t += frame;
+    }
+    if (bot) {
+        platform::Debug::Log("autoplay: at most " + std::to_string(bot->stats().mostLiveObjects) + " live objects");
+        std::printf("%s\n", bot->ReportJson(seconds).c_str());
+        std::fflush(stdout);
     }
     int result = 0;
     if (!options.screenshot.empty() && !WriteScreenshot(options.screenshot)) result = 1;

@@ -1,0 +1,74 @@
+// AutoplayBot: plays the knife game headless like a careful player, judging only from the scene.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <unordered_set>
+
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+
+namespace knife {
+class GameRoot;
+}
+namespace platform {
+class GameObject;
+}
+
+namespace app {
+
+// Holds the finger to chop and lets go while a gear is close ahead of the knife, then holds again
+// once it is passed. What it looks at: object positions and tags ahead of the knife, the buttons
+// on screen, the stored level and coins, and whether the knife takes touches. Between runs it taps
+// the buttons a player would (play, collect, no thanks, a reward box, back); a scene without those
+// panels gets its runs started through the controller's play entry, as the play button does.
+class AutoplayBot {
+public:
+    struct Stats {
+        int runs = 0;
+        int won = 0;
+        int failed = 0;
+        int slices = 0;
+        size_t mostLiveObjects = 0;
+    };
+
+    // Call before each frame: sets the finger for that frame.
+    void BeforeFrame();
+    // Call after each frame: counts cut slices and the ends of runs.
+    void AfterFrame();
+
+    const Stats& stats() const { return stats_; }
+    // The one-line summary printed at the end of an autoplay run.
+    std::string ReportJson(float seconds) const;
+
+    // Seconds the bot waits after a failure or a new scene before it starts the next run.
+    float restartDelay = 2.5f;
+
+private:
+    enum class Phase { Waiting, Playing, Finishing };
+
+    bool GearAhead(const platform::Vector3& knife) const;
+    // The screen centre of the first button of the between-runs list that is showing and takes
+    // clicks; false when none is.
+    static bool FindButton(platform::Vector2& at);
+    bool BetweenRuns(knife::GameRoot& root, float now, platform::Vector2& tapAt);
+    void OnRunStarted();
+    void CountSlices();
+
+    Stats stats_;
+    Phase phase_ = Phase::Waiting;
+    platform::Ref<knife::GameRoot> root_;
+    platform::Ref<platform::GameObject> knife_;
+    platform::Vector3 lastKnife_{0, 0, 0};
+    platform::Vector3 dir_{0, 0, 0};
+    float speed_ = 0;
+    float waitUntil_ = 0;
+    int levelAtStart_ = 0;
+    bool fingerDown_ = false;
+    platform::Vector2 finger_{540, 960};
+    bool lifting_ = false;  // the frame after a tap's press
+    int taps_ = 0;          // taps since the last run started
+    std::unordered_set<const platform::GameObject*> loose_;
+};
+
+}  // namespace app
