@@ -220,10 +220,21 @@ void SdlSceneRenderer::Submit(SDL_Renderer* renderer) {
         sorted_[k++] = corners_[f.first + 1];
         sorted_[k++] = corners_[f.first + 2];
     }
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    if (SDL_RenderGeometry(renderer, nullptr, sorted_.data(), static_cast<int>(sorted_.size()), nullptr, 0) != 0) {
-        Debug::LogError(std::string("SdlSceneRenderer: SDL_RenderGeometry: ") + SDL_GetError());
+    // Opaque runs go without blending: the software rasteriser blends each triangle through a
+    // scratch image of its bounds, several times the cost of a plain fill.
+    size_t start = 0;
+    while (start < sorted_.size()) {
+        const bool opaque = sorted_[start].color.a == 255;
+        size_t end = start + 3;
+        while (end < sorted_.size() && (sorted_[end].color.a == 255) == opaque) end += 3;
+        SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        if (SDL_RenderGeometry(renderer, nullptr, sorted_.data() + start, static_cast<int>(end - start), nullptr, 0) != 0) {
+            Debug::LogError(std::string("SdlSceneRenderer: SDL_RenderGeometry: ") + SDL_GetError());
+            break;
+        }
+        start = end;
     }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
 SdlSceneRenderer::Offscreen* SdlSceneRenderer::OffscreenOf(SDL_Renderer* renderer, int width, int height) {

@@ -192,6 +192,24 @@ TEST_F(SceneRendererTest, NearerShapesCoverFartherOnesWhateverTheirOrder) {
     }
 }
 
+TEST_F(SceneRendererTest, TranslucentShapeBlendsOverWhatIsBehindIt) {
+    Camera& cam = AddCamera("Camera", {0, 0, 0});
+    AddShape("Wall", MeshShape::Box, {0, 0, 8}, {10, 10, 1}, {0, 1, 0, 1});
+    Draw();
+    const Vector3 spot = cam.WorldToScreenPoint({0, 0, 4}, kWidth, kHeight);
+    const Pixel wallOnly = AtScreenPoint(spot);
+
+    MeshRenderer& glass = AddShape("Glass", MeshShape::Box, {0, 0, 4}, {1, 1, 1}, {1, 0, 0, 0.5f});
+    Draw();
+    Pixel mixed = AtScreenPoint(spot);
+    glass.color = {1, 0, 0, 1};
+    Draw();
+    Pixel solid = AtScreenPoint(spot);
+    EXPECT_NEAR(mixed.r, solid.r / 2, 2);
+    EXPECT_NEAR(mixed.g, wallOnly.g / 2, 2);
+    EXPECT_EQ(mixed.b, 0);
+}
+
 TEST_F(SceneRendererTest, FacesAreShadedByTheLightOverAnAmbientFloor) {
     // Looking down at a white box from the front and above: its top and front faces show.
     Camera& cam = AddCamera("Camera", {0, 3, -4});
