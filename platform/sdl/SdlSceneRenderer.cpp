@@ -10,6 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSystem.h"
@@ -264,12 +265,12 @@ SdlSceneRenderer::Offscreen* SdlSceneRenderer::OffscreenOf(SDL_Renderer* rendere
     return &offscreens_.back();
 }
 
-void SdlSceneRenderer::Upload(Offscreen& off, const RenderTexture& image) {
+bool SdlSceneRenderer::Upload(Offscreen& off, const RenderTexture& image) {
     if (image.width != off.width || image.height != off.height ||
         image.pixels.size() != static_cast<size_t>(off.width) * static_cast<size_t>(off.height) * 4) {
-        return;
+        return false;
     }
-    SDL_UpdateTexture(off.upload, nullptr, image.pixels.data(), off.width * 4);
+    return SDL_UpdateTexture(off.upload, nullptr, image.pixels.data(), off.width * 4) == 0;
 }
 
 void SdlSceneRenderer::DrawOffscreen(SDL_Renderer* renderer, Camera& camera, int width, int height) {
@@ -324,7 +325,18 @@ void SdlSceneRenderer::DrawOffscreen(SDL_Renderer* renderer, Camera& camera, int
     final_.height = h;
     final_.Create();
     camera.ApplyImageEffects(rendered_, final_);
-    Upload(*off, final_);
+    const RenderTexture* shown = &final_;
+    if (final_.width != w || final_.height != h) {
+        // An effect resized its destination: shown stretched over the screen, as a blit would.
+        rendered_.Create();
+        Graphics::Blit(final_, rendered_);
+        shown = &rendered_;
+    }
+    if (!Upload(*off, *shown)) {
+        Debug::LogWarning("SdlSceneRenderer: the image effects of camera " + camera.gameObject().name() +
+                          " left no image of " + std::to_string(w) + " x " + std::to_string(h) + "; not drawn");
+        return;
+    }
     SDL_RenderCopy(renderer, off->upload, nullptr, nullptr);
 }
 

@@ -61,7 +61,8 @@ private:
     void Submit(SDL_Renderer* renderer);
     void DrawOffscreen(SDL_Renderer* renderer, Camera& camera, int width, int height);
     Offscreen* OffscreenOf(SDL_Renderer* renderer, int width, int height);
-    void Upload(Offscreen& off, const RenderTexture& image);
+    // False when the image is not of the off-screen size.
+    bool Upload(Offscreen& off, const RenderTexture& image);
 
     Clipper clipper_;
     std::vector<Face> faces_;

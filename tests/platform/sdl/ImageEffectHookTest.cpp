@@ -46,6 +46,20 @@ public:
     int calls = 0;
 };
 
+// Writes a smaller image than it was given: its left half red, its right half green.
+class HalfSizeEffect : public ComponentOf<HalfSizeEffect> {
+public:
+    bool HasImageEffect() const override { return true; }
+    void OnRenderImage(RenderTexture& src, RenderTexture& dest) override {
+        dest.width = src.width / 2;
+        dest.height = src.height / 2;
+        dest.Create();
+        for (int y = 0; y < dest.height; ++y) {
+            for (int x = 0; x < dest.width; ++x) dest.SetPixel(x, y, x < dest.width / 2 ? Color{1, 0, 0, 1} : Color{0, 1, 0, 1});
+        }
+    }
+};
+
 using ImageEffectHookTest = SceneFixture;
 
 TEST_F(ImageEffectHookTest, EffectsRunInComponentOrderOverTheDrawableSizedImage) {
@@ -105,6 +119,16 @@ TEST_F(ImageEffectHookTest, EffectSeesWhatIsOnScreenBeneathACameraThatDoesNotCle
     Draw();
     EXPECT_EQ(AtScreenPoint(spot), drawn);
     EXPECT_EQ(At(5, 5), ToPixel(kBackground));
+}
+
+TEST_F(ImageEffectHookTest, ResizedEffectOutputIsStretchedOverTheScreen) {
+    Camera& cam = AddCamera("Camera", {0, 0, 0});
+    cam.gameObject().AddComponent<HalfSizeEffect>();
+    Draw();
+    EXPECT_EQ(At(10, 10), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(At(kWidth / 2 - 3, kHeight - 10), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(At(kWidth / 2 + 3, 10), (Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(At(kWidth - 1, kHeight - 1), (Pixel{0, 255, 0, 255}));
 }
 
 TEST_F(ImageEffectHookTest, ColourAdjustmentOfTheKnifeGameDimsTheScreen) {
