@@ -1,0 +1,82 @@
+// The knife game: one frame of the playing scene at the fastest speed tier, and a 10-minute
+// autoplay run measured in simulated seconds per wall second.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "app/AppSession.h"
+#include "app/AutoplayBot.h"
+#include "knife/GameRoot.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/services/Haptics.h"
+
+namespace {
+
+std::filesystem::path FreshDataDir(const std::string& name) {
+    auto dir = std::filesystem::temp_directory_path() /
+               (name + "-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+struct Session {
+    explicit Session(const std::string& name) {
+        dir = FreshDataDir(name);
+        options.headless = true;
+        options.autoplay = true;
+        options.dataDir = dir.string();
+        session = std::make_unique<app::AppSession>(options, haptics);
+        session->Start();
+    }
+    ~Session() {
+        session.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    void Frame() {
+        bot.BeforeFrame();
+        session->engine().Tick(session->FrameMicros());
+        bot.AfterFrame();
+    }
+
+    std::filesystem::path dir;
+    app::AppOptions options;
+    platform::RecordingHaptics haptics{false};
+    std::unique_ptr<app::AppSession> session;
+    app::AutoplayBot bot;
+};
+
+void BM_KnifeFrame_FastestTier(benchmark::State& state) {
+    // The game's log lines would cost more than the frames.
+    auto previous = platform::Debug::SetSink([](platform::LogLevel, std::string_view) {});
+    Session s("knife-frame");
+    // Past the splash and into a run.
+    for (int i = 0; i < 35 * 20; ++i) s.Frame();
+    for (auto _ : state) {
+        if (knife::GameRoot::ins) knife::GameRoot::ins->ChangeKinefSpeed(5);
+        s.Frame();
+    }
+    state.counters["live_objects"] = static_cast<double>(s.session->engine().LiveObjectCount());
+    platform::Debug::SetSink(previous);
+}
+BENCHMARK(BM_KnifeFrame_FastestTier)->Unit(benchmark::kMicrosecond);
+
+void BM_KnifeAutoplay_10Minutes(benchmark::State& state) {
+    auto previous = platform::Debug::SetSink([](platform::LogLevel, std::string_view) {});
+    constexpr int kFrames = 35 * 600;
+    for (auto _ : state) {
+        Session s("knife-autoplay");
+        for (int i = 0; i < kFrames; ++i) s.Frame();
+        state.counters["runs"] = s.bot.stats().runs;
+        state.counters["won"] = s.bot.stats().won;
+    }
+    state.counters["sim_seconds_per_wall_second"] =
+        benchmark::Counter(600.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    platform::Debug::SetSink(previous);
+}
+BENCHMARK(BM_KnifeAutoplay_10Minutes)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+}  // namespace
