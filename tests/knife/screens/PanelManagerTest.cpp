@@ -178,7 +178,9 @@ TEST_F(PanelScene, TheMenuTakesDownAnInterstitialStillShowing) {
     Click("Main/SetButton");
     interstitial.Show();
     ASSERT_EQ(interstitial.GetAdState(), ads::AdState::Show);
-    Click("Set/Window/ExitButton");
+    // The break view covers the screen while the ad runs, so the switch comes from code, as the
+    // result screens make it after requesting an interstitial.
+    manager().ShowPannelFromName("Set", "Main");
     EXPECT_EQ(interstitial.GetAdState(), ads::AdState::Hide);
 }
 
