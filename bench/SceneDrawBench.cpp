@@ -39,20 +39,21 @@ void LoadKnifeScene(Effects effects) {
     for (int i = 0; i < 70; ++i) Engine::Current().Tick(frame);
     Input::SetScreenSize(kWidth, kHeight);
     Camera* cam = Camera::main();
-    if (!cam || effects == Effects::None) return;
-    auto& blur = cam->gameObject().AddComponent<knife::MyMotionBlur>();
-    blur.motionBlurShader = knife::MotionBlurShader();
-    if (effects == Effects::MotionBlurAndColour) {
-        auto& colour = cam->gameObject().AddComponent<knife::BrightnessSaturationAndContrast>();
-        colour.briSatConShader = knife::BrightnessSaturationContrastShader();
-        colour.saturation = 1.2f;
+    if (cam && effects != Effects::None) {
+        auto& blur = cam->gameObject().AddComponent<knife::MyMotionBlur>();
+        blur.motionBlurShader = knife::MotionBlurShader();
+        if (effects == Effects::MotionBlurAndColour) {
+            auto& colour = cam->gameObject().AddComponent<knife::BrightnessSaturationAndContrast>();
+            colour.briSatConShader = knife::BrightnessSaturationContrastShader();
+            colour.saturation = 1.2f;
+        }
     }
+    // One more frame in every case, so each variant draws the same state of the road.
     Engine::Current().Tick(frame);
 }
 
-void Report(benchmark::State& state, int triangles) {
+void Report(benchmark::State& state) {
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["triangles"] = triangles;
     state.counters["meshRenderers"] = static_cast<double>(RenderSystem::Current().meshRenderers().size());
 }
 
@@ -70,7 +71,8 @@ void BM_KnifeSceneCameras(benchmark::State& state) {
         SDL_RenderClear(window.renderer());
         scene.Draw(window.renderer(), kWidth, kHeight);
     }
-    Report(state, scene.lastTriangleCount());
+    Report(state);
+    state.counters["triangles"] = scene.lastTriangleCount();
 }
 BENCHMARK(BM_KnifeSceneCameras)
     ->ArgName("effects")
@@ -94,7 +96,7 @@ void BM_KnifeSceneTickAndFrame(benchmark::State& state) {
         engine.Tick(frame);
         renderer.DrawFrame();
     }
-    Report(state, 0);
+    Report(state);
 }
 BENCHMARK(BM_KnifeSceneTickAndFrame)->Unit(benchmark::kMillisecond);
 
