@@ -1,7 +1,7 @@
 #include "knife/CamMove.h"
 
-#include "knife/EffectGold.h"
 #include "knife/Effcts.h"
+#include "knife/EffectGold.h"
 #include "knife/GameData.h"
 #include "knife/GameRoot.h"
 #include "platform/core/GameObject.h"

@@ -36,8 +36,7 @@ GameObject* ObjectPool::Create(const std::string& path, const platform::Vector3&
     return &copy;
 }
 
-GameObject* ObjectPool::Get(const std::string& name, const platform::Vector3& position,
-                            platform::Transform* parent) {
+GameObject* ObjectPool::Get(const std::string& name, const platform::Vector3& position, platform::Transform* parent) {
     if (GameObject* o = TakePooled(name + "(Clone)")) {
         o->SetActive(true);
         o->transform().position(position);

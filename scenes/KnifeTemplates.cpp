@@ -75,8 +75,8 @@ std::unique_ptr<GameObject> MakeFruit(const FruitShape& f, Color color) {
         }
         const Color c = k % 2 == 0 ? color : Shade(color, 0.9f);
         Vector3 size{2 * r, 2 * r * f.height, f.thickness};
-        GameObject& slice = Shape(container.transform(), "slice_" + std::to_string(k), f.shape, size, c,
-                                  {0, halfHeight, z});
+        GameObject& slice =
+            Shape(container.transform(), "slice_" + std::to_string(k), f.shape, size, c, {0, halfHeight, z});
         if (f.shape == MeshShape::Cylinder) {
             // A cylinder stands along its own y: laid down, its discs face the knife.
             slice.transform().localRotation(platform::Quat::Euler(90, 0, 0));
@@ -88,9 +88,9 @@ std::unique_ptr<GameObject> MakeFruit(const FruitShape& f, Color color) {
 }
 
 constexpr FruitShape kFruits[] = {
-    {"fruit_1", 8, 0.36f, 0.13f, MeshShape::Sphere, 1.0f},   {"fruit_2", 10, 0.22f, 0.12f, MeshShape::Cylinder, 1.0f},
-    {"fruit_3", 7, 0.40f, 0.15f, MeshShape::Sphere, 1.0f},   {"fruit_4", 6, 0.30f, 0.14f, MeshShape::Sphere, 0.85f},
-    {"fruit_5", 9, 0.38f, 0.12f, MeshShape::Sphere, 1.05f},  {"fruit_6", 6, 0.33f, 0.14f, MeshShape::Sphere, 1.0f},
+    {"fruit_1", 8, 0.36f, 0.13f, MeshShape::Sphere, 1.0f},    {"fruit_2", 10, 0.22f, 0.12f, MeshShape::Cylinder, 1.0f},
+    {"fruit_3", 7, 0.40f, 0.15f, MeshShape::Sphere, 1.0f},    {"fruit_4", 6, 0.30f, 0.14f, MeshShape::Sphere, 0.85f},
+    {"fruit_5", 9, 0.38f, 0.12f, MeshShape::Sphere, 1.05f},   {"fruit_6", 6, 0.33f, 0.14f, MeshShape::Sphere, 1.0f},
     {"fruit_7", 10, 0.28f, 0.12f, MeshShape::Cylinder, 1.0f}, {"fruit_8", 7, 0.32f, 0.14f, MeshShape::Sphere, 1.0f},
     {"fruit_9", 8, 0.30f, 0.13f, MeshShape::Box, 1.0f},
 };
@@ -98,8 +98,8 @@ constexpr FruitShape kFruits[] = {
 const Color kGold{1.0f, 0.78f, 0.2f, 1};
 
 std::unique_ptr<GameObject> MakeBowl(int n) {
-    static constexpr Color soups[] = {{0.95f, 0.55f, 0.2f, 1}, {0.4f, 0.75f, 0.3f, 1}, {0.9f, 0.9f, 0.85f, 1},
-                                      {0.55f, 0.3f, 0.6f, 1}};
+    static constexpr Color soups[] = {
+        {0.95f, 0.55f, 0.2f, 1}, {0.4f, 0.75f, 0.3f, 1}, {0.9f, 0.9f, 0.85f, 1}, {0.55f, 0.3f, 0.6f, 1}};
     const float radius = 0.34f + 0.03f * static_cast<float>(n);
     const float height = 0.24f + 0.02f * static_cast<float>(n);
     auto root = GameObject::CreateDetached("Bowl" + std::to_string(n));
@@ -120,8 +120,7 @@ std::unique_ptr<GameObject> MakeGear() {
     Box(*root, {0, 0.45f, 0}, {0.9f, 0.9f, 0.9f});
     const Color steel{0.72f, 0.74f, 0.78f, 1};
     Shape(root->transform(), "Post", MeshShape::Cylinder, {0.12f, 0.55f, 0.12f}, Shade(steel, 0.6f), {0, 0.27f, 0});
-    GameObject& saw = Shape(root->transform(), "Saw", MeshShape::Cylinder, {0.78f, 0.05f, 0.78f}, steel,
-                            {0, 0.58f, 0});
+    GameObject& saw = Shape(root->transform(), "Saw", MeshShape::Cylinder, {0.78f, 0.05f, 0.78f}, steel, {0, 0.58f, 0});
     saw.AddComponent<knife::RotateObj>().speed = 540;
     for (int i = 0; i < 8; ++i) {
         const float a = static_cast<float>(i) * platform::Mathf::PI / 4.0f;
@@ -137,10 +136,8 @@ std::unique_ptr<GameObject> MakeBoard() {
     auto root = GameObject::CreateDetached("Board");
     root->tag("Board");
     Box(*root, {0, 1.2f, 0}, {3.2f, 2.4f, 0.3f});
-    Shape(root->transform(), "PostLeft", MeshShape::Box, {0.15f, 2.4f, 0.15f}, {0.3f, 0.3f, 0.3f, 1},
-          {-1.5f, 1.2f, 0});
-    Shape(root->transform(), "PostRight", MeshShape::Box, {0.15f, 2.4f, 0.15f}, {0.3f, 0.3f, 0.3f, 1},
-          {1.5f, 1.2f, 0});
+    Shape(root->transform(), "PostLeft", MeshShape::Box, {0.15f, 2.4f, 0.15f}, {0.3f, 0.3f, 0.3f, 1}, {-1.5f, 1.2f, 0});
+    Shape(root->transform(), "PostRight", MeshShape::Box, {0.15f, 2.4f, 0.15f}, {0.3f, 0.3f, 0.3f, 1}, {1.5f, 1.2f, 0});
     for (int row = 0; row < 2; ++row) {
         for (int col = 0; col < 8; ++col) {
             const bool dark = (row + col) % 2 == 0;
@@ -185,9 +182,9 @@ std::unique_ptr<GameObject> MakeGoldHeap() {
         const int count = 4 - row;
         for (int i = 0; i < count; ++i) {
             const float x = (static_cast<float>(i) - static_cast<float>(count - 1) * 0.5f) * 0.55f;
-            GameObject& bar = Shape(root->transform(), "gold_" + std::to_string(n++), MeshShape::Box,
-                                    {0.5f, 0.2f, 0.26f}, i % 2 ? kGold : Shade(kGold, 0.9f),
-                                    {x, 0.1f + 0.21f * static_cast<float>(row), 0});
+            GameObject& bar =
+                Shape(root->transform(), "gold_" + std::to_string(n++), MeshShape::Box, {0.5f, 0.2f, 0.26f},
+                      i % 2 ? kGold : Shade(kGold, 0.9f), {x, 0.1f + 0.21f * static_cast<float>(row), 0});
             bar.AddComponent<knife::Piece>();
         }
     }

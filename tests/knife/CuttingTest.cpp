@@ -81,9 +81,9 @@ TEST_P(CutFromTheTouchedSlice, FrontThrowsTheWholeFruitFurtherBackDropsFromThere
 }
 
 INSTANTIATE_TEST_SUITE_P(Blade, CutFromTheTouchedSlice,
-                         ::testing::Values(CutCase{"fruit_3", 0, 0}, CutCase{"fruit_3", 2, 0},
-                                           CutCase{"fruit_5", 3, 0}, CutCase{"fruit_5", 4, 4},
-                                           CutCase{"fruit_5", 6, 6}, CutCase{"fruit_7", 9, 9}));
+                         ::testing::Values(CutCase{"fruit_3", 0, 0}, CutCase{"fruit_3", 2, 0}, CutCase{"fruit_5", 3, 0},
+                                           CutCase{"fruit_5", 4, 4}, CutCase{"fruit_5", 6, 6},
+                                           CutCase{"fruit_7", 9, 9}));
 
 TEST_F(CuttingTest, LettingGoRaisesTheKnifeAndStopsTheCut) {
     GameObject& fruit = Place("fruit_5", 2);

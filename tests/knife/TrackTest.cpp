@@ -136,7 +136,8 @@ TEST_F(TrackTest, NothingIsPlacedAfterTheBoard) {
     Watch();
     StepWatching(15);
     ASSERT_FALSE(placed.empty());
-    auto board = std::find_if(placed.begin(), placed.end(), [](const Placement& p) { return p.name == "Board(Clone)"; });
+    auto board =
+        std::find_if(placed.begin(), placed.end(), [](const Placement& p) { return p.name == "Board(Clone)"; });
     ASSERT_NE(board, placed.end());
     EXPECT_EQ(board + 1, placed.end()) << "the board is the last thing placed";
     EXPECT_TRUE(root().fruitC->Complete1());
