@@ -256,6 +256,18 @@ TEST_F(SceneRendererTest, RoundShapesFillTheirSilhouettes) {
         EXPECT_GT(area, c.expectedArea * c.lowRatio);
         EXPECT_LT(area, c.expectedArea * c.highRatio);
         EXPECT_FALSE(Near(AtScreenPoint(cam.WorldToScreenPoint({0, 0, d}, kWidth, kHeight)), ToPixel(kBackground)));
+        // Facets meet without cracks: well inside the silhouette nothing of the background shows.
+        const bool round = c.shape == MeshShape::Sphere;
+        const double rx = (round ? discR : cylW / 2) * 0.85, ry = (round ? discR : cylH / 2) * 0.85;
+        int cracks = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                double dx = (x + 0.5 - kWidth / 2.0) / rx, dy = (y + 0.5 - kHeight / 2.0) / ry;
+                bool inside = round ? dx * dx + dy * dy < 1 : std::fabs(dx) < 1 && std::fabs(dy) < 1;
+                if (inside && Near(At(x, y), ToPixel(kBackground))) ++cracks;
+            }
+        }
+        EXPECT_EQ(cracks, 0);
         Destroy(cam.gameObject());
         Destroy(mesh.gameObject());
         h.Step();
