@@ -7,7 +7,8 @@ namespace platform {
 namespace {
 
 // Appends a triangle, flipping it when needed so its normal points away from `inside`.
-void AddOutward(std::vector<Vector3>& out, const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& inside) {
+void AddOutward(std::vector<Vector3>& out, const Vector3& a, const Vector3& b, const Vector3& c,
+                const Vector3& inside) {
     Vector3 n = glm::cross(b - a, c - a);
     if (glm::dot(n, (a + b + c) / 3.0f - inside) < 0) {
         out.insert(out.end(), {a, c, b});
@@ -45,7 +46,8 @@ std::vector<Vector3> MeshBuilder::BuildSphere(int segments, int rings) {
     auto at = [&](int ring, int seg) {
         float theta = Mathf::PI * static_cast<float>(ring) / static_cast<float>(rings);  // from the top
         float phi = 2 * Mathf::PI * static_cast<float>(seg) / static_cast<float>(segments);
-        return Vector3(0.5f * std::sin(theta) * std::cos(phi), 0.5f * std::cos(theta), 0.5f * std::sin(theta) * std::sin(phi));
+        return Vector3(0.5f * std::sin(theta) * std::cos(phi), 0.5f * std::cos(theta),
+                       0.5f * std::sin(theta) * std::sin(phi));
     };
     const Vector3 centre(0, 0, 0);
     for (int r = 0; r < rings; ++r) {
@@ -93,10 +95,14 @@ const std::vector<Vector3>& MeshBuilder::Triangles(MeshShape shape) {
     static const std::vector<Vector3> cylinder = BuildCylinder(kCylinderSegments);
     static const std::vector<Vector3> quad = BuildQuad();
     switch (shape) {
-        case MeshShape::Box: return box;
-        case MeshShape::Sphere: return sphere;
-        case MeshShape::Cylinder: return cylinder;
-        case MeshShape::Quad: return quad;
+        case MeshShape::Box:
+            return box;
+        case MeshShape::Sphere:
+            return sphere;
+        case MeshShape::Cylinder:
+            return cylinder;
+        case MeshShape::Quad:
+            return quad;
     }
     return box;
 }

@@ -33,7 +33,7 @@ struct SdlSceneRenderer::View {
     Vector3 light;  // LightDirection() in view space
     float nearClip;
     float farClip;
-    float halfWidth;   // at distance 1, or in world units when orthographic
+    float halfWidth;  // at distance 1, or in world units when orthographic
     float halfHeight;
     bool orthographic;
     float width;
@@ -109,7 +109,8 @@ void SdlSceneRenderer::Collect(const Camera& camera, int width, int height) {
     view.orthographic = camera.orthographic;
     view.nearClip = camera.orthographic ? camera.nearClipPlane : std::max(camera.nearClipPlane, 1e-4f);
     view.farClip = camera.farClipPlane;
-    view.halfHeight = camera.orthographic ? camera.orthographicSize : std::tan(camera.fieldOfView * 0.5f * Mathf::Deg2Rad);
+    view.halfHeight =
+        camera.orthographic ? camera.orthographicSize : std::tan(camera.fieldOfView * 0.5f * Mathf::Deg2Rad);
     view.halfWidth = view.halfHeight * static_cast<float>(width) / static_cast<float>(height);
     view.width = static_cast<float>(width);
     view.height = static_cast<float>(height);
@@ -177,14 +178,15 @@ void SdlSceneRenderer::CollectParticles(const ParticleSystem& system, const View
         float h = 0.5f * p.size;
         if (!view.MayShow(c, h * 1.4143f)) continue;
         // Faces the camera: all four corners share the centre's depth.
-        Vector3 q0(c.x - h, c.y - h, c.z), q1(c.x + h, c.y - h, c.z), q2(c.x + h, c.y + h, c.z), q3(c.x - h, c.y + h, c.z);
+        Vector3 q0(c.x - h, c.y - h, c.z), q1(c.x + h, c.y - h, c.z), q2(c.x + h, c.y + h, c.z),
+            q3(c.x - h, c.y + h, c.z);
         AddTriangle(view, q0, q1, q2, p.color, c.z);
         AddTriangle(view, q0, q2, q3, p.color, c.z);
     }
 }
 
-void SdlSceneRenderer::AddTriangle(const View& view, const Vector3& a, const Vector3& b, const Vector3& c, const Color& color,
-                                   float depth) {
+void SdlSceneRenderer::AddTriangle(const View& view, const Vector3& a, const Vector3& b, const Vector3& c,
+                                   const Color& color, float depth) {
     SDL_Color col = ToSdl(color);
     auto emit = [&](const Vector3& p, const Vector3& q, const Vector3& r) {
         SDL_FPoint pa = view.Project(p), pb = view.Project(q), pc = view.Project(r);
@@ -229,7 +231,8 @@ void SdlSceneRenderer::Submit(SDL_Renderer* renderer) {
         size_t end = start + 3;
         while (end < sorted_.size() && (sorted_[end].color.a == 255) == opaque) end += 3;
         SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        if (SDL_RenderGeometry(renderer, nullptr, sorted_.data() + start, static_cast<int>(end - start), nullptr, 0) != 0) {
+        if (SDL_RenderGeometry(renderer, nullptr, sorted_.data() + start, static_cast<int>(end - start), nullptr, 0) !=
+            0) {
             Debug::LogError(std::string("SdlSceneRenderer: SDL_RenderGeometry: ") + SDL_GetError());
             break;
         }
@@ -278,8 +281,8 @@ void SdlSceneRenderer::DrawOffscreen(SDL_Renderer* renderer, Camera& camera, int
     int w = target ? target->width : width;
     int h = target ? target->height : height;
     if (w < 1 || h < 1) {
-        Debug::LogWarning("SdlSceneRenderer: camera " + camera.gameObject().name() + " has a target of " + std::to_string(w) +
-                          " x " + std::to_string(h) + "; not drawn");
+        Debug::LogWarning("SdlSceneRenderer: camera " + camera.gameObject().name() + " has a target of " +
+                          std::to_string(w) + " x " + std::to_string(h) + "; not drawn");
         return;
     }
     Offscreen* off = OffscreenOf(renderer, w, h);
@@ -312,7 +315,8 @@ void SdlSceneRenderer::DrawOffscreen(SDL_Renderer* renderer, Camera& camera, int
     bool read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rendered_.pixels.data(), w * 4) == 0;
     SDL_SetRenderTarget(renderer, previous);
     if (!read) {
-        Debug::LogError(std::string("SdlSceneRenderer: reading back camera ") + camera.gameObject().name() + ": " + SDL_GetError());
+        Debug::LogError(std::string("SdlSceneRenderer: reading back camera ") + camera.gameObject().name() + ": " +
+                        SDL_GetError());
         return;
     }
 

@@ -43,7 +43,7 @@ public:
 
 private:
     struct Face {
-        float depth;  // view-space distance of the centroid; far ones draw first
+        float depth;     // view-space distance of the centroid; far ones draw first
         uint32_t first;  // its three corners in corners_
     };
     struct View;
@@ -57,7 +57,8 @@ private:
     void Collect(const Camera& camera, int width, int height);
     void CollectMesh(const MeshRenderer& mesh, const View& view);
     void CollectParticles(const ParticleSystem& system, const View& view);
-    void AddTriangle(const View& view, const Vector3& a, const Vector3& b, const Vector3& c, const Color& color, float depth);
+    void AddTriangle(const View& view, const Vector3& a, const Vector3& b, const Vector3& c, const Color& color,
+                     float depth);
     void Submit(SDL_Renderer* renderer);
     void DrawOffscreen(SDL_Renderer* renderer, Camera& camera, int width, int height);
     Offscreen* OffscreenOf(SDL_Renderer* renderer, int width, int height);

@@ -55,7 +55,8 @@ public:
         dest.height = src.height / 2;
         dest.Create();
         for (int y = 0; y < dest.height; ++y) {
-            for (int x = 0; x < dest.width; ++x) dest.SetPixel(x, y, x < dest.width / 2 ? Color{1, 0, 0, 1} : Color{0, 1, 0, 1});
+            for (int x = 0; x < dest.width; ++x)
+                dest.SetPixel(x, y, x < dest.width / 2 ? Color{1, 0, 0, 1} : Color{0, 1, 0, 1});
         }
     }
 };

@@ -99,10 +99,12 @@ protected:
         return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
     }
     Pixel AtScreenPoint(const Vector3& screen) const {
-        return At(std::clamp(static_cast<int>(screen.x), 0, kWidth - 1), std::clamp(static_cast<int>(screen.y), 0, kHeight - 1));
+        return At(std::clamp(static_cast<int>(screen.x), 0, kWidth - 1),
+                  std::clamp(static_cast<int>(screen.y), 0, kHeight - 1));
     }
 
-    template <class F> int Count(F&& f) const {
+    template <class F>
+    int Count(F&& f) const {
         int n = 0;
         for (int y = 0; y < kHeight; ++y) {
             for (int x = 0; x < kWidth; ++x) n += f(At(x, y)) ? 1 : 0;

@@ -39,7 +39,8 @@ TEST(MeshBuilderTest, ShapesAreClosedOutwardWoundAndFitTheUnitBox) {
             Vector3 n = glm::cross(b - a, cc - a);
             if (glm::dot(n, (a + b + cc) / 3.0f) <= 0) ++inward;
             for (const Vector3* p : {&a, &b, &cc}) {
-                if (std::fabs(p->x) > 0.5f + 1e-6f || std::fabs(p->y) > 0.5f + 1e-6f || std::fabs(p->z) > 0.5f + 1e-6f) {
+                if (std::fabs(p->x) > 0.5f + 1e-6f || std::fabs(p->y) > 0.5f + 1e-6f ||
+                    std::fabs(p->z) > 0.5f + 1e-6f) {
                     ++outsideBox;
                 }
             }

@@ -114,8 +114,8 @@ TEST_F(SceneRendererTest, GroundCrossingTheNearPlaneDrawsWithoutStrayTriangles) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Camera& cam = AddCamera("Camera", {0, 0, 0});
-        MeshRenderer& ground =
-            AddShape("Ground", MeshShape::Quad, {0, c.height, 10}, {40, 60, 1}, {0.2f, 0.8f, 0.2f, 1}, Quat::Euler(90, 0, 0));
+        MeshRenderer& ground = AddShape("Ground", MeshShape::Quad, {0, c.height, 10}, {40, 60, 1},
+                                        {0.2f, 0.8f, 0.2f, 1}, Quat::Euler(90, 0, 0));
         Draw();
 
         // The far edge meets the screen this far from the middle row.
@@ -220,8 +220,9 @@ TEST_F(SceneRendererTest, FacesAreShadedByTheLightOverAnAmbientFloor) {
     Pixel top = AtScreenPoint(cam.WorldToScreenPoint({0, 0.75f, 0}, kWidth, kHeight));
     Pixel front = AtScreenPoint(cam.WorldToScreenPoint({0, -0.3f, -0.75f}, kWidth, kHeight));
     auto expected = [](Vector3 normal) {
-        float light = SdlSceneRenderer::kAmbient +
-                      (1 - SdlSceneRenderer::kAmbient) * std::max(0.0f, glm::dot(normal, SdlSceneRenderer::LightDirection()));
+        float light =
+            SdlSceneRenderer::kAmbient +
+            (1 - SdlSceneRenderer::kAmbient) * std::max(0.0f, glm::dot(normal, SdlSceneRenderer::LightDirection()));
         return ToPixel({light, light, light, 1});
     };
     EXPECT_TRUE(Near(top, expected({0, 1, 0}))) << top;
@@ -234,7 +235,7 @@ TEST_F(SceneRendererTest, RoundShapesFillTheirSilhouettes) {
     struct Case {
         MeshShape shape;
         Vector3 size;
-        double expectedArea;  // pixels, of the ideal silhouette
+        double expectedArea;         // pixels, of the ideal silhouette
         double lowRatio, highRatio;  // faceted shapes fall a little short of it
     };
     // At distance d a sphere of radius r covers a disc of radius r / sqrt(d^2 - r^2) / tan(fov/2)
