@@ -1,5 +1,6 @@
 #include "platform/sdl/MeshBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -41,8 +42,11 @@ std::vector<Vector3> MeshBuilder::BuildBox() {
 }
 
 std::vector<Vector3> MeshBuilder::BuildSphere(int segments, int rings) {
+    // Fewer would enclose nothing.
+    segments = std::max(segments, 3);
+    rings = std::max(rings, 2);
     std::vector<Vector3> out;
-    out.reserve(static_cast<size_t>(segments * rings * 6));
+    out.reserve(static_cast<size_t>(segments) * static_cast<size_t>(rings) * 6);
     auto at = [&](int ring, int seg) {
         float theta = Mathf::PI * static_cast<float>(ring) / static_cast<float>(rings);  // from the top
         float phi = 2 * Mathf::PI * static_cast<float>(seg) / static_cast<float>(segments);
@@ -62,8 +66,9 @@ std::vector<Vector3> MeshBuilder::BuildSphere(int segments, int rings) {
 }
 
 std::vector<Vector3> MeshBuilder::BuildCylinder(int segments) {
+    segments = std::max(segments, 3);
     std::vector<Vector3> out;
-    out.reserve(static_cast<size_t>(segments * 12));
+    out.reserve(static_cast<size_t>(segments) * 12);
     auto rim = [&](int seg, float y) {
         float phi = 2 * Mathf::PI * static_cast<float>(seg) / static_cast<float>(segments);
         return Vector3(0.5f * std::cos(phi), y, 0.5f * std::sin(phi));
