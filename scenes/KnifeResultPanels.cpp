@@ -66,7 +66,7 @@ void BuildBackground(platform::Transform& panel, const std::string& sprite) {
 }
 
 platform::Text& BuildTitle(platform::Transform& panel, const std::string& text) {
-    return AddText(CreateWidget(panel, "Title", {kTop, {0, -300}, {960, 140}}), text, 96);
+    return AddText(CreateWidget(panel, "Title", {kTop, {0, -260}, {960, 140}}), text, 96);
 }
 
 Vector2 GridPosition(int index, float spacing) {
@@ -109,21 +109,29 @@ void BuildDots(platform::Transform& panel, std::array<platform::Ref<platform::Im
 }
 
 platform::Button& BuildExitButton(platform::Transform& panel) {
-    return CreateButton(panel, "ExitButton", {kTopLeft, {130, -110}, {200, 110}}, "ShopUI/back");
+    return CreateButton(panel, "ExitButton", {kTopLeft, {130, -110}, {200, 110}}, "ShopUI/back", "BACK", 48);
+}
+
+// A caption over a decoration, dark on the light badges.
+void AddLabel(GameObject& obj, const std::string& text, int fontSize, Color color = kInk) {
+    AddText(CreateStretched(obj.transform(), "Label"), text, fontSize, platform::TextAnchor::MiddleCenter, color);
 }
 
 knife::KinefItem& BuildKnifeCell(platform::Transform& cells, int id) {
     GameObject& cell = CreateWidget(cells, "kinef_" + std::to_string(id), {kCentre, GridPosition(id - 1, 300), {260, 260}});
     auto& item = cell.AddComponent<knife::KinefItem>();
+    // The frame lies under the card and shows as a border around it.
+    GameObject& frame = CreateWidget(cell.transform(), "Select", {kCentre, {0, 0}, {286, 286}});
+    item.selectImg = &AddImage(frame, "ShopUI/select", Color::White(), false);
+    frame.SetActive(false);
     item.btns = &CreateButton(cell.transform(), "Button", {kCentre, {0, 0}, {260, 260}}, "ShopUI/cell");
     AddImage(CreateWidget(item.btns->transform(), "Knife", {kCentre, {0, 0}, {110, 220}}),
              "GameUI/Kinef/" + std::to_string(id), Color::White(), false);
-    GameObject& frame = CreateStretched(cell.transform(), "Select");
-    item.selectImg = &AddImage(frame, "ShopUI/select", Color::White(), false);
-    frame.SetActive(false);
     // A sibling over the button, not its child: its taps reach no button, so a locked knife
     // cannot be picked.
-    item.mask = &AddImage(CreateStretched(cell.transform(), "Lock"), "ShopUI/lock");
+    GameObject& lock = CreateStretched(cell.transform(), "Lock");
+    item.mask = &AddImage(lock, "ShopUI/lock");
+    AddLabel(lock, "LOCKED", 40, Color::White());
     return item;
 }
 
@@ -150,8 +158,10 @@ GameObject& BuildSucceedPanel(platform::Transform& parent, std::vector<platform:
     ui._particleSystem = &burst;
 
     BuildTitle(t, "LEVEL COMPLETE");
-    ui.level = &AddText(CreateWidget(t, "LevelText", {kTop, {0, -440}, {600, 110}}), "1", 80);
-    ui.score = &AddText(CreateWidget(t, "ScoreText", {kCentre, {0, 340}, {600, 120}}), "0", 88);
+    AddText(CreateWidget(t, "LevelCaption", {kTop, {0, -380}, {600, 70}}), "LEVEL", 48);
+    ui.level = &AddText(CreateWidget(t, "LevelText", {kTop, {0, -450}, {600, 100}}), "1", 80);
+    AddText(CreateWidget(t, "ScoreCaption", {kCentre, {0, 400}, {600, 70}}), "SCORE", 48);
+    ui.score = &AddText(CreateWidget(t, "ScoreText", {kCentre, {0, 310}, {600, 110}}), "0", 88);
 
     GameObject& badge = CreateWidget(t, "MoneyBg", {kCentre, {0, 100}, {360, 150}});
     ui.moneyBg = &AddImage(badge, "ResultUI/badge", Color::White(), false);
@@ -168,7 +178,8 @@ GameObject& BuildSucceedPanel(platform::Transform& parent, std::vector<platform:
         mark.SetActive(false);
     }
 
-    ui.continueBtns = &CreateButton(t, "ContinueButton", {kCentre, {0, -420}, {520, 170}}, "ResultUI/collect");
+    ui.continueBtns = &CreateButton(t, "ContinueButton", {kCentre, {0, -420}, {520, 170}}, "ResultUI/collect",
+                                    "COLLECT", 72);
     CoinBar bar = BuildCoinBar(t);
     ui.money = bar.money;
     ui.effect = &BuildCoinEffect(t, bar);
@@ -186,6 +197,8 @@ GameObject& BuildFailePanel(platform::Transform& parent, std::vector<platform::R
 
     GameObject& group = CreateWidget(t, "AdsObject", {kCentre, {0, 60}, {700, 800}});
     ui.adsObject = &group;
+    AddImage(CreateWidget(group.transform(), "CountdownBg", {kCentre, {0, 150}, {300, 300}}), "ResultUI/markSlot",
+             Color::White(), false);
     auto& countdown = AddImage(CreateWidget(group.transform(), "Countdown", {kCentre, {0, 150}, {300, 300}}),
                                "ResultUI/countdown", Color::White(), false);
     countdown.type = platform::Image::Type::Filled;
@@ -193,14 +206,16 @@ GameObject& BuildFailePanel(platform::Transform& parent, std::vector<platform::R
     countdown.fillOrigin = platform::Image::Top360;
     countdown.fillAmount(0);
     ui.image = &countdown;
-    ui.reward = &CreateButton(group.transform(), "RewardButton", {kCentre, {0, -220}, {520, 170}}, "ResultUI/revive");
+    ui.reward = &CreateButton(group.transform(), "RewardButton", {kCentre, {0, -220}, {520, 170}}, "ResultUI/revive",
+                              "REVIVE", 72);
     ui.reward->gameObject().SetActive(false);
     adButtons.push_back(ui.reward);
 
     // The decline and the leave button share a place: one shows with a video on offer, the other without.
-    ui.thanksBtn = &CreateButton(t, "ThanksButton", {kCentre, {0, -480}, {420, 130}}, "ResultUI/thanks");
+    ui.thanksBtn = &CreateButton(t, "ThanksButton", {kCentre, {0, -480}, {420, 130}}, "ResultUI/thanks",
+                                 "NO THANKS", 52);
     ui.thanksBtn->gameObject().SetActive(false);
-    ui.exitBtns = &CreateButton(t, "ExitButton", {kCentre, {0, -480}, {420, 130}}, "ResultUI/exit");
+    ui.exitBtns = &CreateButton(t, "ExitButton", {kCentre, {0, -480}, {420, 130}}, "ResultUI/exit", "CONTINUE", 52);
     return panel;
 }
 
@@ -220,13 +235,16 @@ GameObject& BuildKnivesPanel(platform::Transform& parent, std::vector<platform::
     for (int id = 1; id <= knife::GameData::MaxKnivesSkin; ++id) BuildKnifeCell(*pages.cells, id);
     BuildDots(t, ui.points);
 
-    ui.unLokcBtn = &CreateButton(t, "UnlockButton", {kBottom, {-220, 330}, {360, 140}}, "ShopUI/BuyBtn/500gray");
-    ui.watchAdBtn = &CreateButton(t, "WatchAdButton", {kBottom, {220, 330}, {360, 140}}, "ShopUI/watchAd");
+    ui.unLokcBtn = &CreateButton(t, "UnlockButton", {kBottom, {-220, 330}, {360, 140}}, "ShopUI/BuyBtn/500gray",
+                                 "500", 64);
+    ui.watchAdBtn = &CreateButton(t, "WatchAdButton", {kBottom, {220, 330}, {360, 140}}, "ShopUI/watchAd", "AD", 64);
     adButtons.push_back(ui.watchAdBtn);
-    ui.moneyBg = &AddImage(CreateWidget(t, "MoneyBg", {kBottom, {220, 460}, {200, 90}}), "ShopUI/moneyBg",
-                           Color::White(), false);
+    GameObject& badge = CreateWidget(t, "MoneyBg", {kBottom, {220, 460}, {200, 90}});
+    ui.moneyBg = &AddImage(badge, "ShopUI/moneyBg", Color::White(), false);
+    AddLabel(badge, "+" + std::to_string(knife::KnivesUI::kVideoReward), 52);
     GameObject& coming = CreateWidget(t, "ComingSoon", {kBottom, {0, 330}, {700, 140}});
     ui.comingSoon = &AddImage(coming, "ShopUI/comingSoon", Color::White(), false);
+    AddLabel(coming, "COMING SOON", 60, Color::White());
     coming.SetActive(false);
 
     ui.effect = &BuildCoinEffect(t, bar);
@@ -250,14 +268,17 @@ GameObject& BuildFruitPanel(platform::Transform& parent, std::vector<platform::R
         AddImage(cell, "ShopUI/fruitCell", Color::White(), false);
         AddImage(CreateWidget(cell.transform(), "Fruit", {kCentre, {0, 0}, {160, 160}}),
                  "GameUI/Fruit/fruit_" + std::to_string(i), Color::White(), false);
+        // The album switches the lock's image on and off, so it carries no label of its own.
         AddImage(CreateStretched(cell.transform(), "lock"), "ShopUI/fruitLock", Color::White(), false);
     }
     BuildDots(t, ui.points);
 
     GameObject& champion = CreateWidget(t, "Champion", {kBottom, {0, 330}, {700, 140}});
     ui.champion = &AddImage(champion, "ShopUI/champion", Color::White(), false);
+    AddLabel(champion, "CHAMPION", 60);
     GameObject& coming = CreateWidget(t, "ComSoon", {kBottom, {0, 330}, {700, 140}});
     ui.comSoon = &AddImage(coming, "ShopUI/comingSoon", Color::White(), false);
+    AddLabel(coming, "COMING SOON", 60, Color::White());
     coming.SetActive(false);
     return panel;
 }
@@ -289,8 +310,10 @@ GameObject& BuildRewardPanel(platform::Transform& parent, std::vector<platform::
         item.knivef = &AddImage(knifePicture, "", Color::White(), false);
         knifePicture.SetActive(false);
         // The cover lies over the box's own button, so its taps open the box.
-        auto& cover = CreateStretched(box.transform(), "Cover").AddComponent<platform::RawImage>();
+        GameObject& coverObj = CreateStretched(box.transform(), "Cover");
+        auto& cover = coverObj.AddComponent<platform::RawImage>();
         cover.texture(platform::Resources::Load<platform::Sprite>("RewardUI/cover"));
+        AddLabel(coverObj, "?", 120, Color::White());
         item.rawImage = &cover;
         items.push_back(&item);
     }
@@ -301,10 +324,10 @@ GameObject& BuildRewardPanel(platform::Transform& parent, std::vector<platform::
                                                {kCentre, {-110.0f + 110.0f * static_cast<float>(i), 0}, {90, 90}}),
                                   "RewardUI/try", Color::White(), false);
     }
-    ui.adsBtns = &CreateButton(t, "AdsButton", {kCentre, {0, -600}, {520, 160}}, "RewardUI/ads");
+    ui.adsBtns = &CreateButton(t, "AdsButton", {kCentre, {0, -600}, {520, 160}}, "RewardUI/ads", "AD: 3 MORE", 60);
     ui.adsBtns->gameObject().SetActive(false);
     adButtons.push_back(ui.adsBtns);
-    ui.btns = &CreateButton(t, "ExitButton", {kCentre, {0, -780}, {420, 130}}, "RewardUI/exit");
+    ui.btns = &CreateButton(t, "ExitButton", {kCentre, {0, -780}, {420, 130}}, "RewardUI/exit", "CONTINUE", 52);
     ui.btns->gameObject().SetActive(false);
 
     knife::CoinGainEffect& effect = BuildCoinEffect(t, bar);

@@ -43,10 +43,10 @@ void RegisterKnifeShopArt() {
 
     RegisterSprite("ShopUI/coin", {"circle", kGold, "", 64, 64});
     RegisterSprite("ShopUI/bg", {"rect", kBack, "", 64, 64});
-    RegisterSprite("ShopUI/back", {"back", Color::White(), "BACK", 200, 110});
+    RegisterSprite("ShopUI/back", {"rounded", kGray, "BACK", 200, 110});
     RegisterSprite("ShopUI/moneyBg", {"rounded", kGold, "+150", 200, 90});
     RegisterSprite("ShopUI/cell", {"rounded", kCard, "", 260, 260});
-    RegisterSprite("ShopUI/select", {"ring", kGreen, "", 260, 260});
+    RegisterSprite("ShopUI/select", {"rounded", kGreen, "", 286, 286});
     RegisterSprite("ShopUI/lock", {"rounded", kDark, "LOCKED", 260, 260});
     RegisterSprite("ShopUI/watchAd", {"rounded", kBlue, "AD +150", 360, 140});
     RegisterSprite("ShopUI/comingSoon", {"rounded", kGray, "COMING SOON", 700, 140});
@@ -59,7 +59,7 @@ void RegisterKnifeShopArt() {
     RegisterSprite("ResultUI/markSlot", {"circle", Color::Gray(0.35f, 1), "", 120, 120});
     RegisterSprite("ResultUI/mark", {"circle", kGold, "", 100, 100});
     RegisterSprite("ResultUI/collect", {"rounded", kGreen, "COLLECT", 520, 170});
-    RegisterSprite("ResultUI/countdown", {"ring", kBlue, "", 300, 300});
+    RegisterSprite("ResultUI/countdown", {"circle", kBlue, "", 300, 300});
     RegisterSprite("ResultUI/revive", {"rounded", kBlue, "REVIVE", 520, 170});
     RegisterSprite("ResultUI/thanks", {"rounded", kGray, "NO THANKS", 420, 130});
     RegisterSprite("ResultUI/exit", {"rounded", kGray, "CONTINUE", 420, 130});
