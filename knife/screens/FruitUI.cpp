@@ -3,6 +3,7 @@
 #include <string>
 
 #include "knife/GameData.h"
+#include "knife/screens/ShopPages.h"
 #include "knife/screens/UIManager.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Debug.h"
@@ -16,18 +17,6 @@
 namespace knife {
 
 namespace {
-
-bool SpriteNamed(const platform::Ref<platform::Image>& img, const std::string& name) {
-    return img && img->sprite() && img->sprite()->name == name;
-}
-
-void LightDot(std::array<platform::Ref<platform::Image>, 2>& points, int lit) {
-    for (int i = 0; i < 2; ++i) {
-        if (!points[i]) continue;
-        points[i]->sprite(platform::Resources::Load<platform::Sprite>(i == lit ? "ShopUI/Progress/bluepoint"
-                                                                                : "ShopUI/Progress/graypoint"));
-    }
-}
 
 void Show(platform::Component* c, bool show) {
     if (c) c->gameObject().SetActive(show);
@@ -80,12 +69,12 @@ void FruitUI::Exit() {
 }
 
 void FruitUI::onValueChanged(platform::Vector2 pos) {
-    if (pos.x <= 0.3f && !SpriteNamed(points[0], "bluepoint")) {
-        LightDot(points, 0);
+    if (OnFirstPage(pos.x) && !SpriteNamed(points[0], "bluepoint")) {
+        LightPageDot(points, 0);
         ShowLeft();
     }
-    if (pos.x >= 0.7f && !SpriteNamed(points[1], "bluepoint")) {
-        LightDot(points, 1);
+    if (OnSecondPage(pos.x) && !SpriteNamed(points[1], "bluepoint")) {
+        LightPageDot(points, 1);
         ShowRight();
     }
 }

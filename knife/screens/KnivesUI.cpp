@@ -10,6 +10,7 @@
 #include "knife/screens/CoinGainEffect.h"
 #include "knife/screens/KinefItem.h"
 #include "knife/screens/MoneyText.h"
+#include "knife/screens/ShopPages.h"
 #include "knife/screens/UIManager.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Debug.h"
@@ -29,19 +30,6 @@ namespace {
 
 void Show(platform::Component* c, bool show) {
     if (c) c->gameObject().SetActive(show);
-}
-
-bool SpriteNamed(const platform::Image& img, const std::string& name) {
-    return img.sprite() && img.sprite()->name == name;
-}
-
-// The page dots: the lit one is blue.
-void LightDot(std::array<platform::Ref<platform::Image>, 2>& points, int lit) {
-    for (int i = 0; i < 2; ++i) {
-        if (!points[i]) continue;
-        points[i]->sprite(platform::Resources::Load<platform::Sprite>(i == lit ? "ShopUI/Progress/bluepoint"
-                                                                                : "ShopUI/Progress/graypoint"));
-    }
 }
 
 }  // namespace
@@ -126,12 +114,12 @@ void KnivesUI::Update() {
 
 void KnivesUI::CheckMoneyEnough() {
     if (!unLokcBtn) return;
-    auto* img = unLokcBtn->GetComponent<platform::Image>();
+    platform::Ref<platform::Image> img = unLokcBtn->GetComponent<platform::Image>();
     const bool enough = GameData::getCurrentMoney() >= kUnlockPrice;
     unLokcBtn->interactable(enough);
     if (!img) return;
     const char* name = enough ? "500green" : "500gray";
-    if (!SpriteNamed(*img, name)) {
+    if (!SpriteNamed(img, name)) {
         img->sprite(platform::Resources::Load<platform::Sprite>(std::string("ShopUI/BuyBtn/") + name));
     }
 }
@@ -152,12 +140,12 @@ void KnivesUI::WatchSucceed() {
 }
 
 void KnivesUI::onValueChanged(platform::Vector2 pos) {
-    if (pos.x <= 0.3f && !(points[0] && SpriteNamed(*points[0], "bluepoint"))) {
-        LightDot(points, 0);
+    if (OnFirstPage(pos.x) && !SpriteNamed(points[0], "bluepoint")) {
+        LightPageDot(points, 0);
         ShowLeft();
     }
-    if (pos.x >= 0.7f && !(points[1] && SpriteNamed(*points[1], "bluepoint"))) {
-        LightDot(points, 1);
+    if (OnSecondPage(pos.x) && !SpriteNamed(points[1], "bluepoint")) {
+        LightPageDot(points, 1);
         ShowRight();
     }
 }
