@@ -1,6 +1,7 @@
 #include "scenes/KnifeArt.h"
 
 #include <array>
+#include <cmath>
 #include <memory>
 
 #include "knife/LevelConfigure.h"
@@ -34,6 +35,80 @@ constexpr std::array<Color, 9> kKnifeTints{{
 
 constexpr const char* kPraiseWords[] = {"Great!", "Cool!", "Perfect!", "Amazing!"};
 
+// RGBA pixels of w x h painted by f(u, v) -> colour, u and v in 0..1 from the top left, with 2 x 2
+// samples a pixel so edges come out soft.
+template <class F>
+std::vector<uint8_t> Paint(int w, int h, F f) {
+    std::vector<uint8_t> px(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            Color sum{0, 0, 0, 0};
+            for (int s = 0; s < 4; ++s) {
+                float u = (static_cast<float>(x) + 0.25f + 0.5f * static_cast<float>(s % 2)) / static_cast<float>(w);
+                float v = (static_cast<float>(y) + 0.25f + 0.5f * static_cast<float>(s / 2)) / static_cast<float>(h);
+                Color c = f(u, v);
+                sum = {sum.r + c.r * c.a, sum.g + c.g * c.a, sum.b + c.b * c.a, sum.a + c.a};
+            }
+            uint8_t* out = px.data() + (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
+            if (sum.a <= 0) continue;
+            out[0] = static_cast<uint8_t>(std::lround(255 * sum.r / sum.a));
+            out[1] = static_cast<uint8_t>(std::lround(255 * sum.g / sum.a));
+            out[2] = static_cast<uint8_t>(std::lround(255 * sum.b / sum.a));
+            out[3] = static_cast<uint8_t>(std::lround(255 * sum.a / 4));
+        }
+    }
+    return px;
+}
+
+constexpr Color kNone{0, 0, 0, 0};
+
+// The tier digits in a 5 x 7 grid, one row a string.
+constexpr const char* kDigits[6][7] = {
+    {"01110", "10001", "10011", "10101", "11001", "10001", "01110"},
+    {"00100", "01100", "00100", "00100", "00100", "00100", "01110"},
+    {"01110", "10001", "00001", "00010", "00100", "01000", "11111"},
+    {"11111", "00010", "00100", "00010", "00001", "10001", "01110"},
+    {"00010", "00110", "01010", "10010", "11111", "00010", "00010"},
+    {"11111", "10000", "11110", "00001", "00001", "10001", "01110"},
+};
+
+// A white digit with a one-cell margin, 8 pixels a cell; the image's colour tints it.
+std::vector<uint8_t> DigitPixels(int digit) {
+    return Paint(56, 72, [digit](float u, float v) {
+        int col = static_cast<int>(u * 7) - 1, row = static_cast<int>(v * 9) - 1;
+        bool on = col >= 0 && col < 5 && row >= 0 && row < 7 && kDigits[digit][row][col] == '1';
+        return on ? Color::White() : kNone;
+    });
+}
+
+// An annulus between the inner and outer radius (fractions of half the side).
+std::vector<uint8_t> RingPixels(int side, float inner) {
+    return Paint(side, side, [inner](float u, float v) {
+        float r = std::hypot(u - 0.5f, v - 0.5f) * 2;
+        return r <= 1 && r >= inner ? Color::White() : kNone;
+    });
+}
+
+// A blade tapering to its tip above a guard and a darker handle; the sprite's tint colours it.
+std::vector<uint8_t> KnifePixels(int w, int h) {
+    return Paint(w, h, [](float u, float v) {
+        float x = std::fabs(u - 0.5f) * 2;
+        if (v < 0.62f) return x <= 0.7f * std::sqrt(v / 0.62f) ? Color::White() : kNone;
+        if (v < 0.68f) return x <= 0.95f ? Color::Gray(0.5f) : kNone;
+        return x <= 0.32f ? Color::Gray(0.35f) : kNone;
+    });
+}
+
+// A cog of eight teeth around a hole.
+std::vector<uint8_t> GearPixels(int side) {
+    return Paint(side, side, [](float u, float v) {
+        float dx = u - 0.5f, dy = v - 0.5f;
+        float r = std::hypot(dx, dy) * 2;
+        float outer = std::cos(8 * std::atan2(dy, dx)) > 0 ? 1.0f : 0.78f;
+        return r <= outer && r >= 0.32f ? Color::White() : kNone;
+    });
+}
+
 std::string LastSegment(const std::string& path) {
     size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -47,14 +122,16 @@ void RegisterGameUI() {
     }
     RegisterSprite("GameUI/Fruit/bullion", {"rounded", kGold, "", 120, 72});
     for (int tier = 0; tier <= 5; ++tier) {
-        RegisterSprite("GameUI/Num/" + std::to_string(tier), {"rect", Color::White(), std::to_string(tier), 72, 72});
+        RegisterSprite("GameUI/Num/" + std::to_string(tier),
+                       {"rect", Color::White(), std::to_string(tier), 56, 72, DigitPixels(tier)});
     }
     for (int skin = 1; skin <= 9; ++skin) {
-        RegisterSprite("GameUI/Kinef/" + std::to_string(skin), {"knife", kKnifeTints[skin - 1], "", 96, 192});
+        RegisterSprite("GameUI/Kinef/" + std::to_string(skin),
+                       {"knife", kKnifeTints[skin - 1], "", 64, 160, KnifePixels(64, 160)});
     }
-    RegisterSprite("GameUI/bar", {"bar", Color::White(), "", 640, 48});
-    RegisterSprite("GameUI/barBg", {"bar", Color::Gray(0.25f, 0.8f), "", 640, 48});
-    RegisterSprite("GameUI/ring", {"ring", Color::White(), "", 140, 140});
+    RegisterSprite("GameUI/bar", {"rounded", Color::White(), "", 640, 48});
+    RegisterSprite("GameUI/barBg", {"rounded", Color::Gray(0.25f, 0.8f), "", 640, 48});
+    RegisterSprite("GameUI/ring", {"ring", Color::White(), "", 140, 140, RingPixels(140, 0.78f)});
     RegisterSprite("GameUI/slot", {"circle", Color::Gray(1, 0.85f), "", 140, 140});
     for (int i = 0; i < 4; ++i) {
         RegisterSprite("GameUI/Tip/" + std::to_string(i + 1), {"rounded", kGold, kPraiseWords[i], 420, 140});
@@ -71,15 +148,15 @@ void RegisterShopUI() {
 void RegisterMenuUI() {
     RegisterSprite("MainUI/title", {"rounded", kGold, "FRUIT KNIFE", 800, 220});
     RegisterSprite("MainUI/play", {"rounded", kPlay, "PLAY", 520, 180});
-    RegisterSprite("MainUI/set", {"gear", Color::White(), "", 120, 120});
-    RegisterSprite("MainUI/kinefs", {"knife", kButton, "KNIVES", 260, 200});
+    RegisterSprite("MainUI/set", {"gear", Color::White(), "", 120, 120, GearPixels(120)});
+    RegisterSprite("MainUI/kinefs", {"rounded", kButton, "KNIVES", 260, 200});
     RegisterSprite("MainUI/fruit", {"circle", kPlay, "FRUITS", 260, 200});
     RegisterSprite("SetUI/panel", {"rounded", kPanel, "SETTINGS", 820, 900});
-    RegisterSprite("SetUI/voice_off", {"speaker", kOff, "SOUND OFF", 520, 160});
-    RegisterSprite("SetUI/voice_on", {"speaker", kButton, "SOUND ON", 520, 160});
-    RegisterSprite("SetUI/vibration_off", {"phone", kOff, "VIBRATION OFF", 520, 160});
-    RegisterSprite("SetUI/vibration_on", {"phone", kButton, "VIBRATION ON", 520, 160});
-    RegisterSprite("SetUI/back", {"back", Color::White(), "BACK", 300, 120});
+    RegisterSprite("SetUI/voice_off", {"rounded", kOff, "SOUND OFF", 520, 160});
+    RegisterSprite("SetUI/voice_on", {"rounded", kButton, "SOUND ON", 520, 160});
+    RegisterSprite("SetUI/vibration_off", {"rounded", kOff, "VIBRATION OFF", 520, 160});
+    RegisterSprite("SetUI/vibration_on", {"rounded", kButton, "VIBRATION ON", 520, 160});
+    RegisterSprite("SetUI/back", {"rounded", kOff, "BACK", 300, 120});
     RegisterSprite("Common/shade", {"rect", Color{0, 0, 0, 0.6f}, "", 16, 16});
     RegisterSprite("Common/bannerBg", {"rect", kInk, "", 1080, 170});
 }
@@ -96,6 +173,7 @@ platform::SpritePtr RegisterSprite(const std::string& path, const SpriteRecipe& 
     sprite->tint = recipe.tint;
     sprite->shape = recipe.shape;
     sprite->label = recipe.label;
+    sprite->pixels = recipe.pixels;
     registry.Register<platform::Sprite>(path, sprite);
     return sprite;
 }

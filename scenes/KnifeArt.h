@@ -2,22 +2,25 @@
 // panels load them from.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/render/Sprite.h"
 
 namespace scenes {
 
-// How a placeholder sprite draws: a shape the back end's placeholder art understands ("rect",
-// "rounded", "circle", "ring", "knife", "bar", "gear", "speaker", "phone", "back"), a tint and an
-// optional label drawn over it.
+// How a placeholder sprite draws: a shape the back end draws from its recipe ("rect", "rounded",
+// "circle"; others draw as "rect"), a tint, a label for logs and tools (the back end does not draw
+// it: words a player must read go in a Text), and optionally its own RGBA pixels (width x height).
 struct SpriteRecipe {
     std::string shape = "rounded";
     platform::Color tint = platform::Color::White();
     std::string label;
     int width = 128;
     int height = 128;
+    std::vector<uint8_t> pixels;
 };
 
 // Registers every sprite of the knife game screens once per engine (a reload finds them there):

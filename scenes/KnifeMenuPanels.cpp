@@ -22,6 +22,8 @@ constexpr Vector2 kTop{0.5f, 1};
 constexpr Vector2 kBottom{0.5f, 0};
 constexpr Vector2 kTopRight{1, 1};
 constexpr Color kGold{1.0f, 0.85f, 0.3f, 1};
+constexpr Color kInk{0.15f, 0.15f, 0.2f, 1};
+constexpr const char* kPraiseWords[] = {"GREAT!", "COOL!", "PERFECT!", "AMAZING!"};
 
 platform::SpritePtr Sprite(const std::string& path) { return platform::Resources::Load<platform::Sprite>(path); }
 
@@ -44,8 +46,10 @@ platform::Image& BuildTarget(platform::Transform& row, int index) {
 GameObject& BuildMainPanel(platform::Transform& parent) {
     GameObject& panel = CreatePanel(parent, "Main", true);
     auto& menu = panel.AddComponent<knife::MainUI>();
-    AddImage(CreateWidget(panel.transform(), "Title", {kTop, {0, -420}, {800, 220}}), "MainUI/title", Color::White(),
-             false);
+    GameObject& title = CreateWidget(panel.transform(), "Title", {kTop, {0, -420}, {800, 220}});
+    AddImage(title, "MainUI/title", Color::White(), false);
+    AddText(CreateStretched(title.transform(), "Caption"), "FRUIT KNIFE", 110, platform::TextAnchor::MiddleCenter,
+            kInk);
     menu.play = &CreateButton(panel.transform(), "PlayButton", {{0.5f, 0.5f}, {0, -260}, {520, 180}}, "MainUI/play",
                               "PLAY", 80);
     menu.set = &CreateButton(panel.transform(), "SetButton", {kTopRight, {-110, -110}, {120, 120}}, "MainUI/set");
@@ -63,12 +67,13 @@ GameObject& BuildSetPanel(platform::Transform& parent) {
     AddImage(CreateStretched(panel.transform(), "Shade"), "Common/shade");
     GameObject& window = CreateWidget(panel.transform(), "Window", {{0.5f, 0.5f}, {0, 0}, {820, 900}});
     AddImage(window, "SetUI/panel");
+    AddText(CreateWidget(window.transform(), "Title", {kTop, {0, -110}, {700, 120}}), "SETTINGS", 80);
     settings.images = {Sprite("SetUI/voice_off"), Sprite("SetUI/voice_on"), Sprite("SetUI/vibration_off"),
                        Sprite("SetUI/vibration_on")};
-    settings.voice =
-        &CreateButton(window.transform(), "VoiceButton", {{0.5f, 0.5f}, {0, 160}, {520, 160}}, "SetUI/voice_on");
+    settings.voice = &CreateButton(window.transform(), "VoiceButton", {{0.5f, 0.5f}, {0, 160}, {520, 160}},
+                                   "SetUI/voice_on", "SOUND");
     settings.vibration = &CreateButton(window.transform(), "VibrationButton", {{0.5f, 0.5f}, {0, -40}, {520, 160}},
-                                       "SetUI/vibration_on");
+                                       "SetUI/vibration_on", "VIBRATION");
     settings.exit = &CreateButton(window.transform(), "ExitButton", {{0.5f, 0.5f}, {0, -300}, {300, 120}}, "SetUI/back",
                                   "BACK", 48);
     return panel;
@@ -97,6 +102,8 @@ GameObject& BuildGamePanel(platform::Transform& parent) {
         GameObject& word =
             CreateWidget(panel.transform(), "Tip_" + std::to_string(i + 1), {{0.5f, 0.5f}, {0, 260}, {420, 140}});
         hud.textTips[i] = &AddImage(word, "GameUI/Tip/" + std::to_string(i + 1), Color::White(), false);
+        AddText(CreateStretched(word.transform(), "Caption"), kPraiseWords[i], 72, platform::TextAnchor::MiddleCenter,
+                kInk);
         word.AddComponent<knife::UIAnimation>();
     }
     return panel;
