@@ -118,7 +118,8 @@ void AddLabel(GameObject& obj, const std::string& text, int fontSize, Color colo
 }
 
 knife::KinefItem& BuildKnifeCell(platform::Transform& cells, int id) {
-    GameObject& cell = CreateWidget(cells, "kinef_" + std::to_string(id), {kCentre, GridPosition(id - 1, 300), {260, 260}});
+    GameObject& cell =
+        CreateWidget(cells, "kinef_" + std::to_string(id), {kCentre, GridPosition(id - 1, 300), {260, 260}});
     auto& item = cell.AddComponent<knife::KinefItem>();
     // The frame lies under the card and shows as a border around it.
     GameObject& frame = CreateWidget(cell.transform(), "Select", {kCentre, {0, 0}, {286, 286}});
@@ -137,7 +138,8 @@ knife::KinefItem& BuildKnifeCell(platform::Transform& cells, int id) {
 
 }  // namespace
 
-GameObject& BuildSucceedPanel(platform::Transform& parent, std::vector<platform::Ref<platform::Button>>& /*adButtons*/) {
+GameObject& BuildSucceedPanel(platform::Transform& parent,
+                              std::vector<platform::Ref<platform::Button>>& /*adButtons*/) {
     RegisterKnifeShopArt();
     GameObject& panel = CreatePanel(parent, "Succeed", false);
     auto& ui = panel.AddComponent<knife::SucceedUI>();
@@ -165,8 +167,8 @@ GameObject& BuildSucceedPanel(platform::Transform& parent, std::vector<platform:
 
     GameObject& badge = CreateWidget(t, "MoneyBg", {kCentre, {0, 100}, {360, 150}});
     ui.moneyBg = &AddImage(badge, "ResultUI/badge", Color::White(), false);
-    ui.randomeMoney = &AddText(CreateStretched(badge.transform(), "RandomeMoney"), "0", 80,
-                               platform::TextAnchor::MiddleCenter, kInk);
+    ui.randomeMoney =
+        &AddText(CreateStretched(badge.transform(), "RandomeMoney"), "0", 80, platform::TextAnchor::MiddleCenter, kInk);
 
     GameObject& marks = CreateWidget(t, "Marks", {kCentre, {0, -150}, {420, 130}});
     for (int i = 0; i < 3; ++i) {
@@ -178,8 +180,8 @@ GameObject& BuildSucceedPanel(platform::Transform& parent, std::vector<platform:
         mark.SetActive(false);
     }
 
-    ui.continueBtns = &CreateButton(t, "ContinueButton", {kCentre, {0, -420}, {520, 170}}, "ResultUI/collect",
-                                    "COLLECT", 72);
+    ui.continueBtns =
+        &CreateButton(t, "ContinueButton", {kCentre, {0, -420}, {520, 170}}, "ResultUI/collect", "COLLECT", 72);
     CoinBar bar = BuildCoinBar(t);
     ui.money = bar.money;
     ui.effect = &BuildCoinEffect(t, bar);
@@ -212,8 +214,8 @@ GameObject& BuildFailePanel(platform::Transform& parent, std::vector<platform::R
     adButtons.push_back(ui.reward);
 
     // The decline and the leave button share a place: one shows with a video on offer, the other without.
-    ui.thanksBtn = &CreateButton(t, "ThanksButton", {kCentre, {0, -480}, {420, 130}}, "ResultUI/thanks",
-                                 "NO THANKS", 52);
+    ui.thanksBtn =
+        &CreateButton(t, "ThanksButton", {kCentre, {0, -480}, {420, 130}}, "ResultUI/thanks", "NO THANKS", 52);
     ui.thanksBtn->gameObject().SetActive(false);
     ui.exitBtns = &CreateButton(t, "ExitButton", {kCentre, {0, -480}, {420, 130}}, "ResultUI/exit", "CONTINUE", 52);
     return panel;
@@ -235,8 +237,8 @@ GameObject& BuildKnivesPanel(platform::Transform& parent, std::vector<platform::
     for (int id = 1; id <= knife::GameData::MaxKnivesSkin; ++id) BuildKnifeCell(*pages.cells, id);
     BuildDots(t, ui.points);
 
-    ui.unLokcBtn = &CreateButton(t, "UnlockButton", {kBottom, {-220, 330}, {360, 140}}, "ShopUI/BuyBtn/500gray",
-                                 "500", 64);
+    ui.unLokcBtn =
+        &CreateButton(t, "UnlockButton", {kBottom, {-220, 330}, {360, 140}}, "ShopUI/BuyBtn/500gray", "500", 64);
     ui.watchAdBtn = &CreateButton(t, "WatchAdButton", {kBottom, {220, 330}, {360, 140}}, "ShopUI/watchAd", "AD", 64);
     adButtons.push_back(ui.watchAdBtn);
     GameObject& badge = CreateWidget(t, "MoneyBg", {kBottom, {220, 460}, {200, 90}});
@@ -264,7 +266,8 @@ GameObject& BuildFruitPanel(platform::Transform& parent, std::vector<platform::R
     ui.scrollRect = pages.scroll;
     ui.Parent = pages.cells;
     for (int i = 1; i <= knife::GameData::MaxFruitSkin; ++i) {
-        GameObject& cell = CreateWidget(*pages.cells, "Fruit_" + std::to_string(i), {kCentre, GridPosition(i - 1, 300), {260, 260}});
+        GameObject& cell =
+            CreateWidget(*pages.cells, "Fruit_" + std::to_string(i), {kCentre, GridPosition(i - 1, 300), {260, 260}});
         AddImage(cell, "ShopUI/fruitCell", Color::White(), false);
         AddImage(CreateWidget(cell.transform(), "Fruit", {kCentre, {0, 0}, {160, 160}}),
                  "GameUI/Fruit/fruit_" + std::to_string(i), Color::White(), false);
@@ -304,7 +307,8 @@ GameObject& BuildRewardPanel(platform::Transform& parent, std::vector<platform::
         item.select = &select;
         GameObject& badge = CreateWidget(box.transform(), "MoneyBadge", {kCentre, {0, 0}, {180, 90}});
         item.money = &AddImage(badge, "RewardUI/badge", Color::White(), false);
-        item.text = &AddText(CreateStretched(badge.transform(), "Amount"), "0", 56, platform::TextAnchor::MiddleCenter, kInk);
+        item.text =
+            &AddText(CreateStretched(badge.transform(), "Amount"), "0", 56, platform::TextAnchor::MiddleCenter, kInk);
         badge.SetActive(false);
         GameObject& knifePicture = CreateWidget(box.transform(), "Knife", {kCentre, {0, 0}, {100, 200}});
         item.knivef = &AddImage(knifePicture, "", Color::White(), false);

@@ -94,8 +94,7 @@ void KnivesUI::OnClick() {
         if (GameData::getSkinKinefInfo(id)) continue;
         if (id <= static_cast<int>(list.size()) && list[id - 1]) list_Locked.push_back(list[id - 1]);
     }
-    const float share = list.empty() ? 0.0f
-                                     : static_cast<float>(list_Locked.size()) / static_cast<float>(list.size());
+    const float share = list.empty() ? 0.0f : static_cast<float>(list_Locked.size()) / static_cast<float>(list.size());
     mInitSpeed = static_cast<float>(platform::Random::Range(50, 80)) * share;
 }
 

@@ -52,7 +52,8 @@ void RewardItem::RefreshUI() {
     }
     if (money) money->gameObject().SetActive(ismoney);
     if (knivef) {
-        if (iskinef) knivef->sprite(platform::Resources::Load<platform::Sprite>("GameUI/Kinef/" + std::to_string(skinId)));
+        if (iskinef)
+            knivef->sprite(platform::Resources::Load<platform::Sprite>("GameUI/Kinef/" + std::to_string(skinId)));
         knivef->gameObject().SetActive(iskinef);
     }
 }

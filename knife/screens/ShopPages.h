@@ -21,7 +21,7 @@ inline void LightPageDot(std::array<platform::Ref<platform::Image>, 2>& points, 
     for (int i = 0; i < 2; ++i) {
         if (!points[i]) continue;
         points[i]->sprite(platform::Resources::Load<platform::Sprite>(i == lit ? "ShopUI/Progress/bluepoint"
-                                                                                : "ShopUI/Progress/graypoint"));
+                                                                               : "ShopUI/Progress/graypoint"));
     }
 }
 

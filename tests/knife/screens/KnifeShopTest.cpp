@@ -187,7 +187,7 @@ TEST_F(KnifeShop, ScrollingTheShopPagesMovesTheDotAndSwapsTheControls) {
     OpenShop();
     auto& scroll = Get<platform::ScrollRect>("KnivesShop/ScrollView");
     const std::vector<PageCase> cases{{1.0f, "Dot_2", false}, {0.5f, "Dot_2", false}, {0.0f, "Dot_1", true},
-                                      {0.5f, "Dot_1", true}, {0.8f, "Dot_2", false}, {0.4f, "Dot_2", false}};
+                                      {0.5f, "Dot_1", true},  {0.8f, "Dot_2", false}, {0.4f, "Dot_2", false}};
     for (const PageCase& c : cases) {
         scroll.horizontalNormalizedPosition(c.position);
         h.Step(2);

@@ -17,7 +17,8 @@ class SuccessScreen : public ResultsGame {
 protected:
     int LitMarks() {
         int lit = 0;
-        for (int i = 1; i <= 3; ++i) lit += At("Succeed/Marks/Mark_" + std::to_string(i) + "/Mark").activeSelf() ? 1 : 0;
+        for (int i = 1; i <= 3; ++i)
+            lit += At("Succeed/Marks/Mark_" + std::to_string(i) + "/Mark").activeSelf() ? 1 : 0;
         return lit;
     }
     int Drawn() { return std::stoi(TextOf("Succeed/MoneyBg/RandomeMoney")); }
@@ -37,7 +38,8 @@ TEST_F(SuccessScreen, PaysTheDrawnCoinsAndTwoSecondsLaterOpensTheMenuWithAnInter
     EXPECT_TRUE(Active("Succeed/ContinueButton"));
     EXPECT_TRUE(Get<platform::ParticleSystem>("Succeed/Particles").isPlaying()) << "the celebration plays";
 
-    ASSERT_TRUE(h.RunUntil([this] { return Placement(ads::SdkNetConst::InterstitialAdUnits).GetAdState() == ads::AdState::Loaded; }, 5));
+    ASSERT_TRUE(h.RunUntil(
+        [this] { return Placement(ads::SdkNetConst::InterstitialAdUnits).GetAdState() == ads::AdState::Loaded; }, 5));
     const int shows = InterstitialShows();
     Click("Succeed/ContinueButton");
     EXPECT_EQ(Money(), 100 + drawn) << "paid at once";
@@ -70,7 +72,9 @@ TEST_F(SuccessScreen, ThreeLitMarksAcrossWinsOpenTheRewardScreenThenStartOver) {
         EXPECT_TRUE(now == lit || now == lit + 1) << "win " << wins << ": " << lit << " -> " << now;
         lit = now;
 
-        h.RunUntil([this] { return Placement(ads::SdkNetConst::InterstitialAdUnits).GetAdState() == ads::AdState::Loaded; }, 6);
+        h.RunUntil(
+            [this] { return Placement(ads::SdkNetConst::InterstitialAdUnits).GetAdState() == ads::AdState::Loaded; },
+            6);
         const int shows = InterstitialShows();
         Click("Succeed/ContinueButton");
         h.RunFor(2.1f);

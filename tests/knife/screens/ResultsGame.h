@@ -9,8 +9,8 @@
 #include "knife/Kinef.h"
 #include "knife/ObjectPool.h"
 #include "knife/Player.h"
-#include "platform/render/ParticleSystem.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/services/AdMediationSdk.h"
 #include "tests/knife/screens/PanelGame.h"
 
