@@ -44,8 +44,10 @@ std::vector<uint8_t> Paint(int w, int h, F f) {
         for (int x = 0; x < w; ++x) {
             Color sum{0, 0, 0, 0};
             for (int s = 0; s < 4; ++s) {
-                float u = (static_cast<float>(x) + 0.25f + 0.5f * static_cast<float>(s % 2)) / static_cast<float>(w);
-                float v = (static_cast<float>(y) + 0.25f + 0.5f * static_cast<float>(s / 2)) / static_cast<float>(h);
+                const float dx = (s % 2) != 0 ? 0.75f : 0.25f;
+                const float dy = s >= 2 ? 0.75f : 0.25f;
+                float u = (static_cast<float>(x) + dx) / static_cast<float>(w);
+                float v = (static_cast<float>(y) + dy) / static_cast<float>(h);
                 Color c = f(u, v);
                 sum = {sum.r + c.r * c.a, sum.g + c.g * c.a, sum.b + c.b * c.a, sum.a + c.a};
             }

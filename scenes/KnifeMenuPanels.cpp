@@ -30,7 +30,7 @@ platform::SpritePtr Sprite(const std::string& path) { return platform::Resources
 // One target: a slot whose "fruit_fill" ring grows around the "fruit" icon.
 platform::Image& BuildTarget(platform::Transform& row, int index) {
     GameObject& slot = CreateWidget(row, "Target_" + std::to_string(index),
-                                    {kTop, {-220.0f + 220.0f * (index - 1), -480}, {150, 150}});
+                                    {kTop, {-220.0f + 220.0f * static_cast<float>(index - 1), -480}, {150, 150}});
     AddImage(slot, "GameUI/slot", Color::White(), false);
     auto& fill = AddImage(CreateStretched(slot.transform(), "fruit_fill"), "GameUI/ring", kGold, false);
     fill.type = platform::Image::Type::Filled;
