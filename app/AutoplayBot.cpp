@@ -1,19 +1,24 @@
 #include "app/AutoplayBot.h"
 
 #include <cstdio>
+#include <exception>
+#include <string>
 
 #include "knife/GameData.h"
 #include "knife/GameRoot.h"
 #include "knife/Player.h"
+#include "knife/screens/KnivesUI.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/services/AdMediationSdk.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
+#include "platform/ui/Text.h"
 
 namespace app {
 
@@ -27,10 +32,41 @@ const platform::Vector2 kFinger{540, 960};
 // Time the knife needs to come up clear of a gear from its lowest pose, with a margin.
 constexpr float kLiftSeconds = 0.35f;
 constexpr float kMargin = 0.5f;
-// Between runs, in the order a player goes through them: the menu, the success screen, a reward
-// box, declining the continue offer, and the way back.
-constexpr int kTapsBeforeGivingUp = 8;
-constexpr const char* kButtons[] = {"PlayButton", "ContinueButton", "Box_0", "ThanksButton", "ExitButton"};
+// A screen with no button to press for this long gets its run started through the controller's
+// play entry (scenes without panels).
+constexpr float kSecondsBeforeGivingUp = 20.0f;
+constexpr int kRouletteCost = 500;
+
+// The panel object under the manager, when it is showing.
+GameObject* Shown(const char* panel) {
+    GameObject* g = GameObject::Find(panel);
+    return g && g->activeInHierarchy() && g->CompareTag("uiPanel") ? g : nullptr;
+}
+
+// The screen centre of a button under a panel, when it is showing and takes taps.
+bool Tappable(GameObject& panel, const std::string& path, platform::Vector2& at) {
+    platform::Transform* t = panel.transform().Find(path);
+    if (!t || !t->gameObject().activeInHierarchy()) return false;
+    auto* button = t->gameObject().GetComponent<platform::Button>();
+    auto* rect = t->gameObject().GetComponent<platform::RectTransform>();
+    if (!button || !rect || !button->IsInteractable()) return false;
+    const auto corners = rect->GetWorldCorners();
+    at = platform::RectTransformUtility::WorldToScreenPoint(*rect, (corners[0] + corners[2]) * 0.5f);
+    return true;
+}
+
+// A number written on screen (a payout), or 0.
+int ShownNumber(GameObject& panel, const std::string& path) {
+    platform::Transform* t = panel.transform().Find(path);
+    if (!t || !t->gameObject().activeInHierarchy()) return 0;
+    auto* text = t->gameObject().GetComponent<platform::Text>();
+    if (!text) return 0;
+    try {
+        return std::stoi(text->text());
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
 
 }  // namespace
 
@@ -49,29 +85,82 @@ bool AutoplayBot::GearAhead(const Vector3& knife) const {
     return false;
 }
 
-bool AutoplayBot::FindButton(platform::Vector2& at) {
-    for (const char* name : kButtons) {
-        GameObject* g = GameObject::Find(name);
-        if (!g || !g->activeInHierarchy()) continue;
-        auto* button = g->GetComponent<platform::Button>();
-        auto* rect = g->GetComponent<platform::RectTransform>();
-        if (!button || !rect || !button->IsInteractable()) continue;
-        const auto corners = rect->GetWorldCorners();
-        at = platform::RectTransformUtility::WorldToScreenPoint(*rect, (corners[0] + corners[2]) * 0.5f);
+bool AutoplayBot::ChooseTap(platform::Vector2& at) {
+    const int coins = knife::GameData::getCurrentMoney();
+    if (GameObject* faile = Shown("Faile")) {
+        // Revive when a video is offered, otherwise decline.
+        if (Tappable(*faile, "AdsObject/RewardButton", at)) return ++stats_.revives, true;
+        return Tappable(*faile, "ThanksButton", at) || Tappable(*faile, "ExitButton", at);
+    }
+    if (GameObject* succeed = Shown("Succeed")) {
+        if (!Tappable(*succeed, "ContinueButton", at)) return false;
+        stats_.paid += ShownNumber(*succeed, "MoneyBg/RandomeMoney");
         return true;
+    }
+    if (GameObject* reward = Shown("Reward")) {
+        // Open boxes while tries last; the way out shows once they are spent.
+        if (Tappable(*reward, "ExitButton", at)) return true;
+        for (int i = 1; i <= 9; ++i) {
+            const std::string box = "Boxes/Box_" + std::to_string(i);
+            platform::Transform* cover = reward->transform().Find(box + "/Cover");
+            if (cover && cover->gameObject().activeInHierarchy() && Tappable(*reward, box, at)) {
+                openingBox_ = box;
+                return true;
+            }
+        }
+        return false;
+    }
+    if (GameObject* shop = Shown("KnivesShop")) {
+        auto* ui = shop->GetComponent<knife::KnivesUI>();
+        const bool spinning = ui && !ui->IsIdle();
+        if (spinning) return false;
+        if (!spunThisVisit_ && coins >= kRouletteCost && Tappable(*shop, "UnlockButton", at)) {
+            spunThisVisit_ = true;
+            stats_.spent += kRouletteCost;
+            return true;
+        }
+        return Tappable(*shop, "ExitButton", at);
+    }
+    if (GameObject* menu = Shown("Main")) {
+        // A roulette once the balance allows one, then play.
+        if (coins >= kRouletteCost && coins != shopVisitedAt_ && Tappable(*menu, "KnivesButton", at)) {
+            shopVisitedAt_ = coins;
+            spunThisVisit_ = false;
+            return true;
+        }
+        return Tappable(*menu, "PlayButton", at);
     }
     return false;
 }
 
+void AutoplayBot::CollectOpenedBox() {
+    if (openingBox_.empty()) return;
+    if (GameObject* reward = Shown("Reward")) {
+        platform::Transform* cover = reward->transform().Find(openingBox_ + "/Cover");
+        if (cover && !cover->gameObject().activeInHierarchy()) {
+            stats_.paid += ShownNumber(*reward, openingBox_ + "/MoneyBadge/Amount");
+            openingBox_.clear();
+        }
+    } else {
+        openingBox_.clear();
+    }
+}
+
 bool AutoplayBot::BetweenRuns(knife::GameRoot& root, float now, platform::Vector2& tapAt) {
+    // A full-screen ad covers every button until it ends.
+    if (platform::AdMediationSdk::Current().Running()) {
+        idleSince_ = now;
+        return false;
+    }
     if (now < waitUntil_) return false;
-    // A button that several taps did not move on (something covers it) is given up on.
-    if (taps_ < kTapsBeforeGivingUp && FindButton(tapAt)) {
-        ++taps_;
+    CollectOpenedBox();
+    if (openingBox_.empty() && ChooseTap(tapAt)) {
+        idleSince_ = now;
         // One tap, then a pause for the screen it opens.
         waitUntil_ = now + 0.6f;
         return true;
     }
+    if (now - idleSince_ < kSecondsBeforeGivingUp) return false;
     // No panel takes the player anywhere: start the run as the play button would.
     if (!root.player || !root.player->GameStart()) {
         root.setGameStart(true);
@@ -85,7 +174,6 @@ void AutoplayBot::OnRunStarted() {
     ++stats_.runs;
     levelAtStart_ = knife::GameData::getCurrentLevel();
     phase_ = Phase::Playing;
-    taps_ = 0;
 }
 
 void AutoplayBot::BeforeFrame() {
@@ -99,6 +187,7 @@ void AutoplayBot::BeforeFrame() {
         loose_.clear();
         if (phase_ == Phase::Finishing || phase_ == Phase::Playing) phase_ = Phase::Waiting;
         waitUntil_ = now + restartDelay;
+        idleSince_ = now;
     }
     bool down = false;
     if (root && knife_) {
@@ -132,7 +221,6 @@ void AutoplayBot::BeforeFrame() {
                         phase_ = Phase::Finishing;
                     } else {
                         ++stats_.failed;
-                        taps_ = 0;
                         phase_ = Phase::Waiting;
                         waitUntil_ = now + restartDelay;
                     }

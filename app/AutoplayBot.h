@@ -29,6 +29,10 @@ public:
         int won = 0;
         int failed = 0;
         int slices = 0;
+        int revives = 0;
+        // Coins the success and reward screens showed as paid, and the roulettes bought.
+        int paid = 0;
+        int spent = 0;
         size_t mostLiveObjects = 0;
     };
 
@@ -48,9 +52,11 @@ private:
     enum class Phase { Waiting, Playing, Finishing };
 
     bool GearAhead(const platform::Vector3& knife) const;
-    // The screen centre of the first button of the between-runs list that is showing and takes
-    // clicks; false when none is.
-    static bool FindButton(platform::Vector2& at);
+    // The button a player would press on the panel showing, as a screen point; false when the
+    // screen offers none yet.
+    bool ChooseTap(platform::Vector2& at);
+    // Adds a reward box's coins once its cover is gone.
+    void CollectOpenedBox();
     bool BetweenRuns(knife::GameRoot& root, float now, platform::Vector2& tapAt);
     void OnRunStarted();
     void CountSlices();
@@ -67,7 +73,10 @@ private:
     bool fingerDown_ = false;
     platform::Vector2 finger_{540, 960};
     bool lifting_ = false;  // the frame after a tap's press
-    int taps_ = 0;          // taps since the last run started
+    float idleSince_ = 0;   // last time a button was pressed or an ad ended
+    int shopVisitedAt_ = -1;  // the balance at the last shop visit
+    bool spunThisVisit_ = false;
+    std::string openingBox_;
     std::unordered_set<const platform::GameObject*> loose_;
 };
 

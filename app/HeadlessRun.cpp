@@ -46,7 +46,10 @@ int RunHeadless(const AppOptions& options) {
         t += frame;
     }
     if (bot) {
-        platform::Debug::Log("autoplay: at most " + std::to_string(bot->stats().mostLiveObjects) + " live objects");
+        const auto& stats = bot->stats();
+        platform::Debug::Log("autoplay: at most " + std::to_string(stats.mostLiveObjects) + " live objects");
+        platform::Debug::Log("autoplay: the screens paid " + std::to_string(stats.paid) + " coins, roulettes took " +
+                             std::to_string(stats.spent) + ", revives " + std::to_string(stats.revives));
         std::printf("%s\n", bot->ReportJson(seconds).c_str());
         std::fflush(stdout);
     }
