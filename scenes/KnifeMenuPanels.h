@@ -1,4 +1,4 @@
-// Builders of the knife game's main menu, settings and HUD panels (Parts 2.1 and 2.2), called by
+// Builders of the knife game's main menu, settings and HUD panels, called by
 // BuildKnifePanels.
 #pragma once
 
