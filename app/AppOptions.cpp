@@ -12,6 +12,7 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, int& exitCode) {
     cli.add_option("--seed", o.seed, "seed of the random numbers");
     cli.add_option("--data-dir", o.dataDir, "folder for preferences and traces (default: the user's data folder)");
     cli.add_option("--screenshot", o.screenshot, "write the last frame to this PNG file");
+    cli.add_option("--tour", o.tour, "headless: walk through the screens and save a picture of each into this folder");
     cli.add_option("--game", o.game, "which game to start")->check(CLI::IsMember({"knife", "investigation"}));
     cli.add_option("--ads", o.ads, "simulated ad network behaviour")->check(CLI::IsMember({"always", "never", "flaky"}));
     cli.add_option("--splash", o.splash, "launch splash controller")->check(CLI::IsMember({"native", "interstitial"}));

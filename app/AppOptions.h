@@ -13,6 +13,7 @@ struct AppOptions {
     uint64_t seed = 1;
     std::string dataDir;
     std::string screenshot;
+    std::string tour;  // folder for a picture of each screen
     std::string game = "knife";
     std::string ads = "always";
     std::string splash = "interstitial";

@@ -177,6 +177,11 @@ void AutoplayBot::OnRunStarted() {
 }
 
 void AutoplayBot::BeforeFrame() {
+    if (!enabled) {
+        if (fingerDown_) platform::Input::SetPointer(false, finger_);
+        fingerDown_ = false;
+        return;
+    }
     const float now = platform::Time::time();
     knife::GameRoot* root = knife::GameRoot::ins.get();
     if (root != root_.get()) {
@@ -225,7 +230,7 @@ void AutoplayBot::BeforeFrame() {
                         waitUntil_ = now + restartDelay;
                     }
                 } else {
-                    down = !GearAhead(knife);
+                    down = careless || !GearAhead(knife);
                 }
                 break;
             case Phase::Finishing:

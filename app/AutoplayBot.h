@@ -47,6 +47,11 @@ public:
 
     // Seconds the bot waits after a failure or a new scene before it starts the next run.
     float restartDelay = 2.5f;
+    // Off: the bot keeps its hands still (someone else is tapping).
+    bool enabled = true;
+    // Holds through everything, gears included (to show what a failure looks like).
+    bool careless = false;
+    bool playing() const { return phase_ == Phase::Playing; }
 
 private:
     enum class Phase { Waiting, Playing, Finishing };

@@ -6,6 +6,7 @@
 #include "app/AppOptions.h"
 #include "app/DesktopRun.h"
 #include "app/HeadlessRun.h"
+#include "app/ScreenTour.h"
 #include "platform/core/DataFolder.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     if (!hasDisplay) options.headless = true;
     if (options.dataDir.empty()) options.dataDir = platform::DefaultDataFolder("fingertip").string();
     if (!platform::EnsureFolder(options.dataDir)) return 1;
+    if (!options.tour.empty()) return app::RunScreenTour(options, options.tour);
     if (!options.headless) {
         int code = app::RunDesktop(options);
         if (code != 2) return code;

@@ -1,0 +1,119 @@
+#include "app/ScreenTour.h"
+
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "app/AppSession.h"
+#include "app/AutoplayBot.h"
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
+#include "platform/services/AdMediationSdk.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RectTransformUtility.h"
+
+namespace app {
+namespace {
+
+using platform::GameObject;
+
+bool PanelShown(const char* name) {
+    GameObject* g = GameObject::Find(name);
+    return g && g->activeInHierarchy() && g->CompareTag("uiPanel");
+}
+
+bool NoAd() { return !platform::AdMediationSdk::Current().Running(); }
+
+// The screen centre of a showing button, by its path under the panel manager.
+bool ButtonCentre(const std::string& path, platform::Vector2& at) {
+    GameObject* manager = GameObject::Find("UIManager");
+    platform::Transform* t = manager ? manager->transform().Find(path) : nullptr;
+    if (!t || !t->gameObject().activeInHierarchy() || !t->gameObject().GetComponent<platform::Button>()) return false;
+    auto* rect = t->gameObject().GetComponent<platform::RectTransform>();
+    const auto corners = rect->GetWorldCorners();
+    at = platform::RectTransformUtility::WorldToScreenPoint(*rect, (corners[0] + corners[2]) * 0.5f);
+    return true;
+}
+
+struct Step {
+    const char* what;
+    std::function<bool()> ready;  // checked each frame once the previous step is done
+    float settle;                 // seconds to let the screen come in before acting
+    std::function<void()> act;
+};
+
+}  // namespace
+
+int RunScreenTour(const AppOptions& options, const std::string& folder) {
+    std::filesystem::create_directories(folder);
+    platform::RecordingHaptics haptics(false);
+    AppSession session(options, haptics);
+    platform::Engine& engine = session.engine();
+    platform::SdlWindow window(platform::SdlWindowOptions{540, 960, true, "fingertip"});
+    if (!window.ok()) {
+        platform::Debug::LogError("no screen tour: " + window.error());
+        return 1;
+    }
+    platform::SdlRenderer renderer(window);
+    AutoplayBot bot;
+    bot.enabled = false;
+    int written = 0;
+    std::string pendingTap;
+    auto shot = [&](const char* name) {
+        renderer.DrawFrame();
+        std::string path = (std::filesystem::path(folder) / (std::string(name) + ".png")).string();
+        if (window.SavePng(path)) ++written;
+    };
+    auto tap = [&](const char* path) { pendingTap = path; };
+
+    const std::vector<Step> steps = {
+        {"splash", [] { return true; }, 0.4f, [&] { shot("splash"); }},
+        {"menu", [] { return PanelShown("Main") && NoAd(); }, 0.6f, [&] { shot("menu"); tap("Main/KnivesButton"); }},
+        {"shop", [] { return PanelShown("KnivesShop"); }, 0.8f, [&] { shot("shop"); tap("KnivesShop/ExitButton"); }},
+        {"album", [] { return PanelShown("Main"); }, 0.3f, [&] { tap("Main/FruitButton"); }},
+        {"album", [] { return PanelShown("FruitShop"); }, 0.8f, [&] { shot("album"); tap("FruitShop/ExitButton"); }},
+        {"run", [] { return PanelShown("Main"); }, 0.3f, [&] { bot.enabled = true; }},
+        {"run", [&] { return bot.playing(); }, 5.0f, [&] { shot("run"); }},
+        {"success", [] { return PanelShown("Succeed"); }, 1.2f, [&] { shot("success"); }},
+        {"reward", [] { return PanelShown("Reward"); }, 1.0f, [&] { shot("reward"); bot.careless = true; }},
+        {"failure", [] { return PanelShown("Faile"); }, 2.6f, [&] { shot("failure"); }},
+    };
+
+    session.Start();
+    size_t next = 0;
+    float readySince = -1;
+    const float limit = options.seconds > 0 ? options.seconds : 900.0f;
+    while (next < steps.size() && platform::Time::unscaledTime() < limit && !engine.quitRequested()) {
+        bot.BeforeFrame();
+        bool tapping = false;
+        platform::Vector2 at;
+        if (!pendingTap.empty() && ButtonCentre(pendingTap, at)) {
+            platform::Input::SetPointer(true, at);
+            tapping = true;
+        }
+        engine.Tick(session.FrameMicros());
+        bot.AfterFrame();
+        if (tapping) {
+            platform::Input::SetPointer(false, at);
+            engine.Tick(session.FrameMicros());
+            pendingTap.clear();
+        }
+        const Step& step = steps[next];
+        const float now = platform::Time::unscaledTime();
+        if (readySince < 0 && step.ready()) readySince = now;
+        if (readySince >= 0 && now - readySince >= step.settle) {
+            step.act();
+            ++next;
+            readySince = -1;
+        }
+    }
+    if (next < steps.size()) platform::Debug::LogWarning(std::string("screen tour stopped before: ") + steps[next].what);
+    platform::Debug::Log("screen tour: " + std::to_string(written) + " pictures in " + folder);
+    return next < steps.size() ? 1 : 0;
+}
+
+}  // namespace app
