@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "knife/LevelConfigure.h"
+#include "scenes/KnifePalette.h"
 #include "platform/assets/Resources.h"
 
 namespace scenes {
@@ -13,12 +14,9 @@ using platform::Color;
 
 namespace {
 
-constexpr Color kGold{1.0f, 0.78f, 0.16f, 1};
-constexpr Color kInk{0.15f, 0.15f, 0.2f, 1};
+using palette::kGold;
+using palette::kInk;
 constexpr Color kPanel{0.12f, 0.14f, 0.22f, 0.92f};
-constexpr Color kButton{0.27f, 0.55f, 0.95f, 1};
-constexpr Color kPlay{0.3f, 0.8f, 0.35f, 1};
-constexpr Color kOff{0.55f, 0.55f, 0.58f, 1};
 
 // One colour per knife skin, so the shop, the reward boxes and the knife tell them apart.
 constexpr std::array<Color, 9> kKnifeTints{{
@@ -141,24 +139,24 @@ void RegisterGameUI() {
 }
 
 void RegisterShopUI() {
-    RegisterSprite("ShopUI/BuyBtn/500gray", {"rounded", kOff, "500", 360, 140});
-    RegisterSprite("ShopUI/BuyBtn/500green", {"rounded", kPlay, "500", 360, 140});
-    RegisterSprite("ShopUI/Progress/bluepoint", {"circle", kButton, "", 32, 32});
-    RegisterSprite("ShopUI/Progress/graypoint", {"circle", kOff, "", 32, 32});
+    RegisterSprite("ShopUI/BuyBtn/500gray", {"rounded", palette::kGray, "500", 360, 140});
+    RegisterSprite("ShopUI/BuyBtn/500green", {"rounded", palette::kGreen, "500", 360, 140});
+    RegisterSprite("ShopUI/Progress/bluepoint", {"circle", palette::kBlue, "", 32, 32});
+    RegisterSprite("ShopUI/Progress/graypoint", {"circle", palette::kGray, "", 32, 32});
 }
 
 void RegisterMenuUI() {
     RegisterSprite("MainUI/title", {"rounded", kGold, "FRUIT KNIFE", 800, 220});
-    RegisterSprite("MainUI/play", {"rounded", kPlay, "PLAY", 520, 180});
+    RegisterSprite("MainUI/play", {"rounded", palette::kGreen, "PLAY", 520, 180});
     RegisterSprite("MainUI/set", {"gear", Color::White(), "", 120, 120, GearPixels(120)});
-    RegisterSprite("MainUI/kinefs", {"rounded", kButton, "KNIVES", 260, 200});
-    RegisterSprite("MainUI/fruit", {"circle", kPlay, "FRUITS", 260, 200});
+    RegisterSprite("MainUI/kinefs", {"rounded", palette::kBlue, "KNIVES", 260, 200});
+    RegisterSprite("MainUI/fruit", {"circle", palette::kGreen, "FRUITS", 260, 200});
     RegisterSprite("SetUI/panel", {"rounded", kPanel, "SETTINGS", 820, 900});
-    RegisterSprite("SetUI/voice_off", {"rounded", kOff, "SOUND OFF", 520, 160});
-    RegisterSprite("SetUI/voice_on", {"rounded", kButton, "SOUND ON", 520, 160});
-    RegisterSprite("SetUI/vibration_off", {"rounded", kOff, "VIBRATION OFF", 520, 160});
-    RegisterSprite("SetUI/vibration_on", {"rounded", kButton, "VIBRATION ON", 520, 160});
-    RegisterSprite("SetUI/back", {"rounded", kOff, "BACK", 300, 120});
+    RegisterSprite("SetUI/voice_off", {"rounded", palette::kGray, "SOUND OFF", 520, 160});
+    RegisterSprite("SetUI/voice_on", {"rounded", palette::kBlue, "SOUND ON", 520, 160});
+    RegisterSprite("SetUI/vibration_off", {"rounded", palette::kGray, "VIBRATION OFF", 520, 160});
+    RegisterSprite("SetUI/vibration_on", {"rounded", palette::kBlue, "VIBRATION ON", 520, 160});
+    RegisterSprite("SetUI/back", {"rounded", palette::kGray, "BACK", 300, 120});
     RegisterSprite("Common/shade", {"rect", Color{0, 0, 0, 0.6f}, "", 16, 16});
     RegisterSprite("Common/bannerBg", {"rect", kInk, "", 1080, 170});
 }

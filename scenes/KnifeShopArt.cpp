@@ -5,6 +5,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/UI.h"
 #include "scenes/KnifeArt.h"
+#include "scenes/KnifePalette.h"
 #include "scenes/KnifeResultPanels.h"
 
 namespace scenes {
@@ -13,10 +14,10 @@ using platform::Color;
 
 namespace {
 
-constexpr Color kGold{1.0f, 0.78f, 0.16f, 1};
-constexpr Color kBlue{0.27f, 0.55f, 0.95f, 1};
-constexpr Color kGreen{0.3f, 0.8f, 0.35f, 1};
-constexpr Color kGray{0.55f, 0.55f, 0.58f, 1};
+using palette::kBlue;
+using palette::kGold;
+using palette::kGray;
+using palette::kGreen;
 constexpr Color kDark{0.1f, 0.1f, 0.14f, 0.85f};
 constexpr Color kBack{0.12f, 0.14f, 0.22f, 1};
 constexpr Color kCard{0.86f, 0.88f, 0.93f, 1};
