@@ -15,6 +15,7 @@
 #include "knife/Player.h"
 #include "knife/PresTime.h"
 #include "knife/RoadManager.h"
+#include "knife/ScreenCut.h"
 #include "knife/SplashEffects.h"
 #include "knife/screens/ADSManger.h"
 #include "knife/screens/UIManager.h"
@@ -218,6 +219,9 @@ void BuildKnifeScene(platform::Scene& /*scene*/) {
     camObj.transform().localPosition({0.2f, 2.6f, 3.8f});
     camObj.transform().LookAt({0, 0.3f, -4.0f});
     camObj.AddComponent<platform::Camera>().backgroundColor = {0.55f, 0.78f, 0.92f, 1};
+    // P saves a screenshot. The image effects stay off: a trail smears the targets and gears the
+    // player has to read at speed, and the blur doubles the cost of drawing a frame.
+    camObj.AddComponent<knife::ScreenCut>();
     camMove.effects = &BuildCelebrations(rigObj.transform());
 
     GameObject& burst = BuildBowlBurst(rigObj.transform());

@@ -11,6 +11,7 @@
 #include "platform/render/RenderTexture.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/render/SystemInfo.h"
+#include "scenes/SceneRegistry.h"
 #include "tests/support/Harness.h"
 
 using namespace knife;
@@ -127,6 +128,20 @@ TEST_F(ImageEffectsTest, ScreenshotKeyWritesTwoDifferentTickNamesBesideTheDataFo
         EXPECT_EQ(std::filesystem::path(p).extension(), ".png");
         EXPECT_TRUE(h.log().Contains("ScreenImage=" + p));
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KnifeSceneScreenshotKey, PressingPInTheKnifeSceneAsksForAScreenshot) {
+    harness::Harness h;
+    h.LoadScene(scenes::kKnifeScene);
+    h.Step(2);
+    h.PressKey("p");
+    h.Step(1);
+    ASSERT_EQ(platform::ScreenCapture::requests().size(), 1u);
+    EXPECT_TRUE(h.log().Contains("ScreenImage="));
 }
 
 }  // namespace
