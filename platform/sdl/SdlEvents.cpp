@@ -20,7 +20,8 @@ std::string EngineKeyName(int sdlKeycode) {
 Vector2 SdlEvents::ToPixels(int windowX, int windowY) const {
     // Window coordinates run down from the top in window units; the engine wants drawable pixels
     // from the bottom (they differ on high-density displays).
-    int ww = 1, wh = 1;
+    // Headless there is no window: event coordinates are surface pixels already.
+    int ww = window_.pixelWidth(), wh = window_.pixelHeight();
     if (window_.window()) SDL_GetWindowSize(window_.window(), &ww, &wh);
     float sx = static_cast<float>(window_.pixelWidth()) / static_cast<float>(std::max(ww, 1));
     float sy = static_cast<float>(window_.pixelHeight()) / static_cast<float>(std::max(wh, 1));
