@@ -165,6 +165,7 @@ bool AutoplayBot::BetweenRuns(knife::GameRoot& root, float now, platform::Vector
     if (!root.player || !root.player->GameStart()) {
         root.setGameStart(true);
         if (!root.player || !root.player->GameStart()) return false;
+        ++stats_.forcedStarts;
     }
     OnRunStarted();
     return false;

@@ -30,6 +30,8 @@ public:
         int failed = 0;
         int slices = 0;
         int revives = 0;
+        // Runs the bot had to start through the controller because no screen offered a way.
+        int forcedStarts = 0;
         // Coins the success and reward screens showed as paid, and the roulettes bought.
         int paid = 0;
         int spent = 0;

@@ -49,7 +49,8 @@ int RunHeadless(const AppOptions& options) {
         const auto& stats = bot->stats();
         platform::Debug::Log("autoplay: at most " + std::to_string(stats.mostLiveObjects) + " live objects");
         platform::Debug::Log("autoplay: the screens paid " + std::to_string(stats.paid) + " coins, roulettes took " +
-                             std::to_string(stats.spent) + ", revives " + std::to_string(stats.revives));
+                             std::to_string(stats.spent) + ", revives " + std::to_string(stats.revives) +
+                             ", runs started without a screen " + std::to_string(stats.forcedStarts));
         std::printf("%s\n", bot->ReportJson(seconds).c_str());
         std::fflush(stdout);
     }

@@ -25,6 +25,7 @@ TEST(AutoplayTest, PlaysThroughTheScreensAndTheCoinsAddUp) {
     EXPECT_GE(stats.runs, stats.won + stats.failed);
     EXPECT_GT(stats.slices, 100);
     EXPECT_GT(stats.paid, 0);
+    EXPECT_EQ(stats.forcedStarts, 0) << "every run began with a tap on play";
     EXPECT_EQ(knife::GameData::getCurrentMoney(), stats.paid - stats.spent);
     EXPECT_NE(bot.ReportJson(300).find("\"game\":\"knife\""), std::string::npos);
 }
