@@ -6,6 +6,8 @@ namespace app {
 
 bool ParseOptions(int argc, char** argv, AppOptions& o, int& exitCode) {
     CLI::App cli{"fingertip: two one-finger games (a knife game and an investigation game)"};
+    // A value given twice takes the last one, so `make run ARGS=...` overrides the script's defaults.
+    cli.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     cli.add_flag("--headless", o.headless, "run without a window (the default when there is no display)");
     cli.add_flag("--autoplay", o.autoplay, "let a bot play");
     cli.add_option("--seconds", o.seconds, "seconds of game time to run (headless default 60)")->check(CLI::NonNegativeNumber);
