@@ -30,6 +30,7 @@
 #include "platform/services/HapticFeedback.h"
 #include "scenes/KnifePanels.h"
 #include "scenes/KnifeTemplates.h"
+#include "scenes/SceneShapes.h"
 
 namespace scenes {
 
@@ -45,24 +46,6 @@ constexpr float kRoadLength = 30;
 // The placement marker travels with the rig this far ahead of the knife; the first fill lies
 // between them, 3 to 21 units ahead.
 constexpr float kMarkerAhead = 24;
-
-GameObject& Shape(platform::Transform& parent, const std::string& name, MeshShape shape, Vector3 size, Color color,
-                  Vector3 at) {
-    GameObject& g = GameObject::Create(name, parent);
-    g.transform().localPosition(at);
-    auto& mesh = g.AddComponent<platform::MeshRenderer>();
-    mesh.shape = shape;
-    mesh.size = size;
-    mesh.color = color;
-    return g;
-}
-
-platform::Rigidbody& KinematicBody(GameObject& g) {
-    auto& body = g.AddComponent<platform::Rigidbody>();
-    body.isKinematic = true;
-    body.useGravity = false;
-    return body;
-}
 
 // The panel manager lives across the reloads that follow each won level: build it once.
 void BuildPanels() { BuildKnifePanels(); }

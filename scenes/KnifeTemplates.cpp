@@ -15,6 +15,7 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "scenes/SceneShapes.h"
 
 namespace scenes {
 
@@ -24,24 +25,6 @@ using platform::MeshShape;
 using platform::Vector3;
 
 namespace {
-
-GameObject& Shape(platform::Transform& parent, const std::string& name, MeshShape shape, Vector3 size, Color color,
-                  Vector3 at) {
-    GameObject& g = GameObject::Create(name, parent);
-    g.transform().localPosition(at);
-    auto& mesh = g.AddComponent<platform::MeshRenderer>();
-    mesh.shape = shape;
-    mesh.size = size;
-    mesh.color = color;
-    return g;
-}
-
-platform::BoxCollider& Box(GameObject& g, Vector3 center, Vector3 size) {
-    auto& box = g.AddComponent<platform::BoxCollider>();
-    box.center = center;
-    box.size = size;
-    return box;
-}
 
 Color Shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
