@@ -46,12 +46,20 @@ void KinefItem::RandomeSelect(bool stop) {
     ShowSelectFrame();
     platform::Debug::Log("随机解锁皮肤");
     if (!stop || kinId == 0) return;
+    // A roulette left by closing the shop resumes when it reopens; the knife it lands on may have
+    // been won on the reward screen meanwhile, and an owned knife is not sold twice.
+    const bool alreadyOwned = GameData::getSkinKinefInfo(kinId);
     // The knife swap reads the old selection to hide it, so it goes before the new one is stored.
     if (GameRoot::ins) GameRoot::ins->ChangeKinefSkin(name());
     GameData::SetSelectKinefSkin(kinId);
     GameData::SetUnlockedKinefSkin(kinId);
     if (UIManager::ins) UIManager::ins->RefreshUIKeivesSelectUI();
-    GameData::setCurrentMoney(-kUnlockPrice);
+    if (alreadyOwned) {
+        platform::Debug::LogWarning("KnivesShop: the roulette stopped on knife " + std::to_string(kinId) +
+                                    ", already owned; nothing is charged");
+    } else {
+        GameData::setCurrentMoney(-kUnlockPrice);
+    }
     if (UIManager::ins) UIManager::ins->RefreshPanelMoney();
 }
 

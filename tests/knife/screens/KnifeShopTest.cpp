@@ -105,6 +105,22 @@ TEST_F(KnifeShop, TheRouletteUnlocksOneLockedKnifeAndTakesTheCoinsWhenItStops) {
     EXPECT_FALSE(Get<platform::Button>("KnivesShop/UnlockButton").interactable());
 }
 
+TEST_F(KnifeShop, ARouletteLeftSpinningThatLandsOnAKnifeWonMeanwhileChargesNothing) {
+    Own({2, 3, 4, 5, 6, 7, 8});
+    SetMoney(700);
+    OpenShop();
+    Click("KnivesShop/UnlockButton");
+    h.Step(5);
+    ASSERT_FALSE(Shop().IsIdle());
+    Click("KnivesShop/ExitButton");
+    // The last locked knife comes from elsewhere (a reward box) while the shop is closed.
+    Own({9});
+    OpenShop();
+    ASSERT_TRUE(h.RunUntil([&] { return Shop().IsIdle(); }, 10));
+    EXPECT_EQ(Money(), 700);
+    EXPECT_TRUE(h.log().Contains("already owned; nothing is charged"));
+}
+
 TEST_F(KnifeShop, WithEveryKnifeOwnedTheRouletteStopsAtOnceAndCostsNothing) {
     Own({2, 3, 4, 5, 6, 7, 8, 9});
     knife::GameData::SetSelectKinefSkin(4);
