@@ -1,6 +1,8 @@
 // Camera image effects: the blur and colour materials, the accumulation image, the screenshot key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "knife/BrightnessSaturationAndContrast.h"
@@ -11,6 +13,8 @@
 #include "platform/render/RenderTexture.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/render/SystemInfo.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlWindow.h"
 #include "scenes/SceneRegistry.h"
 #include "tests/support/Harness.h"
 
@@ -142,6 +146,39 @@ TEST(KnifeSceneScreenshotKey, PressingPInTheKnifeSceneAsksForAScreenshot) {
     h.Step(1);
     ASSERT_EQ(platform::ScreenCapture::requests().size(), 1u);
     EXPECT_TRUE(h.log().Contains("ScreenImage="));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KnifeSceneScreenshotKey, TwoPressesWriteTwoPngFilesWithTickNames) {
+    harness::Harness h;
+    platform::SdlWindow window(platform::SdlWindowOptions{540, 960, true, "test"});
+    ASSERT_TRUE(window.ok()) << window.error();
+    platform::SdlRenderer renderer(window);
+    renderer.InstallScreenCapture();
+    h.LoadScene(scenes::kKnifeScene);
+    auto frame = [&] {
+        h.Step(1);
+        renderer.DrawFrame();
+    };
+    frame();
+    h.PressKey("p");
+    frame();
+    h.PressKey("p");
+    frame();
+    std::filesystem::path folder = h.dataFolder().parent_path() / "ScreenShot";
+    std::vector<std::filesystem::path> files;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) files.push_back(e.path());
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_NE(files[0].filename(), files[1].filename());
+    for (const auto& f : files) {
+        EXPECT_EQ(f.extension(), ".png");
+        EXPECT_GT(std::filesystem::file_size(f), 1000u) << "a real picture of the frame";
+        const std::string ticks = f.stem().string();
+        EXPECT_TRUE(std::all_of(ticks.begin(), ticks.end(), [](unsigned char c) { return std::isdigit(c); })) << f;
+    }
 }
 
 }  // namespace
