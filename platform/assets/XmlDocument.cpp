@@ -1,0 +1,83 @@
+#include "platform/assets/XmlDocument.h"
+
+#include <pugixml.hpp>
+
+#include "platform/core/Debug.h"
+
+namespace platform {
+namespace {
+
+pugi::xml_node Node(const void* p) {
+    return pugi::xml_node(static_cast<pugi::xml_node_struct*>(const_cast<void*>(p)));
+}
+
+const void* Handle(const pugi::xml_node& n) { return n ? n.internal_object() : nullptr; }
+
+void AppendText(const pugi::xml_node& n, std::string& out) {
+    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
+        if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) {
+            out += c.value();
+        } else if (c.type() == pugi::node_element) {
+            AppendText(c, out);
+        }
+    }
+}
+
+}  // namespace
+
+std::string XmlElement::name() const { return node_ ? Node(node_).name() : std::string(); }
+
+XmlElement XmlElement::Child(std::string_view name) const {
+    if (!node_) return {};
+    for (pugi::xml_node c = Node(node_).first_child(); c; c = c.next_sibling()) {
+        if (c.type() == pugi::node_element && name == c.name()) return XmlElement(Handle(c));
+    }
+    return {};
+}
+
+std::vector<XmlElement> XmlElement::Children(std::string_view name) const {
+    std::vector<XmlElement> out;
+    if (!node_) return out;
+    for (pugi::xml_node c = Node(node_).first_child(); c; c = c.next_sibling()) {
+        if (c.type() == pugi::node_element && (name.empty() || name == c.name())) out.push_back(XmlElement(Handle(c)));
+    }
+    return out;
+}
+
+std::optional<std::string> XmlElement::Attribute(std::string_view name) const {
+    if (!node_) return std::nullopt;
+    for (pugi::xml_attribute a = Node(node_).first_attribute(); a; a = a.next_attribute()) {
+        if (name == a.name()) return std::string(a.value());
+    }
+    return std::nullopt;
+}
+
+std::string XmlElement::InnerText() const {
+    std::string out;
+    if (node_) AppendText(Node(node_), out);
+    return out;
+}
+
+XmlDocument::XmlDocument() : doc_(std::make_unique<pugi::xml_document>()) {}
+XmlDocument::XmlDocument(XmlDocument&&) noexcept = default;
+XmlDocument& XmlDocument::operator=(XmlDocument&&) noexcept = default;
+XmlDocument::~XmlDocument() = default;
+
+std::optional<XmlDocument> XmlDocument::Parse(std::string_view text, std::string_view source) {
+    XmlDocument doc;
+    pugi::xml_parse_result result = doc.doc_->load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+    if (!result) {
+        Debug::LogWarning(std::string(source) + ": malformed XML at offset " + std::to_string(result.offset) + ": " +
+                          result.description());
+        return std::nullopt;
+    }
+    if (!doc.doc_->document_element()) {
+        Debug::LogWarning(std::string(source) + ": XML without an element");
+        return std::nullopt;
+    }
+    return doc;
+}
+
+XmlElement XmlDocument::Root() const { return XmlElement(Handle(doc_->document_element())); }
+
+}  // namespace platform
