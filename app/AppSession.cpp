@@ -6,6 +6,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/services/AdMediationSdk.h"
 #include "platform/services/AdMediationSettings.h"
+#include "platform/sdl/SdlPngSprites.h"
 #include "scenes/SceneRegistry.h"
 
 namespace app {
@@ -22,6 +23,8 @@ AppSession::AppSession(const AppOptions& options, platform::HapticDevice& haptic
         preset->seed = options.seed;
         platform::AdMediationSdk::Current().Configure(*preset);
     }
+    // Drawn pictures take the place of the generated placeholder art at the same paths.
+    platform::RegisterPngSprites(FT_RESOURCES_DIR);
     scenes::SceneOptions sceneOptions;
     sceneOptions.splash = options.splash;
     sceneOptions.debugPanels = options.debugPanels;
