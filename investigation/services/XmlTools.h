@@ -1,0 +1,41 @@
+// XmlTools: the number parsers every story record reads its text through, and the error they raise.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "platform/assets/XmlDocument.h"
+#include "platform/core/Math.h"
+
+namespace investigation {
+
+// Raised by the parsers and by a record whose required child element is missing; it aborts the
+// reading of the record and of every record that contains it.
+class XmlReadError : public std::runtime_error {
+public:
+    explicit XmlReadError(const std::string& message) : std::runtime_error(message) {}
+};
+
+class XmlTools {
+public:
+    XmlTools() = delete;
+
+    // "x,y": two whole numbers split at commas, empty pieces dropped. Anything else logs
+    // "ParseV2 text=" with the text and raises.
+    static platform::Vector2 ParseV2(std::string_view text);
+    // 0 for an empty text, otherwise a decimal 32-bit integer (sign and surrounding blanks allowed).
+    static int32_t ParseInt(std::string_view text);
+    // 0 for an empty text, otherwise a decimal floating-point number.
+    static float ParseFloat(std::string_view text);
+    // The attribute through ParseFloat; an absent attribute reads as empty.
+    static float ReadAttFloat(const platform::XmlElement& element, std::string_view attName);
+
+    // A decimal 32-bit integer with no allowance for empty text.
+    static int32_t ParseIntStrict(std::string_view text);
+    // The first direct child of that name; raises when there is none.
+    static platform::XmlElement RequiredChild(const platform::XmlElement& element, std::string_view name);
+};
+
+}  // namespace investigation
