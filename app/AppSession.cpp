@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "investigation/services/StoryBooks.h"
 #include "platform/core/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/services/AdMediationSdk.h"
@@ -25,6 +26,7 @@ AppSession::AppSession(const AppOptions& options, platform::HapticDevice& haptic
     }
     // Drawn pictures take the place of the generated placeholder art at the same paths.
     platform::RegisterPngSprites(FT_RESOURCES_DIR);
+    investigation::RegisterStoryBooks(FT_RESOURCES_DIR);
     scenes::SceneOptions sceneOptions;
     sceneOptions.splash = options.splash;
     sceneOptions.debugPanels = options.debugPanels;
