@@ -16,14 +16,6 @@
 
 namespace knife {
 
-namespace {
-
-void Show(platform::Component* c, bool show) {
-    if (c) c->gameObject().SetActive(show);
-}
-
-}  // namespace
-
 void FruitUI::FirstEnable() {
     enabledOnce = true;
     if (exiBtn) exiBtn->onClick.Add(this, &FruitUI::Exit);
@@ -69,24 +61,19 @@ void FruitUI::Exit() {
 }
 
 void FruitUI::onValueChanged(platform::Vector2 pos) {
-    if (OnFirstPage(pos.x) && !SpriteNamed(points[0], "bluepoint")) {
-        LightPageDot(points, 0);
-        ShowLeft();
-    }
-    if (OnSecondPage(pos.x) && !SpriteNamed(points[1], "bluepoint")) {
-        LightPageDot(points, 1);
-        ShowRight();
-    }
+    const int page = TurnPage(points, pos.x);
+    if (page == 0) ShowLeft();
+    if (page == 1) ShowRight();
 }
 
 void FruitUI::ShowLeft() {
-    Show(comSoon.get(), false);
-    Show(champion.get(), true);
+    ShowPart(comSoon.get(), false);
+    ShowPart(champion.get(), true);
 }
 
 void FruitUI::ShowRight() {
-    Show(comSoon.get(), true);
-    Show(champion.get(), false);
+    ShowPart(comSoon.get(), true);
+    ShowPart(champion.get(), false);
 }
 
 }  // namespace knife

@@ -26,14 +26,6 @@
 
 namespace knife {
 
-namespace {
-
-void Show(platform::Component* c, bool show) {
-    if (c) c->gameObject().SetActive(show);
-}
-
-}  // namespace
-
 void KnivesUI::FirstEnable() {
     enabledOnce = true;
     if (exiBtn) exiBtn->onClick.Add(this, &KnivesUI::Exit);
@@ -139,26 +131,21 @@ void KnivesUI::WatchSucceed() {
 }
 
 void KnivesUI::onValueChanged(platform::Vector2 pos) {
-    if (OnFirstPage(pos.x) && !SpriteNamed(points[0], "bluepoint")) {
-        LightPageDot(points, 0);
-        ShowLeft();
-    }
-    if (OnSecondPage(pos.x) && !SpriteNamed(points[1], "bluepoint")) {
-        LightPageDot(points, 1);
-        ShowRight();
-    }
+    const int page = TurnPage(points, pos.x);
+    if (page == 0) ShowLeft();
+    if (page == 1) ShowRight();
 }
 
 void KnivesUI::ShowLeft() {
-    Show(watchAdBtn.get(), true);
-    Show(unLokcBtn.get(), true);
-    Show(comingSoon.get(), false);
+    ShowPart(watchAdBtn.get(), true);
+    ShowPart(unLokcBtn.get(), true);
+    ShowPart(comingSoon.get(), false);
 }
 
 void KnivesUI::ShowRight() {
-    Show(watchAdBtn.get(), false);
-    Show(unLokcBtn.get(), false);
-    Show(comingSoon.get(), true);
+    ShowPart(watchAdBtn.get(), false);
+    ShowPart(unLokcBtn.get(), false);
+    ShowPart(comingSoon.get(), true);
 }
 
 }  // namespace knife
