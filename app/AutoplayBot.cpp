@@ -1,7 +1,8 @@
 #include "app/AutoplayBot.h"
 
+#include "app/ScreenReading.h"
+
 #include <cstdio>
-#include <exception>
 #include <string>
 
 #include "knife/GameData.h"
@@ -15,10 +16,6 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/services/AdMediationSdk.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/RectTransformUtility.h"
-#include "platform/ui/Text.h"
 
 namespace app {
 
@@ -36,37 +33,6 @@ constexpr float kMargin = 0.5f;
 // play entry (scenes without panels).
 constexpr float kSecondsBeforeGivingUp = 20.0f;
 constexpr int kRouletteCost = 500;
-
-// The panel object under the manager, when it is showing.
-GameObject* Shown(const char* panel) {
-    GameObject* g = GameObject::Find(panel);
-    return g && g->activeInHierarchy() && g->CompareTag("uiPanel") ? g : nullptr;
-}
-
-// The screen centre of a button under a panel, when it is showing and takes taps.
-bool Tappable(GameObject& panel, const std::string& path, platform::Vector2& at) {
-    platform::Transform* t = panel.transform().Find(path);
-    if (!t || !t->gameObject().activeInHierarchy()) return false;
-    auto* button = t->gameObject().GetComponent<platform::Button>();
-    auto* rect = t->gameObject().GetComponent<platform::RectTransform>();
-    if (!button || !rect || !button->IsInteractable()) return false;
-    const auto corners = rect->GetWorldCorners();
-    at = platform::RectTransformUtility::WorldToScreenPoint(*rect, (corners[0] + corners[2]) * 0.5f);
-    return true;
-}
-
-// A number written on screen (a payout), or 0.
-int ShownNumber(GameObject& panel, const std::string& path) {
-    platform::Transform* t = panel.transform().Find(path);
-    if (!t || !t->gameObject().activeInHierarchy()) return 0;
-    auto* text = t->gameObject().GetComponent<platform::Text>();
-    if (!text) return 0;
-    try {
-        return std::stoi(text->text());
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
 
 }  // namespace
 
@@ -87,55 +53,55 @@ bool AutoplayBot::GearAhead(const Vector3& knife) const {
 
 bool AutoplayBot::ChooseTap(platform::Vector2& at) {
     const int coins = knife::GameData::getCurrentMoney();
-    if (GameObject* faile = Shown("Faile")) {
+    if (GameObject* faile = ShownPanel("Faile")) {
         // Revive when a video is offered, otherwise decline.
-        if (Tappable(*faile, "AdsObject/RewardButton", at)) return ++stats_.revives, true;
-        return Tappable(*faile, "ThanksButton", at) || Tappable(*faile, "ExitButton", at);
+        if (TappableButton(*faile, "AdsObject/RewardButton", at)) return ++stats_.revives, true;
+        return TappableButton(*faile, "ThanksButton", at) || TappableButton(*faile, "ExitButton", at);
     }
-    if (GameObject* succeed = Shown("Succeed")) {
-        if (!Tappable(*succeed, "ContinueButton", at)) return false;
+    if (GameObject* succeed = ShownPanel("Succeed")) {
+        if (!TappableButton(*succeed, "ContinueButton", at)) return false;
         stats_.paid += ShownNumber(*succeed, "MoneyBg/RandomeMoney");
         return true;
     }
-    if (GameObject* reward = Shown("Reward")) {
+    if (GameObject* reward = ShownPanel("Reward")) {
         // Open boxes while tries last; the way out shows once they are spent.
-        if (Tappable(*reward, "ExitButton", at)) return true;
+        if (TappableButton(*reward, "ExitButton", at)) return true;
         for (int i = 1; i <= 9; ++i) {
             const std::string box = "Boxes/Box_" + std::to_string(i);
             platform::Transform* cover = reward->transform().Find(box + "/Cover");
-            if (cover && cover->gameObject().activeInHierarchy() && Tappable(*reward, box, at)) {
+            if (cover && cover->gameObject().activeInHierarchy() && TappableButton(*reward, box, at)) {
                 openingBox_ = box;
                 return true;
             }
         }
         return false;
     }
-    if (GameObject* shop = Shown("KnivesShop")) {
+    if (GameObject* shop = ShownPanel("KnivesShop")) {
         auto* ui = shop->GetComponent<knife::KnivesUI>();
         const bool spinning = ui && !ui->IsIdle();
         if (spinning) return false;
-        if (!spunThisVisit_ && coins >= kRouletteCost && Tappable(*shop, "UnlockButton", at)) {
+        if (!spunThisVisit_ && coins >= kRouletteCost && TappableButton(*shop, "UnlockButton", at)) {
             spunThisVisit_ = true;
             stats_.spent += kRouletteCost;
             return true;
         }
-        return Tappable(*shop, "ExitButton", at);
+        return TappableButton(*shop, "ExitButton", at);
     }
-    if (GameObject* menu = Shown("Main")) {
+    if (GameObject* menu = ShownPanel("Main")) {
         // A roulette once the balance allows one, then play.
-        if (coins >= kRouletteCost && coins != shopVisitedAt_ && Tappable(*menu, "KnivesButton", at)) {
+        if (coins >= kRouletteCost && coins != shopVisitedAt_ && TappableButton(*menu, "KnivesButton", at)) {
             shopVisitedAt_ = coins;
             spunThisVisit_ = false;
             return true;
         }
-        return Tappable(*menu, "PlayButton", at);
+        return TappableButton(*menu, "PlayButton", at);
     }
     return false;
 }
 
 void AutoplayBot::CollectOpenedBox() {
     if (openingBox_.empty()) return;
-    if (GameObject* reward = Shown("Reward")) {
+    if (GameObject* reward = ShownPanel("Reward")) {
         platform::Transform* cover = reward->transform().Find(openingBox_ + "/Cover");
         if (cover && !cover->gameObject().activeInHierarchy()) {
             stats_.paid += ShownNumber(*reward, openingBox_ + "/MoneyBadge/Amount");

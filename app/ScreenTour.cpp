@@ -6,37 +6,27 @@
 
 #include "app/AppSession.h"
 #include "app/AutoplayBot.h"
+#include "app/ScreenReading.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/services/AdMediationSdk.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlWindow.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/RectTransformUtility.h"
 
 namespace app {
 namespace {
 
 using platform::GameObject;
 
-bool PanelShown(const char* name) {
-    GameObject* g = GameObject::Find(name);
-    return g && g->activeInHierarchy() && g->CompareTag("uiPanel");
-}
+bool PanelShown(const char* name) { return ShownPanel(name) != nullptr; }
 
 bool NoAd() { return !platform::AdMediationSdk::Current().Running(); }
 
-// The screen centre of a showing button, by its path under the panel manager.
+// The screen centre of a button that takes taps, by its path under the panel manager.
 bool ButtonCentre(const std::string& path, platform::Vector2& at) {
     GameObject* manager = GameObject::Find("UIManager");
-    platform::Transform* t = manager ? manager->transform().Find(path) : nullptr;
-    if (!t || !t->gameObject().activeInHierarchy() || !t->gameObject().GetComponent<platform::Button>()) return false;
-    auto* rect = t->gameObject().GetComponent<platform::RectTransform>();
-    const auto corners = rect->GetWorldCorners();
-    at = platform::RectTransformUtility::WorldToScreenPoint(*rect, (corners[0] + corners[2]) * 0.5f);
-    return true;
+    return manager && TappableButton(*manager, path, at);
 }
 
 struct Step {
