@@ -9,8 +9,4 @@ void MgrGame::Awake() {
     for (int i = 0; i < BookCount; ++i) books[i] = MgrInfo::Load("book" + std::to_string(i + 1) + "/book");
 }
 
-void MgrGame::OnDestroy() {
-    if (ins == this) ins = nullptr;
-}
-
 }  // namespace investigation

@@ -15,8 +15,8 @@ class MgrGame : public platform::ComponentOf<MgrGame> {
 public:
     static constexpr int BookCount = 2;
 
-    // The live manager; set when the component is created.
-    static inline MgrGame* ins = nullptr;
+    // The live manager; set when the component is created, null once it is gone.
+    static inline platform::Ref<MgrGame> ins;
 
     int selectBookIndex = 0;
     int selectChapterIndex = 0;
@@ -26,7 +26,6 @@ public:
     std::array<std::shared_ptr<MgrInfo>, BookCount> books;
 
     void Awake() override;
-    void OnDestroy() override;
 };
 
 }  // namespace investigation
