@@ -8,10 +8,6 @@
 
 namespace ads {
 
-namespace {
-constexpr int kGameScene = 1;
-}
-
 void InterstitialSplash::OnEnable() {
     if (enabledOnce) return;
     enabledOnce = true;
@@ -38,7 +34,7 @@ void InterstitialSplash::OnSdkReady() {
 
 platform::Routine InterstitialSplash::WaitAd() {
     co_await platform::Wait(1.0f);
-    platform::SceneManager::LoadScene(kGameScene, platform::LoadSceneMode::Additive);
+    platform::SceneManager::LoadScene(gameScene, platform::LoadSceneMode::Additive);
     interstitialAd->Load();
     bool isAdLoaded = false;
     int i = 0;
@@ -64,7 +60,7 @@ platform::Routine InterstitialSplash::WaitAd() {
 platform::Routine InterstitialSplash::GiveUpOnSdk() {
     co_await platform::Wait(sdkWaitMax);
     platform::Debug::Log("InterstitialSplash: the ad SDK has not initialised; going on without an ad");
-    platform::SceneManager::LoadScene(kGameScene, platform::LoadSceneMode::Additive);
+    platform::SceneManager::LoadScene(gameScene, platform::LoadSceneMode::Additive);
     CloseSplash();
 }
 

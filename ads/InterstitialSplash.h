@@ -11,6 +11,8 @@ namespace ads {
 
 class InterstitialSplash : public platform::ComponentOf<InterstitialSplash> {
 public:
+    // Build index of the game scene the splash loads beneath itself.
+    int gameScene = 1;
     // An SDK that never finishes initialising must not keep the player on the splash: after this
     // long the splash goes on as if no ad were ready.
     float sdkWaitMax = 8.0f;

@@ -5,10 +5,6 @@
 
 namespace ads {
 
-namespace {
-constexpr int kGameScene = 1;
-}
-
 void NativeSplash::OnEnable() {
     if (enabledOnce) return;
     enabledOnce = true;
@@ -27,7 +23,7 @@ void NativeSplash::OnDestroy() {
 
 platform::Routine NativeSplash::LoadGame() {
     co_await platform::NextFrame();
-    loadScene = platform::SceneManager::LoadSceneAsync(kGameScene);
+    loadScene = platform::SceneManager::LoadSceneAsync(gameScene);
     loadScene->allowSceneActivation = false;
     adNativeSplash->Load();
     adNativeSplash->Show();

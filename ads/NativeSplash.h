@@ -14,6 +14,8 @@ namespace ads {
 
 class NativeSplash : public platform::ComponentOf<NativeSplash> {
 public:
+    // Build index of the game scene the splash loads beneath itself.
+    int gameScene = 1;
     // Shown when the splash ad reports an impression.
     platform::Ref<platform::GameObject> whiteBlock;
 

@@ -138,6 +138,7 @@ void BuildLaunchScene(platform::Scene& /*scene*/, const SceneOptions& options) {
     FullScreenCard(splash.transform(), {0.98f, 0.62f, 0.16f, 1}, "Fingertip", "two games for one finger");
     if (options.splash == "native") {
         auto& native = splash.AddComponent<ads::NativeSplash>();
+        native.gameScene = options.gameScene;
         GameObject& whiteBlock = platform::UI::CreateObject("WhiteBlock", splash.transform());
         platform::UI::Stretch(platform::UI::RectOf(whiteBlock));
         whiteBlock.AddComponent<platform::Image>().color(platform::Color::White());
@@ -148,7 +149,7 @@ void BuildLaunchScene(platform::Scene& /*scene*/, const SceneOptions& options) {
             platform::Debug::LogWarning("launch scene: unknown splash '" + options.splash +
                                         "'; using the interstitial splash");
         }
-        splash.AddComponent<ads::InterstitialSplash>();
+        splash.AddComponent<ads::InterstitialSplash>().gameScene = options.gameScene;
     }
 }
 

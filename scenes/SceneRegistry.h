@@ -7,6 +7,7 @@ namespace scenes {
 
 inline constexpr int kLaunchScene = 0;
 inline constexpr int kKnifeScene = 1;
+inline constexpr int kInvestigationScene = 2;
 
 struct SceneOptions {
     // Which splash controller the launch scene uses: "interstitial" or "native" ("none": the ad root
@@ -14,6 +15,8 @@ struct SceneOptions {
     std::string splash = "interstitial";
     // The debug panels exist only when asked for.
     bool debugPanels = false;
+    // The game the splash loads: kKnifeScene or kInvestigationScene.
+    int gameScene = kKnifeScene;
 };
 
 void RegisterScenes(const SceneOptions& options);

@@ -1,0 +1,10 @@
+// FrameBookList: the list of books.
+#pragma once
+
+#include "investigation/services/FrameBase.h"
+
+namespace investigation {
+
+class FrameBookList : public FrameOf<FrameBookList> {};
+
+}  // namespace investigation

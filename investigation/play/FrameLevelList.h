@@ -1,0 +1,10 @@
+// FrameLevelList: the levels of the chosen chapter.
+#pragma once
+
+#include "investigation/services/FrameBase.h"
+
+namespace investigation {
+
+class FrameLevelList : public FrameOf<FrameLevelList> {};
+
+}  // namespace investigation

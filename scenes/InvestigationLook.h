@@ -1,0 +1,15 @@
+// The investigation game's placeholder palette: ink, paper and the evening colours of its screens.
+#pragma once
+
+#include "platform/core/Math.h"
+
+namespace scenes {
+
+inline constexpr platform::Color kInvInk{0.16f, 0.13f, 0.11f, 1};
+inline constexpr platform::Color kInvPaper{0.96f, 0.92f, 0.82f, 1};
+inline constexpr platform::Color kInvNight{0.11f, 0.14f, 0.22f, 1};
+inline constexpr platform::Color kInvDusk{0.22f, 0.17f, 0.26f, 1};
+inline constexpr platform::Color kInvDesk{0.30f, 0.21f, 0.15f, 1};
+inline constexpr platform::Color kInvBrass{0.86f, 0.66f, 0.30f, 1};
+
+}  // namespace scenes
