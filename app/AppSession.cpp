@@ -8,6 +8,7 @@
 #include "platform/services/AdMediationSdk.h"
 #include "platform/services/AdMediationSettings.h"
 #include "platform/sdl/SdlPngSprites.h"
+#include "scenes/GameSwitch.h"
 #include "scenes/SceneRegistry.h"
 
 namespace app {
@@ -30,6 +31,10 @@ AppSession::AppSession(const AppOptions& options, platform::HapticDevice& haptic
     scenes::SceneOptions sceneOptions;
     sceneOptions.splash = options.splash;
     sceneOptions.debugPanels = options.debugPanels;
+    scenes::Game game = scenes::Game::Knife;
+    scenes::ParseGame(options.game, game);
+    sceneOptions.gameScene = scenes::SceneOf(game);
+    gameScene_ = sceneOptions.gameScene;
     scenes::RegisterScenes(sceneOptions);
 }
 
@@ -43,7 +48,7 @@ AppSession::~AppSession() {
 
 void AppSession::Start() {
     const bool hasLaunch = platform::SceneManager::sceneCountInBuildSettings() > 1;
-    platform::SceneManager::LoadScene(hasLaunch ? scenes::kLaunchScene : scenes::kKnifeScene);
+    platform::SceneManager::LoadScene(hasLaunch ? scenes::kLaunchScene : gameScene_);
 }
 
 int64_t AppSession::FrameMicros() const {

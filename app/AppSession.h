@@ -20,7 +20,7 @@ public:
     AppSession& operator=(const AppSession&) = delete;
 
     platform::Engine& engine() { return *engine_; }
-    // Loads the first scene: the launch scene (splash, then the knife game).
+    // Loads the first scene: the launch scene (splash, then the game the options name).
     void Start();
     // One frame at the frame rate the game asked for (60 until it asks).
     int64_t FrameMicros() const;
@@ -29,6 +29,7 @@ private:
     const AppOptions& options_;
     platform::PrefStore prefs_;
     std::unique_ptr<platform::Engine> engine_;
+    int gameScene_ = 1;
 };
 
 }  // namespace app

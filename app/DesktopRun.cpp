@@ -14,11 +14,12 @@
 #include "platform/sdl/SdlHaptics.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlWindow.h"
+#include "scenes/GameSwitch.h"
 
 namespace app {
 
 int RunDesktop(const AppOptions& options) {
-    platform::SdlWindow window(platform::SdlWindowOptions{540, 960, false, "fingertip — knife game (F1: investigation game)"});
+    platform::SdlWindow window(platform::SdlWindowOptions{540, 960, false, "fingertip (F1: the other game)"});
     if (!window.ok()) {
         platform::Debug::LogError("cannot open a window: " + window.error());
         return 2;
@@ -35,7 +36,7 @@ int RunDesktop(const AppOptions& options) {
         return overlay.HandlePress(platform::AdMediationSdk::Current(), at, window.pixelWidth(), window.pixelHeight());
     };
     events.onKey = [&](const std::string& key) {
-        if (key == "f1") platform::Debug::Log("the investigation game is not in this build yet");
+        if (key == "f1") scenes::SwitchGame();
     };
     renderer.overlay = [&](platform::SdlRenderer& r) {
         r.DrawUI(haptics.Flash(window.pixelWidth(), window.pixelHeight()));

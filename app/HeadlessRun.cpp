@@ -36,7 +36,10 @@ int RunHeadless(const AppOptions& options) {
     const float seconds = options.seconds > 0 ? options.seconds : 60.0f;
     const int64_t total = platform::Time::SecondsToMicros(seconds);
     std::optional<AutoplayBot> bot;
-    if (options.autoplay) bot.emplace();
+    if (options.autoplay && options.game == "knife") bot.emplace();
+    if (options.autoplay && options.game != "knife") {
+        platform::Debug::LogWarning("autoplay plays the knife game only; the investigation game runs without a bot");
+    }
     for (int64_t t = 0; t < total && !engine.quitRequested();) {
         // Headless frames last exactly what the game asked for (35 per second for the knife game).
         const int64_t frame = session.FrameMicros();

@@ -17,9 +17,6 @@ int main(int argc, char** argv) {
     if (!hasDisplay) options.headless = true;
     if (options.dataDir.empty()) options.dataDir = platform::DefaultDataFolder("fingertip").string();
     if (!platform::EnsureFolder(options.dataDir)) return 1;
-    if (options.game == "investigation") {
-        std::fprintf(stderr, "the investigation game is not in this build yet; starting the knife game\n");
-    }
     if (!options.tour.empty()) return app::RunScreenTour(options, options.tour);
     if (!options.headless) {
         int code = app::RunDesktop(options);

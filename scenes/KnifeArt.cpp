@@ -151,6 +151,7 @@ void RegisterMenuUI() {
     RegisterSprite("MainUI/set", {"gear", Color::White(), "", 120, 120, GearPixels(120)});
     RegisterSprite("MainUI/kinefs", {"rounded", palette::kBlue, "KNIVES", 260, 200});
     RegisterSprite("MainUI/fruit", {"circle", palette::kGreen, "FRUITS", 260, 200});
+    RegisterSprite("MainUI/investigation", {"rounded", Color{0.36f, 0.27f, 0.5f, 1}, "DETECTIVE", 520, 130});
     RegisterSprite("SetUI/panel", {"rounded", kPanel, "SETTINGS", 820, 900});
     RegisterSprite("SetUI/voice_off", {"rounded", palette::kGray, "SOUND OFF", 520, 160});
     RegisterSprite("SetUI/voice_on", {"rounded", palette::kBlue, "SOUND ON", 520, 160});

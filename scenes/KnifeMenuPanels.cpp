@@ -8,6 +8,7 @@
 #include "knife/screens/UIAnimation.h"
 #include "platform/assets/Resources.h"
 #include "platform/render/Sprite.h"
+#include "scenes/GameSwitch.h"
 #include "scenes/KnifeWidgets.h"
 
 namespace scenes {
@@ -57,6 +58,10 @@ GameObject& BuildMainPanel(platform::Transform& parent) {
                                 "KNIVES", 48);
     menu.fruit = &CreateButton(panel.transform(), "FruitButton", {kBottom, {220, 280}, {260, 200}}, "MainUI/fruit",
                                "FRUITS", 48);
+    // The way into the other game; its home screen has the way back.
+    platform::Button& other = CreateButton(panel.transform(), "InvestigationButton", {{0.5f, 0.5f}, {0, -465}, {520, 130}},
+                                           "MainUI/investigation", "DETECTIVE", 56);
+    other.onClick.Add([] { OpenGame(Game::Investigation); });
     return panel;
 }
 
