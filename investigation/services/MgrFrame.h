@@ -1,0 +1,49 @@
+// MgrFrame: the investigation screen root: finds screens by class and switches between them through
+// a fade to black on unscaled time.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "investigation/services/FrameBase.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Image.h"
+
+namespace investigation {
+
+class MgrFrame : public platform::ComponentOf<MgrFrame> {
+public:
+    // The live screen root; null once it is gone, replaced by a newer one.
+    static inline platform::Ref<MgrFrame> ins;
+    // The fade image every transition shares; made under the first screen root that finds none.
+    static inline platform::Ref<platform::Image> fadeBg;
+
+    // The first screen of class T below the screen root (depth first, inactive ones included).
+    // Throws when there is none: the engine logs the message and the calling handler stops there.
+    template <class T>
+    static T& Get() {
+        for (FrameBase* screen : AllScreens()) {
+            if (T* found = dynamic_cast<T*>(screen)) return *found;
+        }
+        throw std::runtime_error(NotFoundMessage(typeid(T)));
+    }
+
+    // Fades to black over timeOut, closes `from` and shows `to`, fades back over timeIn, then opens
+    // `to`. Runs on unscaled time; transitions that overlap each run to their end.
+    static void Transition(FrameBase& from, FrameBase& to, float timeOut, float timeIn);
+
+    // "没有找到" + the full class name + " 类型的实例".
+    static std::string NotFoundMessage(const std::type_info& type);
+
+    void Awake() override;
+
+private:
+    // Every screen below the live root in depth-first child order; none without a root.
+    static std::vector<FrameBase*> AllScreens();
+    static void SwitchAtOnce(FrameBase& from, FrameBase& to);
+};
+
+}  // namespace investigation
