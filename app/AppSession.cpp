@@ -2,12 +2,11 @@
 
 #include <filesystem>
 
-#include "investigation/services/StoryBooks.h"
 #include "platform/core/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/services/AdMediationSdk.h"
 #include "platform/services/AdMediationSettings.h"
-#include "platform/sdl/SdlPngSprites.h"
+#include "scenes/Content.h"
 #include "scenes/GameSwitch.h"
 #include "scenes/SceneRegistry.h"
 
@@ -25,9 +24,7 @@ AppSession::AppSession(const AppOptions& options, platform::HapticDevice& haptic
         preset->seed = options.seed;
         platform::AdMediationSdk::Current().Configure(*preset);
     }
-    // Drawn pictures take the place of the generated placeholder art at the same paths.
-    platform::RegisterPngSprites(FT_RESOURCES_DIR);
-    investigation::RegisterStoryBooks(FT_RESOURCES_DIR);
+    scenes::RegisterContent(FT_RESOURCES_DIR);
     scenes::SceneOptions sceneOptions;
     sceneOptions.splash = options.splash;
     sceneOptions.debugPanels = options.debugPanels;

@@ -1,4 +1,5 @@
-// MgrGame: the investigation game's manager: the two books, the player model and the selected level.
+// MgrGame: the investigation game's manager: the two books, the player model, the selected level and
+// the play of it.
 #pragma once
 
 #include <array>
@@ -11,9 +12,19 @@
 
 namespace investigation {
 
+class FrameBase;
+class GameModel;
+
 class MgrGame : public platform::ComponentOf<MgrGame> {
 public:
     static constexpr int BookCount = 2;
+
+    struct LevelRef {
+        int book = 0;
+        int chapter = 0;
+        int level = 0;
+        bool operator==(const LevelRef&) const = default;
+    };
 
     // The live manager; set when the component is created, null once it is gone.
     static inline platform::Ref<MgrGame> ins;
@@ -22,10 +33,27 @@ public:
     int selectChapterIndex = 0;
     int selectLevelIndex = 0;
     platform::Ref<PlayerModel> playerModel;
+    platform::Ref<GameModel> gameModel;
     // Loaded from "book1/book" and "book2/book" when created; a book that does not load stays null.
     std::array<std::shared_ptr<MgrInfo>, BookCount> books;
 
     void Awake() override;
+    // Selects the level the player last started.
+    void Start() override;
+
+    // A new play of the selected level on a fresh "Game" object; the previous play is deleted.
+    GameModel& NewGame();
+    void DeleteGame();
+    // To the loading screen, or for a chapter's first level to its story animation.
+    void ToFrameGame(FrameBase& frame);
+    // The level after the given one across chapters and books, back to the very first after the
+    // last. A position outside the books gives the first level.
+    LevelRef GetNextLevel(int curBookIndex, int curChapterIndex, int curLevelIndex) const;
+    bool UnLockNextLevel(int curBook, int curChapter, int curLevel);
+    void NexLevel();
+
+    // The chapter at that position, or null (with a log line) when the books have none there.
+    InfoChapter* Chapter(int book, int chapter) const;
 };
 
 }  // namespace investigation

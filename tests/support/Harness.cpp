@@ -7,6 +7,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Input.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "scenes/Content.h"
 
 namespace harness {
 
@@ -44,7 +45,10 @@ Harness::Harness(HarnessOptions options) {
     platform::Input::SetScreenSize(1080, 1920);
     platform::Clock::Set(options.clockTicks ? options.clockTicks
                                             : platform::Clock::FromDate(2026, 12, 22) + 10 * 3600 * platform::Clock::TicksPerSecond);
-    if (options.registerScenes) scenes::RegisterScenes(options.sceneOptions);
+    if (options.registerScenes) {
+        scenes::RegisterContent(scenes::DefaultResourcesRoot());
+        scenes::RegisterScenes(options.sceneOptions);
+    }
 }
 
 Harness::~Harness() {

@@ -23,6 +23,7 @@ inline constexpr float kFrame = 1.0f / 35.0f;  // the knife game's frame rate
 
 struct HarnessOptions {
     uint64_t seed = 1;
+    // The scenes and the content they load (books, sounds, pictures, story templates).
     bool registerScenes = true;
     scenes::SceneOptions sceneOptions;
     // The local clock starts here (2026-12-22 10:00) and advances with unscaled game time.

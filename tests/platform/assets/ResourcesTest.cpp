@@ -45,9 +45,16 @@ std::shared_ptr<SpriteAtlas> LevelAtlas() {
                                                                           MakeSprite("patch/a"), MakeSprite("patch/ab")});
 }
 
+// The registry on its own: no scenes and none of the game's content.
+harness::HarnessOptions Bare() {
+    harness::HarnessOptions o;
+    o.registerScenes = false;
+    return o;
+}
+
 class ResourcesTest : public ::testing::Test {
 protected:
-    harness::Harness h;
+    harness::Harness h{Bare()};
 };
 
 TEST_F(ResourcesTest, ARegisteredTemplateLoadsByPath) {
@@ -182,11 +189,11 @@ TEST_F(ResourcesTest, ClearForgetsEverything) {
 
 TEST(ResourcesPerEngine, EachEngineStartsEmpty) {
     {
-        harness::Harness h;
+        harness::Harness h(Bare());
         Resources::RegisterTemplate("FadeBg", GameObject::CreateDetached("FadeBg"));
         ASSERT_NE(Resources::Load<GameObject>("FadeBg"), nullptr);
     }
-    harness::Harness h;
+    harness::Harness h(Bare());
     EXPECT_EQ(Resources::Load<GameObject>("FadeBg"), nullptr);
 }
 

@@ -1,0 +1,18 @@
+#include "scenes/Content.h"
+
+#include "investigation/services/StoryBooks.h"
+#include "platform/sdl/SdlPngSprites.h"
+#include "scenes/InvestigationScene.h"
+
+namespace scenes {
+
+std::filesystem::path DefaultResourcesRoot() { return FT_RESOURCES_DIR; }
+
+void RegisterContent(const std::filesystem::path& resourcesRoot) {
+    // Drawn pictures take the place of the generated placeholder art at the same paths.
+    platform::RegisterPngSprites(resourcesRoot);
+    investigation::RegisterStoryBooks(resourcesRoot);
+    RegisterInvestigationTemplates();
+}
+
+}  // namespace scenes

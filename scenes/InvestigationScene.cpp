@@ -1,0 +1,174 @@
+#include "scenes/InvestigationScene.h"
+
+#include <string>
+
+#include "investigation/play/FrameAnimation.h"
+#include "investigation/play/FrameBookList.h"
+#include "investigation/play/FrameChapterList.h"
+#include "investigation/play/FrameEndingFail.h"
+#include "investigation/play/FrameEndingWin.h"
+#include "investigation/play/FrameFindClue.h"
+#include "investigation/play/FrameFirstOfDay.h"
+#include "investigation/play/FrameGame.h"
+#include "investigation/play/FrameHome.h"
+#include "investigation/play/FrameLevelList.h"
+#include "investigation/play/FrameLevelLoading.h"
+#include "investigation/play/FrameLive.h"
+#include "investigation/play/FramePause.h"
+#include "investigation/play/FrameQuitLevel.h"
+#include "investigation/play/FrameReport.h"
+#include "investigation/play/FrameSettings.h"
+#include "investigation/play/FrameShop.h"
+#include "investigation/play/FrameTimeIsUp.h"
+#include "investigation/play/FrameUnlockHint.h"
+#include "investigation/play/MgrGame.h"
+#include "investigation/services/ComPopFrame.h"
+#include "investigation/services/FrameQuitApp.h"
+#include "investigation/services/MgrFrame.h"
+#include "investigation/services/MgrSound.h"
+#include "investigation/services/MgrSprite.h"
+#include "platform/assets/Resources.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/UI.h"
+#include "scenes/GameSwitch.h"
+#include "scenes/InvestigationLook.h"
+#include "scenes/KnifeArt.h"
+#include "scenes/KnifeWidgets.h"
+
+namespace scenes {
+
+using platform::Color;
+using platform::GameObject;
+
+namespace {
+
+// The dimmed backdrop's opacity when a popup is fully open.
+constexpr float kPopupShade = 0.65f;
+
+std::unique_ptr<GameObject> FullScreenImage(const std::string& name, Color color) {
+    auto root = platform::UI::CreateTemplate(name);
+    platform::UI::Stretch(platform::UI::RectOf(*root));
+    root->AddComponent<platform::Image>().color(color);
+    return root;
+}
+
+// A full screen: a backdrop in its colour and a title at the top, inactive until opened.
+template <class F>
+F& AddScreen(platform::Transform& root, const std::string& name, const std::string& title, Color back) {
+    GameObject& obj = CreateStretched(root, name);
+    AddImage(obj, {}, back);
+    AddText(CreateWidget(obj.transform(), "Title", {{0.5f, 1}, {0, -180}, {1000, 160}}), title, 84,
+            platform::TextAnchor::MiddleCenter, kInvPaper);
+    obj.SetActive(false);
+    return obj.AddComponent<F>();
+}
+
+// A popup screen: the popup behaviour and a "Popup" panel that slides in over a dimmed backdrop.
+template <class F>
+F& AddPopup(platform::Transform& root, const std::string& name, const std::string& title) {
+    GameObject& obj = CreateStretched(root, name);
+    GameObject& panel = CreateWidget(obj.transform(), "Popup", {{0.5f, 0.5f}, {0, 0}, {900, 1100}});
+    AddImage(panel, "Investigation/panel", kInvPaper);
+    AddText(CreateWidget(panel.transform(), "Title", {{0.5f, 1}, {0, -110}, {820, 140}}), title, 72,
+            platform::TextAnchor::MiddleCenter, kInvInk);
+    obj.SetActive(false);
+    auto& pop = obj.AddComponent<investigation::ComPopFrame>();
+    pop.enabled(false);
+    return obj.AddComponent<F>();
+}
+
+void BuildScreens(platform::Transform& root) {
+    using namespace investigation;
+    auto& home = AddScreen<FrameHome>(root, "FrameHome", "The Detective's Desk", kInvNight);
+    platform::Button& back = CreateButton(home.transform(), "ButtonKnife", {{0.5f, 0}, {0, 220}, {560, 150}},
+                                          "Investigation/button", "Knife game", 56);
+    back.onClick.Add([] { OpenGame(Game::Knife); });
+    home.gameObject().SetActive(true);
+
+    AddScreen<FrameBookList>(root, "FrameBookList", "Books", kInvNight);
+    AddScreen<FrameChapterList>(root, "FrameChapterList", "Chapters", kInvNight);
+    AddScreen<FrameLevelList>(root, "FrameLevelList", "Levels", kInvNight);
+    AddScreen<FrameLevelLoading>(root, "FrameLevelLoading", "Loading", kInvDusk);
+    AddScreen<FrameAnimation>(root, "FrameAnimation", "", kInvDusk);
+    AddScreen<FrameGame>(root, "FrameGame", "", kInvDesk);
+
+    AddPopup<FramePause>(root, "FramePause", "Paused");
+    AddPopup<FrameQuitLevel>(root, "FrameQuitLevel", "Leave the case?");
+    AddPopup<FrameTimeIsUp>(root, "FrameTimeIsUp", "Time is up");
+    AddPopup<FrameUnlockHint>(root, "FrameUnlockHint", "Hints");
+    AddPopup<FrameFindClue>(root, "FrameFindClue", "A clue");
+    AddPopup<FrameEndingWin>(root, "FrameEndingWin", "Case solved");
+    AddPopup<FrameEndingFail>(root, "FrameEndingFail", "The trail went cold");
+    AddPopup<FrameShop>(root, "FrameShop", "Shop");
+    AddPopup<FrameLive>(root, "FrameLive", "Lives");
+    AddPopup<FrameFirstOfDay>(root, "FrameFirstOfDay", "Daily gift");
+    AddPopup<FrameSettings>(root, "FrameSettings", "Settings");
+    AddPopup<FrameReport>(root, "FrameReport", "How was it?");
+    AddPopup<FrameQuitApp>(root, "FrameQuitApp", "Leave the game?");
+}
+
+platform::AudioClipPtr Clip(const std::string& name) {
+    return platform::Resources::Load<platform::AudioClip>("investigation/sound/" + name);
+}
+
+void BuildSound() {
+    GameObject& obj = GameObject::Create("MgrSound");
+    GameObject& musicObj = GameObject::Create("Music", obj.transform());
+    auto& music = musicObj.AddComponent<platform::AudioSource>();
+    music.loop = true;
+    music.volume = 0.5f;
+    GameObject& soundObj = GameObject::Create("Sound", obj.transform());
+    auto& sound = soundObj.AddComponent<platform::AudioSource>();
+    sound.playOnAwake = false;
+
+    auto& mgr = obj.AddComponent<investigation::MgrSound>();
+    mgr.aSourceMusic = &music;
+    mgr.aSourceSound = &sound;
+    mgr.clipBg = Clip("bg");
+    mgr.clipClick = Clip("click");
+    mgr.clipCountDown = Clip("countdown");
+    mgr.clipGameOver = Clip("gameover");
+    mgr.clipHint = Clip("hint");
+    mgr.clipRight = Clip("right");
+    mgr.clipSpin = Clip("spin");
+    mgr.clipFinish = Clip("finish");
+    mgr.clipWin = Clip("win");
+    mgr.clipWrong = Clip("wrong");
+    music.clip = mgr.clipBg;
+}
+
+}  // namespace
+
+void RegisterInvestigationTemplates() {
+    RegisterSprite("Investigation/panel", {"rounded", Color::White(), "panel", 900, 1100});
+    RegisterSprite("Investigation/button", {"rounded", kInvBrass, "button", 560, 150});
+    auto& registry = platform::Resources::Registry();
+    if (!registry.Contains("FadeBg")) registry.RegisterTemplate("FadeBg", FullScreenImage("FadeBg", Color::Black()));
+    if (!registry.Contains("PopupBg")) {
+        registry.RegisterTemplate("PopupBg", FullScreenImage("PopupBg", {0, 0, 0, kPopupShade}));
+    }
+}
+
+void BuildInvestigationScene(platform::Scene& /*scene*/) {
+    RegisterInvestigationTemplates();
+    platform::Engine::Current().targetFrameRate(60);
+    platform::Debug::Log("investigation scene loaded");
+
+    // The manager and its player model come first: the sound service reads the settings when enabled.
+    GameObject& gameObj = GameObject::Create("MgrGame");
+    auto& player = gameObj.AddComponent<investigation::PlayerModel>();
+    gameObj.AddComponent<investigation::MgrGame>().playerModel = &player;
+
+    BuildSound();
+    GameObject::Create("MgrSprite").AddComponent<investigation::MgrSprite>();
+
+    GameObject& canvas = platform::UI::CreateCanvas("InvestigationCanvas", 10);
+    GameObject& root = CreateStretched(canvas.transform(), "Frames");
+    root.AddComponent<investigation::MgrFrame>();
+    BuildScreens(root.transform());
+}
+
+}  // namespace scenes
