@@ -58,21 +58,31 @@ std::string XmlElement::InnerText() const {
     return out;
 }
 
+std::ptrdiff_t XmlElement::SourceOffset() const { return node_ ? Node(node_).offset_debug() : -1; }
+
 XmlDocument::XmlDocument() : doc_(std::make_unique<pugi::xml_document>()) {}
 XmlDocument::XmlDocument(XmlDocument&&) noexcept = default;
 XmlDocument& XmlDocument::operator=(XmlDocument&&) noexcept = default;
 XmlDocument::~XmlDocument() = default;
 
 std::optional<XmlDocument> XmlDocument::Parse(std::string_view text, std::string_view source) {
+    ParseError error;
+    std::optional<XmlDocument> doc = Parse(text, error);
+    if (!doc) Debug::LogWarning(std::string(source) + ": " + error.description);
+    return doc;
+}
+
+std::optional<XmlDocument> XmlDocument::Parse(std::string_view text, ParseError& error) {
     XmlDocument doc;
     pugi::xml_parse_result result = doc.doc_->load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!result) {
-        Debug::LogWarning(std::string(source) + ": malformed XML at offset " + std::to_string(result.offset) + ": " +
-                          result.description());
+        error.offset = result.offset;
+        error.description = "malformed XML at offset " + std::to_string(result.offset) + ": " + result.description();
         return std::nullopt;
     }
     if (!doc.doc_->document_element()) {
-        Debug::LogWarning(std::string(source) + ": XML without an element");
+        error.offset = 0;
+        error.description = "XML without an element";
         return std::nullopt;
     }
     return doc;

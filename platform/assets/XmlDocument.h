@@ -2,6 +2,7 @@
 // elements: names, attributes, inner text and direct children by name.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +33,9 @@ public:
     std::optional<std::string> Attribute(std::string_view name) const;
     // The text inside the element, its descendants' text included, as written.
     std::string InnerText() const;
+    // Where the element starts in the text it was parsed from (a byte offset, for messages that
+    // name a line), or -1 for an empty view.
+    std::ptrdiff_t SourceOffset() const;
 
 private:
     friend class XmlDocument;
@@ -41,8 +45,17 @@ private:
 
 class XmlDocument {
 public:
+    // Where a malformed text broke: a byte offset into the text, and what was wrong there.
+    struct ParseError {
+        std::ptrdiff_t offset = 0;
+        std::string description;
+    };
+
     // Parses the text; a malformed one logs where it broke (with `source` naming it) and gives none.
     static std::optional<XmlDocument> Parse(std::string_view text, std::string_view source = "xml");
+    // The same, but a malformed text is described in `error` for the caller to report; nothing is
+    // logged.
+    static std::optional<XmlDocument> Parse(std::string_view text, ParseError& error);
 
     XmlDocument(XmlDocument&&) noexcept;
     XmlDocument& operator=(XmlDocument&&) noexcept;
