@@ -16,8 +16,10 @@ using platform::Sequence;
 using platform::Tweens;
 
 void AniSystem::PlayIn(std::function<void()> onComplete) {
-    // Kept after completing so the caller can still ask it; it dies with this component, so a
-    // story destroyed mid-play never calls back into a screen that has moved on.
+    // A finished timeline is only kept for asking; one still running plays on beside the new one.
+    if (seqIn.IsComplete()) seqIn.Kill();
+    // Kept after completing; it dies with this component, so a story destroyed mid-play never
+    // calls back into a screen that has moved on.
     seqIn = Tweens::Sequence().SetAutoKill(false).SetTarget(*this);
     for (AniTime* piece : GetComponentsInChildren<AniTime>()) seqIn.Insert(piece->inDelay, CreateSeqIn(*piece));
     if (onComplete) seqIn.OnComplete(std::move(onComplete));

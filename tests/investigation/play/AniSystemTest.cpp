@@ -15,6 +15,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/tween/Ease.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/UI.h"
 #include "tests/support/Harness.h"
 
@@ -162,6 +163,26 @@ TEST_F(AniSystemTest, AnAutoOutPieceWaitsItsOutDelayThenGoesBackWithInOutBack) {
     RunTo(2.0f);
     EXPECT_EQ(Pos(visitor), Vector2(-300, 0));
     EXPECT_EQ(inDoneAt, 2.0f);
+}
+
+TEST_F(AniSystemTest, PlayingInAgainRunsASecondTimelineBesideTheFirst) {
+    Piece("piece", {.at = {0, 0}, .duration = 1, .end = Vector2(10, 0)});
+    int done = 0;
+    story->PlayIn([&done] { ++done; });
+    h.RunFor(0.5f, kDt);
+    story->PlayIn([&done] { done += 10; });
+    h.RunFor(0.5f, kDt);
+    EXPECT_EQ(done, 1) << "the first ends on its own time";
+    h.RunFor(0.5f, kDt);
+    EXPECT_EQ(done, 11);
+
+    // Finished timelines do not pile up over many plays (a night opening plays once per level).
+    const int live = platform::Tweens::ActiveCount();
+    for (int i = 0; i < 5; ++i) {
+        story->PlayIn(nullptr);
+        h.RunFor(1.5f, kDt);
+    }
+    EXPECT_LE(platform::Tweens::ActiveCount(), live);
 }
 
 TEST_F(AniSystemTest, AnEndEqualToTheStartStillTakesTheWholeDuration) {
