@@ -535,8 +535,8 @@ int RegisterStoryTemplates(const std::filesystem::path& resourcesRoot) {
     std::error_code ec;
     std::vector<std::filesystem::path> files;
     for (const auto& bookDir : std::filesystem::directory_iterator(resourcesRoot, ec)) {
-        if (!bookDir.is_directory() || !NumberIn(bookDir.path().filename().string(), "book")) continue;
         std::error_code storyEc;
+        if (!bookDir.is_directory(storyEc) || !NumberIn(bookDir.path().filename().string(), "book")) continue;
         for (const auto& file : std::filesystem::directory_iterator(bookDir.path() / "story", storyEc)) {
             if (file.path().extension() != ".xml") continue;
             if (NumberIn(file.path().filename().string(), "story", ".xml")) {
