@@ -29,7 +29,8 @@ public:
     int32_t starCount = 0;
     int32_t putCount = 0;
 
-    // Empties the list for a level with that many points.
+    // Empties the list for a level with that many points; stars still flying from an earlier level
+    // are dropped, so they cannot count for this one.
     void Init(int count);
     // Sends a star from fromPos (world space) to the next free slot over 1 second.
     void AddStar(platform::Vector2 fromPos);
@@ -38,7 +39,11 @@ public:
     bool IsPutEnd() const { return putCount == starCount; }
 
 private:
-    void OnStarLanded(platform::GameObject& star, int slot);
+    void OnStarLanded(const platform::Ref<platform::GameObject>& star, int slot);
+    // Counts one more star as landed: the counter, putCount and EventStarEnd.
+    void StarArrived();
+
+    std::vector<platform::Ref<platform::GameObject>> flying;
 };
 
 }  // namespace investigation

@@ -11,7 +11,8 @@
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
-#include "platform/tween/Sequence.h"
+#include "platform/routine/Routine.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
@@ -62,8 +63,12 @@ private:
     void BuildPoints();
     // Shared by every point button of this area: the selected button's name carries the index.
     void OnPointClick();
+    // The second half of the night opening: a pause, then the opening leaves.
+    platform::Routine NightOut(std::function<void()> onComplete);
+    void FinishNight(const std::function<void()>& onComplete);
 
-    platform::Sequence nightFade;
+    platform::Tween nightFade;
+    platform::RoutineId nightWait;
 };
 
 }  // namespace investigation

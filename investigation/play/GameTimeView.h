@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Sprite.h"
@@ -60,6 +61,10 @@ private:
     void StopClockShake();
     void PlayWarning(bool loop);
     void StopWarning();
+
+    // Where the clock rests, so a stopped shake leaves it there and not wherever it was shaken to.
+    platform::Vector3 clockRestPosition{0, 0, 0};
+    platform::Quaternion clockRestRotation{1, 0, 0, 0};
 };
 
 }  // namespace investigation
