@@ -1,0 +1,42 @@
+// ArtObjects: the library of small objects a level picture is furnished with and its points show.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/render/PixelCanvas.h"
+
+namespace investigation {
+
+class ArtObjects {
+public:
+    // How one object is drawn: its two colours; `alternate` for its second shape, drawn mirrored
+    // (a reshape); `recoloured` for every opaque part in another hue (a recolour).
+    struct Style {
+        platform::Color main;
+        platform::Color accent;
+        bool alternate = false;
+        bool recoloured = false;
+    };
+
+    ArtObjects() = delete;
+
+    static bool Knows(std::string_view kind);
+    static const std::vector<std::string>& Kinds();
+    // The kind a point's name suggests: the name itself or one of its words ("wet_boots" -> boot)
+    // when the library knows it, otherwise one chosen by the name's hash. Never logs.
+    static std::string KindForName(std::string_view name);
+    // The kind's own colours, varied a little by the seed.
+    static Style DefaultStyle(std::string_view kind, uint64_t seed);
+    // The same style drawn in other hues: a different colour turn for every solid part.
+    static Style Recoloured(const Style& style);
+    // Draws the object so that everything it paints, shadow included, stays inside the square of
+    // side `size` centred on `centre`. An unknown kind draws a crate.
+    static void Draw(platform::PixelCanvas& canvas, std::string_view kind, platform::Vector2 centre, float size,
+                     const Style& style);
+};
+
+}  // namespace investigation
