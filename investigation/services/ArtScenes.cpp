@@ -59,6 +59,26 @@ struct Layout {
     }
 };
 
+// Points standing above the floor get something to stand on: a wall shelf in rooms, a rock in the
+// water. Drawn as scenery, so it is the same in both pictures.
+void Supports(Layout& l, float fromY, float floorY, bool rock) {
+    for (const Box& b : l.keepClear) {
+        if (b.standY <= fromY || b.standY >= floorY - 12) continue;
+        float cx = (b.x0 + b.x1) * 0.5f, half = (b.x1 - b.x0) * 0.42f;
+        if (rock) {
+            l.canvas.FillEllipse(cx, b.standY + 6, half, 16, VGrad(0x8a8a90, 0x4a4a50, b.standY - 10, b.standY + 22));
+            l.canvas.DrawLine({cx - half, b.standY + 16}, {cx + half, b.standY + 16}, 3, H(0xffffff, 0.4f));
+            continue;
+        }
+        for (float u : {cx - half * 0.6f, cx + half * 0.6f}) {
+            l.canvas.FillPolygon(std::vector<Vector2>{{u - 4, b.standY + 8}, {u + 4, b.standY + 8}, {u + 4, b.standY + 30}},
+                                 H(0x3a2414));
+        }
+        l.canvas.FillRoundedRect(cx - half, b.standY - 2, cx + half, b.standY + 9, 3,
+                                 VGrad(0xa07048, 0x6b4423, b.standY - 2, b.standY + 9));
+    }
+}
+
 void Planks(PixelCanvas& c, float y0, float y1, uint32_t top, uint32_t bottom, ArtRandom& r) {
     c.FillRect(0, y0, 1024, y1, VGrad(top, bottom, y0, y1));
     for (float y = y0 + 28; y < y1; y += 22 + (y - y0) * 0.12f) c.FillRect(0, y, 1024, y + 2, H(0x000000, 0.18f));
@@ -122,6 +142,7 @@ void Study(Layout& l) {
     c.FillEllipse(512, 650, 290, 62, H(0xc9a227, 0.35f));
     float tx = r.Range(330, 400);
     Table(c, tx, tx + 300, 460, 600, 0x8a5a32);
+    Supports(l, 0, 520, false);
     l.Scatter({"frame", "clock", "calendar"}, 2, {60, 60, 960, 300}, 80, 110);
     l.Scatter({"book", "cup", "candle", "bottle", "lamp"}, 3, {tx + 40, 420, tx + 260, 440}, 56, 72);
     l.Scatter({"crate", "case", "hat", "boot", "bag"}, 3, {60, 600, 960, 720}, 70, 100);
@@ -136,7 +157,7 @@ void Shore(Layout& l) {
         float x = r.Range(0, 1024), y = r.Range(40, 200);
         for (int k = 0; k < 3; ++k) c.FillEllipse(x + static_cast<float>(k) * 40, y - static_cast<float>(k % 2) * 14, 50, 24, H(0xffffff, 0.8f));
     }
-    c.FillRect(0, 330, 1024, 480, VGrad(0x2e6e9e, 0x3f8fb0, 330, 480));
+    c.FillRect(0, 330, 1024, 492, VGrad(0x2e6e9e, 0x3f8fb0, 330, 492));
     for (int i = 0; i < 30; ++i) {
         float x = r.Range(0, 1024), y = r.Range(345, 470);
         c.DrawLine({x, y}, {x + r.Range(20, 50), y}, 3, H(0xffffff, 0.35f));
@@ -161,6 +182,7 @@ void Shore(Layout& l) {
         float t = (y - 470) / 298;
         c.FillRect(jx + 70 - 70 * t, y, jx + 150 + 50 * t, y + 3, H(0x4a2e17, 0.6f));
     }
+    Supports(l, 330, 490, true);
     l.Scatter({"bird"}, 3, {40, 60, 980, 260}, 50, 70);
     l.Scatter({"crate", "barrel", "rope", "boat", "flag", "oar"}, 5, {60, 540, 960, 720}, 80, 120);
 }
@@ -196,6 +218,7 @@ void LampRoom(Layout& l) {
     for (float dy : {-40.0f, 0.0f, 40.0f}) c.FillRect(410, 220 + dy - 3, 614, 220 + dy + 3, H(0xb08a2a, 0.8f));
     c.FillRect(0, 400, 1024, 408, H(0x2a2a2e));
     for (float x = 0; x < 1024; x += 60) c.FillRect(x, 400, x + 6, 560, H(0x2a2a2e));
+    Supports(l, 0, 560, false);
     l.Scatter({"can", "bottle", "crate", "rope", "lantern", "bag"}, 5, {60, 600, 960, 720}, 70, 100);
 }
 
@@ -227,6 +250,7 @@ void Cellar(Layout& l) {
         c.FillRect(330, y + 40, 660, y + 48, H(0x7a5a3a));
         for (float x = 345; x < 650; x += 28) c.FillEllipse(x, y + 30, 10, 10, H(r.Below(2) ? 0x2e5a3a : 0x5a1e2a));
     }
+    Supports(l, 0, 560, false);
     l.Scatter({"barrel", "crate", "bag", "coal"}, 5, {60, 600, 960, 710}, 90, 120);
 }
 
@@ -256,6 +280,7 @@ void Carriage(Layout& l) {
     c.FillRect(0, 560, 1024, 600, H(0x4a2a16));
     c.FillRect(0, 600, 1024, 768, VGrad(0x6a5a4a, 0x3a2e24, 600, 768));
     for (float y = 620; y < 768; y += 40) c.FillRect(0, y, 1024, y + 12, H(0xc9a227, 0.25f));
+    Supports(l, 140, 420, false);
     l.Scatter({"case", "bag"}, 3, {60, 40, 960, 80}, 60, 80);
     l.Scatter({"hat", "paper", "book", "umbrella", "glass"}, 3, {60, 450, 960, 520}, 60, 80);
     l.Scatter({"case", "boot", "bag"}, 2, {80, 650, 940, 720}, 80, 110);
@@ -284,6 +309,7 @@ void Station(Layout& l) {
     c.FillRect(bx, 480, bx + 200, 500, H(0x6b4423));
     c.FillRect(bx, 520, bx + 200, 540, H(0x8a5a32));
     for (float x : {bx + 10, bx + 180}) c.FillRect(x, 540, x + 10, 590, H(0x2a2a2a));
+    Supports(l, 140, 470, false);
     l.Put("clock", {r.Range(300, 700), 220}, 90);
     l.Scatter({"bird"}, 2, {40, 30, 980, 110}, 50, 64);
     l.Scatter({"case", "bag", "crate", "umbrella", "lantern"}, 4, {60, 500, 960, 580}, 70, 100);

@@ -13,9 +13,11 @@ namespace investigation {
 
 class ArtScenes {
 public:
-    // A rectangle in picture pixels that loose props keep out of (a point's tap rectangle).
+    // A rectangle in picture pixels that loose props keep out of (a point's tap rectangle), and
+    // the height at which the point's object stands (0: nowhere), so a room can give it a shelf.
     struct Box {
         float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        float standY = 0;
         bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
     };
 

@@ -29,7 +29,8 @@ struct Pair {
 
 ArtScenes::Box TapBox(const ArtDescription::Point& p) {
     auto x = static_cast<float>(p.tapX), y = static_cast<float>(p.tapY), s = static_cast<float>(LevelArt::kTapSize);
-    return {x, y, x + s, y + s};
+    // Objects rest on the bottom of their square, where their shadow falls.
+    return {x, y, x + s, y + s, p.centre.y + p.size * 0.42f};
 }
 
 // Picture 2 is picture 1 with each point's object in its second state; nothing else is drawn twice.

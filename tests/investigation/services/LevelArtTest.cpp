@@ -330,7 +330,7 @@ TEST_F(LevelArtTest, WritesEveryAtlasAsPngFilesAndKeepsNamesInsideTheFolder) {
     EXPECT_FALSE(std::filesystem::exists(dir / "book1/atlas/chapter1/escapeb.png"));
     for (const char* file : {"book1/atlas/chapter1/level1/pic.png", "book1/atlas/chapter1/level1/patch/lamp.png",
                              "book1/atlas/chapter1/level1/patch/lampb.png", "book1/atlas/chapter1/chapter/clue_x.png",
-                             "book2/atlas/chapter2/level3/1.png", "book2/atlas/chapter1/chapter/ending_wrong.png"}) {
+                             "book2/atlas/chapter2/level2/1.png", "book2/atlas/chapter2/level3/pic.png", "book2/atlas/chapter1/chapter/ending_wrong.png"}) {
         std::ifstream in(dir / file, std::ios::binary);
         char signature[4] = {};
         in.read(signature, 4);

@@ -26,6 +26,7 @@ struct AreaCase {
     const char* shape;
     std::function<void(PixelCanvas&)> draw;
     float area;
+    bool soft = true;
 };
 
 TEST(PixelCanvasTest, ShapesCoverTheirAreaWithSoftEdges) {
@@ -33,7 +34,7 @@ TEST(PixelCanvasTest, ShapesCoverTheirAreaWithSoftEdges) {
     const Color w = Color::White();
     const std::vector<Vector2> triangle = {{10, 10}, {150, 30}, {40, 140}};
     const AreaCase cases[] = {
-        {"whole-pixel rectangle", [&](PixelCanvas& c) { c.FillRect(10, 20, 110, 70, w); }, 100 * 50},
+        {"whole-pixel rectangle", [&](PixelCanvas& c) { c.FillRect(10, 20, 110, 70, w); }, 100 * 50, false},
         {"half-pixel rectangle", [&](PixelCanvas& c) { c.FillRect(10.5f, 20.25f, 60.5f, 40.75f, w); }, 50 * 20.5f},
         {"ellipse", [&](PixelCanvas& c) { c.FillEllipse(80, 80, 60, 35, w); }, kPi * 60 * 35},
         {"circle", [&](PixelCanvas& c) { c.FillEllipse(80, 80, 20.5f, 20.5f, w); }, kPi * 20.5f * 20.5f},
@@ -48,10 +49,10 @@ TEST(PixelCanvasTest, ShapesCoverTheirAreaWithSoftEdges) {
         PixelCanvas c(160, 160);
         k.draw(c);
         EXPECT_NEAR(PaintedArea(c), k.area, k.area * 0.01f) << k.shape;
-        // Soft edges: some pixels are only partly covered, and the shape's inside is solid.
+        // Soft edges: an outline off the pixel grid leaves pixels partly covered.
         int partial = 0;
         for (size_t i = 3; i < c.pixels().size(); i += 4) partial += c.pixels()[i] > 0 && c.pixels()[i] < 255;
-        EXPECT_GT(partial, 0) << k.shape;
+        EXPECT_EQ(partial > 0, k.soft) << k.shape;
     }
     PixelCanvas c(160, 160);
     c.FillEllipse(80, 80, 60, 35, w);
@@ -70,7 +71,7 @@ TEST(PixelCanvasTest, PaintBlendsOverWhatIsThere) {
         {"opaque over anything", {0, 0, 1, 1}, {1, 0, 0, 1}, {255, 0, 0, 255}},
         {"half over opaque", {0, 0, 1, 1}, {1, 0, 0, 0.5f}, {128, 0, 128, 255}},
         {"half over nothing keeps its colour", Color::Clear(), {1, 0, 0, 0.5f}, {255, 0, 0, 128}},
-        {"half over half", {0, 0, 1, 0.5f}, {1, 0, 0, 0.5f}, {170, 0, 85, 191}},
+        {"half over half (the half below is stored as 128)", {0, 0, 1, 0.5f}, {1, 0, 0, 0.5f}, {170, 0, 85, 192}},
         {"nothing over opaque", {0, 1, 0, 1}, Color::Clear(), {0, 255, 0, 255}},
     };
     for (const Case& k : cases) {
