@@ -1,6 +1,9 @@
 #include "scenes/Content.h"
 
+#include "investigation/services/InvestigationSounds.h"
 #include "investigation/services/StoryBooks.h"
+#include "platform/sdl/AudioFiles.h"
+#include "platform/sdl/SdlPngAtlases.h"
 #include "platform/sdl/SdlPngSprites.h"
 #include "scenes/InvestigationScene.h"
 
@@ -13,6 +16,11 @@ void RegisterContent(const std::filesystem::path& resourcesRoot) {
     platform::RegisterPngSprites(resourcesRoot);
     investigation::RegisterStoryBooks(resourcesRoot);
     RegisterInvestigationTemplates();
+    investigation::RegisterInvestigationSounds();
+    // Sound files and atlas folders after every generated clip and atlas, so a file replaces the
+    // generated asset at its path.
+    platform::RegisterAudioFiles(resourcesRoot);
+    platform::RegisterPngAtlases(resourcesRoot);
 }
 
 }  // namespace scenes

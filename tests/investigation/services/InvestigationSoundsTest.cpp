@@ -82,10 +82,12 @@ TEST(InvestigationSoundsTest, ClipsLoadByPathAndUnloadWhenUnused) {
     auto clip = platform::Resources::Load<AudioClip>(path);
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->name, "right");
+    std::weak_ptr<const AudioClip> made = clip;
+    platform::Resources::UnloadUnusedAssets();
     EXPECT_EQ(platform::Resources::Load<AudioClip>(path), clip) << "one clip while it is held";
-    EXPECT_EQ(platform::Resources::UnloadUnusedAssets(), 0);
     clip.reset();
-    EXPECT_EQ(platform::Resources::UnloadUnusedAssets(), 1);
+    EXPECT_GE(platform::Resources::UnloadUnusedAssets(), 1);
+    EXPECT_TRUE(made.expired());
     EXPECT_TRUE(platform::Resources::Load<AudioClip>(path));
     EXPECT_EQ(registry.LoadCount(path), 2);
 
