@@ -66,12 +66,12 @@ void BM_CheckLevel(benchmark::State& state) {
 BENCHMARK(BM_CheckLevel)->Unit(benchmark::kMillisecond);
 
 // One shape over a quarter of a picture, the painter's inner loops.
-void BM_Shape(benchmark::State& state) {
+void BM_Shape(benchmark::State& state, int shape) {
     platform::PixelCanvas canvas(LevelArt::kPictureWidth, LevelArt::kPictureHeight, platform::Color::Black());
     const platform::Color paint{0.8f, 0.5f, 0.2f, 0.7f};
     const std::vector<platform::Vector2> star = {{100, 300}, {400, 50}, {500, 400}, {250, 200}, {150, 420}};
     for (auto _ : state) {
-        switch (state.range(0)) {
+        switch (shape) {
             case 0: canvas.FillRect(10.5f, 10.5f, 522.5f, 394.5f, paint); break;
             case 1: canvas.FillEllipse(256, 192, 250, 190, paint); break;
             case 2: canvas.FillRoundedRect(10, 10, 512, 384, 40, paint); break;
@@ -81,6 +81,10 @@ void BM_Shape(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_Shape)->DenseRange(0, 4)->ArgNames({"rect_ellipse_rounded_polygon_line"});
+BENCHMARK_CAPTURE(BM_Shape, rect, 0);
+BENCHMARK_CAPTURE(BM_Shape, ellipse, 1);
+BENCHMARK_CAPTURE(BM_Shape, rounded_rect, 2);
+BENCHMARK_CAPTURE(BM_Shape, polygon, 3);
+BENCHMARK_CAPTURE(BM_Shape, thick_line, 4);
 
 }  // namespace
