@@ -134,6 +134,15 @@ void Synth::RenderNote(const SynthNote& note, size_t index, std::vector<float>& 
     double phase = 0;
     if (mix.size() < first + count) mix.resize(first + count, 0.0f);
 
+    // Sweeps advance by a fixed ratio a sample; the vibrato factor, a few hertz, is refreshed every
+    // kVibratoStride samples. Both keep the phase continuous, so neither is heard as a step.
+    constexpr size_t kVibratoStride = 16;
+    const bool sweeps = tone.sweepTo != 1.0f && sweepTime > 0;
+    const size_t sweepSamples = sweeps ? static_cast<size_t>(sweepTime * kSampleRate) : 0;
+    const double sweepStep = sweeps ? std::pow(static_cast<double>(tone.sweepTo), 1.0 / (sweepTime * kSampleRate)) : 1.0;
+    double swept = note.frequency;
+    double vibrato = 1.0;
+
     for (size_t k = 0; k < count; ++k) {
         const double t = static_cast<double>(k) / kSampleRate;
         double level;
@@ -143,10 +152,11 @@ void Synth::RenderNote(const SynthNote& note, size_t index, std::vector<float>& 
             const double r = std::min((t - held) / env.release, 1.0);
             level = releaseFrom * (1.0 - r) * (1.0 - r);
         }
-        double f = note.frequency;
-        if (tone.sweepTo != 1.0f && sweepTime > 0) f *= std::pow(tone.sweepTo, std::min(t / sweepTime, 1.0));
-        if (tone.vibratoDepth != 0) f *= std::pow(2.0, tone.vibratoDepth / 12.0 * std::sin(kTwoPi * tone.vibratoRate * t));
-        f = std::min(f, nyquist);
+        if (k > 0 && k <= sweepSamples) swept *= sweepStep;
+        if (tone.vibratoDepth != 0 && k % kVibratoStride == 0) {
+            vibrato = std::exp2(tone.vibratoDepth / 12.0 * std::sin(kTwoPi * tone.vibratoRate * t));
+        }
+        const double f = std::min(swept * vibrato, nyquist);
         const double dt = f / kSampleRate;
 
         double v = 0;
@@ -154,14 +164,14 @@ void Synth::RenderNote(const SynthNote& note, size_t index, std::vector<float>& 
         case SynthWave::Sine: v = std::sin(kTwoPi * phase); break;
         case SynthWave::Triangle: {
             // Shifted a quarter period so the wave starts at 0 and rises, like the sine.
-            const double p = std::fmod(phase + 0.25, 1.0);
+            const double p = phase < 0.75 ? phase + 0.25 : phase - 0.75;
             v = 1.0 - 4.0 * std::fabs(p - 0.5);
             break;
         }
         case SynthWave::Square: {
             v = phase < 0.5 ? 1.0 : -1.0;
             v += PolyBlep(phase, dt);
-            v -= PolyBlep(std::fmod(phase + 0.5, 1.0), dt);
+            v -= PolyBlep(phase < 0.5 ? phase + 0.5 : phase - 0.5, dt);
             break;
         }
         case SynthWave::Noise: {
@@ -173,7 +183,7 @@ void Synth::RenderNote(const SynthNote& note, size_t index, std::vector<float>& 
         }
         }
         phase += dt;
-        phase -= std::floor(phase);
+        if (phase >= 1.0) phase -= std::floor(phase);
         mix[first + k] += static_cast<float>(tone.gain * level * v);
     }
 }
