@@ -174,7 +174,6 @@ void Umbrella(ArtPen& p, const Style& s) {
     }
     p.Line(0.0f, -0.2f, 0.0f, 0.75f, 0.08f, s.accent);
     ArtObjectShapes::Arc(p, 0.12f, 0.75f, 0.12f, 0.12f, 0.0f, 180.0f, 0.08f, s.accent);
-    std::vector<P> dome;
     p.Poly({P(-0.95f, -0.1f), P(-0.8f, -0.5f), P(-0.4f, -0.8f), P(0.0f, -0.88f), P(0.4f, -0.8f), P(0.8f, -0.5f), P(0.95f, -0.1f),
             P(0.6f, -0.2f), P(0.3f, -0.1f), P(0.0f, -0.2f), P(-0.3f, -0.1f), P(-0.6f, -0.2f)},
            p.Grad(Light(s.main), s.main, -0.88f, -0.1f));

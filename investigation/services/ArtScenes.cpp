@@ -140,9 +140,10 @@ void Study(Layout& l) {
     Shelf(c, sx, sx + 240, 110, 520, 4, r);
     c.FillEllipse(512, 650, 330, 80, VGrad(0x9c2f2f, 0x6e1f1f, 570, 730));
     c.FillEllipse(512, 650, 290, 62, H(0xc9a227, 0.35f));
+    // Shelves first: where a point stands on the table, the table hides its shelf.
+    Supports(l, 0, 520, false);
     float tx = r.Range(330, 400);
     Table(c, tx, tx + 300, 460, 600, 0x8a5a32);
-    Supports(l, 0, 520, false);
     l.Scatter({"frame", "clock", "calendar"}, 2, {60, 60, 960, 300}, 80, 110);
     l.Scatter({"book", "cup", "candle", "bottle", "lamp"}, 3, {tx + 40, 420, tx + 260, 440}, 56, 72);
     l.Scatter({"crate", "case", "hat", "boot", "bag"}, 3, {60, 600, 960, 720}, 70, 100);
