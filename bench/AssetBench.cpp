@@ -51,7 +51,8 @@ platform::Sprite Picture(const std::string& name, int w, int h, int seed) {
             noise ^= noise << 13;
             noise ^= noise >> 17;
             noise ^= noise << 5;
-            uint8_t* p = s.pixels.data() + (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
+            uint8_t* p =
+                s.pixels.data() + (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
             p[0] = static_cast<uint8_t>(x * 255 / w + (noise & 7));
             p[1] = static_cast<uint8_t>(y * 255 / h + ((noise >> 3) & 7));
             p[2] = static_cast<uint8_t>((x + y + seed * 40) & 255);
@@ -148,7 +149,8 @@ void BM_SynthesiseOneSound(benchmark::State& state) {
         benchmark::DoNotOptimize(clip.get());
     }
 }
-BENCHMARK(BM_SynthesiseOneSound)->DenseRange(0, static_cast<int>(investigation::kInvestigationSoundNames.size()) - 1)
+BENCHMARK(BM_SynthesiseOneSound)
+    ->DenseRange(0, static_cast<int>(investigation::kInvestigationSoundNames.size()) - 1)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -144,12 +144,18 @@ void Music(Synth& s) {
         float chord[3];
         float melody[4];  // one note a beat; 0 holds the previous one
     };
+    // clang-format off
     static const Bar bars[kBars] = {
-        {45, {57, 60, 64}, {76, 0, 72, 74}}, {41, {57, 60, 65}, {72, 0, 69, 0}},
-        {48, {55, 60, 64}, {67, 72, 76, 0}}, {43, {55, 59, 62}, {74, 0, 0, 0}},
-        {45, {57, 60, 64}, {76, 81, 79, 76}}, {41, {57, 60, 65}, {77, 0, 76, 72}},
-        {43, {55, 59, 62}, {74, 0, 71, 0}}, {40, {56, 59, 64}, {71, 0, 68, 0}},
+        {45, {57, 60, 64}, {76, 0, 72, 74}},   // Am
+        {41, {57, 60, 65}, {72, 0, 69, 0}},    // F
+        {48, {55, 60, 64}, {67, 72, 76, 0}},   // C
+        {43, {55, 59, 62}, {74, 0, 0, 0}},     // G
+        {45, {57, 60, 64}, {76, 81, 79, 76}},  // Am
+        {41, {57, 60, 65}, {77, 0, 76, 72}},   // F
+        {43, {55, 59, 62}, {74, 0, 71, 0}},    // G
+        {40, {56, 59, 64}, {71, 0, 68, 0}},    // E
     };
+    // clang-format on
     s.LoopLength(kBars * kBar);
     SynthTone pad = Soft(SynthWave::Triangle, 0.05f, 0.35f, 0.6f, 0.75f, 0.6f);
     pad.vibratoDepth = 0.04f;
@@ -187,9 +193,9 @@ struct Recipe {
 };
 
 constexpr Recipe kRecipes[] = {
-    {"click", Click, 0.5f},        {"right", Right, kCuePeak},    {"wrong", Wrong, kCuePeak},
-    {"hint", Hint, kCuePeak},      {"countdown", CountDown, kCuePeak}, {"gameover", GameOver, kCuePeak},
-    {"win", Win, kCuePeak},        {"finish", Finish, kCuePeak},  {"bg", Music, kMusicPeak},
+    {"click", Click, 0.5f},   {"right", Right, kCuePeak},         {"wrong", Wrong, kCuePeak},
+    {"hint", Hint, kCuePeak}, {"countdown", CountDown, kCuePeak}, {"gameover", GameOver, kCuePeak},
+    {"win", Win, kCuePeak},   {"finish", Finish, kCuePeak},       {"bg", Music, kMusicPeak},
     {"spin", Spin, 0.6f},
 };
 static_assert(std::size(kRecipes) == kInvestigationSoundNames.size());
@@ -199,7 +205,8 @@ static_assert(std::size(kRecipes) == kInvestigationSoundNames.size());
 std::string InvestigationSoundPath(std::string_view name) { return "investigation/sound/" + std::string(name); }
 
 std::shared_ptr<platform::AudioClip> MakeInvestigationSound(std::string_view name) {
-    const auto it = std::find_if(std::begin(kRecipes), std::end(kRecipes), [&](const Recipe& r) { return r.name == name; });
+    const auto it =
+        std::find_if(std::begin(kRecipes), std::end(kRecipes), [&](const Recipe& r) { return r.name == name; });
     if (it == std::end(kRecipes)) {
         platform::Debug::LogWarning("InvestigationSounds: no sound is named \"" + std::string(name) + "\"");
         return nullptr;

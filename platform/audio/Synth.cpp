@@ -66,9 +66,7 @@ float SoftLimit(float x) {
 
 Synth::Synth(uint32_t seed) : seed_(seed) {}
 
-float Synth::NoteFrequency(float noteNumber) {
-    return 440.0f * std::pow(2.0f, (noteNumber - 69.0f) / 12.0f);
-}
+float Synth::NoteFrequency(float noteNumber) { return 440.0f * std::pow(2.0f, (noteNumber - 69.0f) / 12.0f); }
 
 void Synth::Add(const SynthNote& note) {
     SynthNote n = note;
@@ -124,7 +122,8 @@ void Synth::RenderNote(const SynthNote& note, size_t index, std::vector<float>& 
     const SynthEnvelope& env = tone.envelope;
     if (note.frequency <= 0 || tone.gain <= 0) return;
     const size_t first = static_cast<size_t>(std::lround(static_cast<double>(note.start) * kSampleRate));
-    const size_t count = static_cast<size_t>(std::ceil((note.duration + env.release) * static_cast<double>(kSampleRate)));
+    const size_t count =
+        static_cast<size_t>(std::ceil((note.duration + env.release) * static_cast<double>(kSampleRate)));
     const double held = note.duration;
     const double releaseFrom = HeldLevel(env, held);
     const double sweepTime = tone.sweepTime > 0 ? tone.sweepTime : held;
@@ -139,7 +138,8 @@ void Synth::RenderNote(const SynthNote& note, size_t index, std::vector<float>& 
     constexpr size_t kVibratoStride = 16;
     const bool sweeps = tone.sweepTo != 1.0f && sweepTime > 0;
     const size_t sweepSamples = sweeps ? static_cast<size_t>(sweepTime * kSampleRate) : 0;
-    const double sweepStep = sweeps ? std::pow(static_cast<double>(tone.sweepTo), 1.0 / (sweepTime * kSampleRate)) : 1.0;
+    const double sweepStep =
+        sweeps ? std::pow(static_cast<double>(tone.sweepTo), 1.0 / (sweepTime * kSampleRate)) : 1.0;
     double swept = note.frequency;
     double vibrato = 1.0;
 
@@ -161,26 +161,28 @@ void Synth::RenderNote(const SynthNote& note, size_t index, std::vector<float>& 
 
         double v = 0;
         switch (tone.wave) {
-        case SynthWave::Sine: v = std::sin(kTwoPi * phase); break;
-        case SynthWave::Triangle: {
-            // Shifted a quarter period so the wave starts at 0 and rises, like the sine.
-            const double p = phase < 0.75 ? phase + 0.25 : phase - 0.75;
-            v = 1.0 - 4.0 * std::fabs(p - 0.5);
-            break;
-        }
-        case SynthWave::Square: {
-            v = phase < 0.5 ? 1.0 : -1.0;
-            v += PolyBlep(phase, dt);
-            v -= PolyBlep(phase < 0.5 ? phase + 0.5 : phase - 0.5, dt);
-            break;
-        }
-        case SynthWave::Noise: {
-            const double a = 1.0 - std::exp(-kTwoPi * dt);
-            lowPassed += a * (noise.Next() - lowPassed);
-            // Keeps a low cutoff about as loud as a high one.
-            v = lowPassed * std::sqrt((2.0 - a) / a) * 0.5;
-            break;
-        }
+            case SynthWave::Sine:
+                v = std::sin(kTwoPi * phase);
+                break;
+            case SynthWave::Triangle: {
+                // Shifted a quarter period so the wave starts at 0 and rises, like the sine.
+                const double p = phase < 0.75 ? phase + 0.25 : phase - 0.75;
+                v = 1.0 - 4.0 * std::fabs(p - 0.5);
+                break;
+            }
+            case SynthWave::Square: {
+                v = phase < 0.5 ? 1.0 : -1.0;
+                v += PolyBlep(phase, dt);
+                v -= PolyBlep(phase < 0.5 ? phase + 0.5 : phase - 0.5, dt);
+                break;
+            }
+            case SynthWave::Noise: {
+                const double a = 1.0 - std::exp(-kTwoPi * dt);
+                lowPassed += a * (noise.Next() - lowPassed);
+                // Keeps a low cutoff about as loud as a high one.
+                v = lowPassed * std::sqrt((2.0 - a) / a) * 0.5;
+                break;
+            }
         }
         phase += dt;
         if (phase >= 1.0) phase -= std::floor(phase);

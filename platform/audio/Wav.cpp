@@ -79,8 +79,8 @@ std::optional<Layout> ReadLayout(std::istream& in, uint64_t fileSize, std::strin
                         " bits is not supported";
                 return std::nullopt;
             }
-            if (layout.channels < 1 || layout.channels > Wav::kMaxChannels || layout.rate < 1 || layout.rate > kMaxRate ||
-                blockAlign != layout.channels * (layout.bits / 8)) {
+            if (layout.channels < 1 || layout.channels > Wav::kMaxChannels || layout.rate < 1 ||
+                layout.rate > kMaxRate || blockAlign != layout.channels * (layout.bits / 8)) {
                 error = "format chunk is inconsistent (" + std::to_string(layout.channels) + " channels, " +
                         std::to_string(layout.rate) + " Hz)";
                 return std::nullopt;
@@ -116,14 +116,17 @@ float SampleAt(const uint8_t* p, const Layout& layout) {
         return std::isfinite(d) ? static_cast<float>(std::clamp(d, -1.0, 1.0)) : 0.0f;
     }
     switch (layout.bits) {
-    case 8: return (static_cast<float>(p[0]) - 128.0f) / 128.0f;
-    case 16: return static_cast<float>(static_cast<int16_t>(Get16(p))) / 32768.0f;
-    case 24: {
-        int32_t v = static_cast<int32_t>((static_cast<uint32_t>(p[0]) << 8) | (static_cast<uint32_t>(p[1]) << 16) |
-                                         (static_cast<uint32_t>(p[2]) << 24));
-        return static_cast<float>(v / 256) / 8388608.0f;
-    }
-    default: return static_cast<float>(static_cast<double>(static_cast<int32_t>(Get32(p))) / 2147483648.0);
+        case 8:
+            return (static_cast<float>(p[0]) - 128.0f) / 128.0f;
+        case 16:
+            return static_cast<float>(static_cast<int16_t>(Get16(p))) / 32768.0f;
+        case 24: {
+            int32_t v = static_cast<int32_t>((static_cast<uint32_t>(p[0]) << 8) | (static_cast<uint32_t>(p[1]) << 16) |
+                                             (static_cast<uint32_t>(p[2]) << 24));
+            return static_cast<float>(v / 256) / 8388608.0f;
+        }
+        default:
+            return static_cast<float>(static_cast<double>(static_cast<int32_t>(Get32(p))) / 2147483648.0);
     }
 }
 

@@ -27,7 +27,8 @@ std::string Extension(const std::filesystem::path& file) {
 bool OpenVorbis(const std::filesystem::path& file, OggVorbis_File& vf, std::string& error) {
     const int result = ov_fopen(file.string().c_str(), &vf);
     if (result != 0) {
-        error = result == OV_ENOTVORBIS ? "not an Ogg Vorbis file" : "the Ogg stream cannot be read (" + std::to_string(result) + ")";
+        error = result == OV_ENOTVORBIS ? "not an Ogg Vorbis file"
+                                        : "the Ogg stream cannot be read (" + std::to_string(result) + ")";
         return false;
     }
     const vorbis_info* info = ov_info(&vf, -1);
@@ -55,7 +56,9 @@ std::shared_ptr<AudioClip> ReadOgg(const std::filesystem::path& file, std::strin
     const size_t maxFrames = static_cast<size_t>(kMaxAudioFileSeconds * static_cast<float>(rate));
     std::vector<float> samples;
     const ogg_int64_t total = ov_pcm_total(&vf, -1);
-    if (total > 0) samples.reserve(static_cast<size_t>(std::min<ogg_int64_t>(total, static_cast<ogg_int64_t>(maxFrames))) * channels);
+    if (total > 0)
+        samples.reserve(static_cast<size_t>(std::min<ogg_int64_t>(total, static_cast<ogg_int64_t>(maxFrames))) *
+                        channels);
     int section = 0;
     size_t frames = 0;
     for (;;) {
@@ -89,7 +92,8 @@ std::shared_ptr<AudioClip> ReadOgg(const std::filesystem::path& file, std::strin
     }
     if (!error.empty()) Debug::LogWarning("audio " + file.string() + ": " + error + "; keeping what came before");
     error.clear();
-    return std::make_shared<AudioClip>(AudioClip::FromSamples(file.stem().string(), std::move(samples), rate, channels));
+    return std::make_shared<AudioClip>(
+        AudioClip::FromSamples(file.stem().string(), std::move(samples), rate, channels));
 }
 
 }  // namespace

@@ -72,7 +72,8 @@ Mix_Chunk* SdlAudio::FromSamples(const AudioClip& clip) {
     const double step = static_cast<double>(std::max(clip.frequency, 1)) / frequency_;
     auto mono = [&](size_t frame) {
         float sum = 0;
-        for (int c = 0; c < channels; ++c) sum += clip.samples[frame * static_cast<size_t>(channels) + static_cast<size_t>(c)];
+        for (int c = 0; c < channels; ++c)
+            sum += clip.samples[frame * static_cast<size_t>(channels) + static_cast<size_t>(c)];
         return sum / static_cast<float>(channels);
     };
     std::vector<int16_t> pcm;
@@ -103,7 +104,8 @@ Mix_Chunk* SdlAudio::Tone(const AudioClip& clip) {
     tone.frequency = frequency_;
     for (int i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / frequency_;
-        tone.samples.push_back(static_cast<float>(std::sin(2 * M_PI * pitch * t) * std::exp(-6.0 * t / seconds) * 0.28));
+        tone.samples.push_back(
+            static_cast<float>(std::sin(2 * M_PI * pitch * t) * std::exp(-6.0 * t / seconds) * 0.28));
     }
     return FromSamples(tone);
 }
@@ -120,7 +122,8 @@ Mix_Chunk* SdlAudio::Chunk(const AudioClipPtr& clip) {
         made.ownsBuffer = true;
     } else if (!clip->file.empty()) {
         made.chunk = Mix_LoadWAV(clip->file.c_str());
-        if (!made.chunk) Debug::LogWarning("sound " + clip->name + ": cannot play " + clip->file + ": " + Mix_GetError());
+        if (!made.chunk)
+            Debug::LogWarning("sound " + clip->name + ": cannot play " + clip->file + ": " + Mix_GetError());
     } else {
         made.chunk = Tone(*clip);
         made.ownsBuffer = true;

@@ -72,8 +72,8 @@ int RegisterPngAtlases(const std::filesystem::path& root) {
     for (const std::filesystem::path& relative : files) {
         if (relative.filename().string().starts_with(".")) continue;  // the file manager's, not the artist's
         if (!IsPng(relative)) {
-            Debug::LogWarning("atlas " + relative.parent_path().generic_string() + ": " +
-                              relative.filename().string() + " is not a PNG; skipped");
+            Debug::LogWarning("atlas " + relative.parent_path().generic_string() + ": " + relative.filename().string() +
+                              " is not a PNG; skipped");
             continue;
         }
         // Every enclosing folder from the first one with an "atlas" component down holds this picture.
@@ -84,15 +84,13 @@ int RegisterPngAtlases(const std::filesystem::path& root) {
             folder /= part;
             inAtlas = inAtlas || part == "atlas";
             if (!inAtlas) continue;
-            const std::string name =
-                std::filesystem::relative(relative, folder).replace_extension().generic_string();
+            const std::string name = std::filesystem::relative(relative, folder).replace_extension().generic_string();
             atlases[folder.generic_string()].push_back({name, root / relative});
         }
     }
     for (auto& [path, pictures] : atlases) {
-        Resources::RegisterLoader<SpriteAtlas>(path, [path = path, pictures = std::move(pictures)] {
-            return LoadAtlas(path, pictures);
-        });
+        Resources::RegisterLoader<SpriteAtlas>(
+            path, [path = path, pictures = std::move(pictures)] { return LoadAtlas(path, pictures); });
     }
     return static_cast<int>(atlases.size());
 }

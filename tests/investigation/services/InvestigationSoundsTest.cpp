@@ -106,7 +106,8 @@ TEST(InvestigationSoundsTest, WrittenFilesHoldTheSameSound) {
         auto made = MakeInvestigationSound(name);
         ASSERT_EQ(back->samples.size(), made->samples.size());
         float worst = 0;
-        for (size_t i = 0; i < made->samples.size(); ++i) worst = std::max(worst, std::fabs(back->samples[i] - made->samples[i]));
+        for (size_t i = 0; i < made->samples.size(); ++i)
+            worst = std::max(worst, std::fabs(back->samples[i] - made->samples[i]));
         EXPECT_LE(worst, 0.5f / 32768.0f + 1e-7f);
     }
     std::filesystem::remove_all(dir);

@@ -20,8 +20,8 @@ protected:
 
     std::filesystem::path Put(const std::string& name, const std::vector<uint8_t>& bytes) {
         const auto file = dir / name;
-        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return file;
     }
 };
@@ -92,7 +92,11 @@ TEST_F(WavTest, WrittenClipsReadBackWithinAStep) {
 
 TEST_F(WavTest, EverySampleLayoutDecodesToTheSameValues) {
     // 0, +half, -half in each layout.
-    auto i16 = [](int16_t v) { std::vector<uint8_t> b; Add16(b, static_cast<uint16_t>(v)); return b; };
+    auto i16 = [](int16_t v) {
+        std::vector<uint8_t> b;
+        Add16(b, static_cast<uint16_t>(v));
+        return b;
+    };
     auto cat = [](std::initializer_list<std::vector<uint8_t>> parts) {
         std::vector<uint8_t> b;
         for (auto& p : parts) b.insert(b.end(), p.begin(), p.end());
@@ -138,7 +142,8 @@ TEST_F(WavTest, UnusableFilesAreRefusedWithAReason) {
     std::memcpy(noFormat.data() + 48, "yyyy", 4);  // the data chunk's
     auto truncatedFormat = Build(1, 16, {});
     truncatedFormat.resize(34);
-    auto dataFirst = std::vector<uint8_t>{'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'd', 'a', 't', 'a', 0, 0, 0, 0};
+    auto dataFirst =
+        std::vector<uint8_t>{'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'd', 'a', 't', 'a', 0, 0, 0, 0};
     auto noData = Build(1, 16, pcm);
     noData.resize(noData.size() - pcm.size() - 8);
     struct Case {

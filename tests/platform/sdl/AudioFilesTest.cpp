@@ -39,7 +39,8 @@ TEST_F(AudioFilesTest, OggDecodesWithItsLengthAndPitch) {
     EXPECT_EQ(clip->channels, 1);
     EXPECT_NEAR(clip->length, 0.5f, 0.01f);
     int crossings = 0;
-    for (size_t i = 1; i < clip->samples.size() / 2; ++i) crossings += clip->samples[i - 1] < 0 && clip->samples[i] >= 0;
+    for (size_t i = 1; i < clip->samples.size() / 2; ++i)
+        crossings += clip->samples[i - 1] < 0 && clip->samples[i] >= 0;
     EXPECT_NEAR(crossings / 0.25f, 440.0f, 12.0f) << "a 440 Hz tone";
 }
 
