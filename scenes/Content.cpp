@@ -1,6 +1,8 @@
 #include "scenes/Content.h"
 
+#include "investigation/play/StoryTemplates.h"
 #include "investigation/services/InvestigationSounds.h"
+#include "investigation/services/LevelArt.h"
 #include "investigation/services/StoryBooks.h"
 #include "platform/sdl/AudioFiles.h"
 #include "platform/sdl/SdlPngAtlases.h"
@@ -15,6 +17,9 @@ void RegisterContent(const std::filesystem::path& resourcesRoot) {
     // Drawn pictures take the place of the generated placeholder art at the same paths.
     platform::RegisterPngSprites(resourcesRoot);
     investigation::RegisterStoryBooks(resourcesRoot);
+    // Pictures are drawn from the books, so the books come first.
+    investigation::RegisterLevelArt();
+    investigation::RegisterStoryTemplates(resourcesRoot);
     RegisterInvestigationTemplates();
     investigation::RegisterInvestigationSounds();
     // Sound files and atlas folders after every generated clip and atlas, so a file replaces the

@@ -6,6 +6,7 @@
 
 #include "knife/LevelConfigure.h"
 #include "scenes/KnifePalette.h"
+#include "scenes/PixelArt.h"
 #include "platform/assets/Resources.h"
 
 namespace scenes {
@@ -33,34 +34,6 @@ constexpr std::array<Color, 9> kKnifeTints{{
 
 constexpr const char* kPraiseWords[] = {"Great!", "Cool!", "Perfect!", "Amazing!"};
 
-// RGBA pixels of w x h painted by f(u, v) -> colour, u and v in 0..1 from the top left, with 2 x 2
-// samples a pixel so edges come out soft.
-template <class F>
-std::vector<uint8_t> Paint(int w, int h, F f) {
-    std::vector<uint8_t> px(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            Color sum{0, 0, 0, 0};
-            for (int s = 0; s < 4; ++s) {
-                const float dx = (s % 2) != 0 ? 0.75f : 0.25f;
-                const float dy = s >= 2 ? 0.75f : 0.25f;
-                float u = (static_cast<float>(x) + dx) / static_cast<float>(w);
-                float v = (static_cast<float>(y) + dy) / static_cast<float>(h);
-                Color c = f(u, v);
-                sum = {sum.r + c.r * c.a, sum.g + c.g * c.a, sum.b + c.b * c.a, sum.a + c.a};
-            }
-            uint8_t* out = px.data() + (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
-            if (sum.a <= 0) continue;
-            out[0] = static_cast<uint8_t>(std::lround(255 * sum.r / sum.a));
-            out[1] = static_cast<uint8_t>(std::lround(255 * sum.g / sum.a));
-            out[2] = static_cast<uint8_t>(std::lround(255 * sum.b / sum.a));
-            out[3] = static_cast<uint8_t>(std::lround(255 * sum.a / 4));
-        }
-    }
-    return px;
-}
-
-constexpr Color kNone{0, 0, 0, 0};
 
 // The tier digits in a 5 x 7 grid, one row a string.
 constexpr const char* kDigits[6][7] = {
@@ -74,38 +47,32 @@ constexpr const char* kDigits[6][7] = {
 
 // A white digit with a one-cell margin, 8 pixels a cell; the image's colour tints it.
 std::vector<uint8_t> DigitPixels(int digit) {
-    return Paint(56, 72, [digit](float u, float v) {
+    return PaintPixels(56, 72, [digit](float u, float v) {
         int col = static_cast<int>(u * 7) - 1, row = static_cast<int>(v * 9) - 1;
         bool on = col >= 0 && col < 5 && row >= 0 && row < 7 && kDigits[digit][row][col] == '1';
-        return on ? Color::White() : kNone;
+        return on ? Color::White() : kClearPixel;
     });
 }
 
 // An annulus between the inner and outer radius (fractions of half the side).
-std::vector<uint8_t> RingPixels(int side, float inner) {
-    return Paint(side, side, [inner](float u, float v) {
-        float r = std::hypot(u - 0.5f, v - 0.5f) * 2;
-        return r <= 1 && r >= inner ? Color::White() : kNone;
-    });
-}
 
 // A blade tapering to its tip above a guard and a darker handle; the sprite's tint colours it.
 std::vector<uint8_t> KnifePixels(int w, int h) {
-    return Paint(w, h, [](float u, float v) {
+    return PaintPixels(w, h, [](float u, float v) {
         float x = std::fabs(u - 0.5f) * 2;
-        if (v < 0.62f) return x <= 0.7f * std::sqrt(v / 0.62f) ? Color::White() : kNone;
-        if (v < 0.68f) return x <= 0.95f ? Color::Gray(0.5f) : kNone;
-        return x <= 0.32f ? Color::Gray(0.35f) : kNone;
+        if (v < 0.62f) return x <= 0.7f * std::sqrt(v / 0.62f) ? Color::White() : kClearPixel;
+        if (v < 0.68f) return x <= 0.95f ? Color::Gray(0.5f) : kClearPixel;
+        return x <= 0.32f ? Color::Gray(0.35f) : kClearPixel;
     });
 }
 
 // A cog of eight teeth around a hole.
 std::vector<uint8_t> GearPixels(int side) {
-    return Paint(side, side, [](float u, float v) {
+    return PaintPixels(side, side, [](float u, float v) {
         float dx = u - 0.5f, dy = v - 0.5f;
         float r = std::hypot(dx, dy) * 2;
         float outer = std::cos(8 * std::atan2(dy, dx)) > 0 ? 1.0f : 0.78f;
-        return r <= outer && r >= 0.32f ? Color::White() : kNone;
+        return r <= outer && r >= 0.32f ? Color::White() : kClearPixel;
     });
 }
 

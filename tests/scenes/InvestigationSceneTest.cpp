@@ -1,0 +1,287 @@
+// The investigation game scene as the app builds it, and the way between the two games: the screens
+// all exist and are found by class, the services are wired, and a player goes knife -> investigation
+// -> knife with both games' progress and the knife panels intact.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ads/SdkNetAd.h"
+#include "investigation/play/FrameAnimation.h"
+#include "investigation/play/FrameBookList.h"
+#include "investigation/play/FrameChapterList.h"
+#include "investigation/play/FrameEndingFail.h"
+#include "investigation/play/FrameEndingWin.h"
+#include "investigation/play/FrameFindClue.h"
+#include "investigation/play/FrameFirstOfDay.h"
+#include "investigation/play/FrameGame.h"
+#include "investigation/play/FrameHome.h"
+#include "investigation/play/FrameLevelList.h"
+#include "investigation/play/FrameLevelLoading.h"
+#include "investigation/play/FrameLive.h"
+#include "investigation/play/FramePause.h"
+#include "investigation/play/FrameQuitLevel.h"
+#include "investigation/play/FrameReport.h"
+#include "investigation/play/FrameSettings.h"
+#include "investigation/play/FrameShop.h"
+#include "investigation/play/FrameTimeIsUp.h"
+#include "investigation/play/FrameUnlockHint.h"
+#include "investigation/play/MgrGame.h"
+#include "investigation/services/ComPopFrame.h"
+#include "investigation/services/FrameQuitApp.h"
+#include "investigation/services/MgrFrame.h"
+#include "investigation/services/MgrSound.h"
+#include "investigation/services/MgrSprite.h"
+#include "knife/GameData.h"
+#include "knife/GameRoot.h"
+#include "knife/screens/UIManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/services/AdMediationSettings.h"
+#include "platform/ui/UI.h"
+#include "scenes/GameSwitch.h"
+#include "scenes/SceneRegistry.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+using namespace investigation;
+
+harness::HarnessOptions Options(int gameScene) {
+    harness::HarnessOptions o;
+    o.sceneOptions.gameScene = gameScene;
+    return o;
+}
+
+bool Loaded(int buildIndex) {
+    for (platform::Scene* s : platform::SceneManager::LoadedScenes()) {
+        if (s->buildIndex() == buildIndex) return true;
+    }
+    return false;
+}
+
+// A screen class the scene does not hold.
+class FrameNowhere : public FrameOf<FrameNowhere> {};
+
+// Asks for that screen every frame; `after` tells whether the frame's work went past the lookup.
+class AsksForNowhere : public platform::ComponentOf<AsksForNowhere> {
+public:
+    bool after = false;
+    int frames = 0;
+    void Update() override {
+        ++frames;
+        MgrFrame::Get<FrameNowhere>();
+        after = true;
+    }
+};
+
+class InvestigationScene : public ::testing::Test {
+protected:
+    InvestigationScene() : h(Options(scenes::kInvestigationScene)) {
+        h.LoadScene(scenes::kInvestigationScene);
+        h.Step(2);
+    }
+
+    // The screens below the root in their order, and which of them are open.
+    std::vector<std::string> OpenScreens() {
+        std::vector<std::string> out;
+        platform::Transform& root = MgrFrame::ins->transform();
+        for (int i = 0; i < root.childCount(); ++i) {
+            platform::GameObject& child = root.GetChild(i).gameObject();
+            if (child.GetComponent<FrameBase>() && child.activeSelf()) out.push_back(child.name());
+        }
+        return out;
+    }
+
+    harness::Harness h;
+};
+
+template <class T>
+void ExpectFound(const char* name, bool popup) {
+    SCOPED_TRACE(name);
+    T& screen = MgrFrame::Get<T>();
+    EXPECT_EQ(screen.gameObject().name(), name);
+    EXPECT_EQ(screen.template GetComponent<ComPopFrame>() != nullptr, popup);
+    if (popup) {
+        EXPECT_NE(screen.transform().Find("Popup"), nullptr);
+    }
+}
+
+TEST_F(InvestigationScene, HoldsTheTwentyScreensFoundByClassWithHomeOpen) {
+    ExpectFound<FrameHome>("FrameHome", false);
+    ExpectFound<FrameBookList>("FrameBookList", false);
+    ExpectFound<FrameChapterList>("FrameChapterList", false);
+    ExpectFound<FrameLevelList>("FrameLevelList", false);
+    ExpectFound<FrameLevelLoading>("FrameLevelLoading", false);
+    ExpectFound<FrameAnimation>("FrameAnimation", false);
+    ExpectFound<FrameGame>("FrameGame", false);
+    ExpectFound<FramePause>("FramePause", true);
+    ExpectFound<FrameQuitLevel>("FrameQuitLevel", true);
+    ExpectFound<FrameTimeIsUp>("FrameTimeIsUp", true);
+    ExpectFound<FrameUnlockHint>("FrameUnlockHint", true);
+    ExpectFound<FrameFindClue>("FrameFindClue", true);
+    ExpectFound<FrameEndingWin>("FrameEndingWin", true);
+    ExpectFound<FrameEndingFail>("FrameEndingFail", true);
+    ExpectFound<FrameShop>("FrameShop", true);
+    ExpectFound<FrameLive>("FrameLive", true);
+    ExpectFound<FrameFirstOfDay>("FrameFirstOfDay", true);
+    ExpectFound<FrameSettings>("FrameSettings", true);
+    ExpectFound<FrameReport>("FrameReport", true);
+    ExpectFound<FrameQuitApp>("FrameQuitApp", true);
+    EXPECT_EQ(OpenScreens(), std::vector<std::string>{"FrameHome"});
+}
+
+TEST_F(InvestigationScene, AMissingScreenClassIsLoggedAndTheHandlerStops) {
+    auto& caller = platform::GameObject::Create("Caller").AddComponent<AsksForNowhere>();
+    h.Step(3);
+    EXPECT_EQ(caller.frames, 3);
+    EXPECT_FALSE(caller.after);
+    EXPECT_TRUE(h.log().Contains("没有找到"));
+    EXPECT_TRUE(h.log().Contains("FrameNowhere 类型的实例"));
+    EXPECT_EQ(OpenScreens(), std::vector<std::string>{"FrameHome"});
+}
+
+TEST_F(InvestigationScene, ServicesAreWiredToTheManagerAndItsBooks) {
+    ASSERT_TRUE(MgrGame::ins);
+    ASSERT_TRUE(MgrGame::ins->playerModel);
+    for (const auto& book : MgrGame::ins->books) EXPECT_NE(book, nullptr);
+    ASSERT_TRUE(MgrSprite::ins);
+    ASSERT_TRUE(MgrSound::ins);
+    MgrSound& sound = *MgrSound::ins;
+    ASSERT_TRUE(sound.aSourceMusic);
+    ASSERT_TRUE(sound.aSourceSound);
+    const platform::AudioClipPtr clips[] = {sound.clipBg,   sound.clipClick, sound.clipCountDown, sound.clipGameOver,
+                                            sound.clipHint, sound.clipRight, sound.clipSpin,      sound.clipFinish,
+                                            sound.clipWin,  sound.clipWrong};
+    for (const auto& clip : clips) {
+        ASSERT_NE(clip, nullptr);
+        EXPECT_GT(clip->length, 0.0f) << clip->name;
+    }
+    // The music source loops the background clip by itself; cues play on the other source.
+    EXPECT_TRUE(sound.aSourceMusic->loop);
+    EXPECT_EQ(sound.aSourceMusic->clip, sound.clipBg);
+    EXPECT_TRUE(sound.aSourceMusic->isPlaying());
+    EXPECT_FALSE(sound.aSourceSound->isPlaying());
+}
+
+TEST_F(InvestigationScene, SettingsMuteTheRealSources) {
+    MgrSound& sound = *MgrSound::ins;
+    PlayerModel& player = *MgrGame::ins->playerModel;
+    player.isOnMusic = false;
+    player.Save();
+    EXPECT_TRUE(sound.aSourceMusic->mute);
+    EXPECT_FALSE(sound.aSourceSound->mute);
+    EXPECT_TRUE(sound.aSourceMusic->isPlaying());
+    player.isOnSound = false;
+    player.isOnMusic = true;
+    player.Save();
+    EXPECT_FALSE(sound.aSourceMusic->mute);
+    EXPECT_TRUE(sound.aSourceSound->mute);
+}
+
+TEST_F(InvestigationScene, ScreensOpenAndCloseThroughTheScreenManager) {
+    FrameHome& home = MgrFrame::Get<FrameHome>();
+    FrameBookList& books = MgrFrame::Get<FrameBookList>();
+    MgrFrame::Transition(home, books, 0.6f, 0.6f);
+    h.RunFor(1.4f);
+    EXPECT_EQ(OpenScreens(), std::vector<std::string>{"FrameBookList"});
+
+    FrameShop& shop = MgrFrame::Get<FrameShop>();
+    shop.Open();
+    h.RunFor(0.7f);
+    EXPECT_EQ(OpenScreens(), (std::vector<std::string>{"FrameBookList", "FrameShop"}));
+    shop.Close();
+    h.RunFor(0.7f);
+    EXPECT_EQ(OpenScreens(), std::vector<std::string>{"FrameBookList"});
+    // The fade image rests between transitions.
+    ASSERT_TRUE(MgrFrame::fadeBg);
+    EXPECT_FALSE(MgrFrame::fadeBg->gameObject().activeSelf());
+}
+
+// The knife game as the app starts it, with the ad layer beneath.
+class GameSwitchWalk : public ::testing::Test {
+protected:
+    GameSwitchWalk() : h(Options(scenes::kKnifeScene)) {
+        h.ads().Configure(*platform::AdMediationSettings::Preset("always"));
+        h.LoadScene(scenes::kLaunchScene);
+        h.RunUntil([] { return knife::UIManager::ins && knife::GameRoot::ins; }, 12);
+        h.RunUntil([] { return !platform::GameObject::Find("Splash"); }, 12);
+        h.Step(2);
+    }
+
+    void TapObject(const platform::GameObject& obj) { h.Tap(platform::UI::ScreenCenterOf(obj)); }
+
+    std::vector<std::string> ActiveKnifePanels() {
+        std::vector<std::string> out;
+        for (platform::GameObject* g : platform::GameObject::FindGameObjectsWithTag(knife::UIManager::kPanelTag)) {
+            if (g->activeInHierarchy()) out.push_back(g->name());
+        }
+        return out;
+    }
+
+    harness::Harness h;
+};
+
+TEST_F(GameSwitchWalk, KnifeToInvestigationAndBackKeepsBothGames) {
+    knife::GameData::setCurrentLevel(7);
+    knife::GameData::setCurrentMoney(480);
+    ASSERT_EQ(ActiveKnifePanels(), std::vector<std::string>{"Main"});
+
+    platform::Transform* open = knife::UIManager::ins->transform().Find("Main/InvestigationButton");
+    ASSERT_NE(open, nullptr);
+    TapObject(open->gameObject());
+    ASSERT_TRUE(h.RunUntil([] { return MgrFrame::ins && MgrGame::ins; }, 2));
+    h.Step(2);
+    EXPECT_EQ(scenes::CurrentGame(), scenes::Game::Investigation);
+    EXPECT_FALSE(Loaded(scenes::kKnifeScene));
+    // No knife panel or HUD stays over the investigation screens.
+    EXPECT_FALSE(knife::UIManager::ins);
+    EXPECT_TRUE(ActiveKnifePanels().empty());
+    EXPECT_TRUE(MgrFrame::Get<FrameHome>().gameObject().activeInHierarchy());
+    EXPECT_TRUE(h.log().Contains("opening the investigation game"));
+
+    PlayerModel& player = *MgrGame::ins->playerModel;
+    player.coin = 777;
+    player.Save();
+
+    platform::Transform* back = MgrFrame::Get<FrameHome>().transform().Find("ButtonKnife");
+    ASSERT_NE(back, nullptr);
+    TapObject(back->gameObject());
+    ASSERT_TRUE(h.RunUntil([] { return knife::UIManager::ins && knife::GameRoot::ins; }, 2));
+    h.Step(3);
+    EXPECT_EQ(scenes::CurrentGame(), scenes::Game::Knife);
+    EXPECT_FALSE(Loaded(scenes::kInvestigationScene));
+    EXPECT_FALSE(MgrGame::ins);
+    EXPECT_EQ(ActiveKnifePanels(), std::vector<std::string>{"Main"});
+    EXPECT_EQ(knife::GameData::getCurrentLevel(), 7);
+    EXPECT_EQ(knife::GameData::getCurrentMoney(), 480);
+    // The knife menu still works: play starts a run.
+    TapObject(knife::UIManager::ins->transform().Find("Main/PlayButton")->gameObject());
+    EXPECT_EQ(ActiveKnifePanels(), std::vector<std::string>{"Game"});
+
+    // And the investigation game finds its coins again.
+    scenes::OpenGame(scenes::Game::Investigation);
+    ASSERT_TRUE(h.RunUntil([] { return MgrGame::ins && MgrGame::ins->playerModel; }, 2));
+    EXPECT_EQ(MgrGame::ins->playerModel->coin, 777);
+}
+
+TEST(GameChoice, TheSplashLoadsTheGameTheOptionsName) {
+    harness::Harness h(Options(scenes::kInvestigationScene));
+    h.LoadScene(scenes::kLaunchScene);
+    ASSERT_TRUE(h.RunUntil([] { return MgrFrame::ins && MgrGame::ins; }, 12));
+    EXPECT_FALSE(knife::GameRoot::ins);
+    EXPECT_TRUE(h.log().Contains("investigation scene loaded"));
+}
+
+TEST(GameChoice, NamesParseAndMapToTheirScenes) {
+    scenes::Game g = scenes::Game::Knife;
+    ASSERT_TRUE(scenes::ParseGame("investigation", g));
+    EXPECT_EQ(scenes::SceneOf(g), scenes::kInvestigationScene);
+    ASSERT_TRUE(scenes::ParseGame("knife", g));
+    EXPECT_EQ(scenes::SceneOf(g), scenes::kKnifeScene);
+    EXPECT_FALSE(scenes::ParseGame("Knife", g));
+    EXPECT_EQ(g, scenes::Game::Knife);
+}
+
+}  // namespace
