@@ -5,6 +5,10 @@
 
 namespace investigation {
 
-class FrameLevelList : public FrameOf<FrameLevelList> {};
+class FrameLevelList : public FrameOf<FrameLevelList> {
+public:
+    // The chapter whose levels are listed.
+    int chapterIndex = 0;
+};
 
 }  // namespace investigation
