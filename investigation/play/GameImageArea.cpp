@@ -147,22 +147,24 @@ void GameImageArea::OpenNight(std::function<void()> onComplete) {
         if (onComplete) onComplete();
         return;
     }
+    const int run = ++nightRun;
     nightOpening->gameObject().SetActive(true);
-    nightOpening->PlayIn([self, onComplete] {
-        if (self) self->nightWait = self->StartRoutine(self->NightOut(onComplete));
+    nightOpening->PlayIn([self, onComplete, run] {
+        if (self && self->nightRun == run) self->nightWait = self->StartRoutine(self->NightOut(onComplete, run));
     });
 }
 
-platform::Routine GameImageArea::NightOut(std::function<void()> onComplete) {
+platform::Routine GameImageArea::NightOut(std::function<void()> onComplete, int run) {
     co_await platform::Wait(1);
+    if (nightRun != run) co_return;
     if (!nightOpening) {
         Debug::LogError("GameImageArea " + gameObject().name() + ": the night opening went away; the level starts");
         FinishNight(onComplete);
         co_return;
     }
     Ref<GameImageArea> self(this);
-    std::function<void()> finished = [self, onComplete] {
-        if (self) self->FinishNight(onComplete);
+    std::function<void()> finished = [self, onComplete, run] {
+        if (self && self->nightRun == run) self->FinishNight(onComplete);
     };
     nightOpening->PlayOut(true, finished);
 }
@@ -174,6 +176,8 @@ void GameImageArea::FinishNight(const std::function<void()>& onComplete) {
 }
 
 void GameImageArea::Clear() {
+    ++nightRun;
+    StopRoutine(nightWait);
     if (image) image->sprite(nullptr);
     if (items) DestroyChild(*items);
     pointList.clear();

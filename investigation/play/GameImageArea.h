@@ -64,11 +64,13 @@ private:
     // Shared by every point button of this area: the selected button's name carries the index.
     void OnPointClick();
     // The second half of the night opening: a pause, then the opening leaves.
-    platform::Routine NightOut(std::function<void()> onComplete);
+    platform::Routine NightOut(std::function<void()> onComplete, int run);
     void FinishNight(const std::function<void()>& onComplete);
 
     platform::Tween nightFade;
     platform::RoutineId nightWait;
+    // Counts openings and clears: an opening whose area was cleared since never starts a level.
+    int nightRun = 0;
 };
 
 }  // namespace investigation

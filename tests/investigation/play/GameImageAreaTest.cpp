@@ -334,6 +334,13 @@ TEST_F(GameImageAreaTest, NightOpeningFadesTheOverlayInPlaysInPausesPlaysOutThen
         EXPECT_EQ(top->nightView->enabled(), c.done) << what;
     }
     EXPECT_NEAR(platform::UI::RectOf(piece).anchoredPosition().y, 0, 1e-3f) << "the piece went back out";
+
+    // An area cleared during its opening (the screen hidden) starts no level later.
+    top->OpenNight([&completed] { ++completed; });
+    h.RunFor(0.75f, kDt);
+    top->Clear();
+    h.RunFor(2, kDt);
+    EXPECT_EQ(completed, 1);
 }
 
 }  // namespace
