@@ -51,8 +51,8 @@ void GameFoundView::AddStar(platform::Vector2 fromPos) {
     const bool haveSlot = slot < static_cast<int>(starList.size()) && starList[static_cast<size_t>(slot)];
     if (!fxMoveStar || !haveSlot) {
         // Every star must still land, or the level would never show its result.
-        Debug::LogError("GameFoundView.AddStar: no " + std::string(fxMoveStar ? "star slot " + std::to_string(slot)
-                                                                                : "flying star template") +
+        Debug::LogError("GameFoundView.AddStar: no " +
+                        std::string(fxMoveStar ? "star slot " + std::to_string(slot) : "flying star template") +
                         "; the star counts as landed");
         StarArrived();
         return;

@@ -56,7 +56,8 @@ void GameTimeView::Update() {
     const int n = static_cast<int>(r);
     if (pointTick) {
         // A step per whole second for the first minute shown, then one full turn per second.
-        TurnTo(*pointTick, r >= 60 ? -360 * (1 - static_cast<float>(seconds) / 60) : -360 * (1 - (r - static_cast<float>(n))));
+        TurnTo(*pointTick,
+               r >= 60 ? -360 * (1 - static_cast<float>(seconds) / 60) : -360 * (1 - (r - static_cast<float>(n))));
     }
 
     if (model.state == GameModel::State::End || model.state == GameModel::State::Quit) {

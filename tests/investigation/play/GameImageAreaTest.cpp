@@ -134,17 +134,15 @@ TEST_F(GameImageAreaTest, TextureAndRectPositionsConvertBothWays) {
         Vector2 inRect;
     };
     const Case cases[] = {
-        {{0.25f, 0.75f}, {-125, 100}},
-        {{0.5f, 0.5f}, {0, 0}},
-        {{0, 0}, {-250, -200}},
-        {{1, 1}, {250, 200}},
-        {{1.2f, -0.1f}, {350, -240}},
+        {{0.25f, 0.75f}, {-125, 100}}, {{0.5f, 0.5f}, {0, 0}},       {{0, 0}, {-250, -200}},
+        {{1, 1}, {250, 200}},          {{1.2f, -0.1f}, {350, -240}},
     };
     for (const Case& c : cases) {
         const std::string what = "uv (" + std::to_string(c.uv.x) + ", " + std::to_string(c.uv.y) + ")";
         ExpectNear(GameImageArea::TexUVToRect(c.uv, rect), c.inRect, what);
         ExpectNear(GameImageArea::RectToTexUV(c.inRect, rect), c.uv, what);
-        ExpectNear(GameImageArea::RectToTexUV(GameImageArea::TexUVToRect(c.uv, rect), rect), c.uv, what + " round trip");
+        ExpectNear(GameImageArea::RectToTexUV(GameImageArea::TexUVToRect(c.uv, rect), rect), c.uv,
+                   what + " round trip");
     }
 
     GameObject& flat = platform::UI::CreateObject("flat", canvas->transform());
@@ -158,7 +156,8 @@ TEST_F(GameImageAreaTest, ScreenPointsBecomePositionsInTheRect) {
     for (Vector2 inRect : {Vector2(0, 0), Vector2(-125, 100), Vector2(240, -190)}) {
         const Vector2 screen = platform::RectTransformUtility::WorldToScreenPoint(
             rect, rect.TransformPoint(platform::Vector3(inRect.x, inRect.y, 0)));
-        ExpectNear(GameImageArea::ScreenToRect(screen, rect, nullptr), inRect, "rect point " + std::to_string(inRect.x));
+        ExpectNear(GameImageArea::ScreenToRect(screen, rect, nullptr), inRect,
+                   "rect point " + std::to_string(inRect.x));
     }
     ExpectNear(GameImageArea::ScreenToRect(platform::UI::ScreenCenterOf(rect), rect), {0, 0}, "screen centre");
 }
@@ -256,7 +255,7 @@ TEST_F(GameImageAreaTest, TappingAPointButtonReportsItsIndexAndClue) {
     reported.clear();
     const platform::RectTransform& picture = *top->image->rectTransform();
     h.Tap(platform::RectTransformUtility::WorldToScreenPoint(picture,
-                                                            picture.TransformPoint(platform::Vector3(-240, -190, 0))));
+                                                             picture.TransformPoint(platform::Vector3(-240, -190, 0))));
     EXPECT_TRUE(reported.empty()) << "a tap on the picture's corner, away from every point";
     top->pointList[2]->gameObject().name("lamp");
     h.Tap(platform::UI::ScreenCenterOf(top->pointList[2]->gameObject()));

@@ -125,16 +125,13 @@ TEST_F(GameTimeViewTest, DigitsFillAndHandsFollowTheTimeLeft) {
     struct Case {
         float remaining;
         const char* digits;
-        float tick;   // seconds hand, degrees
+        float tick;  // seconds hand, degrees
         const char* sprite;
     };
     const Case cases[] = {
-        {120, "02:00", -360, "calm"},        // a full turn: upright
-        {90, "01:30", -360 * 0.5f, "calm"},
-        {59.25f, "00:59", -270, "calm"},     // below a minute: one turn per second
-        {30.5f, "00:30", -180, "hurry"},
-        {9.5f, "00:09", -180, "hurry"},
-        {0.75f, "00:00", -90, "hurry"},
+        {120, "02:00", -360, "calm"},                                         // a full turn: upright
+        {90, "01:30", -360 * 0.5f, "calm"}, {59.25f, "00:59", -270, "calm"},  // below a minute: one turn per second
+        {30.5f, "00:30", -180, "hurry"},    {9.5f, "00:09", -180, "hurry"},  {0.75f, "00:00", -90, "hurry"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.digits);
