@@ -34,6 +34,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/UI.h"
 #include "scenes/GameSwitch.h"
+#include "scenes/InvestigationGameScreen.h"
 #include "scenes/InvestigationLook.h"
 #include "scenes/KnifeArt.h"
 #include "scenes/KnifeWidgets.h"
@@ -93,7 +94,7 @@ void BuildScreens(platform::Transform& root) {
     AddScreen<FrameLevelList>(root, "FrameLevelList", "Levels", kInvNight);
     AddScreen<FrameLevelLoading>(root, "FrameLevelLoading", "Loading", kInvDusk);
     AddScreen<FrameAnimation>(root, "FrameAnimation", "", kInvDusk);
-    AddScreen<FrameGame>(root, "FrameGame", "", kInvDesk);
+    BuildGameScreen(root);
 
     AddPopup<FramePause>(root, "FramePause", "Paused");
     AddPopup<FrameQuitLevel>(root, "FrameQuitLevel", "Leave the case?");
@@ -145,6 +146,7 @@ void BuildSound() {
 void RegisterInvestigationTemplates() {
     RegisterSprite("Investigation/panel", {"rounded", Color::White(), "panel", 900, 1100});
     RegisterSprite("Investigation/button", {"rounded", kInvBrass, "button", 560, 150});
+    RegisterGameScreenArt();
     auto& registry = platform::Resources::Registry();
     if (!registry.Contains("FadeBg")) registry.RegisterTemplate("FadeBg", FullScreenImage("FadeBg", Color::Black()));
     if (!registry.Contains("PopupBg")) {

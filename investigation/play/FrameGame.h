@@ -1,10 +1,87 @@
-// FrameGame: the screen on which a level is played.
+// FrameGame: the screen on which a level is played: the two pictures, the found list, the countdown,
+// pause and hint; each showing builds a new play of the selected level and runs it to its end.
 #pragma once
 
+#include <deque>
+#include <optional>
+
+#include "ads/AdElement.h"
+#include "investigation/play/ClickPoint.h"
 #include "investigation/services/FrameBase.h"
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PointerEventData.h"
 
 namespace investigation {
 
-class FrameGame : public FrameOf<FrameGame> {};
+class AniHintPoint;
+class ComPopFrame;
+class GameFoundView;
+class GameImageArea;
+class GameModel;
+class GameTimeView;
+
+class FrameGame : public FrameOf<FrameGame> {
+public:
+    static constexpr const char* NoAdTip = "Ads is not available \r\n try again later";
+
+    platform::Ref<platform::Button> buttonPause;
+    platform::Ref<platform::Button> buttonHint;
+    platform::Ref<GameImageArea> top;
+    platform::Ref<GameImageArea> bottom;
+    platform::Ref<platform::Image> pImageCorrect;
+    platform::Ref<platform::Image> pImageError;
+    platform::Ref<platform::Image> pHintLight;
+    platform::Ref<AniHintPoint> pHintPoint;
+    platform::Ref<GameFoundView> foundView;
+    platform::Ref<GameTimeView> timeView;
+    platform::Ref<platform::GameObject> goPlayAdTip;
+    platform::Ref<platform::GameObject> goActionMask;
+    platform::Ref<GameModel> game;
+    bool isStart = false;
+    ads::AdElement* hintAd = nullptr;
+    // The found point whose star waits for its clue popup to close.
+    std::optional<ClickPoint> clickPointStar;
+
+    void OnEnable() override;
+    void Start() override;
+    void OnDisable() override;
+
+    // The interstitial (lost levels only), the level-end event, then the win or failure screen.
+    void ShowEndFrame();
+    // Hints are free for the rest of this play, and the hint ad is shown.
+    void PlayHintAd();
+
+    static platform::Vector2 TexUVToRect(platform::Vector2 uv, const platform::RectTransform& rect);
+    static platform::Vector2 RectToTexUV(platform::Vector2 posInRect, const platform::RectTransform& rect);
+    static platform::Vector2 ScreenToRect(platform::Vector2 posInScreen, const platform::RectTransform& rect);
+
+private:
+    void BuildPlay();
+    void OnWrongTap(platform::GameObject& picture, platform::PointerEventData& data);
+    void OnClickPoint(const ClickPoint& point);
+    void OnFoundMarkFilled(const ClickPoint& point);
+    void OpenClue(const ClickPoint& point);
+    void OnCluePopClosed(ComPopFrame& pop);
+    void SendStar(const ClickPoint& point);
+    void OnStarEnd();
+    void OnPause();
+    void OnHint();
+    void OnHintReward(ads::AdElement& ad);
+    void GiveHint();
+    void ShowNoAdTip();
+    void OnTimeUp();
+    void CloseClue();
+    platform::Image& AddMark(GameImageArea& area, const platform::Image& markTemplate, platform::Vector2 at);
+
+    // Clue points found while a clue popup is open wait here for their turn.
+    std::deque<ClickPoint> waitingClues;
+    platform::EventToken rewardToken;
+    platform::EventToken clueClosedToken;
+    bool tipShowing = false;
+};
 
 }  // namespace investigation
