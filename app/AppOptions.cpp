@@ -19,8 +19,14 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, int& exitCode) {
     cli.add_option("--ads", o.ads, "simulated ad network behaviour")->check(CLI::IsMember({"always", "never", "flaky"}));
     cli.add_option("--splash", o.splash, "launch splash controller")->check(CLI::IsMember({"native", "interstitial"}));
     cli.add_flag("--debug-panels", o.debugPanels, "add the ad and analytics test panels");
+    CLI::Option* check = cli.add_option("--check-story", o.checkStoryDir,
+                                        "check the books, story templates and pictures (of this resources folder, "
+                                        "default the game's own), then exit")
+                             ->expected(0, 1);
+    cli.add_option("--write-assets", o.writeAssets, "write the generated pictures and sounds into this folder, then exit");
     try {
         cli.parse(argc, argv);
+        o.checkStory = check->count() > 0;
     } catch (const CLI::ParseError& e) {
         exitCode = cli.exit(e);
         return false;

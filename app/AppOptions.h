@@ -18,6 +18,11 @@ struct AppOptions {
     std::string ads = "always";
     std::string splash = "interstitial";
     bool debugPanels = false;
+    // Author tools: check the story content (in checkStoryDir, or the resources), write the
+    // generated pictures and sounds into writeAssets.
+    bool checkStory = false;
+    std::string checkStoryDir;
+    std::string writeAssets;
 };
 
 // Parses argv; returns false (after printing help or an error) when the program should exit with

@@ -2,17 +2,23 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 
 #include "app/AppOptions.h"
 #include "app/DesktopRun.h"
 #include "app/HeadlessRun.h"
 #include "app/ScreenTour.h"
+#include "app/StoryCheck.h"
 #include "platform/core/DataFolder.h"
 
 int main(int argc, char** argv) {
     app::AppOptions options;
     int exitCode = 0;
     if (!app::ParseOptions(argc, argv, options, exitCode)) return exitCode;
+    if (options.checkStory) {
+        return app::RunStoryCheck(options.checkStoryDir.empty() ? FT_RESOURCES_DIR : options.checkStoryDir, std::cout);
+    }
+    if (!options.writeAssets.empty()) return app::WriteGeneratedAssets(FT_RESOURCES_DIR, options.writeAssets);
     const bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
     if (!hasDisplay) options.headless = true;
     if (options.dataDir.empty()) options.dataDir = platform::DefaultDataFolder("fingertip").string();
