@@ -36,6 +36,7 @@
 #include "scenes/GameSwitch.h"
 #include "scenes/InvestigationGameScreen.h"
 #include "scenes/InvestigationLook.h"
+#include "scenes/InvestigationPopups.h"
 #include "scenes/KnifeArt.h"
 #include "scenes/KnifeWidgets.h"
 
@@ -96,11 +97,11 @@ void BuildScreens(platform::Transform& root) {
     AddScreen<FrameAnimation>(root, "FrameAnimation", "", kInvDusk);
     BuildGameScreen(root);
 
-    AddPopup<FramePause>(root, "FramePause", "Paused");
-    AddPopup<FrameQuitLevel>(root, "FrameQuitLevel", "Leave the case?");
-    AddPopup<FrameTimeIsUp>(root, "FrameTimeIsUp", "Time is up");
-    AddPopup<FrameUnlockHint>(root, "FrameUnlockHint", "Hints");
-    AddPopup<FrameFindClue>(root, "FrameFindClue", "A clue");
+    BuildPausePopup(root);
+    BuildQuitLevelPopup(root);
+    BuildTimeIsUpPopup(root);
+    BuildUnlockHintPopup(root);
+    BuildFindCluePopup(root);
     AddPopup<FrameEndingWin>(root, "FrameEndingWin", "Case solved");
     AddPopup<FrameEndingFail>(root, "FrameEndingFail", "The trail went cold");
     AddPopup<FrameShop>(root, "FrameShop", "Shop");
