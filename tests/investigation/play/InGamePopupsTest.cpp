@@ -103,6 +103,8 @@ TEST_F(InGamePopupsTest, LeavingIsFreeEarlyOnAndOtherwiseAsksAndCostsALifeOnlyWh
             const platform::Ref<platform::Button> answers[] = {{}, confirm.buttonQuit, confirm.buttonCancel,
                                                                confirm.buttonClose};
             TapOn(answers[static_cast<int>(c.answer)]);
+            // Another tap while the popup slides out changes nothing.
+            answers[static_cast<int>(c.answer)]->onClick.Invoke();
             EXPECT_EQ(game->state, c.answer == Answer::Quit ? State::Quit : State::Play);
         } else {
             EXPECT_FALSE(Shown<FrameQuitLevel>());
