@@ -2,6 +2,7 @@
 
 #include "app/AppSession.h"
 #include "app/AutoplayBot.h"
+#include "app/InvestigationBot.h"
 #include "platform/core/Debug.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlWindow.h"
@@ -36,16 +37,20 @@ int RunHeadless(const AppOptions& options) {
     const float seconds = options.seconds > 0 ? options.seconds : 60.0f;
     const int64_t total = platform::Time::SecondsToMicros(seconds);
     std::optional<AutoplayBot> bot;
-    if (options.autoplay && options.game == "knife") bot.emplace();
-    if (options.autoplay && options.game != "knife") {
-        platform::Debug::LogWarning("autoplay plays the knife game only; the investigation game runs without a bot");
+    std::optional<InvestigationBot> detective;
+    if (options.autoplay && options.game == "investigation") {
+        detective.emplace(options.seed);
+    } else if (options.autoplay) {
+        bot.emplace();
     }
     for (int64_t t = 0; t < total && !engine.quitRequested();) {
         // Headless frames last exactly what the game asked for (35 per second for the knife game).
         const int64_t frame = session.FrameMicros();
         if (bot) bot->BeforeFrame();
+        if (detective) detective->BeforeFrame();
         engine.Tick(frame);
         if (bot) bot->AfterFrame();
+        if (detective) detective->AfterFrame();
         t += frame;
     }
     if (bot) {
@@ -55,6 +60,10 @@ int RunHeadless(const AppOptions& options) {
                              std::to_string(stats.spent) + ", revives " + std::to_string(stats.revives) +
                              ", runs started without a screen " + std::to_string(stats.forcedStarts));
         std::printf("%s\n", bot->ReportJson(seconds).c_str());
+        std::fflush(stdout);
+    }
+    if (detective) {
+        std::printf("%s\n", detective->ReportJson(seconds).c_str());
         std::fflush(stdout);
     }
     int result = 0;

@@ -6,6 +6,7 @@
 
 #include "app/AppSession.h"
 #include "app/AutoplayBot.h"
+#include "app/InvestigationTour.h"
 #include "app/ScreenReading.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
@@ -13,6 +14,7 @@
 #include "platform/services/AdMediationSdk.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlWindow.h"
+#include "scenes/GameSwitch.h"
 
 namespace app {
 namespace {
@@ -70,18 +72,33 @@ int RunScreenTour(const AppOptions& options, const std::string& folder) {
         {"run", [&] { return bot.playing(); }, 5.0f, [&] { shot("run"); }},
         {"success", [] { return PanelShown("Succeed"); }, 1.2f, [&] { shot("success"); }},
         {"reward", [] { return PanelShown("Reward"); }, 1.0f, [&] { shot("reward"); bot.careless = true; }},
-        {"failure", [] { return PanelShown("Faile"); }, 2.6f, [&] { shot("failure"); }},
+        {"failure", [] { return PanelShown("Faile"); }, 2.6f,
+         [&] {
+             shot("failure");
+             scenes::OpenGame(scenes::Game::Investigation);
+         }},
     };
+    InvestigationTour investigation;
+    std::vector<Step> all = steps;
+    for (const InvestigationTour::Step& s : investigation.Steps()) {
+        all.push_back({s.what, s.ready, s.settle, [&, s] {
+                           if (!s.picture.empty()) shot(s.picture.c_str());
+                           if (s.act) s.act();
+                       }});
+    }
 
     session.Start();
     size_t next = 0;
     float readySince = -1;
     const float limit = options.seconds > 0 ? options.seconds : 900.0f;
-    while (next < steps.size() && platform::Time::unscaledTime() < limit && !engine.quitRequested()) {
+    while (next < all.size() && platform::Time::unscaledTime() < limit && !engine.quitRequested()) {
         bot.BeforeFrame();
         bool tapping = false;
         platform::Vector2 at;
-        if (!pendingTap.empty() && ButtonCentre(pendingTap, at)) {
+        if (investigation.TakeTap(at)) {
+            platform::Input::SetPointer(true, at);
+            tapping = true;
+        } else if (!pendingTap.empty() && ButtonCentre(pendingTap, at)) {
             platform::Input::SetPointer(true, at);
             tapping = true;
         }
@@ -92,7 +109,7 @@ int RunScreenTour(const AppOptions& options, const std::string& folder) {
             engine.Tick(session.FrameMicros());
             pendingTap.clear();
         }
-        const Step& step = steps[next];
+        const Step& step = all[next];
         const float now = platform::Time::unscaledTime();
         if (readySince < 0 && step.ready()) readySince = now;
         if (readySince >= 0 && now - readySince >= step.settle) {
@@ -101,9 +118,9 @@ int RunScreenTour(const AppOptions& options, const std::string& folder) {
             readySince = -1;
         }
     }
-    if (next < steps.size()) platform::Debug::LogWarning(std::string("screen tour stopped before: ") + steps[next].what);
+    if (next < all.size()) platform::Debug::LogWarning(std::string("screen tour stopped before: ") + all[next].what);
     platform::Debug::Log("screen tour: " + std::to_string(written) + " pictures in " + folder);
-    return next < steps.size() ? 1 : 0;
+    return next < all.size() ? 1 : 0;
 }
 
 }  // namespace app

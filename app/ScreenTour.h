@@ -1,5 +1,7 @@
-// ScreenTour: a headless walk through the knife game's screens that saves a picture of each (the
-// splash, the menu, the shop, the album, a run with its HUD, the success, reward and failure screens).
+// ScreenTour: a headless walk through both games' screens that saves a picture of each (the splash,
+// the knife menu, shop, album, a run with its HUD, the success, reward and failure screens; then the
+// investigation home, levels of both kinds, a night level's opening, the clue and time-up popups and
+// a story animation).
 #pragma once
 
 #include <string>

@@ -27,6 +27,7 @@
 #include "investigation/services/MgrFrame.h"
 #include "investigation/services/MgrSound.h"
 #include "investigation/services/MgrSprite.h"
+#include "knife/ScreenCut.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Debug.h"
@@ -167,6 +168,8 @@ void BuildInvestigationScene(platform::Scene& /*scene*/) {
 
     BuildSound();
     GameObject::Create("MgrSprite").AddComponent<investigation::MgrSprite>();
+    // The P key saves a screenshot in this game as in the knife game.
+    GameObject::Create("ScreenShotKey").AddComponent<knife::ScreenCut>();
 
     GameObject& canvas = platform::UI::CreateCanvas("InvestigationCanvas", 10);
     GameObject& root = CreateStretched(canvas.transform(), "Frames");

@@ -1,0 +1,263 @@
+#include "app/InvestigationBot.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "investigation/play/FrameEndingFail.h"
+#include "investigation/play/FrameEndingWin.h"
+#include "investigation/play/FrameFindClue.h"
+#include "investigation/play/FrameGame.h"
+#include "investigation/play/FrameHome.h"
+#include "investigation/play/FramePause.h"
+#include "investigation/play/FrameQuitLevel.h"
+#include "investigation/play/FrameTimeIsUp.h"
+#include "investigation/play/FrameUnlockHint.h"
+#include "investigation/play/GameImageArea.h"
+#include "investigation/play/GameModel.h"
+#include "investigation/play/MgrGame.h"
+#include "investigation/services/LevelArt.h"
+#include "investigation/services/MgrFrame.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
+#include "platform/core/Time.h"
+#include "platform/services/AdMediationSdk.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransformUtility.h"
+#include "platform/ui/UI.h"
+
+namespace app {
+
+using investigation::GameModel;
+using investigation::MgrFrame;
+using investigation::MgrGame;
+using platform::Vector2;
+
+namespace {
+
+// Seconds a popup takes to slide in before a person would read and press it.
+constexpr float kPopupRead = 0.9f;
+// A person looks for a point longer in the dark of a night level.
+constexpr float kNightLookFactor = 1.6f;
+// How often a look ends in a pause, and in a hint once the clock runs low.
+constexpr float kPauseChance = 0.04f;
+constexpr float kHintChance = 0.3f;
+constexpr float kHintBelowSeconds = 45;
+constexpr float kBuyTimeChance = 0.75f;
+constexpr float kAgreeAdChance = 0.8f;
+// Seconds from a decided level to its result screen, at most (the last star's flight and the fades).
+constexpr float kResultWait = 8.0f;
+
+bool Shows(const investigation::FrameBase& frame) { return frame.gameObject().activeInHierarchy(); }
+
+template <class F>
+F* Shown() {
+    F& frame = MgrFrame::Get<F>();
+    return Shows(frame) ? &frame : nullptr;
+}
+
+}  // namespace
+
+InvestigationBot::InvestigationBot(uint64_t seed) : random_(seed ^ 0x5eed1a7e5ULL) {}
+
+float InvestigationBot::Uniform(float a, float b) { return std::uniform_real_distribution<float>(a, b)(random_); }
+
+bool InvestigationBot::Chance(float p) { return Uniform(0, 1) < p; }
+
+void InvestigationBot::Tap(Vector2 at) {
+    finger_ = at;
+    platform::Input::SetPointer(true, at);
+    fingerDown_ = true;
+    lifting_ = true;
+}
+
+bool InvestigationBot::TapButton(const platform::Button* button) {
+    if (!button || !button->gameObject().activeInHierarchy() || !button->IsInteractable()) return false;
+    Tap(platform::UI::ScreenCenterOf(button->gameObject()));
+    return true;
+}
+
+void InvestigationBot::BeforeFrame() {
+    if (lifting_) {
+        platform::Input::SetPointer(false, finger_);
+        fingerDown_ = false;
+        lifting_ = false;
+        return;
+    }
+    if (!MgrGame::ins || !MgrFrame::ins || platform::AdMediationSdk::Current().Running()) return;
+    const float now = platform::Time::unscaledTime();
+    // Popups are read as they come, whatever the bot was about to do.
+    if (HandlePopups(now)) return;
+    if (now < nextActionAt_) return;
+    GameModel* game = MgrGame::ins->gameModel.get();
+    auto& frameGame = MgrFrame::Get<investigation::FrameGame>();
+    if (game && Shows(frameGame) && game->state == GameModel::State::Play) {
+        PlayLevel(*game, now);
+    } else if (!game || game->state == GameModel::State::Quit || (game->state == GameModel::State::End && resultSeen_)) {
+        StartNextLevel(now);
+    } else if (game->state == GameModel::State::End && now - decidedAt_ > kResultWait) {
+        // The result screen never came (the stars cannot land): go on rather than wait for ever.
+        resultSeen_ = true;
+    }
+}
+
+bool InvestigationBot::HandlePopups(float now) {
+    using namespace investigation;
+    const platform::Button* press = nullptr;
+    if (auto* timeUp = Shown<FrameTimeIsUp>()) {
+        const bool canBuy = timeUp->buttonBuy && timeUp->buttonBuy->IsInteractable();
+        press = canBuy && Chance(kBuyTimeChance) ? timeUp->buttonBuy.get() : timeUp->buttonClose.get();
+    } else if (auto* hint = Shown<FrameUnlockHint>()) {
+        press = Chance(kAgreeAdChance) ? hint->buttonPlay.get() : hint->buttonClose.get();
+    } else if (auto* clue = Shown<FrameFindClue>()) {
+        press = clue->buttonContinue.get();
+    } else if (auto* quit = Shown<FrameQuitLevel>()) {
+        press = quit->buttonCancel.get();
+    } else if (auto* pause = Shown<FramePause>()) {
+        press = pause->ButtonResume.get();
+    } else if (!Shown<FrameEndingWin>() && !Shown<FrameEndingFail>()) {
+        sawPopup_ = false;
+        return false;
+    }
+    // A level's result waits while its popups are read.
+    decidedAt_ = now;
+    // Popups slide in first; a person reads before pressing.
+    if (!sawPopup_) {
+        sawPopup_ = true;
+        popupReadyAt_ = now + kPopupRead;
+        return true;
+    }
+    if (now < popupReadyAt_) return true;
+    sawPopup_ = false;
+    if (press) {
+        TapButton(press);
+    } else if (auto* win = Shown<FrameEndingWin>()) {
+        win->Close();
+        resultSeen_ = true;
+    } else if (auto* fail = Shown<FrameEndingFail>()) {
+        fail->Close();
+        resultSeen_ = true;
+    }
+    nextActionAt_ = now + kPopupRead;
+    return true;
+}
+
+void InvestigationBot::StartNextLevel(float now) {
+    MgrGame& mgr = *MgrGame::ins;
+    investigation::PlayerModel* player = mgr.playerModel.get();
+    if (!player) return;
+    if (player->live <= 0) {
+        // Lives come back with time.
+        nextActionAt_ = now + 5;
+        return;
+    }
+    // The furthest level the player may play: the next one after a win, the same after a loss.
+    mgr.selectBookIndex = player->unLockBook;
+    mgr.selectChapterIndex = player->unLockChapter;
+    mgr.selectLevelIndex = player->unLockLevel;
+    auto& frameGame = MgrFrame::Get<investigation::FrameGame>();
+    investigation::FrameBase& from =
+        Shows(frameGame) ? static_cast<investigation::FrameBase&>(frameGame) : MgrFrame::Get<investigation::FrameHome>();
+    MgrFrame::Transition(from, frameGame, 0.6f, 0.6f);
+    // The fade out and in, and a first look at the new pictures.
+    nextActionAt_ = now + 2.0f;
+}
+
+void InvestigationBot::PlayLevel(GameModel& game, float now) {
+    auto& frame = MgrFrame::Get<investigation::FrameGame>();
+    if (frame.goActionMask && frame.goActionMask->activeInHierarchy()) return;
+    const bool night = game.level && game.level->mode == 1;
+    nextActionAt_ = now + Uniform(lookMin, lookMax) * (night ? kNightLookFactor : 1.0f);
+    if (!pausedThisLevel_ && Chance(kPauseChance) && TapButton(frame.buttonPause.get())) {
+        pausedThisLevel_ = true;
+        return;
+    }
+    if (game.timeRemaining < kHintBelowSeconds && Chance(kHintChance) && TapButton(frame.buttonHint.get())) {
+        ++stats_.hints;
+        return;
+    }
+    const float roll = Uniform(0, 1);
+    if (roll < wrongTapChance) {
+        if (TapBeside()) ++stats_.wrong;
+    } else if (roll < wrongTapChance + missChance) {
+        // Off both pictures: the desk at the bottom corner answers nothing.
+        Tap({30, 30});
+    } else {
+        TapPoint(game);
+    }
+}
+
+bool InvestigationBot::TapPoint(GameModel& game) {
+    auto& frame = MgrFrame::Get<investigation::FrameGame>();
+    std::vector<int> unfound;
+    for (int i = 0; i < static_cast<int>(game.level->pointList.size()); ++i) {
+        if (std::find(game.findPoints.begin(), game.findPoints.end(), i) == game.findPoints.end()) unfound.push_back(i);
+    }
+    if (unfound.empty()) return false;
+    const int point = unfound[std::uniform_int_distribution<size_t>(0, unfound.size() - 1)(random_)];
+    investigation::GameImageArea* area = Chance(0.5f) ? frame.top.get() : frame.bottom.get();
+    if (!area || point >= static_cast<int>(area->pointList.size()) || !area->pointList[point]) return false;
+    const Vector2 centre = platform::UI::ScreenCenterOf(area->pointList[point]->gameObject());
+    // Fingers land near the middle of what they aim at, rarely on it exactly.
+    Tap({centre.x + Uniform(-12, 12), centre.y + Uniform(-12, 12)});
+    return true;
+}
+
+bool InvestigationBot::TapBeside() {
+    auto& frame = MgrFrame::Get<investigation::FrameGame>();
+    investigation::GameImageArea* area = Chance(0.5f) ? frame.top.get() : frame.bottom.get();
+    if (!area || !area->image) return false;
+    const platform::RectTransform& rect = platform::UI::RectOf(area->image->gameObject());
+    const float keepAway = static_cast<float>(investigation::LevelArt::kTapSize);
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const Vector2 pos = investigation::GameImageArea::TexUVToRect({Uniform(0.08f, 0.92f), Uniform(0.08f, 0.92f)}, rect);
+        bool clear = true;
+        for (const auto& button : area->pointList) {
+            if (!button) continue;
+            const Vector2 p = platform::UI::RectOf(button->gameObject()).anchoredPosition();
+            if (std::fabs(p.x - pos.x) < keepAway && std::fabs(p.y - pos.y) < keepAway) clear = false;
+        }
+        if (!clear) continue;
+        const platform::Vector3 world = rect.transform().TransformPoint({pos.x, pos.y, 0});
+        Tap(platform::RectTransformUtility::WorldToScreenPoint(rect, world));
+        return true;
+    }
+    return false;
+}
+
+void InvestigationBot::AfterFrame() {
+    if (!MgrGame::ins) return;
+    GameModel* game = MgrGame::ins->gameModel.get();
+    if (game != game_.get()) {
+        game_ = game;
+        foundSeen_ = 0;
+        decided_ = false;
+        resultSeen_ = false;
+        timeUpSeen_ = false;
+        pausedThisLevel_ = false;
+        if (game && game->HasLevel()) ++stats_.levels;
+    }
+    if (!game) return;
+    stats_.found += static_cast<int>(game->findPoints.size()) - foundSeen_;
+    foundSeen_ = static_cast<int>(game->findPoints.size());
+    const bool timeUp = game->state == GameModel::State::TimeUp;
+    if (timeUp && !timeUpSeen_) ++stats_.timeups;
+    timeUpSeen_ = timeUp;
+    if (game->state == GameModel::State::End && !decided_) {
+        decided_ = true;
+        decidedAt_ = platform::Time::unscaledTime();
+        ++(game->isWin ? stats_.won : stats_.lost);
+    }
+}
+
+std::string InvestigationBot::ReportJson(float seconds) const {
+    const investigation::PlayerModel* player = MgrGame::ins ? MgrGame::ins->playerModel.get() : nullptr;
+    char line[320];
+    std::snprintf(line, sizeof line,
+                  "{\"game\":\"investigation\",\"seconds\":%g,\"levels\":%d,\"won\":%d,\"lost\":%d,\"timeups\":%d,"
+                  "\"found\":%d,\"wrong\":%d,\"hints\":%d,\"coins\":%d,\"lives\":%d}",
+                  static_cast<double>(seconds), stats_.levels, stats_.won, stats_.lost, stats_.timeups, stats_.found,
+                  stats_.wrong, stats_.hints, player ? player->coin : 0, player ? player->live : 0);
+    return line;
+}
+
+}  // namespace app
