@@ -112,7 +112,11 @@ platform::Routine GameRoot::CutRoutine(int start, std::map<int, platform::Ref<Pi
             KinefColliderReset();
             co_return;
         }
-        Piece& piece = *silces.at(i);
+        // A fruit can be pooled or destroyed while its slices fly off (the collector, a reload): a
+        // slice that is gone is passed over, and the blade still comes back when the sequence ends.
+        const platform::Ref<Piece>& slice = silces.at(i);
+        if (!slice) continue;
+        Piece& piece = *slice;
         if (drop) {
             piece.GoMiddle();
         } else {

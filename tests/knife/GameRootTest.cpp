@@ -191,6 +191,20 @@ TEST_F(GameRootTest, CutFromTheFrontThrowsEverySliceOneEvery006Seconds) {
     EXPECT_TRUE(root().kinef->collider->enabled());
 }
 
+TEST_F(GameRootTest, SlicesDestroyedDuringACutArePassedOverAndTheBladeComesBack) {
+    auto slices = MakeFruit("fruit_2(Clone)", 6);
+    root().StartCutEffect(0, slices);
+    h.Step(1);
+    platform::DestroyImmediate(slices[2]->gameObject());
+    platform::DestroyImmediate(slices[3]->gameObject());
+    h.Step(12);
+    EXPECT_TRUE(Released(slices[4]));
+    EXPECT_TRUE(Released(slices[5]));
+    EXPECT_FALSE(root().active) << "the sequence ended and reset the blade";
+    EXPECT_FALSE(root().cut.valid());
+    EXPECT_FALSE(h.log().Contains("null or destroyed")) << "no slice that is gone is touched";
+}
+
 TEST_F(GameRootTest, CutFurtherBackDropsFromTheTouchedSlice) {
     auto slices = MakeFruit("fruit_1(Clone)", 8);
     root().StartCutEffect(5, slices);
