@@ -7,16 +7,35 @@ namespace knife {
 
 using platform::PlayerPrefs;
 
-int GameData::getCurrentLevel() { return PlayerPrefs::GetInt("LEVEL"); }
-void GameData::setCurrentLevel(int _level) { PlayerPrefs::SetInt("LEVEL", _level); }
+namespace {
 
-int GameData::getCurrentMoney() { return PlayerPrefs::GetInt("MONEY"); }
-void GameData::setCurrentMoney(int _money) { PlayerPrefs::SetInt("MONEY", PlayerPrefs::GetInt("MONEY") + _money); }
+// The stored value of key, brought into lo..hi; 0 when the key was never stored.
+int ReadInRange(const std::string& key, int lo, int hi) {
+    if (!PlayerPrefs::HasKey(key)) return 0;
+    const int v = PlayerPrefs::GetInt(key);
+    if (v >= lo && v <= hi) return v;
+    const int kept = v < lo ? lo : hi;
+    platform::Debug::LogWarning("stored " + key + "=" + std::to_string(v) + " is outside " + std::to_string(lo) +
+                                ".." + std::to_string(hi) + "; using " + std::to_string(kept));
+    return kept;
+}
 
-int GameData::getSkinFruitInfo() { return PlayerPrefs::GetInt("FRUIT_SKIN"); }
+int Clamp(long long v, int lo, int hi) { return static_cast<int>(v < lo ? lo : v > hi ? hi : v); }
+
+}  // namespace
+
+int GameData::getCurrentLevel() { return ReadInRange("LEVEL", 1, MaxLevel); }
+void GameData::setCurrentLevel(int _level) { PlayerPrefs::SetInt("LEVEL", Clamp(_level, 1, MaxLevel)); }
+
+int GameData::getCurrentMoney() { return ReadInRange("MONEY", 0, MaxMoney); }
+void GameData::setCurrentMoney(int _money) {
+    PlayerPrefs::SetInt("MONEY", Clamp(static_cast<long long>(getCurrentMoney()) + _money, 0, MaxMoney));
+}
+
+int GameData::getSkinFruitInfo() { return ReadInRange("FRUIT_SKIN", 1, MaxFruitSkin); }
 void GameData::setUnLockeFruitSkin(int i) { PlayerPrefs::SetInt("FRUIT_SKIN", i); }
 
-bool GameData::getSkinKinefInfo(int i) { return PlayerPrefs::GetInt(KinefKey(i)) != 0; }
+bool GameData::getSkinKinefInfo(int i) { return ReadInRange(KinefKey(i), 0, 1) != 0; }
 void GameData::SetUnlockedKinefSkin(int i) { PlayerPrefs::SetInt(KinefKey(i), 1); }
 
 void GameData::setKinefSkinInfo() {
@@ -24,7 +43,7 @@ void GameData::setKinefSkinInfo() {
     SetUnlockedKinefSkin(1);
 }
 
-int GameData::getSelectKinefSkin() { return PlayerPrefs::GetInt("SELECT_SKIN"); }
+int GameData::getSelectKinefSkin() { return ReadInRange("SELECT_SKIN", 1, MaxKnivesSkin); }
 void GameData::SetSelectKinefSkin(int _skin) { PlayerPrefs::SetInt("SELECT_SKIN", _skin); }
 
 bool GameData::FristEnterAPP() {

@@ -5,16 +5,21 @@
 
 namespace knife {
 
-// Every read and write goes straight to the preference store; nothing is cached.
+// Every read and write goes straight to the preference store; nothing is cached. A stored value
+// outside its key's range (a damaged or edited store) reads as the nearest valid value, with a log
+// line; a key never stored reads as 0, as before the first launch.
 class GameData {
 public:
     static constexpr int MaxFruitSkin = 9;
     static constexpr int MaxKnivesSkin = 9;
+    static constexpr int MaxLevel = 1000000;
+    static constexpr int MaxMoney = 1000000000;
 
     static int getCurrentLevel();
     static void setCurrentLevel(int _level);
     static int getCurrentMoney();
     // Adds a signed amount to the balance (purchases pass a negative one); callers check the balance.
+    // The sum stays within 0..MaxMoney.
     static void setCurrentMoney(int _money);
     static int getSkinFruitInfo();
     static void setUnLockeFruitSkin(int i);

@@ -52,4 +52,45 @@ TEST(GameDataTest, FirstLaunchIsHandledOnceAcrossRestarts) {
     std::filesystem::remove_all(folder);
 }
 
+TEST(GameDataTest, StoredValuesOutsideTheirRangeReadAsTheNearestValidOne) {
+    harness::Harness h;
+    struct Case {
+        const char* key;
+        int stored;
+        int (*read)();
+        int expected;
+    };
+    const Case cases[] = {
+        {"MONEY", -1000, GameData::getCurrentMoney, 0},
+        {"MONEY", 2147483647, GameData::getCurrentMoney, GameData::MaxMoney},
+        {"LEVEL", 2147483647, GameData::getCurrentLevel, GameData::MaxLevel},
+        {"LEVEL", -3, GameData::getCurrentLevel, 1},
+        {"FRUIT_SKIN", -5, GameData::getSkinFruitInfo, 1},
+        {"FRUIT_SKIN", 40, GameData::getSkinFruitInfo, GameData::MaxFruitSkin},
+        {"SELECT_SKIN", 99, GameData::getSelectKinefSkin, GameData::MaxKnivesSkin},
+        {"SELECT_SKIN", 0, GameData::getSelectKinefSkin, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + "=" + std::to_string(c.stored));
+        PlayerPrefs::SetInt(c.key, c.stored);
+        EXPECT_EQ(c.read(), c.expected);
+        EXPECT_TRUE(h.log().Contains(std::string("stored ") + c.key + "="));
+        EXPECT_EQ(PlayerPrefs::GetInt(c.key), c.stored) << "what is stored stays as it was until the game writes";
+    }
+    PlayerPrefs::SetInt("KINEF4", 7);
+    EXPECT_TRUE(GameData::getSkinKinefInfo(4));
+}
+
+TEST(GameDataTest, CoinsAndLevelsStopAtTheirLimitsInsteadOfOverflowing) {
+    harness::Harness h;
+    PlayerPrefs::SetInt("MONEY", GameData::MaxMoney - 5);
+    GameData::setCurrentMoney(2147483647);
+    EXPECT_EQ(GameData::getCurrentMoney(), GameData::MaxMoney);
+    GameData::setCurrentMoney(-2147483647);
+    EXPECT_EQ(GameData::getCurrentMoney(), 0);
+    PlayerPrefs::SetInt("LEVEL", 2147483647);
+    GameData::setCurrentLevel(GameData::getCurrentLevel() + 1);
+    EXPECT_EQ(GameData::getCurrentLevel(), GameData::MaxLevel);
+}
+
 }  // namespace
