@@ -82,7 +82,8 @@ bool AutoplayBot::ChooseTap(platform::Vector2& at) {
         if (spinning) return false;
         if (!spunThisVisit_ && coins >= kRouletteCost && TappableButton(*shop, "UnlockButton", at)) {
             spunThisVisit_ = true;
-            stats_.spent += kRouletteCost;
+            // What the roulette takes is counted from the balance, not from the tap.
+            spinFrom_ = coins;
             return true;
         }
         return TappableButton(*shop, "ExitButton", at);
@@ -227,6 +228,15 @@ void AutoplayBot::CountSlices() {
 
 void AutoplayBot::AfterFrame() {
     CountSlices();
+    if (spinFrom_ >= 0) {
+        const int coins = knife::GameData::getCurrentMoney();
+        if (coins != spinFrom_) {
+            stats_.spent += std::max(0, spinFrom_ - coins);
+            spinFrom_ = -1;
+        } else if (!ShownPanel("KnivesShop")) {
+            spinFrom_ = -1;  // the roulette charged nothing
+        }
+    }
     if (phase_ == Phase::Finishing && knife::GameData::getCurrentLevel() > levelAtStart_) {
         ++stats_.won;
         phase_ = Phase::Waiting;

@@ -83,6 +83,7 @@ private:
     float idleSince_ = 0;   // last time a button was pressed or an ad ended
     int shopVisitedAt_ = -1;  // the balance at the last shop visit
     bool spunThisVisit_ = false;
+    int spinFrom_ = -1;  // the balance when the bot last spun the roulette, until the charge shows
     std::string openingBox_;
     std::unordered_set<const platform::GameObject*> loose_;
 };
