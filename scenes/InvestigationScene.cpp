@@ -35,6 +35,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/UI.h"
 #include "scenes/GameSwitch.h"
+#include "scenes/InvestigationEconomy.h"
 #include "scenes/InvestigationGameScreen.h"
 #include "scenes/InvestigationLook.h"
 #include "scenes/InvestigationPopups.h"
@@ -105,10 +106,10 @@ void BuildScreens(platform::Transform& root) {
     BuildFindCluePopup(root);
     AddPopup<FrameEndingWin>(root, "FrameEndingWin", "Case solved");
     AddPopup<FrameEndingFail>(root, "FrameEndingFail", "The trail went cold");
-    AddPopup<FrameShop>(root, "FrameShop", "Shop");
-    AddPopup<FrameLive>(root, "FrameLive", "Lives");
-    AddPopup<FrameFirstOfDay>(root, "FrameFirstOfDay", "Daily gift");
-    AddPopup<FrameSettings>(root, "FrameSettings", "Settings");
+    BuildShopPopup(root);
+    BuildLivePopup(root);
+    BuildFirstOfDayPopup(root);
+    BuildSettingsPopup(root);
     AddPopup<FrameReport>(root, "FrameReport", "How was it?");
     AddPopup<FrameQuitApp>(root, "FrameQuitApp", "Leave the game?");
 }
@@ -149,6 +150,7 @@ void RegisterInvestigationTemplates() {
     RegisterSprite("Investigation/panel", {"rounded", Color::White(), "panel", 900, 1100});
     RegisterSprite("Investigation/button", {"rounded", kInvBrass, "button", 560, 150});
     RegisterGameScreenArt();
+    RegisterEconomyArt();
     auto& registry = platform::Resources::Registry();
     if (!registry.Contains("FadeBg")) registry.RegisterTemplate("FadeBg", FullScreenImage("FadeBg", Color::Black()));
     if (!registry.Contains("PopupBg")) {

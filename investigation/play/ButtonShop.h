@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
@@ -61,12 +62,14 @@ public:
     int AddProgess() const { return addProgess; }
 
 private:
-    void LaunchCoin(platform::Vector2 end, int startCoin, int addCoin, int count,
-                    const std::function<void()>& onComplete, const std::function<void(int)>& onAdd);
+    struct Gain;
+    void LaunchCoin(platform::Vector2 end, const std::shared_ptr<Gain>& gain);
+    void Landed(const Gain& gain);
     void OnPlayerChange(PlayerModel& player);
 
     int addProgess = 0;
-    // Raised by each new gain so landings of an earlier one no longer count.
+    // Raised by each new gain: coins of an earlier one still in flight land without counting, and
+    // its callbacks are not called.
     int animationId = 0;
     platform::Sequence seqAddCoin;
     bool isStart = false;
