@@ -125,7 +125,7 @@ void PlayerModel::LoadStartTime() {
     const int64_t now = Clock::NowTicks();
     PlayerPrefs::SetString("GameStartTime", std::to_string(now));
     PlayerPrefs::Save();
-    if (DayOfYear(previous) != DayOfYear(now)) isFirstStartOfDay = true;
+    if (!IsSameDate(previous, now)) isFirstStartOfDay = true;
 }
 
 void PlayerModel::OnChange() { EventChange.Invoke(*this); }
@@ -141,7 +141,7 @@ void PlayerModel::AddLive() {
 }
 
 bool PlayerModel::BuyLiveToMax() {
-    if (coin <= BuyLiveToMaxCoin) return false;
+    if (coin < BuyLiveToMaxCoin) return false;
     coin -= BuyLiveToMaxCoin;
     live = LiveMax;
     Save();
@@ -201,6 +201,10 @@ std::optional<int64_t> PlayerModel::ParseTicks(const std::string& text) {
 int PlayerModel::DayOfYear(int64_t ticks) {
     const int64_t days = FloorDiv(ticks, Clock::TicksPerDay);
     return static_cast<int>(days - DaysFromCivil(YearOfDays(days), 1, 1) + 1);
+}
+
+bool PlayerModel::IsSameDate(int64_t a, int64_t b) {
+    return FloorDiv(a, Clock::TicksPerDay) == FloorDiv(b, Clock::TicksPerDay);
 }
 
 platform::Routine PlayerModel::RefillRoutine() {

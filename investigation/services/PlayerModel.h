@@ -52,8 +52,8 @@ public:
     void Save();
     // Reads every field with its default; fires nothing.
     void Load();
-    // Stores this start's time and sets isFirstStartOfDay when the day of the year differs from the
-    // previous start's (the year is not compared).
+    // Stores this start's time and sets isFirstStartOfDay when its calendar date (year and day)
+    // differs from the previous start's, so a return on the same day a year later still counts.
     void LoadStartTime();
     void OnChange();
 
@@ -61,8 +61,8 @@ public:
     void MinusLive();
     // No upper bound: a rewarded ad may take lives above LiveMax until the next refill.
     void AddLive();
-    // Needs strictly more than BuyLiveToMaxCoin coins; false and nothing changed otherwise. The
-    // refill clock is left alone.
+    // Needs at least BuyLiveToMaxCoin coins; false and nothing changed otherwise. The refill clock
+    // is left alone.
     bool BuyLiveToMax();
 
     // Whole seconds until the next life is due, 0 once it is.
@@ -87,6 +87,8 @@ public:
     static std::optional<int64_t> ParseTicks(const std::string& text);
     // Day of the year (1 to 366) of the local date holding ticks.
     static int DayOfYear(int64_t ticks);
+    // Whether two tick counts fall on the same local calendar date.
+    static bool IsSameDate(int64_t a, int64_t b);
 
 private:
     platform::Routine RefillRoutine();

@@ -88,10 +88,10 @@ TEST_F(PlayerModelTest, FirstStartEverGivesDefaultsAndStoresTheRefillClock) {
     EXPECT_FALSE(h.log().Contains("PlayerModel"));
 }
 
-TEST(PlayerModelDayTest, FirstStartEverOnTheFirstDayOfAYearIsNotAFirstStartOfDay) {
+TEST(PlayerModelDayTest, FirstStartEverOnTheFirstDayOfAYearIsAFirstStartOfDay) {
     harness::Harness h(Options(Clock::FromDate(2027, 1, 1) + 9 * kHour));
     int changes = 0;
-    EXPECT_FALSE(CreateModel(changes).isFirstStartOfDay);
+    EXPECT_TRUE(CreateModel(changes).isFirstStartOfDay) << "1 January of the year 1 is another date";
 }
 
 struct RefillCase {
@@ -212,9 +212,9 @@ struct DayCase {
     bool firstOfDay;
 };
 
-class PlayerModelDayOfYearTest : public ::testing::TestWithParam<DayCase> {};
+class PlayerModelStartDateTest : public ::testing::TestWithParam<DayCase> {};
 
-TEST_P(PlayerModelDayOfYearTest, FirstStartOfDayComparesTheDayOfTheYearOnly) {
+TEST_P(PlayerModelStartDateTest, FirstStartOfDayComparesTheCalendarDate) {
     const DayCase& c = GetParam();
     const auto folder = harness::MakeTempFolder("ft-playermodel-day");
     {
@@ -233,7 +233,7 @@ TEST_P(PlayerModelDayOfYearTest, FirstStartOfDayComparesTheDayOfTheYearOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    PlayerModel, PlayerModelDayOfYearTest,
+    PlayerModel, PlayerModelStartDateTest,
     ::testing::Values(
         DayCase{"SameDayLater", Clock::FromDate(2026, 12, 22) + 8 * kHour, Clock::FromDate(2026, 12, 22) + 23 * kHour,
                 false},
@@ -242,10 +242,10 @@ INSTANTIATE_TEST_SUITE_P(
         DayCase{"NewYearsEveToNewYear", Clock::FromDate(2026, 12, 31) + 20 * kHour,
                 Clock::FromDate(2027, 1, 1) + 8 * kHour, true},
         DayCase{"SameDayOfTheYearAYearLater", Clock::FromDate(2026, 12, 22) + 10 * kHour,
-                Clock::FromDate(2027, 12, 22) + 10 * kHour, false},
-        // Day 60 of both years, although the dates differ.
-        DayCase{"LeapDayMatchesTheFirstOfMarch", Clock::FromDate(2027, 3, 1) + kHour,
-                Clock::FromDate(2028, 2, 29) + kHour, false},
+                Clock::FromDate(2027, 12, 22) + 10 * kHour, true},
+        // Day 60 of both years, yet different dates.
+        DayCase{"LeapDayAndTheFirstOfMarch", Clock::FromDate(2027, 3, 1) + kHour,
+                Clock::FromDate(2028, 2, 29) + kHour, true},
         DayCase{"LastDayOfALeapYear", Clock::FromDate(2028, 12, 30) + kHour, Clock::FromDate(2028, 12, 31) + kHour,
                 true}),
     [](const auto& p) { return std::string(p.param.name); });
@@ -307,7 +307,7 @@ TEST_F(PlayerModelTest, LivesGoUpAndDownWithoutBoundsAndEverySaveIsAnnounced) {
     EXPECT_EQ(PlayerPrefs::GetInt("Live"), -1);
 }
 
-TEST_F(PlayerModelTest, BuyingLivesNeedsMoreThanTheirPrice) {
+TEST_F(PlayerModelTest, BuyingLivesNeedsTheirPrice) {
     PlayerModel& m = CreateModel(changes);
     const int64_t due = m.liveAddTime;
     struct Case {
@@ -315,7 +315,7 @@ TEST_F(PlayerModelTest, BuyingLivesNeedsMoreThanTheirPrice) {
         bool bought;
         int coinAfter, liveAfter;
     } cases[] = {
-        {1000, 1, false, 1000, 1}, {999, 0, false, 999, 0}, {1001, 2, true, 1, 5}, {5000, 0, true, 4000, 5},
+        {1000, 1, true, 0, 5}, {999, 0, false, 999, 0}, {1001, 2, true, 1, 5}, {5000, 0, true, 4000, 5},
     };
     for (const auto& c : cases) {
         m.coin = c.coin;
