@@ -312,10 +312,10 @@ investigation::FrameFirstOfDay& BuildFirstOfDayPopup(platform::Transform& screen
 }
 
 investigation::FrameSettings& BuildSettingsPopup(platform::Transform& screenRoot) {
-    Shell shell = CreateShell(screenRoot, "FrameSettings", "Settings", 800);
+    Shell shell = CreateShell(screenRoot, "FrameSettings", "Settings", 650);
     platform::Button& close = AddCornerClose(shell.panel);
-    investigation::UISwitch& music = AddSwitch(shell.panel, "SwitchMusic", "Music", 80);
-    investigation::UISwitch& sound = AddSwitch(shell.panel, "SwitchSound", "Sound", -100);
+    investigation::UISwitch& music = AddSwitch(shell.panel, "SwitchMusic", "Music", 40);
+    investigation::UISwitch& sound = AddSwitch(shell.panel, "SwitchSound", "Sound", -130);
 
     auto& frame = Finish<investigation::FrameSettings>(shell);
     frame.buttonClose = &close;
