@@ -38,6 +38,7 @@
 #include "scenes/InvestigationEconomy.h"
 #include "scenes/InvestigationGameScreen.h"
 #include "scenes/InvestigationLook.h"
+#include "scenes/InvestigationMenus.h"
 #include "scenes/InvestigationPopups.h"
 #include "scenes/KnifeArt.h"
 #include "scenes/KnifeWidgets.h"
@@ -86,16 +87,12 @@ F& AddPopup(platform::Transform& root, const std::string& name, const std::strin
 
 void BuildScreens(platform::Transform& root) {
     using namespace investigation;
-    auto& home = AddScreen<FrameHome>(root, "FrameHome", "The Detective's Desk", kInvNight);
-    platform::Button& back = CreateButton(home.transform(), "ButtonKnife", {{0.5f, 0}, {0, 220}, {560, 150}},
-                                          "Investigation/button", "Knife game", 56);
-    back.onClick.Add([] { OpenGame(Game::Knife); });
-    home.gameObject().SetActive(true);
+    BuildHomeScreen(root);
 
-    AddScreen<FrameBookList>(root, "FrameBookList", "Books", kInvNight);
-    AddScreen<FrameChapterList>(root, "FrameChapterList", "Chapters", kInvNight);
-    AddScreen<FrameLevelList>(root, "FrameLevelList", "Levels", kInvNight);
-    AddScreen<FrameLevelLoading>(root, "FrameLevelLoading", "Loading", kInvDusk);
+    BuildBookListScreen(root);
+    BuildChapterListScreen(root);
+    BuildLevelListScreen(root);
+    BuildLevelLoadingScreen(root);
     AddScreen<FrameAnimation>(root, "FrameAnimation", "", kInvDusk);
     BuildGameScreen(root);
 
@@ -150,6 +147,7 @@ void RegisterInvestigationTemplates() {
     RegisterSprite("Investigation/panel", {"rounded", Color::White(), "panel", 900, 1100});
     RegisterSprite("Investigation/button", {"rounded", kInvBrass, "button", 560, 150});
     RegisterGameScreenArt();
+    RegisterMenuArt();
     RegisterEconomyArt();
     auto& registry = platform::Resources::Registry();
     if (!registry.Contains("FadeBg")) registry.RegisterTemplate("FadeBg", FullScreenImage("FadeBg", Color::Black()));

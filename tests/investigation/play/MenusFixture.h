@@ -1,0 +1,84 @@
+// The investigation scene after the launch scene (so the ad placements exist), for the menu
+// screens: what is stored before the scene loads, taps on screen objects, which screens show and
+// the analytics sent.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ads/SdkNetAd.h"
+#include "investigation/play/MgrGame.h"
+#include "investigation/services/MgrFrame.h"
+#include "investigation/services/PlayerModel.h"
+#include "platform/core/Clock.h"
+#include "platform/core/GameObject.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/services/AdMediationSettings.h"
+#include "platform/services/AppEventsSdk.h"
+#include "platform/ui/UI.h"
+#include "scenes/SceneRegistry.h"
+#include "tests/support/Harness.h"
+
+namespace menus_test {
+
+// A screen switch fades out and in over 0.6 s each; a little more lets the last frame land.
+inline constexpr float kFade = 0.7f;
+inline constexpr float kSwitch = 1.3f;
+
+class MenusFixture : public ::testing::Test {
+protected:
+    // Loads (or reloads) the investigation scene; seed writes the store before the scene reads it. Unless asked, today's daily gift has been
+    // taken already, so no popup covers the menus.
+    void Load(const std::function<void()>& seed = {}, bool firstStartOfDay = false) {
+        // The ad layer outlives scene loads: a table of cases reloads only the game's scene.
+        if (!ads::SdkNetAd::ins) {
+            h.ads().Configure(*platform::AdMediationSettings::Preset("always"));
+            h.LoadScene(scenes::kLaunchScene);
+            h.RunUntil([] { return ads::SdkNetAd::ins && ads::SdkNetAd::ins->adapter()->InitFinished(); }, 5);
+            ads::SdkNetAd::LoadAll();
+        }
+        if (!firstStartOfDay) {
+            platform::PlayerPrefs::SetString("GameStartTime", std::to_string(platform::Clock::NowTicks()));
+        }
+        if (seed) seed();
+        h.LoadScene(scenes::kInvestigationScene);
+        h.Step(2);
+    }
+
+    investigation::MgrGame& mgr() { return *investigation::MgrGame::ins; }
+    investigation::PlayerModel& player() { return *mgr().playerModel; }
+
+    template <class T>
+    T& Get() {
+        return investigation::MgrFrame::Get<T>();
+    }
+    template <class T>
+    bool Shown() {
+        return Get<T>().gameObject().activeSelf();
+    }
+    void Tap(const platform::GameObject& obj) { h.Tap(platform::UI::ScreenCenterOf(obj)); }
+    template <class C>
+    void Tap(const C& component) {
+        Tap(component.gameObject());
+    }
+
+    std::vector<platform::AppEvent> Events(const std::string& name) {
+        std::vector<platform::AppEvent> out;
+        for (const auto& e : h.appEvents().events()) {
+            if (e.name == name) out.push_back(e);
+        }
+        return out;
+    }
+    static int IntParam(const platform::AppEvent& e, const std::string& key) {
+        if (!e.parameters || !e.parameters->contains(key)) return -1000;
+        const auto* value = std::get_if<int>(&e.parameters->at(key));
+        return value ? *value : -1000;
+    }
+
+    harness::Harness h;
+};
+
+}  // namespace menus_test
