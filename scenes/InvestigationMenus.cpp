@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "investigation/play/ButtonLive.h"
+#include "investigation/play/ButtonShop.h"
 #include "investigation/play/CellBook.h"
 #include "investigation/play/CellChapter.h"
 #include "investigation/play/CellLevel.h"
@@ -24,6 +26,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UI.h"
 #include "scenes/GameSwitch.h"
+#include "scenes/InvestigationEconomy.h"
 #include "scenes/InvestigationLook.h"
 #include "scenes/KnifeArt.h"
 #include "scenes/KnifeWidgets.h"
@@ -43,21 +46,11 @@ constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr float kBarY = -95;
 
 const Color kShade{0.05f, 0.05f, 0.09f, 0.72f};
-const Color kGold{1.0f, 0.80f, 0.25f, 1};
-const Color kHeart{0.90f, 0.25f, 0.30f, 1};
 const Color kMoon{0.95f, 0.93f, 0.75f, 1};
 const Color kDim{0.55f, 0.55f, 0.58f, 1};
 
 // Titles of the books, in book order; a book past the table is named by its number.
 constexpr const char* kBookNames[] = {"The Lighthouse on Gull Rock", "The Night Express"};
-
-std::vector<uint8_t> HeartPixels(int side) {
-    return PaintPixels(side, side, [](float u, float v) {
-        const float x = (u - 0.5f) * 2.4f, y = (0.45f - v) * 2.4f;
-        const float f = std::pow(x * x + y * y - 1, 3.0f) - x * x * y * y * y;
-        return f <= 0 ? Color::White() : kClearPixel;
-    });
-}
 
 std::vector<uint8_t> CogPixels(int side) {
     return PaintPixels(side, side, [](float u, float v) {
@@ -153,15 +146,6 @@ platform::Transform& CellGrid(GameObject& screen, int columns, Vector2 cellSize,
     return content.transform();
 }
 
-// A top-bar counter: an icon and a number on a dark pill, the whole of it one button.
-platform::Button& Counter(platform::Transform& bar, const std::string& name, float x, float width,
-                          const std::string& icon, Color iconTint) {
-    platform::Button& button = CreateButton(bar, name, {kCentre, {x, 0}, {width, 110}}, "Investigation/menu_pill");
-    button.GetComponent<platform::Image>()->color(Color{0.05f, 0.06f, 0.10f, 0.85f});
-    AddImage(CreateWidget(button.transform(), "Icon", {{0, 0.5f}, {60, 0}, {90, 90}}), icon, iconTint, false);
-    return button;
-}
-
 investigation::CellBook& BookCell(platform::Transform& parent, const std::string& name, float y,
                                   const std::string& heading, const std::string& line, bool placeholder) {
     GameObject& obj = CreateWidget(parent, name, {kCentre, {0, y}, {880, 330}});
@@ -182,13 +166,10 @@ investigation::CellBook& BookCell(platform::Transform& parent, const std::string
 
 void RegisterMenuArt() {
     RegisterSprite("Investigation/menu_round", {"rounded", kInvBrass, "button", 140, 140});
-    RegisterSprite("Investigation/menu_pill", {"rounded", Color::White(), "pill", 340, 110});
     RegisterSprite("Investigation/menu_cell", {"rounded", Color::White(), "cell", 300, 300});
     RegisterSprite("Investigation/menu_disc", {"circle", Color::White(), "disc", 128, 128});
     RegisterSprite("Investigation/menu_fill", {"circle", Color{0.45f, 0.75f, 0.95f, 1}, "fill", 128, 128});
     RegisterSprite("Investigation/menu_hand", {"hand", Color::White(), "hand", 128, 128, ClockHandPixels(128)});
-    RegisterSprite("Investigation/menu_coin", {"circle", kGold, "coin", 96, 96});
-    RegisterSprite("Investigation/menu_heart", {"heart", Color::White(), "heart", 96, 96, HeartPixels(96)});
     RegisterSprite("Investigation/menu_cog", {"cog", Color::White(), "settings", 96, 96, CogPixels(96)});
     RegisterSprite("Investigation/menu_lock", {"lock", Color::White(), "lock", 96, 96, PadlockPixels(96)});
     RegisterSprite("Investigation/menu_moon", {"moon", Color::White(), "night", 96, 96, MoonPixels(96)});
@@ -201,14 +182,10 @@ investigation::FrameHome& BuildHomeScreen(platform::Transform& screenRoot) {
     Heading(obj, "The Detective's Desk", -330);
 
     GameObject& bar = CreateWidget(obj.transform(), "TopBar", {kTop, {0, kBarY}, {1080, 170}});
-    home.buttonShop = &Counter(bar.transform(), "CoinCounter", -320, 360, "Investigation/menu_coin", Color::White());
-    AddText(CreateWidget(home.buttonShop->transform(), "Num", {kCentre, {40, 0}, {240, 100}}), "", 56,
-            platform::TextAnchor::MiddleCenter, kInvPaper);
-    home.buttonLive = &Counter(bar.transform(), "LiveCounter", 90, 380, "Investigation/menu_heart", kHeart);
-    AddText(CreateWidget(home.buttonLive->transform(), "Num", {{0, 0.5f}, {150, 0}, {80, 100}}), "", 56,
-            platform::TextAnchor::MiddleCenter, kInvPaper);
-    AddText(CreateWidget(home.buttonLive->transform(), "Time", {{0, 0.5f}, {280, 0}, {180, 100}}), "", 44,
-            platform::TextAnchor::MiddleCenter, kInvPaper);
+    // The counters open the shop and the lives screen themselves; the home screen's handlers only
+    // open them again, which changes nothing.
+    home.buttonShop = BuildCoinCounter(bar.transform(), kCentre, {-320, 0}).button;
+    home.buttonLive = BuildLiveCounter(bar.transform(), kCentre, {90, 0}).button;
     home.buttonSetting = &RoundButton(bar.transform(), "ButtonSetting", {440, -85}, "");
     AddImage(CreateWidget(home.buttonSetting->transform(), "Icon", {kCentre, {0, 0}, {96, 96}}), "Investigation/menu_cog",
              kInvInk, false);

@@ -8,6 +8,7 @@
 
 #include "ads/AnEventName.h"
 #include "ads/AnEventParameterName.h"
+#include "investigation/play/ButtonShop.h"
 #include "investigation/play/CellBook.h"
 #include "investigation/play/CellChapter.h"
 #include "investigation/play/CellLevel.h"
@@ -19,6 +20,8 @@
 #include "investigation/play/FrameLevelList.h"
 #include "investigation/play/FrameLevelLoading.h"
 #include "investigation/play/FrameLive.h"
+#include "investigation/play/FrameSettings.h"
+#include "investigation/play/FrameShop.h"
 #include "tests/investigation/play/MenusFixture.h"
 
 namespace {
@@ -85,6 +88,34 @@ TEST_F(MenusTest, HomeLogsItsOpeningOnceWithTheStoredProgress) {
     h.Step(2);
     EXPECT_TRUE(Shown<FrameHome>());
     EXPECT_EQ(Events(Names::HomeOpen).size(), 1u);
+}
+
+TEST_F(MenusTest, HomeCountersAndSettingsOpenTheirScreensOverTheHomeScreen) {
+    struct Case {
+        const char* name;
+        platform::Ref<platform::Button> FrameHome::*button;
+        bool (MenusTest::*shown)();
+    };
+    const Case cases[] = {
+        {"coins", &FrameHome::buttonShop, &MenusTest::Shown<FrameShop>},
+        {"lives", &FrameHome::buttonLive, &MenusTest::Shown<FrameLive>},
+        {"settings", &FrameHome::buttonSetting, &MenusTest::Shown<FrameSettings>},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load();
+        FrameHome& home = Get<FrameHome>();
+        ASSERT_TRUE(home.*c.button);
+        Tap(*(home.*c.button));
+        h.RunFor(kFade);
+        EXPECT_TRUE((this->*c.shown)());
+        EXPECT_TRUE(Shown<FrameHome>());
+    }
+    // The counters show the stored coins and lives.
+    player().coin = 321;
+    player().Save();
+    h.Step(2);
+    EXPECT_EQ(Get<FrameHome>().buttonShop->GetComponent<ButtonShop>()->textNum->text(), "321");
 }
 
 TEST_F(MenusTest, HomePlayGoesToTheLoadingScreenOrForAChaptersFirstLevelToItsStoryAndWithoutLivesToTheLivesScreen) {
