@@ -24,8 +24,8 @@ public:
     // 0 until the player leaves through play (1) or the book list (2).
     int playMethod = 0;
 
-    // Once per run: binds the buttons and logs
-    // the home screen's opening with the player's coins, lives and progress.
+    // Once per run: binds the buttons and logs the home screen's opening with the player's coins,
+    // lives and progress.
     void Start() override;
 
 private:
