@@ -40,6 +40,7 @@
 #include "scenes/InvestigationLook.h"
 #include "scenes/InvestigationMenus.h"
 #include "scenes/InvestigationPopups.h"
+#include "scenes/InvestigationStory.h"
 #include "scenes/KnifeArt.h"
 #include "scenes/KnifeWidgets.h"
 
@@ -93,7 +94,7 @@ void BuildScreens(platform::Transform& root) {
     BuildChapterListScreen(root);
     BuildLevelListScreen(root);
     BuildLevelLoadingScreen(root);
-    AddScreen<FrameAnimation>(root, "FrameAnimation", "", kInvDusk);
+    BuildAnimationScreen(root);
     BuildGameScreen(root);
 
     BuildPausePopup(root);
@@ -101,13 +102,13 @@ void BuildScreens(platform::Transform& root) {
     BuildTimeIsUpPopup(root);
     BuildUnlockHintPopup(root);
     BuildFindCluePopup(root);
-    AddPopup<FrameEndingWin>(root, "FrameEndingWin", "Case solved");
-    AddPopup<FrameEndingFail>(root, "FrameEndingFail", "The trail went cold");
+    BuildEndingWinPopup(root);
+    BuildEndingFailPopup(root);
     BuildShopPopup(root);
     BuildLivePopup(root);
     BuildFirstOfDayPopup(root);
     BuildSettingsPopup(root);
-    AddPopup<FrameReport>(root, "FrameReport", "How was it?");
+    BuildReportPopup(root);
     AddPopup<FrameQuitApp>(root, "FrameQuitApp", "Leave the game?");
 }
 
@@ -149,6 +150,7 @@ void RegisterInvestigationTemplates() {
     RegisterGameScreenArt();
     RegisterMenuArt();
     RegisterEconomyArt();
+    RegisterStoryArt();
     auto& registry = platform::Resources::Registry();
     if (!registry.Contains("FadeBg")) registry.RegisterTemplate("FadeBg", FullScreenImage("FadeBg", Color::Black()));
     if (!registry.Contains("PopupBg")) {

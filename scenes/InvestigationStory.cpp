@@ -1,0 +1,263 @@
+#include "scenes/InvestigationStory.h"
+
+#include <string>
+
+#include "investigation/play/AniMove.h"
+#include "investigation/play/ButtonShop.h"
+#include "investigation/play/ComRotZ.h"
+#include "investigation/play/EndingClue.h"
+#include "investigation/play/FrameAnimation.h"
+#include "investigation/play/FrameEndingFail.h"
+#include "investigation/play/FrameEndingWin.h"
+#include "investigation/play/FrameReport.h"
+#include "investigation/services/ComPopFrame.h"
+#include "investigation/services/PlayerModel.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UI.h"
+#include "scenes/InvestigationEconomy.h"
+#include "scenes/InvestigationLook.h"
+#include "scenes/KnifeArt.h"
+#include "scenes/KnifeWidgets.h"
+
+namespace scenes {
+
+using platform::Color;
+using platform::GameObject;
+using platform::TextAnchor;
+using platform::Vector2;
+
+namespace {
+
+constexpr const char* kPanelSprite = "Investigation/panel";
+constexpr const char* kButtonSprite = "Investigation/button";
+// Registered with the coin and lives counters.
+constexpr const char* kCoinSprite = "Investigation/coin";
+constexpr const char* kHeartSprite = "Investigation/heart";
+constexpr const char* kSpinnerSprite = "Investigation/spinner";
+constexpr const char* kCoverSprite = "Investigation/Story/cover";
+constexpr const char* kBannerSprite = "Investigation/Story/banner";
+constexpr Vector2 kCentre{0.5f, 0.5f};
+constexpr Vector2 kHalfButton{390, 140};
+constexpr Vector2 kCornerButton{120, 120};
+// More than any chapter has level clues; the spare ones stay hidden.
+constexpr int kClueSlots = 4;
+constexpr float kClueSide = 190;
+constexpr int kAdAward = investigation::PlayerModel::AwardUnLockLevel * investigation::FrameEndingWin::AdAwardFactor;
+
+const Color kBadge{0.90f, 0.25f, 0.30f, 1};
+const Color kCover{0.12f, 0.10f, 0.14f, 0.92f};
+
+struct Shell {
+    GameObject& screen;
+    platform::Transform& panel;
+};
+
+// The screen object goes inactive before anything is added, so no component wakes (and reads its
+// fields) before the builder has wired them.
+Shell CreateShell(platform::Transform& root, const std::string& name, const std::string& title, float height) {
+    GameObject& obj = CreateStretched(root, name);
+    obj.SetActive(false);
+    GameObject& panel = CreateWidget(obj.transform(), "Popup", {kCentre, {0, 0}, {900, height}});
+    AddImage(panel, kPanelSprite, kInvPaper);
+    AddText(CreateWidget(panel.transform(), "Title", {{0.5f, 1}, {0, -110}, {820, 140}}), title, 72,
+            TextAnchor::MiddleCenter, kInvInk);
+    return {obj, panel.transform()};
+}
+
+template <class F>
+F& Finish(const Shell& shell) {
+    shell.screen.AddComponent<investigation::ComPopFrame>().enabled(false);
+    return shell.screen.AddComponent<F>();
+}
+
+platform::Text& AddLabel(platform::Transform& parent, const std::string& name, const Place& place,
+                         const std::string& text, int fontSize = 48, Color color = kInvInk) {
+    return AddText(CreateWidget(parent, name, place), text, fontSize, TextAnchor::MiddleCenter, color);
+}
+
+platform::Button& AddButton(platform::Transform& parent, const std::string& name, Vector2 at, Vector2 size,
+                            const std::string& caption, int fontSize = 52) {
+    return CreateButton(parent, name, {kCentre, at, size}, kButtonSprite, caption, fontSize);
+}
+
+platform::Image& AddPicture(platform::Transform& parent, const std::string& name, const Place& place) {
+    platform::Image& image = AddImage(CreateWidget(parent, name, place), {}, Color::White(), false);
+    image.preserveAspect = true;
+    return image;
+}
+
+GameObject& Group(platform::Transform& parent, const std::string& name) { return CreateStretched(parent, name); }
+
+investigation::EndingClue& BuildClueSlot(platform::Transform& parent, int index, float x, float y) {
+    GameObject& obj = CreateWidget(parent, "EndingClue" + std::to_string(index + 1), {kCentre, {x, y}, {kClueSide, kClueSide}});
+    AddImage(obj, kPanelSprite, kInvDesk, false);
+    platform::Image& picture = AddPicture(obj.transform(), "ImageClue", {kCentre, {0, 0}, {kClueSide - 24, kClueSide - 24}});
+    GameObject& cover = CreateStretched(obj.transform(), "ImageBlack");
+    platform::Image& black = AddImage(cover, kCoverSprite, kCover, false);
+    AddLabel(cover.transform(), "Mark", {kCentre, {0, 0}, {kClueSide, kClueSide}}, "?", 110, kInvBrass);
+    auto& slot = obj.AddComponent<investigation::EndingClue>();
+    slot.imageClue = &picture;
+    slot.imageBlack = &black;
+    obj.SetActive(false);
+    return slot;
+}
+
+}  // namespace
+
+void RegisterStoryArt() {
+    RegisterSprite(kCoverSprite, {"rounded", Color::White(), "cover", 190, 190});
+    RegisterSprite(kBannerSprite, {"rounded", Color::White(), "banner", 1000, 180});
+}
+
+investigation::FrameAnimation& BuildAnimationScreen(platform::Transform& screenRoot) {
+    GameObject& screen = CreateStretched(screenRoot, "FrameAnimation");
+    screen.SetActive(false);
+    AddImage(screen, {}, kInvDusk);
+
+    // The banner waits below the screen and rises into place once the story has come in.
+    GameObject& banner = CreateWidget(screen.transform(), "Title", {kCentre, {0, -1150}, {1000, 170}});
+    AddImage(banner, kBannerSprite, kInvBrass, false);
+    platform::Text& title = AddLabel(banner.transform(), "TextTitle", {kCentre, {0, 0}, {940, 150}}, "", 64, kInvInk);
+    auto& move = banner.AddComponent<investigation::AniMove>();
+    move.end = {0, -560};
+
+    GameObject& dialog = CreateWidget(screen.transform(), "Dialog", {kCentre, {0, -790}, {1000, 250}});
+    AddImage(dialog, kPanelSprite, kInvPaper, false);
+    platform::Text& desc = AddLabel(dialog.transform(), "TextDesc", {kCentre, {0, 0}, {920, 210}}, "", 42, kInvInk);
+    desc.bestFit = true;
+    desc.resizeTextMinSize = 24;
+    desc.resizeTextMaxSize = 42;
+    dialog.transform().localScale({1, 0, 1});
+
+    // The whole screen takes the tap that skips; it draws nothing but its hint.
+    GameObject& skipObj = CreateStretched(screen.transform(), "ButtonSkip");
+    platform::Image& catcher = AddImage(skipObj, {}, Color::Clear());
+    auto& skip = skipObj.AddComponent<platform::Button>();
+    skip.targetGraphic = &catcher;
+    skip.transition = platform::Selectable::Transition::None;
+    AddText(CreateWidget(skipObj.transform(), "Caption", {{0.5f, 0}, {0, 70}, {600, 70}}), "Tap to skip", 40,
+            TextAnchor::MiddleCenter, Color{1, 1, 1, 0.7f});
+
+    auto& frame = screen.AddComponent<investigation::FrameAnimation>();
+    frame.buttonSkip = &skip;
+    frame.textTitle = &title;
+    frame.textDesc = &desc;
+    frame.titleRect = &platform::UI::RectOf(banner);
+    frame.dialogRect = &platform::UI::RectOf(dialog);
+    frame.titleMove = &move;
+    return frame;
+}
+
+investigation::FrameEndingWin& BuildEndingWinPopup(platform::Transform& screenRoot) {
+    Shell shell = CreateShell(screenRoot, "FrameEndingWin", "Case solved", 1560);
+    platform::Transform& panel = shell.panel;
+    platform::Button& back = CreateButton(panel, "ButtonBack", {{0, 1}, {80, -80}, kCornerButton}, kButtonSprite, "<", 56);
+    platform::Image& actor = AddPicture(panel, "ImageActor", {kCentre, {0, 250}, {320, 420}});
+
+    AddLabel(panel, "CluesLabel", {kCentre, {0, 10}, {800, 60}}, "Clues of this chapter", 40);
+    std::vector<platform::Ref<investigation::EndingClue>> slots;
+    const float gap = kClueSide + 20;
+    for (int i = 0; i < kClueSlots; ++i) {
+        const float x = (static_cast<float>(i) - (kClueSlots - 1) / 2.0f) * gap;
+        slots.emplace_back(&BuildClueSlot(panel, i, x, -120));
+    }
+
+    // The award: the coins on offer, taken as they are or five times over after a video.
+    GameObject& award = Group(panel, "AwardCoin");
+    platform::Text& addCoin = AddLabel(award.transform(), "TextAddCoin", {kCentre, {40, -330}, {300, 110}}, "0", 84,
+                                       kInvBrass);
+    AddImage(CreateWidget(addCoin.transform(), "Coin", {{0, 0.5f}, {-50, 0}, {90, 90}}), kCoinSprite, Color::White(),
+             false);
+    platform::Button& take = AddButton(award.transform(), "ButtonCoin", {-210, -560}, kHalfButton, "Take");
+    platform::Button& watch = AddButton(award.transform(), "ButtonAd", {210, -560}, kHalfButton, "Watch", 52);
+    // While no video is ready a spinner turns on the button; once one is, the badge tells its worth.
+    GameObject& adLoading = CreateWidget(watch.transform(), "AdLoading", {{1, 1}, {-30, -10}, {72, 72}});
+    AddImage(adLoading, kSpinnerSprite, kInvPaper, false);
+    adLoading.AddComponent<investigation::ComRotZ>().speed = -270;
+    GameObject& adCoin = CreateWidget(watch.transform(), "AdCoin", {{1, 1}, {-20, 10}, {130, 64}});
+    AddImage(adCoin, kButtonSprite, kBadge, false);
+    AddLabel(adCoin.transform(), "Text", {kCentre, {0, 0}, {130, 64}}, "+" + std::to_string(kAdAward), 38, Color::White());
+
+    GameObject& rest = Group(panel, "Buttons");
+    auto& group = rest.AddComponent<platform::CanvasGroup>();
+    platform::Button& list = AddButton(rest.transform(), "ButtonList", {-210, -560}, kHalfButton, "Levels");
+    platform::Button& next = AddButton(rest.transform(), "ButtonNext", {210, -560}, kHalfButton, "Next");
+
+    investigation::ButtonShop& counter = BuildCoinCounter(panel, {0.5f, 1}, {0, -240});
+    counter.aniStartPos = &addCoin.transform();
+
+    auto& frame = Finish<investigation::FrameEndingWin>(shell);
+    frame.buttonBack = &back;
+    frame.buttonList = &list;
+    frame.buttonNext = &next;
+    frame.buttonAd = &watch;
+    frame.buttonCoin = &take;
+    frame.imageActor = &actor;
+    frame.clueList = std::move(slots);
+    frame.buttonShop = &counter;
+    frame.buttons = &group;
+    frame.goAwardCoin = &award;
+    frame.goAdLoading = &adLoading;
+    frame.goAdCoin = &adCoin;
+    frame.textAddCoin = &addCoin;
+    return frame;
+}
+
+investigation::FrameEndingFail& BuildEndingFailPopup(platform::Transform& screenRoot) {
+    Shell shell = CreateShell(screenRoot, "FrameEndingFail", "The trail went cold", 1300);
+    platform::Transform& panel = shell.panel;
+    platform::Image& actor = AddPicture(panel, "ImageActor", {kCentre, {0, 260}, {300, 400}});
+    platform::Text& fail = AddLabel(panel, "TextFail", {kCentre, {0, -60}, {800, 200}}, "", 44);
+    fail.bestFit = true;
+    fail.resizeTextMinSize = 24;
+    fail.resizeTextMaxSize = 44;
+
+    GameObject& lives = CreateWidget(panel, "Lives", {kCentre, {0, -250}, {400, 120}});
+    AddImage(CreateWidget(lives.transform(), "Heart", {kCentre, {-70, 0}, {100, 100}}), kHeartSprite, Color::White(),
+             false);
+    platform::Text& live = AddLabel(lives.transform(), "TextLive", {kCentre, {50, 0}, {120, 110}}, "", 72);
+    // Drawn white over the count; it fades and drops as the life goes.
+    platform::Text& liveFade = AddLabel(lives.transform(), "TextLiveFade", {kCentre, {50, 0}, {120, 110}}, "", 72,
+                                        Color::White());
+    liveFade.gameObject().SetActive(false);
+
+    platform::Button& back = AddButton(panel, "ButtonBack", {-210, -480}, kHalfButton, "Levels");
+    platform::Button& replay = AddButton(panel, "ButtonReplay", {210, -480}, kHalfButton, "Replay");
+
+    auto& frame = Finish<investigation::FrameEndingFail>(shell);
+    frame.buttonBack = &back;
+    frame.buttonReplay = &replay;
+    frame.imageActor = &actor;
+    frame.textFail = &fail;
+    frame.textLive = &live;
+    frame.textLiveFade = &liveFade;
+    return frame;
+}
+
+investigation::FrameReport& BuildReportPopup(platform::Transform& screenRoot) {
+    Shell shell = CreateShell(screenRoot, "FrameReport", "How was it?", 800);
+    platform::Transform& panel = shell.panel;
+    platform::Button& close = CreateButton(panel, "ButtonClose", {{1, 1}, {-80, -80}, kCornerButton}, kButtonSprite, "X", 56);
+
+    GameObject& question = Group(panel, "Question");
+    AddLabel(question.transform(), "Ask", {kCentre, {0, 60}, {800, 140}}, "Did you enjoy this case?");
+    platform::Button& like = AddButton(question.transform(), "ButtonLike", {-210, -170}, kHalfButton, "Like");
+    platform::Button& dislike = AddButton(question.transform(), "ButtonDislike", {210, -170}, kHalfButton, "Dislike");
+
+    platform::Text& thanks = AddLabel(panel, "TextThanks", {kCentre, {0, -40}, {800, 160}}, "Thank you!", 64);
+    thanks.gameObject().SetActive(false);
+
+    auto& frame = Finish<investigation::FrameReport>(shell);
+    frame.buttonClose = &close;
+    frame.buttonLike = &like;
+    frame.buttonDislike = &dislike;
+    frame.goQuestion = &question;
+    frame.textThanks = &thanks;
+    return frame;
+}
+
+}  // namespace scenes
