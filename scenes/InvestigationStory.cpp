@@ -93,9 +93,11 @@ platform::Image& AddPicture(platform::Transform& parent, const std::string& name
 GameObject& Group(platform::Transform& parent, const std::string& name) { return CreateStretched(parent, name); }
 
 investigation::EndingClue& BuildClueSlot(platform::Transform& parent, int index, float x, float y) {
-    GameObject& obj = CreateWidget(parent, "EndingClue" + std::to_string(index + 1), {kCentre, {x, y}, {kClueSide, kClueSide}});
+    GameObject& obj =
+        CreateWidget(parent, "EndingClue" + std::to_string(index + 1), {kCentre, {x, y}, {kClueSide, kClueSide}});
     AddImage(obj, kPanelSprite, kInvDesk, false);
-    platform::Image& picture = AddPicture(obj.transform(), "ImageClue", {kCentre, {0, 0}, {kClueSide - 24, kClueSide - 24}});
+    platform::Image& picture =
+        AddPicture(obj.transform(), "ImageClue", {kCentre, {0, 0}, {kClueSide - 24, kClueSide - 24}});
     GameObject& cover = CreateStretched(obj.transform(), "ImageBlack");
     platform::Image& black = AddImage(cover, kCoverSprite, kCover, false);
     AddLabel(cover.transform(), "Mark", {kCentre, {0, 0}, {kClueSide, kClueSide}}, "?", 110, kInvBrass);
@@ -155,7 +157,8 @@ investigation::FrameAnimation& BuildAnimationScreen(platform::Transform& screenR
 investigation::FrameEndingWin& BuildEndingWinPopup(platform::Transform& screenRoot) {
     Shell shell = CreateShell(screenRoot, "FrameEndingWin", "Case solved", 1560);
     platform::Transform& panel = shell.panel;
-    platform::Button& back = CreateButton(panel, "ButtonBack", {{0, 1}, {80, -80}, kCornerButton}, kButtonSprite, "<", 56);
+    platform::Button& back =
+        CreateButton(panel, "ButtonBack", {{0, 1}, {80, -80}, kCornerButton}, kButtonSprite, "<", 56);
     platform::Image& actor = AddPicture(panel, "ImageActor", {kCentre, {0, 250}, {320, 420}});
 
     AddLabel(panel, "CluesLabel", {kCentre, {0, 10}, {800, 60}}, "Clues of this chapter", 40);
@@ -168,8 +171,8 @@ investigation::FrameEndingWin& BuildEndingWinPopup(platform::Transform& screenRo
 
     // The award: the coins on offer, taken as they are or five times over after a video.
     GameObject& award = Group(panel, "AwardCoin");
-    platform::Text& addCoin = AddLabel(award.transform(), "TextAddCoin", {kCentre, {40, -330}, {300, 110}}, "0", 84,
-                                       kInvBrass);
+    platform::Text& addCoin =
+        AddLabel(award.transform(), "TextAddCoin", {kCentre, {40, -330}, {300, 110}}, "0", 84, kInvBrass);
     AddImage(CreateWidget(addCoin.transform(), "Coin", {{0, 0.5f}, {-50, 0}, {90, 90}}), kCoinSprite, Color::White(),
              false);
     platform::Button& take = AddButton(award.transform(), "ButtonCoin", {-210, -560}, kHalfButton, "Take");
@@ -180,7 +183,8 @@ investigation::FrameEndingWin& BuildEndingWinPopup(platform::Transform& screenRo
     adLoading.AddComponent<investigation::ComRotZ>().speed = -270;
     GameObject& adCoin = CreateWidget(watch.transform(), "AdCoin", {{1, 1}, {-20, 10}, {130, 64}});
     AddImage(adCoin, kButtonSprite, kBadge, false);
-    AddLabel(adCoin.transform(), "Text", {kCentre, {0, 0}, {130, 64}}, "+" + std::to_string(kAdAward), 38, Color::White());
+    AddLabel(adCoin.transform(), "Text", {kCentre, {0, 0}, {130, 64}}, "+" + std::to_string(kAdAward), 38,
+             Color::White());
 
     GameObject& rest = Group(panel, "Buttons");
     auto& group = rest.AddComponent<platform::CanvasGroup>();
@@ -221,8 +225,8 @@ investigation::FrameEndingFail& BuildEndingFailPopup(platform::Transform& screen
              false);
     platform::Text& live = AddLabel(lives.transform(), "TextLive", {kCentre, {50, 0}, {120, 110}}, "", 72);
     // Drawn white over the count; it fades and drops as the life goes.
-    platform::Text& liveFade = AddLabel(lives.transform(), "TextLiveFade", {kCentre, {50, 0}, {120, 110}}, "", 72,
-                                        Color::White());
+    platform::Text& liveFade =
+        AddLabel(lives.transform(), "TextLiveFade", {kCentre, {50, 0}, {120, 110}}, "", 72, Color::White());
     liveFade.gameObject().SetActive(false);
 
     platform::Button& back = AddButton(panel, "ButtonBack", {-210, -480}, kHalfButton, "Levels");
@@ -241,7 +245,8 @@ investigation::FrameEndingFail& BuildEndingFailPopup(platform::Transform& screen
 investigation::FrameReport& BuildReportPopup(platform::Transform& screenRoot) {
     Shell shell = CreateShell(screenRoot, "FrameReport", "How was it?", 800);
     platform::Transform& panel = shell.panel;
-    platform::Button& close = CreateButton(panel, "ButtonClose", {{1, 1}, {-80, -80}, kCornerButton}, kButtonSprite, "X", 56);
+    platform::Button& close =
+        CreateButton(panel, "ButtonClose", {{1, 1}, {-80, -80}, kCornerButton}, kButtonSprite, "X", 56);
 
     GameObject& question = Group(panel, "Question");
     AddLabel(question.transform(), "Ask", {kCentre, {0, 60}, {800, 140}}, "Did you enjoy this case?");

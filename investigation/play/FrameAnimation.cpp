@@ -24,7 +24,10 @@ namespace {
 platform::Tween AnchorY(platform::RectTransform& rect, float y, float duration) {
     platform::Ref<platform::RectTransform> ref = &rect;
     return Tweens::AnchorPosY(
-        rect, [ref] { return ref ? ref->anchoredPosition() : Vector2{0, 0}; },
+        rect,
+        [ref] {
+            return ref ? ref->anchoredPosition() : Vector2{0, 0};
+        },
         [ref](Vector2 v) {
             if (ref) ref->anchoredPosition(v);
         },
@@ -76,9 +79,9 @@ void FrameAnimation::Show() {
         copy.transform().SetAsFirstSibling();
         storyAni = copy.GetComponent<AniSystem>();
     } else if (mgr) {
-        platform::Debug::LogError("FrameAnimation: no story for chapter " + std::to_string(mgr->selectChapterIndex + 1) +
-                                  " of book " + std::to_string(mgr->selectBookIndex + 1) +
-                                  "; only its title and text show");
+        platform::Debug::LogError("FrameAnimation: no story for chapter " +
+                                  std::to_string(mgr->selectChapterIndex + 1) + " of book " +
+                                  std::to_string(mgr->selectBookIndex + 1) + "; only its title and text show");
     }
 
     if (buttonSkip) buttonSkip->interactable(false);
@@ -134,7 +137,9 @@ void FrameAnimation::PlayOut() {
     if (dialogRect) seq.Append(Tweens::ScaleY(*dialogRect, 0, DialogOutTime).SetEase(Ease::InCubic));
     seq.AppendInterval(TitleOutDelay);
     if (titleRect && titleMove) {
-        seq.Append(AnchorY(*titleRect, titleMove->start.y, TitleOutTime).SetEase(Ease::Flash));
+        // One trip of the flash: the banner ends hidden where it started, which the default count
+        // of trips (not a whole number) would not do.
+        seq.Append(AnchorY(*titleRect, titleMove->start.y, TitleOutTime).SetEase(Ease::Flash, 1));
     }
     const int shown = showing;
     platform::Ref<FrameAnimation> self = this;
@@ -151,7 +156,9 @@ void FrameAnimation::PlayOut() {
     });
 }
 
-void FrameAnimation::ToGame() { MgrFrame::Transition(*this, MgrFrame::Get<FrameGame>(), TransitionTime, TransitionTime); }
+void FrameAnimation::ToGame() {
+    MgrFrame::Transition(*this, MgrFrame::Get<FrameGame>(), TransitionTime, TransitionTime);
+}
 
 void FrameAnimation::StopAnimations() {
     Tweens::Kill(*this);

@@ -127,7 +127,10 @@ void FrameEndingFail::PlayLiveAni() {
     if (!rect) return;
     platform::Ref<platform::RectTransform> rectRef = rect;
     Tweens::AnchorPosY(
-        *fade, [rectRef] { return rectRef ? rectRef->anchoredPosition() : Vector2{0, 0}; },
+        *fade,
+        [rectRef] {
+            return rectRef ? rectRef->anchoredPosition() : Vector2{0, 0};
+        },
         [rectRef](Vector2 v) {
             if (rectRef) rectRef->anchoredPosition(v);
         },

@@ -128,7 +128,8 @@ void FrameEndingWin::Refresh() {
         played = {mgr->selectBookIndex, mgr->selectChapterIndex, mgr->selectLevelIndex};
     }
 
-    if (imageActor && MgrSprite::ins) imageActor->sprite(MgrSprite::ins->GetActor(played.book, played.chapter, ActorSprite));
+    if (imageActor && MgrSprite::ins)
+        imageActor->sprite(MgrSprite::ins->GetActor(played.book, played.chapter, ActorSprite));
     FillClues(played);
     if (mgr) mgr->NexLevel();
 
@@ -175,9 +176,10 @@ void FrameEndingWin::FillClues(const MgrGame::LevelRef& won) {
             slot->gameObject().SetActive(false);
             continue;
         }
-        const bool found = std::any_of(findList.begin(), findList.end(),
-                                       [clue](const InfoClue& f) { return f.name == clue->name; });
-        platform::SpritePtr sprite = MgrSprite::ins ? MgrSprite::ins->GetClue(won.book, won.chapter, clue->name) : nullptr;
+        const bool found =
+            std::any_of(findList.begin(), findList.end(), [clue](const InfoClue& f) { return f.name == clue->name; });
+        platform::SpritePtr sprite =
+            MgrSprite::ins ? MgrSprite::ins->GetClue(won.book, won.chapter, clue->name) : nullptr;
         slot->Show(std::move(sprite), found);
     }
 }

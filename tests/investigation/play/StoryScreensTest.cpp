@@ -172,6 +172,8 @@ TEST_F(StoryScreensTest, TheStoryOfTheSelectedBookPlaysThenLeavesByItselfForTheG
     ASSERT_TRUE(h.RunUntil([&] { return Shows<FrameGame>() && !Shows<FrameAnimation>(); }, 10));
     h.Step(2);
     EXPECT_FALSE(story.storyAni) << "the story goes with the screen";
+    EXPECT_NEAR(story.titleRect->anchoredPosition().y, story.titleMove->start.y, 0.5f) << "the banner hid again";
+    EXPECT_FLOAT_EQ(story.dialogRect->localScale().y, 0);
     EXPECT_EQ(game().bookIndex, 1);
     EXPECT_EQ(game().chapterIndex, 0);
     EXPECT_EQ(game().levelIndex, 0);
@@ -233,8 +235,7 @@ TEST_P(WinAward, OnlyAFirstClearWithoutAHintAdOffersTheCoins) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StoryScreens, WinAward,
-                         ::testing::Values(WinCase{"FirstClear", 1, false, true},
-                                           WinCase{"Replay", 2, false, false},
+                         ::testing::Values(WinCase{"FirstClear", 1, false, true}, WinCase{"Replay", 2, false, false},
                                            WinCase{"AfterAHintAd", 1, true, false}),
                          [](const auto& param) { return std::string(param.param.name); });
 
