@@ -43,8 +43,8 @@ constexpr const char* kBannerSprite = "Investigation/Story/banner";
 constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kHalfButton{390, 140};
 constexpr Vector2 kCornerButton{120, 120};
-// More than any chapter has level clues; the spare ones stay hidden.
-constexpr int kClueSlots = 4;
+// As many as the longest chapter has level clues; a shorter chapter's spare ones stay hidden.
+constexpr int kClueSlots = 3;
 constexpr float kClueSide = 190;
 constexpr int kAdAward = investigation::PlayerModel::AwardUnLockLevel * investigation::FrameEndingWin::AdAwardFactor;
 
@@ -220,10 +220,12 @@ investigation::FrameEndingFail& BuildEndingFailPopup(platform::Transform& screen
     fail.resizeTextMinSize = 24;
     fail.resizeTextMaxSize = 44;
 
-    GameObject& lives = CreateWidget(panel, "Lives", {kCentre, {0, -250}, {400, 120}});
+    // On a dark pill, so the white count that fades away reads against it.
+    GameObject& lives = CreateWidget(panel, "Lives", {kCentre, {0, -250}, {300, 120}});
+    AddImage(lives, kButtonSprite, kInvDusk, false);
     AddImage(CreateWidget(lives.transform(), "Heart", {kCentre, {-70, 0}, {100, 100}}), kHeartSprite, Color::White(),
              false);
-    platform::Text& live = AddLabel(lives.transform(), "TextLive", {kCentre, {50, 0}, {120, 110}}, "", 72);
+    platform::Text& live = AddLabel(lives.transform(), "TextLive", {kCentre, {50, 0}, {120, 110}}, "", 72, kInvPaper);
     // Drawn white over the count; it fades and drops as the life goes.
     platform::Text& liveFade =
         AddLabel(lives.transform(), "TextLiveFade", {kCentre, {50, 0}, {120, 110}}, "", 72, Color::White());

@@ -298,30 +298,32 @@ TEST_F(StoryScreensTest, WatchingTheAdPaysFiveTimesTheAwardButAnotherScreensAdPa
 }
 
 TEST_F(StoryScreensTest, TheChaptersCluesShowFoundOnesAndCoverTheRest) {
-    // Level 2 of 3 of the first chapter, first cleared now: the clues of levels 1 and 2 are found.
-    player().unLockLevel = 1;
+    // The first of the two levels of book 1's third chapter, first cleared now: its clue is found,
+    // the second level's is covered and the spare slot stays hidden.
+    player().unLockChapter = 2;
     player().Save();
-    Play(0, 0, 1);
+    Play(0, 2, 0);
     auto& win = EndLevel<FrameEndingWin>(true);
-    const InfoChapter& chapter = mgr().books[0]->chapterList[0];
-    ASSERT_EQ(chapter.levelClueList.size(), 3u);
-    ASSERT_GE(win.clueList.size(), 4u);
+    const InfoChapter& chapter = mgr().books[0]->chapterList[2];
+    ASSERT_EQ(chapter.levelClueList.size(), 2u);
+    ASSERT_EQ(win.clueList.size(), 3u);
     for (size_t i = 0; i < win.clueList.size(); ++i) {
         SCOPED_TRACE(i);
         EndingClue& slot = *win.clueList[i];
         if (i >= chapter.levelClueList.size()) {
-            EXPECT_FALSE(slot.gameObject().activeSelf()) << "a spare slot stays hidden";
+            EXPECT_FALSE(slot.gameObject().activeSelf());
             continue;
         }
         ASSERT_TRUE(slot.gameObject().activeSelf());
         ASSERT_TRUE(slot.imageClue->sprite());
         EXPECT_EQ(slot.imageClue->sprite()->name, chapter.levelClueList[i].clue);
-        EXPECT_EQ(slot.IsCovered(), chapter.levelClueList[i].level > 2);
+        EXPECT_EQ(slot.IsCovered(), chapter.levelClueList[i].level > 1);
     }
     // The actor of the chapter, and the selection already on the next level.
     ASSERT_TRUE(win.imageActor->sprite());
     EXPECT_EQ(win.imageActor->sprite()->name, "ending_correct");
-    EXPECT_EQ(mgr().selectLevelIndex, 2);
+    EXPECT_EQ(mgr().selectChapterIndex, 2);
+    EXPECT_EQ(mgr().selectLevelIndex, 1);
 }
 
 TEST_F(StoryScreensTest, NextAfterAChaptersLastLevelPlaysTheNextChapterAfterItsStory) {
