@@ -300,7 +300,7 @@ investigation::FrameFirstOfDay& BuildFirstOfDayPopup(platform::Transform& screen
     investigation::ButtonShop& counter = BuildCoinCounter(shell.panel, kTop, {0, -250});
     platform::Image& gift = AddDecoration(shell.panel, "CoinPile", {kCentre, {0, 40}, {240, 240}}, kCoinSprite);
     AddLabel(shell.panel, "Offer", {kCentre, {0, -150}, {800, 130}},
-             "+" + std::to_string(PlayerModel::FistStartPerDayCoin) + " coins\nfor today's visit", 52);
+             std::string("+").append(std::to_string(PlayerModel::FistStartPerDayCoin)).append(" coins\nfor today's visit"), 52);
     platform::Button& receive = CreateButton(shell.panel, "ButtonReceive", {kBottom, {0, 150}, kWideButton},
                                              kButtonSprite, "Collect", 56);
     counter.aniStartPos = &gift.transform();

@@ -34,7 +34,7 @@ public:
     static inline platform::Ref<platform::GameObject> goAddCoins;
 
     platform::Ref<platform::Text> textNum;
-    // Taken from this object when first enabled.
+    // Taken from this object when first enabled, unless the scene sets it.
     platform::Ref<platform::Button> button;
     // Copied for each flying coin.
     platform::Ref<platform::Image> imageAddCoin;

@@ -55,7 +55,7 @@ void FrameLive::OnDestroy() {
 void FrameLive::OnPlayerChange(PlayerModel& /*player*/) { Layout(); }
 
 void FrameLive::Layout() {
-    if (textCoinLive) textCoinLive->text("+" + std::to_string(PlayerModel::LiveMax));
+    if (textCoinLive) textCoinLive->text(std::string("+").append(std::to_string(PlayerModel::LiveMax)));
     if (textCoinNum) textCoinNum->text(std::to_string(PlayerModel::BuyLiveToMaxCoin));
     if (!playerModel) return;
     const int lives = playerModel->live;
