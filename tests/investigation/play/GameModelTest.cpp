@@ -42,10 +42,21 @@ protected:
     int LastLevel(int book, int chapter) { return mgr().books[book]->chapterList[chapter].levelCount - 1; }
     int LastChapter(int book) { return static_cast<int>(mgr().books[book]->chapterList.size()) - 1; }
 
+    // The unlock and clear events, in order (the screens log others of their own).
     std::vector<std::string> EventNames() {
         std::vector<std::string> names;
-        for (const auto& e : h.appEvents().events()) names.push_back(e.name);
+        for (const auto& e : h.appEvents().events()) {
+            if (e.name.starts_with("unlock_") || e.name.starts_with("clear_")) names.push_back(e.name);
+        }
         return names;
+    }
+    const platform::AppEvent& Event(size_t i) {
+        size_t seen = 0;
+        for (const auto& e : h.appEvents().events()) {
+            if (!e.name.starts_with("unlock_") && !e.name.starts_with("clear_")) continue;
+            if (seen++ == i) return e;
+        }
+        throw std::out_of_range("no such unlock event");
     }
 
     harness::Harness h;
@@ -176,7 +187,7 @@ TEST_F(GameModelTest, TheEndOfAChapterAndOfBookOneLogTheirEventsInOrder) {
     FindAll(first);
     h.Step(1);
     EXPECT_EQ(EventNames(), (std::vector<std::string>{"unlock_level", "clear_chapter"}));
-    const auto& unlock = h.appEvents().events()[0];
+    const auto& unlock = Event(0);
     ASSERT_TRUE(unlock.parameters);
     EXPECT_EQ(std::get<int>(unlock.parameters->at("chapter")), 2);
     EXPECT_EQ(std::get<int>(unlock.parameters->at("level")), 1);
@@ -187,7 +198,7 @@ TEST_F(GameModelTest, TheEndOfAChapterAndOfBookOneLogTheirEventsInOrder) {
     h.Step(1);
     EXPECT_EQ(EventNames(), (std::vector<std::string>{"unlock_level", "clear_chapter", "unlock_level", "clear_chapter",
                                                       "clear_book"}));
-    EXPECT_EQ(std::get<int>(h.appEvents().events()[4].parameters->at("book")), 1);
+    EXPECT_EQ(std::get<int>(Event(4).parameters->at("book")), 1);
     EXPECT_TRUE(player().IsUnLock(1, 0, 0));
 }
 
