@@ -1,9 +1,11 @@
-// The preference store's costs: what a frame pays (set + EndOfFrame), a durable flush, encode, decode, load.
+// The preference store's costs: what a frame pays (set + EndOfFrame), a durable flush, encode, decode,
+// load, and loading and saving stores of 1,000 and 100,000 keys.
 #include "platform/prefs/PrefFile.h"
 #include "platform/prefs/PrefStore.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -105,5 +107,70 @@ void BM_Load(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Load)->Unit(benchmark::kMicrosecond);
+
+// Half ints, half strings, like a store that has grown over a long time.
+PrefValues ManyValues(std::int64_t keys) {
+    PrefValues v;
+    for (std::int64_t i = 0; i < keys; ++i) {
+        const std::string key = "key" + std::to_string(1000000 + i);
+        if (i % 2 == 0) {
+            v.ints.emplace_hint(v.ints.end(), key, static_cast<int>(i));
+        } else {
+            v.strings.emplace_hint(v.strings.end(), key, "value " + std::to_string(i));
+        }
+    }
+    return v;
+}
+
+// Opening a store of that many keys: reading, checking and filling the values.
+void BM_LoadKeys(benchmark::State& state) {
+    TempFolder folder;
+    const std::filesystem::path file = folder.path / "prefs.json";
+    std::string error;
+    if (!PrefFile(file).Write(ManyValues(state.range(0)), false, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        PrefStore store(file);
+        benchmark::DoNotOptimize(store.HasKey("key1000000"));
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_LoadKeys)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// One changed value saved durably: the whole file is encoded and written again.
+void BM_SaveKeys(benchmark::State& state) {
+    TempFolder folder;
+    const std::filesystem::path file = folder.path / "prefs.json";
+    std::string error;
+    if (!PrefFile(file).Write(ManyValues(state.range(0)), false, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    PrefStore store(file);
+    int money = 0;
+    for (auto _ : state) {
+        store.SetInt("MONEY", ++money);
+        store.Flush();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SaveKeys)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_EncodeKeys(benchmark::State& state) {
+    const PrefValues values = ManyValues(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(PrefFile::Encode(values));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_EncodeKeys)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_DecodeKeys(benchmark::State& state) {
+    const std::string text = PrefFile::Encode(ManyValues(state.range(0)));
+    std::string reason;
+    for (auto _ : state) benchmark::DoNotOptimize(PrefFile::Decode(text, reason));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_DecodeKeys)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -51,10 +51,16 @@ public:
         std::string description;
     };
 
-    // Parses the text; a malformed one logs where it broke (with `source` naming it) and gives none.
+    // Larger texts are refused before parsing: story data and clip descriptions are far smaller.
+    static constexpr std::size_t kMaxBytes = std::size_t{16} * 1024 * 1024;
+    // Deeper nesting is refused, so that readers walking the tree by recursion stay within the stack.
+    static constexpr int kMaxDepth = 256;
+
+    // Parses the text; a malformed one, or one over a limit, logs where it broke (with `source`
+    // naming it) and gives none.
     static std::optional<XmlDocument> Parse(std::string_view text, std::string_view source = "xml");
-    // The same, but a malformed text is described in `error` for the caller to report; nothing is
-    // logged.
+    // The same, but a malformed or over-limit text is described in `error` for the caller to report;
+    // nothing is logged.
     static std::optional<XmlDocument> Parse(std::string_view text, ParseError& error);
 
     XmlDocument(XmlDocument&&) noexcept;

@@ -2,12 +2,12 @@
 
 #include "platform/core/Debug.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <random>
+#include <system_error>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,11 +16,6 @@
 namespace platform {
 namespace {
 
-using nlohmann::json;
-using nlohmann::ordered_json;
-
-constexpr auto kReplace = json::error_handler_t::replace;
-
 std::string Errno(const std::string& what, const std::filesystem::path& path) {
     return what + " " + path.string() + ": " + std::strerror(errno);
 }
@@ -28,7 +23,8 @@ std::string Errno(const std::string& what, const std::filesystem::path& path) {
 enum class ReadStatus { Ok, Missing, Failed };
 
 ReadStatus ReadFile(const std::filesystem::path& path, std::string& text, std::string& error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking so that a FIFO at the path cannot hang the start; a regular file reads as usual.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) {
             return ReadStatus::Missing;
@@ -36,9 +32,16 @@ ReadStatus ReadFile(const std::filesystem::path& path, std::string& text, std::s
         error = Errno("cannot open", path);
         return ReadStatus::Failed;
     }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = path.string() + " is not a regular file";
+        ::close(fd);
+        return ReadStatus::Failed;
+    }
     text.clear();
     char buffer[64 * 1024];
-    for (;;) {
+    // One byte past the limit is enough for Decode to refuse the file, however large it is.
+    while (text.size() <= PrefFile::kMaxFileBytes) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n == 0) {
             break;
@@ -57,13 +60,8 @@ ReadStatus ReadFile(const std::filesystem::path& path, std::string& text, std::s
     return ReadStatus::Ok;
 }
 
-// Creates or truncates `path`, writes `content` and fsyncs it: on true the bytes are on disk.
-bool WriteDurably(const std::filesystem::path& path, std::string_view content, std::string& error) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = Errno("cannot create", path);
-        return false;
-    }
+// Writes all of `content` to `fd` and fsyncs it; closes `fd` in every case.
+bool WriteAndSync(int fd, const std::filesystem::path& path, std::string_view content, std::string& error) {
     size_t done = 0;
     while (done < content.size()) {
         const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
@@ -89,6 +87,40 @@ bool WriteDurably(const std::filesystem::path& path, std::string_view content, s
     return true;
 }
 
+// `<base>-<8 hex digits>`, a name no earlier write or crash has used with any likelihood.
+std::filesystem::path FreshName(const std::filesystem::path& base) {
+    thread_local std::mt19937 random(std::random_device{}());
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, "-%08x", static_cast<unsigned>(random()));
+    std::filesystem::path p = base;
+    p += suffix;
+    return p;
+}
+
+// Creates a new file under a fresh name next to `base`, writes `content` and fsyncs it: on true the
+// bytes are on disk in `created`. The file is created exclusively and never through a symlink, so a
+// link planted where a temp file goes cannot redirect the write.
+bool CreateDurably(const std::filesystem::path& base, std::string_view content, std::filesystem::path& created,
+                   std::string& error) {
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        created = FreshName(base);
+        const int fd = ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            if (WriteAndSync(fd, created, content, error)) {
+                return true;
+            }
+            ::unlink(created.c_str());
+            return false;
+        }
+        if (errno != EEXIST) {
+            error = Errno("cannot create", created);
+            return false;
+        }
+    }
+    error = "cannot create a temp file next to " + base.string() + ": every name tried is taken";
+    return false;
+}
+
 // Makes the renames in the folder durable. Some file systems cannot fsync a folder (EINVAL); there the
 // renames are as durable as that file system makes them.
 bool SyncFolder(const std::filesystem::path& folder, std::string& error) {
@@ -111,81 +143,31 @@ std::filesystem::path WithSuffix(const std::filesystem::path& file, const char* 
     return p;
 }
 
-ordered_json Canonical(const PrefValues& values) {
-    ordered_json ints = ordered_json::object();
-    for (const auto& [key, value] : values.ints) {
-        ints[key] = value;
-    }
-    ordered_json strings = ordered_json::object();
-    for (const auto& [key, value] : values.strings) {
-        strings[key] = value;
-    }
-    ordered_json doc;
-    doc["version"] = PrefFile::kVersion;
-    doc["ints"] = std::move(ints);
-    doc["strings"] = std::move(strings);
-    return doc;
-}
-
-std::optional<int> AsInt(const json& v) {
-    if (v.is_number_unsigned()) {
-        const auto u = v.get<std::uint64_t>();
-        if (u <= static_cast<std::uint64_t>(INT_MAX)) {
-            return static_cast<int>(u);
-        }
-        return std::nullopt;
-    }
-    if (v.is_number_integer()) {
-        const auto i = v.get<std::int64_t>();
-        if (i >= INT_MIN && i <= INT_MAX) {
-            return static_cast<int>(i);
-        }
-    }
-    return std::nullopt;
-}
-
-// Length of the valid UTF-8 sequence (RFC 3629, as the JSON library checks it) at `s`, or 0.
-size_t Utf8SequenceLength(std::string_view s) {
-    const auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
-    const auto inRange = [&](size_t i, unsigned lo, unsigned hi) {
-        return i < s.size() && byte(i) >= lo && byte(i) <= hi;
-    };
-    const unsigned b0 = byte(0);
-    if (b0 < 0x80) {
-        return 1;
-    }
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-        return inRange(1, 0x80, 0xBF) ? 2 : 0;
-    }
-    if (b0 >= 0xE0 && b0 <= 0xEF) {
-        const unsigned lo = b0 == 0xE0 ? 0xA0 : 0x80;
-        const unsigned hi = b0 == 0xED ? 0x9F : 0xBF;
-        return inRange(1, lo, hi) && inRange(2, 0x80, 0xBF) ? 3 : 0;
-    }
-    if (b0 >= 0xF0 && b0 <= 0xF4) {
-        const unsigned lo = b0 == 0xF0 ? 0x90 : 0x80;
-        const unsigned hi = b0 == 0xF4 ? 0x8F : 0xBF;
-        return inRange(1, lo, hi) && inRange(2, 0x80, 0xBF) && inRange(3, 0x80, 0xBF) ? 4 : 0;
-    }
-    return 0;
-}
-
 // Makes the current store the backup without ever leaving `<file>.bak` missing or partial: a hard link
-// (or, where the file system has none, a durable copy) under a temp name, renamed over the old backup.
+// (or, where the file system has none, a durable copy) under a fresh temp name, renamed over the old
+// backup.
 bool KeepAsBackup(const std::filesystem::path& file, const std::filesystem::path& backup, std::string& error) {
-    const std::filesystem::path temp = WithSuffix(backup, ".tmp");
-    ::unlink(temp.c_str());
-    if (::link(file.c_str(), temp.c_str()) != 0) {
-        if (errno == ENOENT) {
+    const std::filesystem::path base = WithSuffix(backup, ".tmp");
+    std::filesystem::path temp;
+    bool linked = false;
+    for (int attempt = 0; attempt < 16 && !linked; ++attempt) {
+        temp = FreshName(base);
+        // link() never follows or replaces what is at the new name.
+        if (::link(file.c_str(), temp.c_str()) == 0) {
+            linked = true;
+        } else if (errno == ENOENT) {
             return true;  // no store file yet: nothing to keep
+        } else if (errno != EEXIST) {
+            break;
         }
+    }
+    if (!linked) {
         std::string text;
         const ReadStatus read = ReadFile(file, text, error);
         if (read == ReadStatus::Missing) {
             return true;
         }
-        if (read == ReadStatus::Failed || !WriteDurably(temp, text, error)) {
-            ::unlink(temp.c_str());
+        if (read == ReadStatus::Failed || !CreateDurably(base, text, temp, error)) {
             return false;
         }
     }
@@ -197,17 +179,60 @@ bool KeepAsBackup(const std::filesystem::path& file, const std::filesystem::path
     return true;
 }
 
-// FNV-1a 64 of the compact JSON text.
-std::string ChecksumOf(const ordered_json& canonical) {
-    const std::string text = canonical.dump(-1, ' ', false, kReplace);
-    std::uint64_t hash = 14695981039346656037ull;
-    for (const char c : text) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 1099511628211ull;
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+    std::filesystem::path folder = file.parent_path();
+    return folder.empty() ? std::filesystem::path(".") : folder;
+}
+
+// Renames `from` to `to` only if nothing is at `to`; false with errno EEXIST when something is.
+bool RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
     }
-    char hex[17];
-    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
-    return hex;
+    if (errno != EINVAL && errno != ENOSYS) {
+        return false;
+    }
+    // A file system without the flag: a hard link never replaces either.
+    if (::link(from.c_str(), to.c_str()) != 0) {
+        return false;
+    }
+    ::unlink(from.c_str());
+    return true;
+}
+
+// Moves a file that cannot be used out of the way of the next save, as `<file>.broken-<UTC time>`
+// with a counter when that name is taken. The words for the log line, starting with "; ".
+std::string KeepAside(const std::filesystem::path& file, const std::string& what) {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    char stamp[32] = "unknown-time";
+    if (::gmtime_r(&now, &utc) != nullptr) {
+        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+    }
+    const std::filesystem::path base = WithSuffix(file, (std::string(".broken-") + stamp).c_str());
+    for (int n = 1; n <= 1000; ++n) {
+        const std::filesystem::path to = n == 1 ? base : WithSuffix(base, ("-" + std::to_string(n)).c_str());
+        if (RenameWithoutReplacing(file, to)) {
+            std::string ignored;
+            SyncFolder(FolderOf(file), ignored);
+            return "; " + what + " is kept as " + to.string();
+        }
+        if (errno != EEXIST) {
+            return "; " + what + " could not be moved aside (" + Errno("cannot rename", file) +
+                   ") and the next save replaces it";
+        }
+    }
+    return "; " + what + " could not be moved aside (every name is taken) and the next save replaces it";
+}
+
+// A temp file of this store: `<file>.tmp` or `<file>.bak.tmp`, alone or followed by a fresh suffix.
+bool IsLeftover(const std::string& name, const std::string& storeName) {
+    for (const std::string& base : {storeName + ".tmp", storeName + ".bak.tmp"}) {
+        if (name == base || (name.size() > base.size() + 1 && name.starts_with(base + "-"))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -215,96 +240,6 @@ std::string ChecksumOf(const ordered_json& canonical) {
 PrefFile::PrefFile(std::filesystem::path file) : file_(std::move(file)) {}
 
 std::filesystem::path PrefFile::Backup() const { return WithSuffix(file_, ".bak"); }
-
-std::string PrefFile::Checksum(const PrefValues& values) { return ChecksumOf(Canonical(values)); }
-
-std::string PrefFile::Encode(const PrefValues& values) {
-    ordered_json doc = Canonical(values);
-    doc["checksum"] = ChecksumOf(doc);
-    return doc.dump(2, ' ', false, kReplace) + "\n";
-}
-
-std::optional<PrefValues> PrefFile::Decode(std::string_view text, std::string& reason) {
-    const json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        reason = "not valid JSON";
-        return std::nullopt;
-    }
-    const auto version = doc.find("version");
-    if (version == doc.end() || !version->is_number_integer()) {
-        reason = "no version";
-        return std::nullopt;
-    }
-    if (*version != kVersion) {
-        reason = "unknown version " + version->dump();
-        return std::nullopt;
-    }
-    const auto checksum = doc.find("checksum");
-    if (checksum == doc.end() || !checksum->is_string()) {
-        reason = "no checksum";
-        return std::nullopt;
-    }
-    const auto ints = doc.find("ints");
-    const auto strings = doc.find("strings");
-    if (ints == doc.end() || !ints->is_object() || strings == doc.end() || !strings->is_object()) {
-        reason = "no \"ints\" or \"strings\" object";
-        return std::nullopt;
-    }
-
-    PrefValues values;
-    for (const auto& [key, value] : ints->items()) {
-        const std::optional<int> i = AsInt(value);
-        if (!i) {
-            reason = "the value of \"" + key + "\" is not a 32-bit integer";
-            return std::nullopt;
-        }
-        values.ints.emplace(key, *i);
-    }
-    for (const auto& [key, value] : strings->items()) {
-        if (!value.is_string() || values.ints.count(key) != 0) {
-            reason = "the value of \"" + key + "\" is not a string";
-            return std::nullopt;
-        }
-        values.strings.emplace(key, value.get<std::string>());
-    }
-    if (checksum->get<std::string>() != Checksum(values)) {
-        reason = "checksum mismatch";
-        return std::nullopt;
-    }
-    return values;
-}
-
-std::string PrefFile::ValidUtf8(std::string_view text, bool& changed) {
-    // Nearly all text is plain ASCII: skip it a byte at a time, decode only the rest.
-    size_t i = 0;
-    const auto nextInvalid = [&] {
-        while (i < text.size()) {
-            if (static_cast<unsigned char>(text[i]) < 0x80) {
-                ++i;
-                continue;
-            }
-            const size_t n = Utf8SequenceLength(text.substr(i));
-            if (n == 0) {
-                return;
-            }
-            i += n;
-        }
-    };
-    nextInvalid();
-    changed = i < text.size();
-    if (!changed) {
-        return std::string(text);
-    }
-
-    std::string out(text.substr(0, i));
-    while (i < text.size()) {
-        out += "\xEF\xBF\xBD";
-        const size_t start = ++i;
-        nextInvalid();
-        out.append(text.substr(start, i - start));
-    }
-    return out;
-}
 
 PrefFile::Loaded PrefFile::Load() const {
     Loaded out;
@@ -329,32 +264,56 @@ PrefFile::Loaded PrefFile::Load() const {
     const std::string what = store == ReadStatus::Missing
                                  ? "PrefStore: " + file_.string() + " is missing"
                                  : "PrefStore: " + file_.string() + " is damaged (" + storeProblem + ")";
+    // Out of the way before anything is saved over it: it may hold the only copy of newer progress.
+    const std::string storeKept = store == ReadStatus::Missing ? "" : KeepAside(file_, "the damaged file");
     if (bak == ReadStatus::Missing) {
-        Debug::LogWarning(what + " and there is no backup; starting with an empty store");
+        Debug::LogWarning(what + " and there is no backup; starting with an empty store" + storeKept);
         return out;
     }
     if (bak == ReadStatus::Ok) {
         if (std::optional<PrefValues> values = Decode(text, backupProblem)) {
-            Debug::LogWarning(what + "; restored the previous version from the backup " + backup.string());
+            Debug::LogWarning(what + "; restored the previous version from the backup " + backup.string() +
+                              storeKept);
             out.values = std::move(*values);
             return out;
         }
     }
-    Debug::LogWarning(what + "; falling back to the backup " + backup.string());
+    Debug::LogWarning(what + "; falling back to the backup " + backup.string() + storeKept);
     Debug::LogWarning("PrefStore: the backup " + backup.string() + " is damaged too (" + backupProblem +
-                      "); starting with an empty store");
+                      "); starting with an empty store" + KeepAside(backup, "the damaged backup"));
     return out;
 }
 
-bool PrefFile::Write(const PrefValues& values, bool storeFileGood, std::string& error) const {
-    const std::string content = Encode(values);
-    std::filesystem::path folder = file_.parent_path();
-    if (folder.empty()) {
-        folder = ".";
+void PrefFile::RemoveLeftovers() const {
+    const std::string storeName = file_.filename().string();
+    std::error_code ec;
+    std::filesystem::directory_iterator it(FolderOf(file_), ec);
+    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        if (!IsLeftover(it->path().filename().string(), storeName)) {
+            continue;
+        }
+        std::error_code typeError;
+        if (it->symlink_status(typeError).type() != std::filesystem::file_type::directory && !typeError) {
+            ::unlink(it->path().c_str());
+        }
     }
-    const std::filesystem::path temp = WithSuffix(file_, ".tmp");
-    if (!WriteDurably(temp, content, error)) {
-        ::unlink(temp.c_str());
+}
+
+bool PrefFile::Write(const PrefValues& values, bool storeFileGood, std::string& error) const {
+    const std::size_t keys = values.ints.size() + values.strings.size();
+    if (keys > kMaxKeys) {
+        error = std::to_string(keys) + " keys are more than the " + std::to_string(kMaxKeys) +
+                " a store file may hold; the file keeps its last version";
+        return false;
+    }
+    const std::string content = Encode(values);
+    if (content.size() > kMaxFileBytes) {
+        error = "the file would be " + std::to_string(content.size()) + " bytes, over the limit of " +
+                std::to_string(kMaxFileBytes) + "; the file keeps its last version";
+        return false;
+    }
+    std::filesystem::path temp;
+    if (!CreateDurably(WithSuffix(file_, ".tmp"), content, temp, error)) {
         return false;
     }
 
@@ -368,7 +327,7 @@ bool PrefFile::Write(const PrefValues& values, bool storeFileGood, std::string& 
         ::unlink(temp.c_str());
         return false;
     }
-    return SyncFolder(folder, error);
+    return SyncFolder(FolderOf(file_), error);
 }
 
 }  // namespace platform

@@ -10,6 +10,7 @@ namespace platform {
 PrefStore::PrefStore() = default;
 
 PrefStore::PrefStore(std::filesystem::path file) : file_(std::in_place, std::move(file)) {
+    file_->RemoveLeftovers();
     PrefFile::Loaded loaded = file_->Load();
     values_ = std::move(loaded.values);
     storeFileGood_ = loaded.storeFileGood;
@@ -43,6 +44,9 @@ bool PrefStore::HasKey(const std::string& key) const {
 
 void PrefStore::SetInt(const std::string& key, int value) {
     const std::string k = Checked(key, key);
+    if (!Room(k)) {
+        return;
+    }
     if (values_.strings.erase(k) != 0) {
         Changed();
     }
@@ -56,6 +60,9 @@ void PrefStore::SetInt(const std::string& key, int value) {
 
 void PrefStore::SetString(const std::string& key, const std::string& value) {
     const std::string k = Checked(key, key);
+    if (!Room(k)) {
+        return;
+    }
     std::string v = Checked(value, k);
     if (values_.ints.erase(k) != 0) {
         Changed();
@@ -177,6 +184,21 @@ void PrefStore::WriterLoop() {
         }
         idle_.notify_all();
     }
+}
+
+bool PrefStore::Room(const std::string& key) {
+    const std::size_t keys = values_.ints.size() + values_.strings.size();
+    if (keys < PrefFile::kMaxKeys || HasKey(key)) {
+        keyLimitLogged_ = false;
+        return true;
+    }
+    if (!keyLimitLogged_) {
+        // Once per run of refusals: a runaway caller would otherwise log on every key.
+        Debug::LogWarning("PrefStore: the store holds " + std::to_string(keys) + " keys, the most it keeps; \"" + key +
+                          "\" and any other new key are not stored");
+        keyLimitLogged_ = true;
+    }
+    return false;
 }
 
 std::string PrefStore::Checked(const std::string& text, const std::string& key) const {

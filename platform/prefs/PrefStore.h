@@ -19,8 +19,9 @@ class PrefStore {
 public:
     // In memory only: no file, never writes.
     PrefStore();
-    // Loads `file` (falling back to its backup, then to empty, with a log line each); a missing file is
-    // a fresh install. The folder is created on the first write if needed.
+    // Removes temp files a crash left, then loads `file` (falling back to its backup, then to empty,
+    // with a log line each, a damaged file moved aside); a missing file is a fresh install. The folder
+    // is created on the first write if needed.
     explicit PrefStore(std::filesystem::path file);
     // Flushes, then ends the writer thread.
     ~PrefStore();
@@ -34,6 +35,8 @@ public:
 
     // Setting a key replaces its value and its type; setting the value it already holds changes nothing.
     // Text that is not valid UTF-8 is stored with U+FFFD in place of the bad bytes, with a warning.
+    // A new key beyond PrefFile::kMaxKeys is not stored, with a warning, so that the file stays
+    // readable; existing keys can still be set.
     void SetInt(const std::string& key, int value);
     void SetString(const std::string& key, const std::string& value);
     void DeleteKey(const std::string& key);
@@ -60,9 +63,12 @@ private:
     void HandOff();
     void WriterLoop();
     std::string Checked(const std::string& text, const std::string& key) const;
+    // Whether `key` may be set: it exists already, or the store is below its key limit.
+    bool Room(const std::string& key);
 
     PrefValues values_;
     bool dirty_ = false;
+    bool keyLimitLogged_ = false;
     std::optional<PrefFile> file_;
 
     // Shared with the writer thread.

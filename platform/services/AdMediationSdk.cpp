@@ -374,21 +374,20 @@ std::string AdMediationSdk::TracePath() const {
 }
 
 void AdMediationSdk::Trace(const std::string& event, nlohmann::json fields) {
-    if (!trace_.is_open() && !traceOpenFailed_) {
+    if (!trace_.IsOpen() && !traceOpenFailed_) {
         std::string path = TracePath();
         if (path.empty()) return;
-        trace_.open(path, std::ios::app);
-        if (!trace_) {
+        std::string why;
+        if (!trace_.Open(path, why)) {
             traceOpenFailed_ = true;
-            Debug::LogWarning("ad-mediation trace: cannot open " + path + "; tracing is off");
+            Debug::LogWarning("ad-mediation trace: cannot open " + path + " (" + why + "); tracing is off");
             return;
         }
     }
-    if (!trace_.is_open()) return;
+    if (!trace_.IsOpen()) return;
     nlohmann::json line = {{"t", static_cast<double>(nowMicros_) / 1e6}, {"seq", traceSeq_++}, {"event", event}};
     for (auto& [k, v] : fields.items()) line[k] = v;
-    trace_ << line.dump() << '\n';
-    trace_.flush();
+    trace_.Append(line.dump());
 }
 
 }  // namespace platform

@@ -16,6 +16,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/services/AdMediationSettings.h"
+#include "platform/services/AppendOnlyLog.h"
 
 namespace platform {
 
@@ -160,7 +161,7 @@ private:
 
     AdMediationCounters counters_;
     uint64_t traceSeq_ = 0;
-    std::ofstream trace_;
+    AppendOnlyLog trace_;
     bool traceOpenFailed_ = false;
 };
 

@@ -91,17 +91,17 @@ std::string AppEventsSdk::LogPath() const {
 }
 
 void AppEventsSdk::Write(const std::string& kind, const AppEvent* event) {
-    if (!file_.is_open() && !openFailed_) {
+    if (!file_.IsOpen() && !openFailed_) {
         std::string path = LogPath();
         if (path.empty()) return;
-        file_.open(path, std::ios::app);
-        if (!file_) {
+        std::string why;
+        if (!file_.Open(path, why)) {
             openFailed_ = true;
-            Debug::LogWarning("app events: cannot open " + path + "; events stay in memory only");
+            Debug::LogWarning("app events: cannot open " + path + " (" + why + "); events stay in memory only");
             return;
         }
     }
-    if (!file_.is_open()) return;
+    if (!file_.IsOpen()) return;
     nlohmann::json line;
     line["session"] = session_;
     line["kind"] = kind;
@@ -122,8 +122,7 @@ void AppEventsSdk::Write(const std::string& kind, const AppEvent* event) {
     } else {
         line["time"] = static_cast<double>(Time::unscaledTimeMicros()) / 1e6;
     }
-    file_ << line.dump() << '\n';
-    file_.flush();
+    file_.Append(line.dump());
 }
 
 }  // namespace platform

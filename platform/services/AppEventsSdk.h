@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/services/AppendOnlyLog.h"
 
 namespace platform {
 
@@ -63,7 +64,7 @@ private:
     int initCalls_ = 0;
     uint64_t sequence_ = 0;
     std::string session_;
-    std::ofstream file_;
+    AppendOnlyLog file_;
     bool openFailed_ = false;
 };
 

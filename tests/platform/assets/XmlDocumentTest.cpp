@@ -59,4 +59,59 @@ TEST(XmlDocumentTest, MalformedTextIsRefusedWithALogLine) {
     EXPECT_TRUE(log.Contains("empty:"));
 }
 
+// `depth` elements, each inside the one before, with text at the bottom.
+std::string Nested(int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += "<a>";
+    text += "bottom";
+    for (int i = 0; i < depth; ++i) text += "</a>";
+    return text;
+}
+
+TEST(XmlDocumentTest, TextsOverALimitAreRefusedWithOneLineNamingTheSource) {
+    std::string flat = "<Book>";
+    const std::string chapter = "<Chapter id=\"1\">text</Chapter>";
+    while (flat.size() <= XmlDocument::kMaxBytes) flat += chapter;
+    flat += "</Book>";
+    struct Case {
+        const char* source;
+        std::string text;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"deep/book", Nested(200000), "nested deeper than 256 levels"},
+        {"just/too/deep", Nested(XmlDocument::kMaxDepth + 1), "nested deeper than 256 levels"},
+        {"big/book", flat, "bytes is over the limit of 16777216 bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        platform::LogCapture log;
+        EXPECT_FALSE(XmlDocument::Parse(c.text, c.source));
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_TRUE(log.Contains(std::string(c.source) + ": XML ")) << log.Lines()[0].text;
+        EXPECT_TRUE(log.Contains(c.problem)) << log.Lines()[0].text;
+
+        XmlDocument::ParseError error;
+        EXPECT_FALSE(XmlDocument::Parse(c.text, error));
+        EXPECT_NE(error.description.find(c.problem), std::string::npos) << error.description;
+    }
+}
+
+TEST(XmlDocumentTest, TheDeepestAllowedNestingReadsInFull) {
+    auto doc = XmlDocument::Parse(Nested(XmlDocument::kMaxDepth), "deep");
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->Root().InnerText(), "bottom");
+    XmlElement e = doc->Root();
+    for (int i = 1; i < XmlDocument::kMaxDepth; ++i) e = e.Child("a");
+    EXPECT_EQ(e.InnerText(), "bottom");
+    EXPECT_FALSE(e.Child("a"));
+
+    // Text comes in document order from every level, and only from inside the element.
+    auto mixed = XmlDocument::Parse("<r>1<a>2<b>3</b><![CDATA[4]]></a>5<c/>6</r>");
+    ASSERT_TRUE(mixed);
+    EXPECT_EQ(mixed->Root().InnerText(), "123456");
+    EXPECT_EQ(mixed->Root().Child("a").InnerText(), "234");
+    EXPECT_EQ(mixed->Root().Child("c").InnerText(), "");
+}
+
 }  // namespace

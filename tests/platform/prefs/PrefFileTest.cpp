@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <cstdio>
+
 namespace platform {
 namespace {
 
@@ -69,6 +72,72 @@ TEST(PrefFileTest, DecodeNamesWhatIsWrong) {
         EXPECT_FALSE(PrefFile::Decode(c.text, reason).has_value()) << c.text;
         EXPECT_NE(reason.find(c.reason), std::string::npos) << c.text << " gave: " << reason;
     }
+}
+
+TEST(PrefFileTest, TheTextIsWhatTheJsonLibraryWritesForTheSameDocument) {
+    // Files written before must keep their checksums: the text and the checksum are compared with the
+    // library's own output, over keys and strings that need every kind of escape.
+    PrefValues v = Sample();
+    v.ints["quote\"key"] = 1;
+    v.strings["controls"] = std::string("\b\f\n\r\t\x01\x1f\x7f\0 end", 13);
+    v.strings["slashes"] = "back\\ and / forward";
+    v.strings["wide"] = "\xF0\x9F\x8D\x89 ü";
+    v.strings["empty"] = "";
+    for (const PrefValues& values : {v, PrefValues{}}) {
+        nlohmann::ordered_json doc;
+        doc["version"] = PrefFile::kVersion;
+        doc["ints"] = nlohmann::ordered_json::object();
+        for (const auto& [key, value] : values.ints) doc["ints"][key] = value;
+        doc["strings"] = nlohmann::ordered_json::object();
+        for (const auto& [key, value] : values.strings) doc["strings"][key] = value;
+        const std::string compact = doc.dump();
+        std::uint64_t hash = 14695981039346656037ull;
+        for (const char c : compact) {
+            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        }
+        char hex[17];
+        std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+        EXPECT_EQ(PrefFile::Checksum(values), hex) << compact;
+        doc["checksum"] = hex;
+        EXPECT_EQ(PrefFile::Encode(values), doc.dump(2) + "\n");
+    }
+}
+
+TEST(PrefFileTest, DecodeRefusesWhatIsOverALimit) {
+    PrefValues tooMany;
+    for (std::size_t i = 0; i <= PrefFile::kMaxKeys; ++i) {
+        tooMany.ints.emplace_hint(tooMany.ints.end(), "k" + std::to_string(1000000 + i), 1);
+    }
+    PrefValues tooBig;
+    tooBig.strings["payload"] = std::string(PrefFile::kMaxFileBytes, 'x');
+    const std::string deep = "{\"version\":1,\"other\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"too many keys", PrefFile::Encode(tooMany), "more than 100000 keys"},
+        {"too many bytes", PrefFile::Encode(tooBig), "larger than 8388608 bytes"},
+        {"nested too deep", deep, "nested deeper than 16 levels"},
+    };
+    for (const Case& c : cases) {
+        std::string reason;
+        EXPECT_FALSE(PrefFile::Decode(c.text, reason).has_value()) << c.name;
+        EXPECT_NE(reason.find(c.reason), std::string::npos) << c.name << " gave: " << reason;
+    }
+}
+
+TEST(PrefFileTest, AKeyGivenTwiceCountsAsItsLastValue) {
+    // As a parsed document would read it; the checksum then decides.
+    PrefValues last;
+    last.ints = {{"LEVEL", 2}};
+    const std::string text = "{\"version\":1,\"ints\":{\"LEVEL\":\"bad\",\"LEVEL\":2},\"strings\":{},\"checksum\":\"" +
+                             PrefFile::Checksum(last) + "\"}";
+    std::string reason;
+    const auto decoded = PrefFile::Decode(text, reason);
+    ASSERT_TRUE(decoded.has_value()) << reason;
+    EXPECT_EQ(*decoded, last);
 }
 
 TEST(PrefFileTest, TextIsStoredAsValidUtf8) {

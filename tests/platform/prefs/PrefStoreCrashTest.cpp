@@ -11,6 +11,7 @@
 #include <csignal>
 #include <random>
 #include <thread>
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -47,9 +48,21 @@ std::chrono::microseconds MeasureOneWrite(const std::filesystem::path& scratch) 
     return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
 }
 
-void WaitForFile(const std::filesystem::path& path, std::chrono::milliseconds timeout) {
+// The store's temp files: `prefs.json.tmp-<suffix>`, a fresh name for every write.
+std::vector<std::filesystem::path> TempFiles(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> out;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (entry.path().filename().string().starts_with("prefs.json.tmp")) {
+            out.push_back(entry.path());
+        }
+    }
+    return out;
+}
+
+void WaitForTempFile(const std::filesystem::path& folder, std::chrono::milliseconds timeout) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!std::filesystem::exists(path) && std::chrono::steady_clock::now() < deadline) {
+    while (TempFiles(folder).empty() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(20us);
     }
 }
@@ -107,14 +120,15 @@ TEST(PrefStoreCrashTest, KilledWhileWritingAlwaysLeavesACompleteVersion) {
     std::mt19937 random(20240611);
     std::uniform_int_distribution<long> delayMicros(0, 1000 + 5 * oneWrite.count());
     std::uniform_int_distribution<long> aimedMicros(0, 500);
-    const std::filesystem::path temp = folder / "prefs.json.tmp";
 
     int lastGeneration = 0;
     for (int round = 0; round < 40; ++round) {
         const bool aimed = round % 2 == 1;
         // An aimed kill waits for the child's temp file, so one left by an earlier kill must go.
         if (aimed) {
-            std::filesystem::remove(temp);
+            for (const auto& temp : TempFiles(folder.Path())) {
+                std::filesystem::remove(temp);
+            }
         }
         const pid_t child = ::fork();
         ASSERT_GE(child, 0) << "fork failed";
@@ -126,7 +140,7 @@ TEST(PrefStoreCrashTest, KilledWhileWritingAlwaysLeavesACompleteVersion) {
             std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
         } else {
             // Aimed at the file work itself: temp file, fsync, backup link, renames.
-            WaitForFile(temp, 2s);
+            WaitForTempFile(folder.Path(), 2s);
             std::this_thread::sleep_for(std::chrono::microseconds(aimedMicros(random)));
         }
         ::kill(child, SIGKILL);

@@ -96,6 +96,7 @@ TEST_P(PrefStoreRecoveryTest, ADamagedStoreFallsBackToTheBackupWithOneLogLine) {
     ASSERT_EQ(VersionIn(file), 2);
     ASSERT_EQ(VersionIn(backup), 1);
     DamageFile(file);
+    const std::string damaged = test::ReadText(file);
 
     LogCapture capture;
     PrefStore store(file);
@@ -104,6 +105,11 @@ TEST_P(PrefStoreRecoveryTest, ADamagedStoreFallsBackToTheBackupWithOneLogLine) {
     EXPECT_EQ(capture.Lines()[0].level, LogLevel::Warning);
     EXPECT_TRUE(capture.Contains("is damaged"));
     EXPECT_TRUE(capture.Contains("restored the previous version from the backup"));
+    // The damaged file may hold newer progress than the backup: it is kept, not saved over.
+    const auto kept = test::FilesStartingWith(folder.Path(), "prefs.json.broken-");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(test::ReadText(kept[0]) == damaged);
+    EXPECT_TRUE(capture.Contains("the damaged file is kept as " + kept[0].string()));
 }
 
 TEST_P(PrefStoreRecoveryTest, TheNextWriteKeepsTheGoodBackup) {

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <vector>
+#include <algorithm>
 
 namespace platform::test {
 
@@ -49,6 +51,19 @@ inline std::filesystem::path BackupOf(const std::filesystem::path& file) {
     std::filesystem::path backup = file;
     backup += ".bak";
     return backup;
+}
+
+// Files in `folder` whose names start with `prefix`, sorted by name.
+inline std::vector<std::filesystem::path> FilesStartingWith(const std::filesystem::path& folder,
+                                                            const std::string& prefix) {
+    std::vector<std::filesystem::path> out;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with(prefix)) {
+            out.push_back(entry.path());
+        }
+    }
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 }  // namespace platform::test

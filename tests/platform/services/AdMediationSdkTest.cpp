@@ -311,4 +311,23 @@ TEST_F(AdMediationSdkTest, EveryStepIsTracedAsJsonLinesInTheDataFolder) {
     EXPECT_EQ(sdk().counters().initialiseCalls, 1);
 }
 
+TEST(AdMediationSdkCaseTest, ATracePathThatIsASymlinkIsRefusedAndTheSdkStillWorks) {
+    harness::HarnessOptions options;
+    options.registerScenes = false;
+    harness::Harness h(options);
+    const std::filesystem::path trace = h.dataFolder() / "ads_trace.jsonl";
+    const std::filesystem::path victim = h.dataFolder().parent_path() / "victim.txt";
+    { std::ofstream(victim) << "not the game's\n"; }
+    ASSERT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(trace)));
+    std::filesystem::create_symlink(victim, trace);
+
+    h.ads().Configure(*AdMediationSettings::Preset("always"));
+    h.ads().Initialise(0);
+    EXPECT_TRUE(h.RunUntil([&] { return h.ads().IsRewardedReady(); }, 5));
+    EXPECT_EQ(h.log().Count("ad-mediation trace: cannot open " + trace.string() + " (it is a symbolic link)"), 1);
+    std::ifstream in(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not the game's\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(trace));
+}
+
 }  // namespace

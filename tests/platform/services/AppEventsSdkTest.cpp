@@ -87,4 +87,42 @@ TEST(AppEventsSdkTest, BadNamesAreRecordedWithAWarning) {
     }
 }
 
+TEST(AppEventsSdkTest, ALogPathThatIsASymlinkOrNoFileIsRefusedAndEventsStayInMemory) {
+    struct Case {
+        const char* name;
+        const char* why;
+        void (*plant)(const std::filesystem::path& log, const std::filesystem::path& victim);
+    };
+    const Case cases[] = {
+        {"a symlink", "it is a symbolic link",
+         [](const std::filesystem::path& log, const std::filesystem::path& victim) {
+             std::filesystem::create_symlink(victim, log);
+         }},
+        {"a folder", "Is a directory", [](const std::filesystem::path& log, const std::filesystem::path&) {
+             std::filesystem::create_directory(log);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        harness::HarnessOptions options;
+        options.registerScenes = false;
+        harness::Harness h(options);
+        const std::filesystem::path log = h.dataFolder() / "analytics.jsonl";
+        const std::filesystem::path victim = h.dataFolder().parent_path() / "victim.txt";
+        { std::ofstream(victim) << "not the game's\n"; }
+        ASSERT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(log)));
+        c.plant(log, victim);
+
+        h.appEvents().ActivateApp();
+        h.appEvents().LogAppEvent("level_start", std::nullopt, std::nullopt);
+        h.appEvents().LogAppEvent("level_end", 1.0f, std::nullopt);
+        EXPECT_EQ(h.appEvents().events().size(), 2u);
+        EXPECT_EQ(h.appEvents().activations(), 1);
+        EXPECT_EQ(h.log().Count("app events: cannot open " + log.string()), 1);
+        EXPECT_TRUE(h.log().Contains(c.why));
+        std::ifstream in(victim);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not the game's\n");
+    }
+}
+
 }  // namespace
