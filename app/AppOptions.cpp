@@ -2,9 +2,95 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "investigation/services/MgrInfo.h"
+#include "investigation/services/XmlTools.h"
+#include "platform/assets/XmlDocument.h"
+
 namespace app {
 
-bool ParseOptions(int argc, char** argv, AppOptions& o, int& exitCode) {
+namespace {
+
+using investigation::MgrGame;
+
+// One number of "B.C.L": digits only, from 1.
+std::optional<int> Positive(std::string_view piece) {
+    int value = 0;
+    if (piece.empty() || piece.front() < '0' || piece.front() > '9') return std::nullopt;
+    auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
+    if (ec != std::errc() || end != piece.data() + piece.size() || value < 1) return std::nullopt;
+    return value;
+}
+
+// The book as the game reads it, or none with the reason.
+std::optional<investigation::MgrInfo> ReadBook(const std::filesystem::path& file, std::string& why) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        why = "cannot read " + file.string();
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    platform::XmlDocument::ParseError error;
+    std::optional<platform::XmlDocument> doc = platform::XmlDocument::Parse(text.str(), error);
+    investigation::MgrInfo book;
+    try {
+        if (!doc) throw investigation::XmlReadError(error.description);
+        book.ReadXml(doc->Root());
+    } catch (const investigation::XmlReadError& e) {
+        why = file.string() + " does not read (fingertip --check-story tells why): " + e.what();
+        return std::nullopt;
+    }
+    return book;
+}
+
+}  // namespace
+
+std::optional<MgrGame::LevelRef> ResolveLevel(std::string_view text, const std::filesystem::path& resourcesRoot,
+                                              std::string& why) {
+    std::vector<int> numbers;
+    size_t pieces = 0;
+    for (size_t start = 0;; ++pieces) {
+        const size_t dot = text.find('.', start);
+        if (std::optional<int> n = Positive(text.substr(start, dot == std::string_view::npos ? dot : dot - start))) {
+            numbers.push_back(*n);
+        }
+        if (dot == std::string_view::npos) break;
+        start = dot + 1;
+    }
+    if (pieces + 1 != 3 || numbers.size() != 3) {
+        why = "\"" + std::string(text) + "\" is not BOOK.CHAPTER.LEVEL counted from 1, such as 1.2.3";
+        return std::nullopt;
+    }
+    const int b = numbers[0], c = numbers[1], l = numbers[2];
+    if (b > MgrGame::BookCount) {
+        why = "there is no book " + std::to_string(b) + " (there are " + std::to_string(MgrGame::BookCount) + ")";
+        return std::nullopt;
+    }
+    std::optional<investigation::MgrInfo> book =
+        ReadBook(resourcesRoot / ("book" + std::to_string(b)) / "book.xml", why);
+    if (!book) return std::nullopt;
+    const int chapters = static_cast<int>(book->chapterList.size());
+    if (c > chapters) {
+        why = "book " + std::to_string(b) + " has no chapter " + std::to_string(c) + " (it has " +
+              std::to_string(chapters) + ")";
+        return std::nullopt;
+    }
+    const int levels = static_cast<int>(book->chapterList[static_cast<size_t>(c - 1)].infoLevelList.size());
+    if (l > levels) {
+        why = "chapter " + std::to_string(c) + " of book " + std::to_string(b) + " has no level " + std::to_string(l) +
+              " (it has " + std::to_string(levels) + ")";
+        return std::nullopt;
+    }
+    return MgrGame::LevelRef{b - 1, c - 1, l - 1};
+}
+
+bool ParseOptions(int argc, char** argv, AppOptions& o, int& exitCode, const std::filesystem::path& resourcesRoot) {
     CLI::App cli{"fingertip: two one-finger games (a knife game and an investigation game)"};
     // A value given twice takes the last one, so `make run ARGS=...` overrides the script's defaults.
     cli.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
@@ -15,7 +101,8 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, int& exitCode) {
     cli.add_option("--data-dir", o.dataDir, "folder for preferences and traces (default: the user's data folder)");
     cli.add_option("--screenshot", o.screenshot, "write the last frame to this PNG file");
     cli.add_option("--tour", o.tour, "headless: walk through the screens and save a picture of each into this folder");
-    cli.add_option("--game", o.game, "which game to start")->check(CLI::IsMember({"knife", "investigation"}));
+    CLI::Option* game =
+        cli.add_option("--game", o.game, "which game to start")->check(CLI::IsMember({"knife", "investigation"}));
     cli.add_option("--ads", o.ads, "simulated ad network behaviour")->check(CLI::IsMember({"always", "never", "flaky"}));
     cli.add_option("--splash", o.splash, "launch splash controller")->check(CLI::IsMember({"native", "interstitial"}));
     cli.add_flag("--debug-panels", o.debugPanels, "add the ad and analytics test panels");
@@ -24,12 +111,30 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, int& exitCode) {
                                         "default the game's own), then exit")
                              ->expected(0, 1);
     cli.add_option("--write-assets", o.writeAssets, "write the generated pictures and sounds into this folder, then exit");
+    std::string level;
+    cli.add_option("--level", level,
+                   "open this investigation level directly: BOOK.CHAPTER.LEVEL counted from 1 (implies --game "
+                   "investigation)");
     try {
         cli.parse(argc, argv);
         o.checkStory = check->count() > 0;
     } catch (const CLI::ParseError& e) {
         exitCode = cli.exit(e);
         return false;
+    }
+    if (cli.count("--level") > 0) {
+        std::string why;
+        if (game->count() > 0 && o.game != "investigation") {
+            why = "it opens an investigation level, not one of the " + o.game + " game";
+        } else {
+            o.level = ResolveLevel(level, resourcesRoot, why);
+        }
+        if (!o.level) {
+            std::fprintf(stderr, "fingertip: --level %s: %s\n", level.c_str(), why.c_str());
+            exitCode = 2;
+            return false;
+        }
+        o.game = "investigation";
     }
     return true;
 }

@@ -2,7 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
+
+#include "investigation/play/MgrGame.h"
 
 namespace app {
 
@@ -23,10 +28,20 @@ struct AppOptions {
     bool checkStory = false;
     std::string checkStoryDir;
     std::string writeAssets;
+    // --level B.C.L: the investigation level (zero-based here) opened directly once the game is up.
+    std::optional<investigation::MgrGame::LevelRef> level;
 };
 
 // Parses argv; returns false (after printing help or an error) when the program should exit with
-// exitCode.
-bool ParseOptions(int argc, char** argv, AppOptions& options, int& exitCode);
+// exitCode. A --level that is not a level of the books below resourcesRoot is refused with exit code 2.
+bool ParseOptions(int argc, char** argv, AppOptions& options, int& exitCode,
+                  const std::filesystem::path& resourcesRoot);
+
+// "B.C.L" as the player counts (from 1) into a zero-based level, checked against the books below
+// resourcesRoot; none, with the reason in `why` (one line), when the text is not three whole numbers
+// from 1 or names no level of the books.
+std::optional<investigation::MgrGame::LevelRef> ResolveLevel(std::string_view text,
+                                                             const std::filesystem::path& resourcesRoot,
+                                                             std::string& why);
 
 }  // namespace app

@@ -31,6 +31,7 @@ AppSession::AppSession(const AppOptions& options, platform::HapticDevice& haptic
     scenes::Game game = scenes::Game::Knife;
     scenes::ParseGame(options.game, game);
     sceneOptions.gameScene = scenes::SceneOf(game);
+    sceneOptions.previewLevel = options.level;
     gameScene_ = sceneOptions.gameScene;
     scenes::RegisterScenes(sceneOptions);
 }

@@ -1,14 +1,15 @@
 #include "app/StoryCheck.h"
 
 #include <fstream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
-#include "investigation/play/StoryTemplates.h"
 #include "investigation/services/InvestigationSounds.h"
 #include "investigation/services/LevelArt.h"
-#include "investigation/services/MgrInfo.h"
+#include "investigation/services/StoryChecker.h"
 #include "platform/core/Engine.h"
 #include "scenes/Content.h"
 
@@ -16,64 +17,71 @@ namespace app {
 
 namespace {
 
+namespace fs = std::filesystem;
+using investigation::StoryChecker;
+
 constexpr int kBooks = 2;
 
-std::string ReadFile(const std::filesystem::path& file, bool& ok) {
+std::optional<std::string> ReadFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
-    ok = static_cast<bool>(in);
+    if (!in) return std::nullopt;
     std::ostringstream text;
     text << in.rdbuf();
+    if (in.bad()) return std::nullopt;
     return text.str();
+}
+
+// Paths below the working folder are shown from there, as an editor or terminal opens them; others
+// in full.
+std::string Shown(const fs::path& file) {
+    std::error_code ec;
+    fs::path relative = fs::relative(file, fs::current_path(ec), ec);
+    if (ec || relative.empty() || *relative.begin() == "..") return file.string();
+    return relative.string();
 }
 
 }  // namespace
 
-int RunStoryCheck(const std::filesystem::path& resourcesRoot, std::ostream& out) {
+int RunStoryCheck(const fs::path& resourcesRoot, std::ostream& out) {
     platform::Engine engine;
-    scenes::RegisterContent(resourcesRoot);
-    int problems = 0;
-    int books = 0, chapters = 0, levels = 0, points = 0, clues = 0;
-    auto report = [&](const std::string& line) {
-        out << line << "\n";
-        ++problems;
-    };
-    for (int b = 0; b < kBooks; ++b) {
+    std::vector<StoryChecker::Problem> problems;
+    StoryChecker::Counts counts;
+    std::error_code ec;
+    const bool folder = fs::is_directory(resourcesRoot, ec);
+    if (folder) {
+        scenes::RegisterContent(resourcesRoot);
+    } else {
+        problems.push_back({Shown(resourcesRoot), 0, "no such folder: the check reads the books below it"});
+    }
+    for (int b = 0; folder && b < kBooks; ++b) {
         const std::string name = "book" + std::to_string(b + 1);
-        const std::filesystem::path file = resourcesRoot / name / "book.xml";
-        auto book = investigation::MgrInfo::Load(name + "/book");
-        if (!book) {
-            report(file.string() + ": the book does not read (see the log above)");
+        const fs::path file = resourcesRoot / name / "book.xml";
+        std::optional<std::string> text = ReadFile(file);
+        if (!text) {
+            problems.push_back({Shown(file), 0, "missing book: the game loads book " + std::to_string(b + 1) + " from here"});
             continue;
         }
-        ++books;
-        for (size_t c = 0; c < book->chapterList.size(); ++c) {
-            const auto& chapter = book->chapterList[c];
-            ++chapters;
-            clues += static_cast<int>(chapter.infoClueList.size());
-            for (const auto& level : chapter.infoLevelList) {
-                ++levels;
-                points += static_cast<int>(level.pointList.size());
-            }
-            const std::filesystem::path story =
-                resourcesRoot / name / "story" / ("story" + std::to_string(c + 1) + ".xml");
-            bool readable = false;
-            const std::string text = ReadFile(story, readable);
-            if (!readable) {
-                report(story.string() + ": missing story template of chapter " + std::to_string(c + 1));
-                continue;
-            }
-            for (const auto& p : investigation::StoryTemplates::Check(text)) {
-                report(story.string() + ":" + std::to_string(p.line) + ": " + p.message);
+        StoryChecker checker(*text, Shown(file));
+        checker.CheckPictures(b);
+        for (int c = 0; c < checker.chapterCount(); ++c) {
+            const fs::path story = resourcesRoot / name / "story" / ("story" + std::to_string(c + 1) + ".xml");
+            if (std::optional<std::string> storyText = ReadFile(story)) {
+                checker.CheckStoryTemplate(b, c, *storyText, Shown(story));
+            } else {
+                checker.Missing(Shown(story), "missing story template of chapter " + std::to_string(c + 1));
             }
         }
+        problems.insert(problems.end(), checker.problems().begin(), checker.problems().end());
+        counts += checker.counts();
     }
-    for (const std::string& line : investigation::CheckLevelArt()) report(line);
-    out << books << " books, " << chapters << " chapters, " << levels << " levels, " << points << " points, "
-        << clues << " clues; " << problems << (problems == 1 ? " problem" : " problems") << "\n";
-    return problems == 0 ? 0 : 1;
+    for (const StoryChecker::Problem& p : problems) out << p.Text() << "\n";
+    const size_t n = problems.size();
+    out << counts.books << " books, " << counts.chapters << " chapters, " << counts.levels << " levels, "
+        << counts.points << " points, " << counts.clues << " clues; " << n << (n == 1 ? " problem" : " problems") << "\n";
+    return n == 0 ? 0 : 1;
 }
 
-int WriteGeneratedAssets(const std::filesystem::path& resourcesRoot, const std::filesystem::path& dir) {
+int WriteGeneratedAssets(const fs::path& resourcesRoot, const fs::path& dir) {
     platform::Engine engine;
     scenes::RegisterContent(resourcesRoot);
     const bool pictures = investigation::WriteLevelArt(dir);

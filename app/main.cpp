@@ -14,7 +14,7 @@
 int main(int argc, char** argv) {
     app::AppOptions options;
     int exitCode = 0;
-    if (!app::ParseOptions(argc, argv, options, exitCode)) return exitCode;
+    if (!app::ParseOptions(argc, argv, options, exitCode, FT_RESOURCES_DIR)) return exitCode;
     if (options.checkStory) {
         return app::RunStoryCheck(options.checkStoryDir.empty() ? FT_RESOURCES_DIR : options.checkStoryDir, std::cout);
     }

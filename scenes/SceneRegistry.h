@@ -1,7 +1,10 @@
 // Registers every scene of the application with its build index and the values set on it.
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "investigation/play/MgrGame.h"
 
 namespace scenes {
 
@@ -17,6 +20,8 @@ struct SceneOptions {
     bool debugPanels = false;
     // The game the splash loads: kKnifeScene or kInvestigationScene.
     int gameScene = kKnifeScene;
+    // A level (zero-based) to open directly once the investigation scene is up, or none.
+    std::optional<investigation::MgrGame::LevelRef> previewLevel;
 };
 
 void RegisterScenes(const SceneOptions& options);
