@@ -58,7 +58,8 @@ int RunStoryCheck(const fs::path& resourcesRoot, std::ostream& out) {
         const fs::path file = resourcesRoot / name / "book.xml";
         std::optional<std::string> text = ReadFile(file);
         if (!text) {
-            problems.push_back({Shown(file), 0, "missing book: the game loads book " + std::to_string(b + 1) + " from here"});
+            problems.push_back(
+                {Shown(file), 0, "missing book: the game loads book " + std::to_string(b + 1) + " from here"});
             continue;
         }
         StoryChecker checker(*text, Shown(file));
@@ -77,7 +78,8 @@ int RunStoryCheck(const fs::path& resourcesRoot, std::ostream& out) {
     for (const StoryChecker::Problem& p : problems) out << p.Text() << "\n";
     const size_t n = problems.size();
     out << counts.books << " books, " << counts.chapters << " chapters, " << counts.levels << " levels, "
-        << counts.points << " points, " << counts.clues << " clues; " << n << (n == 1 ? " problem" : " problems") << "\n";
+        << counts.points << " points, " << counts.clues << " clues; " << n << (n == 1 ? " problem" : " problems")
+        << "\n";
     return n == 0 ? 0 : 1;
 }
 

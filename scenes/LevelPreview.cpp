@@ -18,11 +18,12 @@ void LevelPreview::Update() {
     platform::Destroy(*this);
     investigation::MgrGame* mgr = investigation::MgrGame::ins.get();
     if (!mgr || !investigation::MgrFrame::ins) {
-        platform::Debug::LogError("level preview: the investigation manager or screen root is missing; no level opened");
+        platform::Debug::LogError(
+            "level preview: the investigation manager or screen root is missing; no level opened");
         return;
     }
-    const std::string name =
-        std::to_string(level.book + 1) + "." + std::to_string(level.chapter + 1) + "." + std::to_string(level.level + 1);
+    const std::string name = std::to_string(level.book + 1) + "." + std::to_string(level.chapter + 1) + "." +
+                             std::to_string(level.level + 1);
     const investigation::InfoChapter* chapter = mgr->Chapter(level.book, level.chapter);
     if (!chapter || level.level < 0 || level.level >= static_cast<int>(chapter->infoLevelList.size())) {
         platform::Debug::LogError("level preview: no level " + name + " in the books; staying on the home screen");

@@ -1,7 +1,9 @@
 #include "investigation/services/StoryChecker.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 
 #include "investigation/play/StoryTemplates.h"
@@ -29,6 +31,13 @@ std::string PointWhere(const std::string& levelWhere, const std::string& name, s
 // most likely meant something else, so the check names it.
 bool KnownChange(const std::string& change) {
     return change == "add" || change == "remove" || change == "recolour" || change == "recolor" || change == "reshape";
+}
+
+// The picture program's reading of a whole number: digits with an optional '-', nothing around them.
+bool WholeIn(const std::string& text, long lowest, long highest) {
+    long value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size() && value >= lowest && value <= highest;
 }
 
 // Where a point's tap rectangle lies in picture pixels: centred on a two-picture level's point,
@@ -219,9 +228,9 @@ void StoryChecker::ReadLevel(const XmlElement& element, const std::string& where
         } catch (const XmlReadError& err) {
             loads_ = false;
             record.drawable = false;
-            Report(LineOf(e), PointWhere(where, e.Attribute("name").value_or(""), p) +
-                                  ": does not read (its text is \"x,y\" in whole pixels, its mode a whole number): " +
-                                  err.what());
+            Report(LineOf(e),
+                   PointWhere(where, e.Attribute("name").value_or(""), p) +
+                       ": does not read (its text is \"x,y\" in whole pixels, its mode a whole number): " + err.what());
             continue;
         }
         ++counts_.points;
@@ -241,6 +250,10 @@ void StoryChecker::ReadLevel(const XmlElement& element, const std::string& where
     if (auto setting = element.Attribute("setting"); setting && !ArtScenes::Knows(*setting)) {
         Report(record.line, where + ": unknown setting " + Quoted(*setting));
     }
+    if (auto seed = element.Attribute("seed");
+        seed && !WholeIn(*seed, std::numeric_limits<long>::min(), std::numeric_limits<long>::max())) {
+        Report(record.line, where + ": seed " + Quoted(*seed) + " is not a whole number");
+    }
     CheckPlacement(element, where, level, record);
     for (size_t p = 0; p < readElements.size(); ++p) {
         const std::string pointWhere = PointWhere(where, level.pointList[p].name, p);
@@ -251,13 +264,19 @@ void StoryChecker::ReadLevel(const XmlElement& element, const std::string& where
             Report(record.points[p].line,
                    pointWhere + ": unknown change " + Quoted(*change) + " (add, remove, recolour or reshape)");
         }
+        if (auto size = readElements[p].Attribute("size"); size && !WholeIn(*size, 1, LevelArt::kPictureWidth)) {
+            Report(record.points[p].line, pointWhere + ": size " + Quoted(*size) +
+                                              " is not a whole number of pixels from 1 to " +
+                                              std::to_string(LevelArt::kPictureWidth));
+        }
     }
 }
 
 void StoryChecker::CheckPlacement(const XmlElement& element, const std::string& where, const InfoLevel& level,
                                   LevelRecord& record) {
     const std::string pictures = element.Attribute("pictures").value_or("2");
-    if (pictures != "1" && pictures != "2") Report(record.line, where + ": pictures=" + Quoted(pictures) + " is neither 1 nor 2");
+    if (pictures != "1" && pictures != "2")
+        Report(record.line, where + ": pictures=" + Quoted(pictures) + " is neither 1 nor 2");
     const bool single = pictures == "1";
     std::vector<TapRect> taps;
     for (size_t p = 0; p < level.pointList.size(); ++p) {
@@ -281,7 +300,8 @@ void StoryChecker::CheckPlacement(const XmlElement& element, const std::string& 
             const InfoPoint& other = level.pointList[q];
             const std::string otherAt = Quoted(other.name) + " (line " + std::to_string(record.points[q].line) + ")";
             if (!point.name.empty() && other.name == point.name) {
-                bad("a point of that name comes earlier in the level, at line " + std::to_string(record.points[q].line));
+                bad("a point of that name comes earlier in the level, at line " +
+                    std::to_string(record.points[q].line));
             } else if (tap.Overlaps(taps[q])) {
                 bad("too close to " + otherAt + " to tap apart: their " + std::to_string(LevelArt::kTapSize) +
                     "-pixel tap rectangles overlap");
@@ -327,8 +347,8 @@ void StoryChecker::CheckClueRows(const std::string& where, const InfoChapter& ch
     }
     for (size_t k = 0; k < revealed.size(); ++k) {
         if (!revealed[k]) {
-            Report(record.clues[k].line, where + " clue " + Quoted(chapter.infoClueList[k].name) +
-                                             ": no <LevelClue> row reveals it");
+            Report(record.clues[k].line,
+                   where + " clue " + Quoted(chapter.infoClueList[k].name) + ": no <LevelClue> row reveals it");
         }
     }
 }

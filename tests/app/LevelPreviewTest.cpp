@@ -24,8 +24,8 @@ using LevelRef = MgrGame::LevelRef;
 
 // A book whose chapters have these numbers of levels, one point each.
 std::string Book(const std::vector<int>& levelsPerChapter) {
-    std::string xml = "<Book><Game><ChapterCount>" + std::to_string(levelsPerChapter.size()) +
-                      "</ChapterCount><FailList/></Game>";
+    std::string xml =
+        "<Book><Game><ChapterCount>" + std::to_string(levelsPerChapter.size()) + "</ChapterCount><FailList/></Game>";
     for (int levels : levelsPerChapter) {
         xml += "<Chapter><Title>t</Title><Description>d</Description><LevelCount>" + std::to_string(levels) +
                "</LevelCount><Levels>";
@@ -62,8 +62,8 @@ TEST_F(LevelOption, NamesALevelOfTheBooksCountedFromOne) {
         const char* text;
         LevelRef level;
     };
-    for (const Case& c : {Case{"1.1.1", {0, 0, 0}}, Case{"1.1.2", {0, 0, 1}}, Case{"1.2.1", {0, 1, 0}},
-                          Case{"2.1.3", {1, 0, 2}}}) {
+    for (const Case& c :
+         {Case{"1.1.1", {0, 0, 0}}, Case{"1.1.2", {0, 0, 1}}, Case{"1.2.1", {0, 1, 0}}, Case{"2.1.3", {1, 0, 2}}}) {
         SCOPED_TRACE(c.text);
         std::string why;
         std::optional<LevelRef> level = app::ResolveLevel(c.text, root, why);
@@ -78,11 +78,11 @@ TEST_F(LevelOption, RefusesWhatIsNoLevelWithTheReason) {
         const char* why;
     };
     const char* const form = "is not BOOK.CHAPTER.LEVEL counted from 1";
-    for (const Case& c : {Case{"x", form}, Case{"", form}, Case{"1.1", form}, Case{"1.1.1.1", form}, Case{"0.1.1", form},
-                          Case{"1..1", form}, Case{"1.-1.1", form}, Case{"1.1.1x", form}, Case{"1.1.99999999999", form},
-                          Case{"3.1.1", "there is no book 3 (there are 2)"},
-                          Case{"1.3.1", "book 1 has no chapter 3 (it has 2)"},
-                          Case{"1.2.2", "chapter 2 of book 1 has no level 2 (it has 1)"}}) {
+    for (const Case& c :
+         {Case{"x", form}, Case{"", form}, Case{"1.1", form}, Case{"1.1.1.1", form}, Case{"0.1.1", form},
+          Case{"1..1", form}, Case{"1.-1.1", form}, Case{"1.1.1x", form}, Case{"1.1.99999999999", form},
+          Case{"3.1.1", "there is no book 3 (there are 2)"}, Case{"1.3.1", "book 1 has no chapter 3 (it has 2)"},
+          Case{"1.2.2", "chapter 2 of book 1 has no level 2 (it has 1)"}}) {
         SCOPED_TRACE(c.text);
         std::string why;
         EXPECT_FALSE(app::ResolveLevel(c.text, root, why));
@@ -102,8 +102,10 @@ TEST_F(LevelOption, TheCommandLineTakesItForTheInvestigationGameOrExitsWithStatu
     ASSERT_TRUE(options.level);
     EXPECT_EQ(*options.level, (LevelRef{1, 0, 1}));
 
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"--game", "investigation", "--level", "1.9.9"}, {"--level", "x"}, {"--game", "knife", "--level", "1.1.1"}}) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--game", "investigation", "--level", "1.9.9"},
+                                               {"--level", "x"},
+                                               {"--game", "knife", "--level", "1.1.1"}}) {
         SCOPED_TRACE(args.back());
         app::AppOptions refused;
         exitCode = 0;
