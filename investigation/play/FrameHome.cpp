@@ -1,5 +1,7 @@
 #include "investigation/play/FrameHome.h"
 
+#include "investigation/play/FrameFirstOfDay.h"
+
 #include "ads/AnEventName.h"
 #include "ads/AnEventParameterName.h"
 #include "ads/SdkNetAn.h"
@@ -25,6 +27,7 @@ void FrameHome::Start() {
         platform::Debug::LogError("FrameHome: no player model; the home screen shows without the player's progress");
         return;
     }
+    if (player->isFirstStartOfDay) MgrFrame::Get<FrameFirstOfDay>().Open();
     ads::SdkNetAn::LogEvent(ads::AnEventName::HomeOpen, 1.0f,
                             {{ads::AnEventParameterName::Coin, player->coin},
                              {ads::AnEventParameterName::Live, player->live},

@@ -79,6 +79,7 @@ public:
 class InvestigationScene : public ::testing::Test {
 protected:
     InvestigationScene() : h(Options(scenes::kInvestigationScene)) {
+        harness::TakeTodaysGift();
         h.LoadScene(scenes::kInvestigationScene);
         h.Step(2);
     }
@@ -203,6 +204,7 @@ TEST_F(InvestigationScene, ScreensOpenAndCloseThroughTheScreenManager) {
 class GameSwitchWalk : public ::testing::Test {
 protected:
     GameSwitchWalk() : h(Options(scenes::kKnifeScene)) {
+        harness::TakeTodaysGift();
         h.ads().Configure(*platform::AdMediationSettings::Preset("always"));
         h.LoadScene(scenes::kLaunchScene);
         h.RunUntil([] { return knife::UIManager::ins && knife::GameRoot::ins; }, 12);

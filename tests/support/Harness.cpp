@@ -11,6 +11,10 @@
 
 namespace harness {
 
+void TakeTodaysGift() {
+    platform::PlayerPrefs::SetString("GameStartTime", std::to_string(platform::Clock::NowTicks()));
+}
+
 std::filesystem::path MakeTempFolder(const std::string& prefix) {
     static std::atomic<int> counter{0};
     auto base = std::filesystem::temp_directory_path();

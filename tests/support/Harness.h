@@ -74,6 +74,10 @@ private:
     std::unique_ptr<platform::Engine> engine_;
 };
 
+// Records a start of the investigation game earlier on the harness's day, so its home screen opens
+// without the daily gift over it (a fresh store is always a first start of the day).
+void TakeTodaysGift();
+
 // A fresh temporary folder, removed by the caller.
 std::filesystem::path MakeTempFolder(const std::string& prefix);
 

@@ -27,6 +27,7 @@ inline constexpr float kSlide = 0.7f;
 class InGamePopupsFixture : public ::testing::Test {
 protected:
     InGamePopupsFixture() {
+        harness::TakeTodaysGift();
         h.LoadScene(scenes::kInvestigationScene);
         h.Step(2);
         // The scene starts on the home screen; during a level only the game screen is up.

@@ -51,6 +51,7 @@ protected:
         h.LoadScene(scenes::kLaunchScene);
         h.RunUntil([] { return ads::SdkNetAd::ins && ads::SdkNetAd::ins->adapter()->InitFinished(); }, 5);
         ads::SdkNetAd::LoadAll();
+        harness::TakeTodaysGift();
         h.LoadScene(scenes::kInvestigationScene);
         h.Step(2);
         h.RunFor(1);
