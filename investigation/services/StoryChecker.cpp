@@ -171,14 +171,17 @@ void StoryChecker::ReadChapter(const XmlElement& element, const std::string& whe
                   record.levels.emplace_back());
     }
 
-    for (const XmlElement& c : element.Child("ClueList").Children("Clue")) {
+    std::vector<XmlElement> clues = element.Child("ClueList").Children("Clue");
+    for (size_t k = 0; k < clues.size(); ++k) {
+        const XmlElement& c = clues[k];
         const int line = LineOf(c);
         InfoClue clue;
         try {
             clue.ReadXml(c);
         } catch (const XmlReadError& e) {
             loads_ = false;
-            Report(line, where + " clue " + std::to_string(record.clues.size() + 1) + ": " + e.what());
+            record.cluesRead = false;
+            Report(line, where + " clue " + std::to_string(k + 1) + ": " + e.what());
             continue;
         }
         ++counts_.clues;
@@ -228,6 +231,7 @@ void StoryChecker::ReadLevel(const XmlElement& element, const std::string& where
         } catch (const XmlReadError& err) {
             loads_ = false;
             record.drawable = false;
+            record.pointsRead = false;
             Report(LineOf(e),
                    PointWhere(where, e.Attribute("name").value_or(""), p) +
                        ": does not read (its text is \"x,y\" in whole pixels, its mode a whole number): " + err.what());
@@ -321,14 +325,17 @@ void StoryChecker::CheckClueRows(const std::string& where, const InfoChapter& ch
         for (size_t k = 0; k < chapter.infoClueList.size(); ++k) {
             if (chapter.infoClueList[k].name == row.clue) known = true, revealed[k] = true;
         }
-        if (!known) Report(line, rowWhere + ": no clue " + Quoted(row.clue) + " in the chapter's <ClueList>");
+        // A row naming a clue or point that did not read would only repeat that problem.
+        if (!known && record.cluesRead)
+            Report(line, rowWhere + ": no clue " + Quoted(row.clue) + " in the chapter's <ClueList>");
         const int levels = static_cast<int>(chapter.infoLevelList.size());
         if (row.level < 1 || row.level > levels) {
             Report(line, rowWhere + ": <Level> " + std::to_string(row.level) + " is not a level of the chapter (1 to " +
                              std::to_string(levels) + ")");
             continue;
         }
-        if (!chapter.infoLevelList[static_cast<size_t>(row.level - 1)].GetPointInfo(row.point)) {
+        if (record.levels[static_cast<size_t>(row.level - 1)].pointsRead &&
+            !chapter.infoLevelList[static_cast<size_t>(row.level - 1)].GetPointInfo(row.point)) {
             Report(line, rowWhere + ": level " + std::to_string(row.level) + " has no point " + Quoted(row.point));
         }
         // A found point is matched to its clue by name across the whole chapter, so a clue point's

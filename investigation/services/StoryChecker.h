@@ -58,12 +58,14 @@ private:
     struct LevelRecord {
         int line = 0;
         bool drawable = true;  // no point problem that the pictures would inherit
+        bool pointsRead = true;
         std::vector<Named> points;
     };
     struct ChapterRecord {
         int line = 0;
         std::vector<LevelRecord> levels;
         std::vector<Named> clues;
+        bool cluesRead = true;
     };
 
     int LineAt(std::ptrdiff_t offset) const;

@@ -210,10 +210,10 @@ TEST_F(SmallContent, EachDamageToABookOrTemplateIsReportedOnceAtItsLine) {
     const std::string newClue = "<Clue><Name>clue_rope</Name><Description>A rope.</Description></Clue>";
     const std::vector<Case> cases = {
         {"not well-formed", "book1/book.xml", "</Title>", "</Titel>", "</Titel>", "not well-formed XML"},
-        {"missing element", "book1/book.xml", "<Description>Something is missing.</Description>", "", "<Chapter>",
-         "chapter 1: missing element <Description> in <Chapter>"},
-        {"malformed point", "book1/book.xml", "400,550", "400.5,550", "400.5,550",
-         "chapter 1 level 1 point \"rope\": does not read"},
+        {"missing element", "book1/book.xml", "<Name>clue_key</Name>", "", "<Description>A key.",
+         "chapter 1 clue 1: missing element <Name> in <Clue>"},
+        {"malformed point", "book1/book.xml", "200,200", "200.5,200", "200.5,200",
+         "chapter 1 level 1 point \"key\": does not read"},
         {"malformed mode", "book1/book.xml", "<Mode>1</Mode>", "<Mode>night</Mode>", "<Mode>",
          "chapter 1 level 2: <Mode>"},
         {"level count", "book1/book.xml", "<LevelCount>2<", "<LevelCount>3<", "<LevelCount>",
