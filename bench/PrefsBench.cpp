@@ -149,14 +149,15 @@ void BM_SaveKeys(benchmark::State& state) {
         return;
     }
     PrefStore store(file);
-    int money = 0;
+    int value = 0;
     for (auto _ : state) {
-        store.SetInt("MONEY", ++money);
+        store.SetInt("key1000000", ++value);  // a key the store holds: a full store takes no new one
         store.Flush();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_SaveKeys)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+// The writing happens on the store's writer thread while Flush waits: wall time is what counts.
+BENCHMARK(BM_SaveKeys)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_EncodeKeys(benchmark::State& state) {
     const PrefValues values = ManyValues(state.range(0));

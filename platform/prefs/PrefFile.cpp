@@ -209,9 +209,15 @@ std::string KeepAside(const std::filesystem::path& file, const std::string& what
     if (::gmtime_r(&now, &utc) != nullptr) {
         std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
     }
-    const std::filesystem::path base = WithSuffix(file, (std::string(".broken-") + stamp).c_str());
+    std::filesystem::path base = file;
+    base += ".broken-";
+    base += stamp;
     for (int n = 1; n <= 1000; ++n) {
-        const std::filesystem::path to = n == 1 ? base : WithSuffix(base, ("-" + std::to_string(n)).c_str());
+        std::filesystem::path to = base;
+        if (n > 1) {
+            to += '-';
+            to += std::to_string(n);
+        }
         if (RenameWithoutReplacing(file, to)) {
             std::string ignored;
             SyncFolder(FolderOf(file), ignored);

@@ -106,7 +106,9 @@ TEST(PrefFileTest, TheTextIsWhatTheJsonLibraryWritesForTheSameDocument) {
 TEST(PrefFileTest, DecodeRefusesWhatIsOverALimit) {
     PrefValues tooMany;
     for (std::size_t i = 0; i <= PrefFile::kMaxKeys; ++i) {
-        tooMany.ints.emplace_hint(tooMany.ints.end(), "k" + std::to_string(1000000 + i), 1);
+        std::string key = "k";
+        key += std::to_string(1000000 + i);
+        tooMany.ints.emplace_hint(tooMany.ints.end(), std::move(key), 1);
     }
     PrefValues tooBig;
     tooBig.strings["payload"] = std::string(PrefFile::kMaxFileBytes, 'x');

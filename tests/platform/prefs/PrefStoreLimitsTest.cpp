@@ -17,7 +17,14 @@ protected:
     std::filesystem::path file = folder / "prefs.json";
 };
 
-std::string Key(std::size_t i) { return "key" + std::to_string(i); }
+// Built by appending: `"literal" + std::to_string(...)` trips a false warning of g++ 12 in release builds.
+std::string Numbered(const char* prefix, std::size_t i) {
+    std::string out = prefix;
+    out += std::to_string(i);
+    return out;
+}
+
+std::string Key(std::size_t i) { return Numbered("key", i); }
 
 TEST_F(PrefStoreLimitsTest, AStoreWithAHundredThousandKeysRoundTrips) {
     const std::size_t half = PrefFile::kMaxKeys / 2;
@@ -25,7 +32,7 @@ TEST_F(PrefStoreLimitsTest, AStoreWithAHundredThousandKeysRoundTrips) {
         PrefStore store(file);
         for (std::size_t i = 0; i < half; ++i) {
             store.SetInt(Key(i), static_cast<int>(i) - 7);
-            store.SetString(Key(half + i), "v" + std::to_string(i));
+            store.SetString(Key(half + i), Numbered("v", i));
         }
         store.Flush();
         EXPECT_FALSE(store.Dirty());
@@ -34,7 +41,7 @@ TEST_F(PrefStoreLimitsTest, AStoreWithAHundredThousandKeysRoundTrips) {
     PrefStore store(file);
     for (std::size_t i = 0; i < half; ++i) {
         ASSERT_EQ(store.GetInt(Key(i), -1000), static_cast<int>(i) - 7) << Key(i);
-        ASSERT_EQ(store.GetString(Key(half + i)), "v" + std::to_string(i)) << Key(half + i);
+        ASSERT_EQ(store.GetString(Key(half + i)), Numbered("v", i)) << Key(half + i);
     }
     EXPECT_TRUE(capture.Lines().empty());
 }
