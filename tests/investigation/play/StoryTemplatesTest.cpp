@@ -269,7 +269,13 @@ TEST_F(StoryFolder, RegistersTheWellFormedStoriesAndLeavesOutTheBrokenOnesWithTh
 TEST(StoryTemplatesTest, EveryChapterHasAStoryThatPlaysInForFourToEightSeconds) {
     harness::Harness h(NoScenes());
     ASSERT_EQ(RegisterStoryBooks(kResources), 2);
-    ASSERT_EQ(RegisterStoryTemplates(kResources), 5);
+    size_t chapters = 0;
+    for (const char* path : {"book1/book", "book2/book"}) {
+        std::shared_ptr<MgrInfo> info = MgrInfo::Load(path);
+        ASSERT_TRUE(info) << path;
+        chapters += info->chapterList.size();
+    }
+    ASSERT_EQ(static_cast<size_t>(RegisterStoryTemplates(kResources)), chapters) << "one story per chapter";
     GameObject& canvas = platform::UI::CreateCanvas();
     for (int book = 1; book <= 2; ++book) {
         std::shared_ptr<MgrInfo> info = MgrInfo::Load("book" + std::to_string(book) + "/book");
