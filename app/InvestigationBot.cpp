@@ -2,12 +2,25 @@
 
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 
+#include "investigation/play/CellBook.h"
+#include "investigation/play/CellChapter.h"
+#include "investigation/play/CellLevel.h"
+#include "investigation/play/FrameAnimation.h"
+#include "investigation/play/FrameBookList.h"
+#include "investigation/play/FrameChapterList.h"
 #include "investigation/play/FrameEndingFail.h"
 #include "investigation/play/FrameEndingWin.h"
 #include "investigation/play/FrameFindClue.h"
+#include "investigation/play/FrameFirstOfDay.h"
 #include "investigation/play/FrameGame.h"
 #include "investigation/play/FrameHome.h"
+#include "investigation/play/FrameLevelList.h"
+#include "investigation/play/FrameLive.h"
+#include "investigation/play/FrameReport.h"
+#include "investigation/play/FrameSettings.h"
+#include "investigation/play/FrameShop.h"
 #include "investigation/play/FramePause.h"
 #include "investigation/play/FrameQuitLevel.h"
 #include "investigation/play/FrameTimeIsUp.h"
@@ -44,8 +57,12 @@ constexpr float kHintChance = 0.3f;
 constexpr float kHintBelowSeconds = 45;
 constexpr float kBuyTimeChance = 0.75f;
 constexpr float kAgreeAdChance = 0.8f;
-// Seconds from a decided level to its result screen, at most (the last star's flight and the fades).
-constexpr float kResultWait = 8.0f;
+// Seconds a person spends on a menu before tapping, on a story before skipping it, and waiting for
+// lives to come back before looking again; how often home leads through the book and chapter lists.
+constexpr float kMenuRead = 0.8f;
+constexpr float kStoryLook = 2.5f;
+constexpr float kLivesWait = 60.0f;
+constexpr float kListChance = 0.25f;
 
 bool Shows(const investigation::FrameBase& frame) { return frame.gameObject().activeInHierarchy(); }
 
@@ -88,22 +105,25 @@ void InvestigationBot::BeforeFrame() {
     // Popups are read as they come, whatever the bot was about to do.
     if (HandlePopups(now)) return;
     if (now < nextActionAt_) return;
-    GameModel* game = MgrGame::ins->gameModel.get();
     auto& frameGame = MgrFrame::Get<investigation::FrameGame>();
-    if (game && Shows(frameGame) && game->state == GameModel::State::Play) {
-        PlayLevel(*game, now);
-    } else if (!game || game->state == GameModel::State::Quit || (game->state == GameModel::State::End && resultSeen_)) {
-        StartNextLevel(now);
-    } else if (game->state == GameModel::State::End && now - decidedAt_ > kResultWait) {
-        // The result screen never came (the stars cannot land): go on rather than wait for ever.
-        resultSeen_ = true;
+    if (Shows(frameGame)) {
+        GameModel* game = MgrGame::ins->gameModel.get();
+        if (game && game->state == GameModel::State::Play) PlayLevel(*game, now);
+        return;
     }
+    HandleMenus(now);
 }
 
 bool InvestigationBot::HandlePopups(float now) {
     using namespace investigation;
     const platform::Button* press = nullptr;
-    if (auto* timeUp = Shown<FrameTimeIsUp>()) {
+    if (auto* gift = Shown<FrameFirstOfDay>()) {
+        press = FirstTappable({gift->buttonReceive.get()});
+        if (press && !giftTaken_) {
+            giftTaken_ = true;
+            ++stats_.gifts;
+        }
+    } else if (auto* timeUp = Shown<FrameTimeIsUp>()) {
         const bool canBuy = timeUp->buttonBuy && timeUp->buttonBuy->IsInteractable();
         press = canBuy && Chance(kBuyTimeChance) ? timeUp->buttonBuy.get() : timeUp->buttonClose.get();
     } else if (auto* hint = Shown<FrameUnlockHint>()) {
@@ -112,14 +132,30 @@ bool InvestigationBot::HandlePopups(float now) {
         press = clue->buttonContinue.get();
     } else if (auto* quit = Shown<FrameQuitLevel>()) {
         press = quit->buttonCancel.get();
+    } else if (auto* report = Shown<FrameReport>()) {
+        press = report->buttonClose.get();
     } else if (auto* pause = Shown<FramePause>()) {
         press = pause->ButtonResume.get();
-    } else if (!Shown<FrameEndingWin>() && !Shown<FrameEndingFail>()) {
+    } else if (auto* live = Shown<FrameLive>()) {
+        // Out of lives: a video for one, else a refill for coins, else wait for them to come back.
+        press = FirstTappable({live->buttonFree.get(), live->buttonCoin.get(), live->buttonClose.get(),
+                               live->buttonBigClose.get()});
+        if (press == live->buttonClose.get() || press == live->buttonBigClose.get()) {
+            waitForLivesUntil_ = now + kLivesWait;
+        }
+    } else if (auto* shop = Shown<FrameShop>()) {
+        press = shop->buttonClose.get();
+    } else if (auto* settings = Shown<FrameSettings>()) {
+        press = settings->buttonClose.get();
+    } else if (auto* win = Shown<FrameEndingWin>()) {
+        // The award first, doubled by a video when one is ready; then on to the next level.
+        press = FirstTappable({win->buttonAd.get(), win->buttonCoin.get(), win->buttonNext.get()});
+    } else if (auto* fail = Shown<FrameEndingFail>()) {
+        press = FirstTappable({fail->buttonReplay.get(), fail->buttonBack.get()});
+    } else {
         sawPopup_ = false;
         return false;
     }
-    // A level's result waits while its popups are read.
-    decidedAt_ = now;
     // Popups slide in first; a person reads before pressing.
     if (!sawPopup_) {
         sawPopup_ = true;
@@ -128,38 +164,64 @@ bool InvestigationBot::HandlePopups(float now) {
     }
     if (now < popupReadyAt_) return true;
     sawPopup_ = false;
-    if (press) {
-        TapButton(press);
-    } else if (auto* win = Shown<FrameEndingWin>()) {
-        win->Close();
-        resultSeen_ = true;
-    } else if (auto* fail = Shown<FrameEndingFail>()) {
-        fail->Close();
-        resultSeen_ = true;
-    }
+    TapButton(press);
     nextActionAt_ = now + kPopupRead;
     return true;
 }
 
-void InvestigationBot::StartNextLevel(float now) {
-    MgrGame& mgr = *MgrGame::ins;
-    investigation::PlayerModel* player = mgr.playerModel.get();
-    if (!player) return;
-    if (player->live <= 0) {
-        // Lives come back with time.
-        nextActionAt_ = now + 5;
+const platform::Button* InvestigationBot::FirstTappable(std::initializer_list<const platform::Button*> buttons) const {
+    for (const platform::Button* b : buttons) {
+        if (b && b->gameObject().activeInHierarchy() && b->IsInteractable()) return b;
+    }
+    return nullptr;
+}
+
+void InvestigationBot::HandleMenus(float now) {
+    using namespace investigation;
+    PlayerModel* player = MgrGame::ins->playerModel.get();
+    if (!player || (MgrFrame::fadeBg && MgrFrame::fadeBg->gameObject().activeInHierarchy())) return;
+    nextActionAt_ = now + kMenuRead;
+    if (auto* story = Shown<FrameAnimation>()) {
+        // Some stories are watched to their end, some skipped once they have come in.
+        if (storySeenAt_ < 0) {
+            storySeenAt_ = now;
+            skipStory_ = Chance(0.5f);
+        }
+        if (skipStory_ && now - storySeenAt_ > kStoryLook) TapButton(story->buttonSkip.get());
         return;
     }
-    // The furthest level the player may play: the next one after a win, the same after a loss.
-    mgr.selectBookIndex = player->unLockBook;
-    mgr.selectChapterIndex = player->unLockChapter;
-    mgr.selectLevelIndex = player->unLockLevel;
-    auto& frameGame = MgrFrame::Get<investigation::FrameGame>();
-    investigation::FrameBase& from =
-        Shows(frameGame) ? static_cast<investigation::FrameBase&>(frameGame) : MgrFrame::Get<investigation::FrameHome>();
-    MgrFrame::Transition(from, frameGame, 0.6f, 0.6f);
-    // The fade out and in, and a first look at the new pictures.
-    nextActionAt_ = now + 2.0f;
+    storySeenAt_ = -1;
+    const bool waitingForLives = player->live <= 0 && now < waitForLivesUntil_;
+    if (auto* books = Shown<FrameBookList>()) {
+        const size_t book = static_cast<size_t>(std::max(0, player->unLockBook));
+        const CellBook* cell = book < books->cellBookList.size() ? books->cellBookList[book].get() : nullptr;
+        TapButton(cell ? cell->button.get() : books->buttonBack.get());
+        return;
+    }
+    if (auto* chapters = Shown<FrameChapterList>()) {
+        const int chapter = chapters->bookIndex == player->unLockBook ? player->unLockChapter : 0;
+        const size_t at = static_cast<size_t>(std::max(0, chapter));
+        const CellChapter* cell = at < chapters->cellList.size() ? chapters->cellList[at].get() : nullptr;
+        TapButton(cell ? cell->button.get() : chapters->buttonBack.get());
+        return;
+    }
+    if (auto* levels = Shown<FrameLevelList>()) {
+        if (waitingForLives) return;
+        // The furthest level of this chapter the player may play.
+        size_t pick = 0;
+        for (size_t i = 0; i < levels->cellList.size(); ++i) {
+            if (player->IsUnLock(levels->bookIndex, levels->chapterIndex, static_cast<int>(i))) pick = i;
+        }
+        const CellLevel* cell = pick < levels->cellList.size() ? levels->cellList[pick].get() : nullptr;
+        TapButton(cell ? cell->button.get() : levels->buttonBack.get());
+        return;
+    }
+    // Home last: the book list opens over it.
+    if (auto* home = Shown<FrameHome>()) {
+        if (waitingForLives) return;
+        // Now and then through the lists, as a player checking the chapters would.
+        TapButton(Chance(kListChance) ? home->buttonBook.get() : home->buttonPlay.get());
+    }
 }
 
 void InvestigationBot::PlayLevel(GameModel& game, float now) {
@@ -231,10 +293,13 @@ void InvestigationBot::AfterFrame() {
         game_ = game;
         foundSeen_ = 0;
         decided_ = false;
-        resultSeen_ = false;
         timeUpSeen_ = false;
         pausedThisLevel_ = false;
-        if (game && game->HasLevel()) ++stats_.levels;
+        if (game && game->HasLevel()) {
+            ++stats_.levels;
+            chaptersPlayed_.insert(game->bookIndex * 1000 + game->chapterIndex);
+            stats_.chapters = static_cast<int>(chaptersPlayed_.size());
+        }
     }
     if (!game) return;
     stats_.found += static_cast<int>(game->findPoints.size()) - foundSeen_;
@@ -244,7 +309,6 @@ void InvestigationBot::AfterFrame() {
     timeUpSeen_ = timeUp;
     if (game->state == GameModel::State::End && !decided_) {
         decided_ = true;
-        decidedAt_ = platform::Time::unscaledTime();
         ++(game->isWin ? stats_.won : stats_.lost);
     }
 }
@@ -254,9 +318,10 @@ std::string InvestigationBot::ReportJson(float seconds) const {
     char line[320];
     std::snprintf(line, sizeof line,
                   "{\"game\":\"investigation\",\"seconds\":%g,\"levels\":%d,\"won\":%d,\"lost\":%d,\"timeups\":%d,"
-                  "\"found\":%d,\"wrong\":%d,\"hints\":%d,\"coins\":%d,\"lives\":%d}",
+                  "\"found\":%d,\"wrong\":%d,\"hints\":%d,\"coins\":%d,\"lives\":%d,\"gifts\":%d,\"chapters\":%d}",
                   static_cast<double>(seconds), stats_.levels, stats_.won, stats_.lost, stats_.timeups, stats_.found,
-                  stats_.wrong, stats_.hints, player ? player->coin : 0, player ? player->live : 0);
+                  stats_.wrong, stats_.hints, player ? player->coin : 0, player ? player->live : 0, stats_.gifts,
+                  stats_.chapters);
     return line;
 }
 

@@ -1,10 +1,15 @@
-// InvestigationBot: plays the investigation game headless like a person: looks over the pictures,
-// taps the points it spots at their place on screen, taps beside them now and then, asks for hints
-// when stuck, pauses and resumes, buys time when it can pay, and reads the popups as they come.
+// InvestigationBot: plays the investigation game headless like a person: takes the daily gift, goes
+// from home (or through the book, chapter and level lists) into the next level, watches or skips the
+// chapter's story, looks over the pictures and taps the points it spots at their place on screen,
+// taps beside them now and then, asks for hints when stuck, pauses, buys time when it can pay,
+// collects the award (doubled by a video when one is ready), goes on with "next", and refills lives
+// for a video or coins when they run out.
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <random>
+#include <set>
 #include <string>
 
 #include "platform/core/Math.h"
@@ -29,6 +34,9 @@ public:
         int found = 0;
         int wrong = 0;
         int hints = 0;
+        int gifts = 0;
+        // Chapters in which the bot played a level.
+        int chapters = 0;
     };
 
     explicit InvestigationBot(uint64_t seed);
@@ -55,7 +63,8 @@ private:
     bool TapButton(const platform::Button* button);
     void Tap(platform::Vector2 at);
     bool HandlePopups(float now);
-    void StartNextLevel(float now);
+    void HandleMenus(float now);
+    const platform::Button* FirstTappable(std::initializer_list<const platform::Button*> buttons) const;
     void PlayLevel(investigation::GameModel& game, float now);
     bool TapPoint(investigation::GameModel& game);
     bool TapBeside();
@@ -69,10 +78,13 @@ private:
     platform::Ref<investigation::GameModel> game_;
     int foundSeen_ = 0;
     bool decided_ = false;
-    float decidedAt_ = 0;
-    bool resultSeen_ = false;
     bool timeUpSeen_ = false;
     bool sawPopup_ = false;
+    bool giftTaken_ = false;
+    float storySeenAt_ = -1;
+    bool skipStory_ = false;
+    float waitForLivesUntil_ = 0;
+    std::set<int> chaptersPlayed_;
     float popupReadyAt_ = 0;
     bool pausedThisLevel_ = false;
 };

@@ -1,5 +1,7 @@
-// InvestigationTour: the investigation game's part of the screen tour: home, a two-picture level, a
-// clue popup, the time-up popup, a single-picture level, a night level's opening and a story.
+// InvestigationTour: the investigation game's part of the screen tour: the daily gift, home, shop,
+// lives, settings, the book, chapter and level lists, a story, a two-picture level with its clue,
+// pause and report popups, the win ending, the loading screen, the time-up popup and the failure
+// ending, a single-picture level and a night level.
 #pragma once
 
 #include <functional>
@@ -8,6 +10,10 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+
+namespace platform {
+class Button;
+}
 
 namespace app {
 
@@ -27,6 +33,7 @@ public:
 
 private:
     void PlayLevel(int book, int chapter, int level);
+    void Press(const platform::Button* button);
     std::optional<platform::Vector2> tap_;
 };
 

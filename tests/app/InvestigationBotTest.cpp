@@ -1,5 +1,6 @@
-// The investigation bot plays levels through the real screens: it finds points by tapping them, taps
-// beside them now and then, and every level it finishes is decided, logged and counted.
+// The investigation bot plays levels through the real screens: it takes the daily gift, goes in from
+// home and the lists, finds points by tapping them, taps beside them now and then, and every level it
+// finishes is decided, logged and counted.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,6 +30,8 @@ TEST(InvestigationBotTest, PlaysLevelsThroughTheScreensAndEveryResultIsLogged) {
     EXPECT_GE(stats.won, 3);
     EXPECT_GT(stats.found, 3 * stats.won);
     EXPECT_GT(stats.wrong, 0);
+    EXPECT_EQ(stats.gifts, 1) << "a fresh player's first start of the day";
+    EXPECT_GE(stats.chapters, 1);
     EXPECT_GE(stats.levels, stats.won + stats.lost);
     EXPECT_LE(stats.levels, stats.won + stats.lost + 1) << "at most the last level is still being played";
 
@@ -40,8 +43,11 @@ TEST(InvestigationBotTest, PlaysLevelsThroughTheScreensAndEveryResultIsLogged) {
         wins += std::get<int>(e.parameters->at("win"));
     }
     EXPECT_EQ(starts, stats.levels);
-    EXPECT_EQ(ends, stats.won + stats.lost);
-    EXPECT_EQ(wins, stats.won);
+    // A level decided in the last seconds may still be waiting for its last star and result.
+    EXPECT_LE(ends, stats.won + stats.lost);
+    EXPECT_GE(ends, stats.won + stats.lost - 1);
+    EXPECT_LE(wins, stats.won);
+    EXPECT_GE(wins, stats.won - 1);
     // Won levels moved the player on.
     const auto& player = *investigation::MgrGame::ins->playerModel;
     EXPECT_GT(player.unLockLevel + 10 * player.unLockChapter + 100 * player.unLockBook, 0);
