@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "investigation/play/FrameFirstOfDay.h"
 #include "investigation/play/FrameGame.h"
 #include "investigation/play/FrameHome.h"
 #include "investigation/services/MgrFrame.h"
@@ -33,6 +34,9 @@ void LevelPreview::Update() {
     mgr->selectChapterIndex = level.chapter;
     mgr->selectLevelIndex = level.level;
     platform::Debug::Log("level preview: opening level " + name);
+    // The day's gift belongs to the home screen the preview passes by; it would cover the level.
+    auto& gift = investigation::MgrFrame::Get<investigation::FrameFirstOfDay>();
+    if (gift.gameObject().activeSelf()) gift.gameObject().SetActive(false);
     investigation::MgrFrame::Transition(investigation::MgrFrame::Get<investigation::FrameHome>(),
                                         investigation::MgrFrame::Get<investigation::FrameGame>(), 0.0f, 0.6f);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "investigation/play/FrameFirstOfDay.h"
 #include "investigation/play/FrameGame.h"
 #include "investigation/play/FrameHome.h"
 #include "investigation/play/GameModel.h"
@@ -131,6 +132,8 @@ TEST(LevelPreview, OpensTheLevelOnceTheLaunchSceneHasLoadedTheGame) {
     EXPECT_EQ((LevelRef{game.bookIndex, game.chapterIndex, game.levelIndex}), (LevelRef{0, 0, 1}));
     h.RunFor(1.0f);
     EXPECT_FALSE(Shows(investigation::MgrFrame::Get<investigation::FrameHome>()));
+    EXPECT_FALSE(Shows(investigation::MgrFrame::Get<investigation::FrameFirstOfDay>()))
+        << "a fresh store's daily gift does not cover the level";
     EXPECT_EQ(game.state, investigation::GameModel::State::Play);
     EXPECT_TRUE(h.log().Contains("level preview: opening level 1.1.2"));
 }

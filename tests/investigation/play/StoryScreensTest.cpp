@@ -328,9 +328,10 @@ TEST_F(StoryScreensTest, TheChaptersCluesShowFoundOnesAndCoverTheRest) {
 }
 
 TEST_F(StoryScreensTest, NextAfterAChaptersLastLevelPlaysTheNextChapterAfterItsStory) {
-    player().unLockLevel = 2;
+    const int last = mgr().books[0]->chapterList[0].levelCount - 1;
+    player().unLockLevel = last;
     player().Save();
-    Play(0, 0, 2);
+    Play(0, 0, last);
     auto& win = EndLevel<FrameEndingWin>(true);
     h.RunFor(kSlide);
     EXPECT_EQ(Sounds(MgrSound::ins->clipFinish), 1);
