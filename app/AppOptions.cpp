@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -13,6 +15,24 @@
 #include "platform/assets/XmlDocument.h"
 
 namespace app {
+
+namespace {
+
+// Longer runs than this are not a run anyone waits for, and the frame clock counts them exactly.
+constexpr double kMaxRunSeconds = 1e9;
+
+// Empty when text is a number of seconds the run can count; otherwise what is wrong with it.
+std::string SecondsProblem(std::string& text) {
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || std::isnan(v)) return "\"" + text + "\" is not a number";
+    if (v < 0 || v > kMaxRunSeconds || std::isinf(v)) {
+        return "\"" + text + "\" is outside 0 to " + std::to_string(static_cast<long long>(kMaxRunSeconds)) + " seconds";
+    }
+    return {};
+}
+
+}  // namespace
 
 namespace {
 
@@ -97,7 +117,7 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, int& exitCode, const std
     cli.add_flag("--headless", o.headless, "run without a window (the default when there is no display)");
     cli.add_flag("--autoplay", o.autoplay, "let a bot play");
     cli.add_option("--seconds", o.seconds, "seconds of game time to run (headless default 60)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(CLI::Validator(SecondsProblem, "SECONDS"));
     cli.add_option("--seed", o.seed, "seed of the random numbers");
     cli.add_option("--data-dir", o.dataDir, "folder for preferences and traces (default: the user's data folder)");
     cli.add_option("--screenshot", o.screenshot, "write the last frame to this PNG file");
