@@ -21,6 +21,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UI.h"
 #include "scenes/InvestigationLook.h"
+#include "scenes/InvestigationWidgets.h"
 #include "scenes/KnifeArt.h"
 #include "scenes/KnifeWidgets.h"
 #include "scenes/PixelArt.h"
@@ -88,43 +89,11 @@ std::vector<uint8_t> SpinnerPixels(int side) {
     });
 }
 
-struct Shell {
-    GameObject& screen;
-    platform::Transform& panel;
-};
-
-// The screen object goes inactive before anything is added, so no component wakes (and reads its
-// fields) before the builder has wired them.
-Shell CreateShell(platform::Transform& root, const std::string& name, const std::string& title, float height) {
-    GameObject& obj = CreateStretched(root, name);
-    obj.SetActive(false);
-    GameObject& panel = CreateWidget(obj.transform(), "Popup", {kCentre, {0, 0}, {900, height}});
-    AddImage(panel, kPanelSprite, kInvPaper);
-    AddText(CreateWidget(panel.transform(), "Title", {kTop, {0, -110}, {820, 140}}), title, 72,
-            TextAnchor::MiddleCenter, kInvInk);
-    return {obj, panel.transform()};
-}
-
-template <class F>
-F& Finish(const Shell& shell) {
-    shell.screen.AddComponent<investigation::ComPopFrame>().enabled(false);
-    return shell.screen.AddComponent<F>();
-}
-
-platform::Text& AddLabel(platform::Transform& parent, const std::string& name, const Place& place,
-                         const std::string& text, int fontSize = 48, Color color = kInvInk) {
-    return AddText(CreateWidget(parent, name, place), text, fontSize, TextAnchor::MiddleCenter, color);
-}
-
 platform::Image& AddDecoration(platform::Transform& parent, const std::string& name, const Place& place,
                                const std::string& sprite) {
     platform::Image& image = AddImage(CreateWidget(parent, name, place), sprite, Color::White(), false);
     image.preserveAspect = true;
     return image;
-}
-
-platform::Button& AddCornerClose(platform::Transform& panel) {
-    return CreateButton(panel, "ButtonClose", {{1, 1}, {-80, -80}, {120, 120}}, kButtonSprite, "X", 56);
 }
 
 // A turning ring over the right end of a button, shown while its video is not ready.
@@ -141,22 +110,6 @@ platform::Image& AddSpinner(platform::Transform& button, Vector2 buttonSize) {
 GameObject& AddLayout(platform::Transform& panel, const std::string& name) {
     GameObject& layout = CreateStretched(panel, name);
     return layout;
-}
-
-investigation::UISwitch& AddSwitch(platform::Transform& panel, const std::string& name, const std::string& label,
-                                   float y) {
-    AddLabel(panel, name + "Label", {kCentre, {-190, y}, {380, 110}}, label, 56);
-    platform::Button& button = CreateButton(panel, name, {kCentre, {200, y}, {260, 110}}, kButtonSprite);
-    GameObject& on = CreateStretched(button.transform(), "On");
-    AddText(on, "ON", 52);
-    GameObject& off = CreateStretched(button.transform(), "Off");
-    AddText(off, "OFF", 52, TextAnchor::MiddleCenter, kInvInk);
-    auto& sw = button.gameObject().AddComponent<investigation::UISwitch>();
-    sw.button = &button;
-    sw.goOn = &on;
-    sw.goOff = &off;
-    sw.isOn = true;
-    return sw;
 }
 
 // Sideways swing of a flying coin: out to one side and back onto the counter.
@@ -223,7 +176,7 @@ investigation::ButtonLive& BuildLiveCounter(platform::Transform& parent, Vector2
 }
 
 investigation::FrameShop& BuildShopPopup(platform::Transform& screenRoot) {
-    Shell shell = CreateShell(screenRoot, "FrameShop", "Shop", 1000);
+    PopupShell shell = CreatePopupShell(screenRoot, "FrameShop", "Shop", 1000);
     platform::Button& close = AddCornerClose(shell.panel);
     investigation::ButtonShop& counter = BuildCoinCounter(shell.panel, kTop, {0, -250});
     AddDecoration(shell.panel, "CoinPile", {kCentre, {0, 60}, {220, 220}}, kCoinSprite);
@@ -235,7 +188,7 @@ investigation::FrameShop& BuildShopPopup(platform::Transform& screenRoot) {
     // The coins leave from the offer and fly up into the shop's own counter.
     counter.aniStartPos = &watch.transform();
 
-    auto& frame = Finish<investigation::FrameShop>(shell);
+    auto& frame = FinishPopup<investigation::FrameShop>(shell);
     frame.buttonClose = &close;
     frame.buttonWatch = &watch;
     frame.imageLoading = &loading;
@@ -244,7 +197,7 @@ investigation::FrameShop& BuildShopPopup(platform::Transform& screenRoot) {
 }
 
 investigation::FrameLive& BuildLivePopup(platform::Transform& screenRoot) {
-    Shell shell = CreateShell(screenRoot, "FrameLive", "Lives", investigation::FrameLive::DialogTallHeight);
+    PopupShell shell = CreatePopupShell(screenRoot, "FrameLive", "Lives", investigation::FrameLive::DialogTallHeight);
     platform::Transform& panel = shell.panel;
     platform::Button& close = AddCornerClose(panel);
     GameObject& heart = CreateWidget(panel, "Heart", {kTop, {0, -290}, {200, 200}});
@@ -276,7 +229,7 @@ investigation::FrameLive& BuildLivePopup(platform::Transform& screenRoot) {
     AddLabel(free.transform(), "Hint", {kCentre, {-30, -40}, {300, 70}}, "Watch", 48, Color::White());
     platform::Image& loading = AddSpinner(free.transform(), kOfferButton);
 
-    auto& frame = Finish<investigation::FrameLive>(shell);
+    auto& frame = FinishPopup<investigation::FrameLive>(shell);
     frame.buttonClose = &close;
     frame.buttonBigClose = &bigClose;
     frame.textLive = &lives;
@@ -296,7 +249,7 @@ investigation::FrameLive& BuildLivePopup(platform::Transform& screenRoot) {
 }
 
 investigation::FrameFirstOfDay& BuildFirstOfDayPopup(platform::Transform& screenRoot) {
-    Shell shell = CreateShell(screenRoot, "FrameFirstOfDay", "Daily gift", 950);
+    PopupShell shell = CreatePopupShell(screenRoot, "FrameFirstOfDay", "Daily gift", 950);
     investigation::ButtonShop& counter = BuildCoinCounter(shell.panel, kTop, {0, -250});
     platform::Image& gift = AddDecoration(shell.panel, "CoinPile", {kCentre, {0, 40}, {240, 240}}, kCoinSprite);
     AddLabel(shell.panel, "Offer", {kCentre, {0, -150}, {800, 130}},
@@ -305,19 +258,19 @@ investigation::FrameFirstOfDay& BuildFirstOfDayPopup(platform::Transform& screen
                                              kButtonSprite, "Collect", 56);
     counter.aniStartPos = &gift.transform();
 
-    auto& frame = Finish<investigation::FrameFirstOfDay>(shell);
+    auto& frame = FinishPopup<investigation::FrameFirstOfDay>(shell);
     frame.btnShop = &counter;
     frame.buttonReceive = &receive;
     return frame;
 }
 
 investigation::FrameSettings& BuildSettingsPopup(platform::Transform& screenRoot) {
-    Shell shell = CreateShell(screenRoot, "FrameSettings", "Settings", 650);
+    PopupShell shell = CreatePopupShell(screenRoot, "FrameSettings", "Settings", 650);
     platform::Button& close = AddCornerClose(shell.panel);
     investigation::UISwitch& music = AddSwitch(shell.panel, "SwitchMusic", "Music", 40);
     investigation::UISwitch& sound = AddSwitch(shell.panel, "SwitchSound", "Sound", -130);
 
-    auto& frame = Finish<investigation::FrameSettings>(shell);
+    auto& frame = FinishPopup<investigation::FrameSettings>(shell);
     frame.buttonClose = &close;
     frame.switchMusic = &music;
     frame.switchSound = &sound;

@@ -20,6 +20,7 @@
 #include "platform/ui/UI.h"
 #include "scenes/InvestigationEconomy.h"
 #include "scenes/InvestigationLook.h"
+#include "scenes/InvestigationWidgets.h"
 #include "scenes/KnifeArt.h"
 #include "scenes/KnifeWidgets.h"
 
@@ -50,45 +51,6 @@ constexpr int kAdAward = investigation::PlayerModel::AwardUnLockLevel * investig
 
 const Color kBadge{0.90f, 0.25f, 0.30f, 1};
 const Color kCover{0.12f, 0.10f, 0.14f, 0.92f};
-
-struct Shell {
-    GameObject& screen;
-    platform::Transform& panel;
-};
-
-// The screen object goes inactive before anything is added, so no component wakes (and reads its
-// fields) before the builder has wired them.
-Shell CreateShell(platform::Transform& root, const std::string& name, const std::string& title, float height) {
-    GameObject& obj = CreateStretched(root, name);
-    obj.SetActive(false);
-    GameObject& panel = CreateWidget(obj.transform(), "Popup", {kCentre, {0, 0}, {900, height}});
-    AddImage(panel, kPanelSprite, kInvPaper);
-    AddText(CreateWidget(panel.transform(), "Title", {{0.5f, 1}, {0, -110}, {820, 140}}), title, 72,
-            TextAnchor::MiddleCenter, kInvInk);
-    return {obj, panel.transform()};
-}
-
-template <class F>
-F& Finish(const Shell& shell) {
-    shell.screen.AddComponent<investigation::ComPopFrame>().enabled(false);
-    return shell.screen.AddComponent<F>();
-}
-
-platform::Text& AddLabel(platform::Transform& parent, const std::string& name, const Place& place,
-                         const std::string& text, int fontSize = 48, Color color = kInvInk) {
-    return AddText(CreateWidget(parent, name, place), text, fontSize, TextAnchor::MiddleCenter, color);
-}
-
-platform::Button& AddButton(platform::Transform& parent, const std::string& name, Vector2 at, Vector2 size,
-                            const std::string& caption, int fontSize = 52) {
-    return CreateButton(parent, name, {kCentre, at, size}, kButtonSprite, caption, fontSize);
-}
-
-platform::Image& AddPicture(platform::Transform& parent, const std::string& name, const Place& place) {
-    platform::Image& image = AddImage(CreateWidget(parent, name, place), {}, Color::White(), false);
-    image.preserveAspect = true;
-    return image;
-}
 
 GameObject& Group(platform::Transform& parent, const std::string& name) { return CreateStretched(parent, name); }
 
@@ -155,7 +117,7 @@ investigation::FrameAnimation& BuildAnimationScreen(platform::Transform& screenR
 }
 
 investigation::FrameEndingWin& BuildEndingWinPopup(platform::Transform& screenRoot) {
-    Shell shell = CreateShell(screenRoot, "FrameEndingWin", "Case solved", 1560);
+    PopupShell shell = CreatePopupShell(screenRoot, "FrameEndingWin", "Case solved", 1560);
     platform::Transform& panel = shell.panel;
     platform::Button& back =
         CreateButton(panel, "ButtonBack", {{0, 1}, {80, -80}, kCornerButton}, kButtonSprite, "<", 56);
@@ -194,7 +156,7 @@ investigation::FrameEndingWin& BuildEndingWinPopup(platform::Transform& screenRo
     investigation::ButtonShop& counter = BuildCoinCounter(panel, {0.5f, 1}, {0, -240});
     counter.aniStartPos = &addCoin.transform();
 
-    auto& frame = Finish<investigation::FrameEndingWin>(shell);
+    auto& frame = FinishPopup<investigation::FrameEndingWin>(shell);
     frame.buttonBack = &back;
     frame.buttonList = &list;
     frame.buttonNext = &next;
@@ -212,7 +174,7 @@ investigation::FrameEndingWin& BuildEndingWinPopup(platform::Transform& screenRo
 }
 
 investigation::FrameEndingFail& BuildEndingFailPopup(platform::Transform& screenRoot) {
-    Shell shell = CreateShell(screenRoot, "FrameEndingFail", "The trail went cold", 1300);
+    PopupShell shell = CreatePopupShell(screenRoot, "FrameEndingFail", "The trail went cold", 1300);
     platform::Transform& panel = shell.panel;
     platform::Image& actor = AddPicture(panel, "ImageActor", {kCentre, {0, 260}, {300, 400}});
     platform::Text& fail = AddLabel(panel, "TextFail", {kCentre, {0, -60}, {800, 200}}, "", 44);
@@ -234,7 +196,7 @@ investigation::FrameEndingFail& BuildEndingFailPopup(platform::Transform& screen
     platform::Button& back = AddButton(panel, "ButtonBack", {-210, -480}, kHalfButton, "Levels");
     platform::Button& replay = AddButton(panel, "ButtonReplay", {210, -480}, kHalfButton, "Replay");
 
-    auto& frame = Finish<investigation::FrameEndingFail>(shell);
+    auto& frame = FinishPopup<investigation::FrameEndingFail>(shell);
     frame.buttonBack = &back;
     frame.buttonReplay = &replay;
     frame.imageActor = &actor;
@@ -245,7 +207,7 @@ investigation::FrameEndingFail& BuildEndingFailPopup(platform::Transform& screen
 }
 
 investigation::FrameReport& BuildReportPopup(platform::Transform& screenRoot) {
-    Shell shell = CreateShell(screenRoot, "FrameReport", "How was it?", 800);
+    PopupShell shell = CreatePopupShell(screenRoot, "FrameReport", "How was it?", 800);
     platform::Transform& panel = shell.panel;
     platform::Button& close =
         CreateButton(panel, "ButtonClose", {{1, 1}, {-80, -80}, kCornerButton}, kButtonSprite, "X", 56);
@@ -258,7 +220,7 @@ investigation::FrameReport& BuildReportPopup(platform::Transform& screenRoot) {
     platform::Text& thanks = AddLabel(panel, "TextThanks", {kCentre, {0, -40}, {800, 160}}, "Thank you!", 64);
     thanks.gameObject().SetActive(false);
 
-    auto& frame = Finish<investigation::FrameReport>(shell);
+    auto& frame = FinishPopup<investigation::FrameReport>(shell);
     frame.buttonClose = &close;
     frame.buttonLike = &like;
     frame.buttonDislike = &dislike;
