@@ -222,8 +222,10 @@ void PhysicsSystem::SendEnter(Collider& self, Collider& other) {
         // Snapshot: a callback may add or remove components of this object.
         targets.clear();
         for (const auto& comp : obj->components()) targets.emplace_back(comp.get(), comp->Token());
-        for (auto& [comp, token] : targets) {
-            if (!token->alive || !otherToken->alive || !comp->isActiveAndEnabled()) continue;
+        for (auto& [target, token] : targets) {
+            if (!token->alive || !otherToken->alive || !target->isActiveAndEnabled()) continue;
+            // A named copy: some compilers do not let a lambda capture a structured binding.
+            Component* comp = target;
             Engine::Guard("OnTriggerEnter", [&] { comp->OnTriggerEnter(other); });
         }
     }

@@ -112,8 +112,11 @@ void AppEventsSdk::Write(const std::string& kind, const AppEvent* event) {
         line["value"] = event->valueToSum ? nlohmann::json(*event->valueToSum) : nlohmann::json(nullptr);
         if (event->parameters) {
             nlohmann::json params = nlohmann::json::object();
-            for (const auto& [key, value] : *event->parameters) {
-                std::visit([&](const auto& v) { params[key] = v; }, value);
+            for (const auto& entry : *event->parameters) {
+                // A named reference, not a structured binding: lambdas may not capture those before C++20
+                // compilers caught up.
+                const std::string& key = entry.first;
+                std::visit([&](const auto& v) { params[key] = v; }, entry.second);
             }
             line["parameters"] = params;
         } else {

@@ -36,7 +36,8 @@ protected:
 
 TEST_F(FinishTest, AFruitLevelIsWonFourSecondsAfterTheBoard) {
     const float hitAt = ReachBoard(7);
-    GameRoot* scene = GameRoot::ins.get();
+    // A handle to the old controller: it reads null once the scene has been reloaded.
+    platform::Ref<GameRoot> scene = GameRoot::ins;
     EXPECT_FALSE(root().GameStart());
     EXPECT_FALSE(root().player->GameStart());
     EXPECT_TRUE(Mover().Moving());
@@ -62,7 +63,8 @@ TEST_F(FinishTest, AFruitLevelIsWonFourSecondsAfterTheBoard) {
     // frame past their time.
     EXPECT_LT(wonAfter, 4.0f + 4 * harness::kFrame);
     h.Step(1);
-    EXPECT_NE(GameRoot::ins.get(), scene) << "the scene was reloaded";
+    EXPECT_FALSE(scene) << "the scene was reloaded";
+    EXPECT_TRUE(GameRoot::ins);
     EXPECT_FALSE(root().GameStart()) << "the new scene waits for the panels";
 }
 

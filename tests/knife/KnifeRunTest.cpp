@@ -29,7 +29,8 @@ TEST_F(KnifeRunTest, HoldingThroughEverythingEndsOnAGear) {
 
 TEST_F(KnifeRunTest, CompletedTargetsPlaceTheBoardAndTheWonLevelReloads) {
     StartRun();
-    GameRoot* scene = GameRoot::ins.get();
+    // A handle to the old controller: it reads null once the scene has been reloaded.
+    platform::Ref<GameRoot> scene = GameRoot::ins;
     // Chop for a while, then complete the targets as the HUD does when their bars fill.
     h.PointerDown();
     h.RunFor(0.5f);
@@ -42,7 +43,8 @@ TEST_F(KnifeRunTest, CompletedTargetsPlaceTheBoardAndTheWonLevelReloads) {
     ASSERT_TRUE(h.RunUntil([] { return GameData::getCurrentLevel() == 2; }, 5.0f));
     EXPECT_EQ(h.prefs().GetInt("LEVEL", 0), 2);
     h.Step(2);
-    EXPECT_NE(GameRoot::ins.get(), scene) << "the next level plays in a fresh scene";
+    EXPECT_FALSE(scene) << "the next level plays in a fresh scene";
+    EXPECT_TRUE(GameRoot::ins);
     EXPECT_FALSE(root().fruitC->Complete1());
 }
 

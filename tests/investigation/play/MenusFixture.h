@@ -29,6 +29,17 @@ inline constexpr float kFade = 0.7f;
 inline constexpr float kSwitch = 1.3f;
 
 class MenusFixture : public ::testing::Test {
+public:
+    // Public so a table of cases can point at it from a test body.
+    template <class T>
+    T& Get() {
+        return investigation::MgrFrame::Get<T>();
+    }
+    template <class T>
+    bool Shown() {
+        return Get<T>().gameObject().activeSelf();
+    }
+
 protected:
     // Loads (or reloads) the investigation scene; seed writes the store before the scene reads it. Unless asked, today's daily gift has been
     // taken already, so no popup covers the menus.
@@ -51,14 +62,6 @@ protected:
     investigation::MgrGame& mgr() { return *investigation::MgrGame::ins; }
     investigation::PlayerModel& player() { return *mgr().playerModel; }
 
-    template <class T>
-    T& Get() {
-        return investigation::MgrFrame::Get<T>();
-    }
-    template <class T>
-    bool Shown() {
-        return Get<T>().gameObject().activeSelf();
-    }
     void Tap(const platform::GameObject& obj) { h.Tap(platform::UI::ScreenCenterOf(obj)); }
     template <class C>
     void Tap(const C& component) {

@@ -188,15 +188,18 @@ TEST_F(PanelScene, AReloadedSceneKeepsTheOneManagerAndItsPanels) {
     Click("Main/SetButton");
     Click("Set/Window/VibrationButton");
     ASSERT_FALSE(root().snake);
-    knife::GameRoot* before = &root();
-    UIManager* manager0 = &manager();
+    // Handles, not addresses: the old controller's reads null once it is gone, the manager's stays.
+    platform::Ref<knife::GameRoot> before = &root();
+    platform::Ref<UIManager> manager0 = &manager();
     platform::Ref<platform::GameObject> set = &Panel("Set");
 
     root().ResetSence();
     h.Step(2);
 
-    ASSERT_NE(&root(), before);
-    EXPECT_EQ(&manager(), manager0);
+    ASSERT_FALSE(before) << "the scene was reloaded";
+    ASSERT_TRUE(knife::GameRoot::ins);
+    ASSERT_TRUE(manager0) << "the manager outlives the reload";
+    EXPECT_TRUE(UIManager::ins.get() == manager0.get());
     EXPECT_TRUE(set);
     int managers = 0;
     for (platform::Scene* scene : platform::SceneManager::LoadedScenes()) {

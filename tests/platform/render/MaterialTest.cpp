@@ -61,7 +61,7 @@ TEST_F(MaterialTest, FloatParametersAreKeptByName) {
 TEST_F(MaterialTest, ColourAndTextureParameters) {
     Material m(nullptr);
     m.SetColor("_Tint", {1, 0.5f, 0, 1});
-    EXPECT_EQ(m.GetColor("_Tint"), Color(1, 0.5f, 0, 1));
+    EXPECT_EQ(m.GetColor("_Tint"), (Color{1, 0.5f, 0, 1}));
     EXPECT_EQ(m.GetColor("_Other"), Color::Clear());
     auto tex = std::make_shared<RenderTexture>(2, 2);
     m.SetTexture("_MainTex", tex);
@@ -84,7 +84,7 @@ TEST_F(MaterialTest, BlitRunsTheMaterialsShader) {
     RenderTexture src = Filled(4, 4, {1, 1, 1, 1});
     RenderTexture dest(4, 4);
     platform::Graphics::Blit(src, dest, m);
-    EXPECT_EQ(dest.GetPixel(2, 2), Color(0, 1, 1, 1));
+    EXPECT_EQ(dest.GetPixel(2, 2), (Color{0, 1, 1, 1}));
     EXPECT_EQ(dest.GetPixel(0, 0).r, 1.0f) << "the shader read _Amount";
 }
 
@@ -108,8 +108,8 @@ TEST_F(MaterialTest, BlitScalesToTheDestinationSize) {
     src.SetPixel(1, 0, {0, 0, 1, 1});
     RenderTexture dest(4, 2);
     platform::Graphics::Blit(src, dest);
-    EXPECT_EQ(dest.GetPixel(1, 1), Color(1, 0, 0, 1));
-    EXPECT_EQ(dest.GetPixel(2, 0), Color(0, 0, 1, 1));
+    EXPECT_EQ(dest.GetPixel(1, 1), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(dest.GetPixel(2, 0), (Color{0, 0, 1, 1}));
     RenderTexture never(3, 3);
     platform::Graphics::Blit(never, dest);
     EXPECT_EQ(dest.GetPixel(1, 1), Color::Clear()) << "an uncreated source reads as transparent";

@@ -36,8 +36,8 @@ TEST_F(RenderTextureTest, PixelsRoundTripAndFill) {
     RenderTexture t(4, 4);
     t.Fill({0, 0, 1, 1});
     t.SetPixel(1, 2, {1, 0, 0, 1});
-    EXPECT_EQ(t.GetPixel(1, 2), Color(1, 0, 0, 1));
-    EXPECT_EQ(t.GetPixel(0, 0), Color(0, 0, 1, 1));
+    EXPECT_EQ(t.GetPixel(1, 2), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(t.GetPixel(0, 0), (Color{0, 0, 1, 1}));
     EXPECT_EQ(t.GetPixel(9, 9), Color::Clear()) << "outside reads as transparent";
     t.SetPixel(-1, 0, {1, 1, 1, 1});  // ignored
     EXPECT_EQ(t.pixels[(2 * 4 + 1) * 4], 255);
