@@ -45,12 +45,31 @@ void AdElement::Load() {
     PerformLoad();
 }
 
-void AdElement::Show() {
+void AdElement::Show() { StartShow(nullptr); }
+
+void AdElement::Show(platform::Object& owner) { StartShow(&owner); }
+
+void AdElement::StartShow(platform::Object* owner) {
     if (GetAdState() != AdState::Loaded) return;
     SetAdState(AdState::Show);
-    rewardPaidThisShow = false;
+    // A few closed shows are kept so a reward arriving well after its close still finds its owner.
+    constexpr size_t kKeptShows = 8;
+    if (shows.size() >= kKeptShows) shows.erase(shows.begin());
+    ShowRecord show;
+    show.number = ++showCount;
+    show.owned = owner != nullptr;
+    show.owner = owner;
+    shows.push_back(std::move(show));
     if (SdkNetAd* registry = SdkNetAd::ins.get()) registry->ShowBreak(this);
     PerformShow();
+}
+
+void AdElement::SetShowTicket(uint64_t ticket) {
+    if (!shows.empty() && !shows.back().closed) shows.back().ticket = ticket;
+}
+
+bool AdElement::RewardIsFor(const platform::Object& screen) const {
+    return payingShow != 0 && payingOwned && payingOwner.RawObject() == &screen;
 }
 
 void AdElement::Hide() {
@@ -79,17 +98,67 @@ void AdElement::EmitAdFailedToLoad() {
 void AdElement::EmitAdImpression() { EventAdImpression.Invoke(*this); }
 
 void AdElement::EmitUserEarnedReward() {
-    if (rewardPaidThisShow) {
-        platform::Debug::Log("AdElement.EmitUserEarnedReward: a second reward for one show of " + id + " is ignored");
+    // Without a number the reward can only be the latest show's, and only while it runs or before
+    // the reload that follows its close.
+    ShowRecord* show = shows.empty() ? nullptr : &shows.back();
+    if (!show || (show->closed && adState != AdState::Destory)) {
+        platform::Debug::Log("AdElement.EmitUserEarnedReward: a reward of " + id +
+                             " with no show under way is dropped");
         return;
     }
-    rewardPaidThisShow = true;
+    Pay(*show);
+}
+
+void AdElement::EmitUserEarnedReward(uint64_t ticket) {
+    if (ticket == 0) return EmitUserEarnedReward();
+    ShowRecord* show = FindShow(ticket);
+    if (!show) {
+        platform::Debug::Log("AdElement.EmitUserEarnedReward: a reward of " + id + " for show ticket " +
+                             std::to_string(ticket) + ", which is not one of its shows, is dropped");
+        return;
+    }
+    Pay(*show);
+}
+
+AdElement::ShowRecord* AdElement::FindShow(uint64_t ticket) {
+    for (ShowRecord& show : shows) {
+        if (show.ticket == ticket) return &show;
+    }
+    return nullptr;
+}
+
+void AdElement::Pay(ShowRecord& show) {
+    const std::string which = "show " + std::to_string(show.number) + " of " + id;
+    if (show.paid) {
+        platform::Debug::Log("AdElement.EmitUserEarnedReward: a second reward for one show of " + id +
+                             " is ignored (" + which + ")");
+        return;
+    }
+    show.paid = true;
+    if (show.owned && !show.owner) {
+        platform::Debug::Log("AdElement.EmitUserEarnedReward: the screen that started " + which +
+                             " is gone; its reward is dropped");
+        return;
+    }
+    payingShow = show.number;
+    payingOwned = show.owned;
+    payingOwner = show.owner;
+    // Cleared however the handlers leave, so no later call sees this show as being paid.
+    struct Clear {
+        AdElement& ad;
+        ~Clear() {
+            ad.payingShow = 0;
+            ad.payingOwned = false;
+            ad.payingOwner = nullptr;
+        }
+    } clear{*this};
     EventUserEarnedReward.Invoke(*this);
 }
 
 void AdElement::EmitAdClosed() {
     platform::Debug::Log(">>>AdElement.EmitAdClused");
     SetAdState(AdState::Destory);
+    if (!shows.empty()) shows.back().closed = true;
     if (SdkNetAd* registry = SdkNetAd::ins.get()) registry->HideBreak(this);
     EventAdClosed.Invoke(*this);
     StartDelayLoadAd(0.2f);

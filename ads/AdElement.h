@@ -4,8 +4,11 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Event.h"
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
 #include "platform/routine/Routine.h"
 
 namespace ads {
@@ -46,6 +49,8 @@ public:
     platform::Event<AdElement&> EventAdFailedToLoad;
     platform::Event<AdElement&> EventAdClosed;
     // The only signal that a rewarded video earned its reward; it may come before or after the close.
+    // Several screens listen to one placement, so a handler pays only when RewardIsFor(itself)
+    // (or RewardShow() is a show it started).
     platform::Event<AdElement&> EventUserEarnedReward;
 
     std::string id;
@@ -58,8 +63,16 @@ public:
 
     void Create();
     void Load();
-    // Shows only when the state reads Loaded.
+    // Shows only when the state reads Loaded. Every show is numbered; the one with an owner pays its
+    // reward to that owner only, and to nobody once the owner is destroyed.
     void Show();
+    void Show(platform::Object& owner);
+    // The number of the latest show (1 and up), 0 before the first.
+    uint64_t LastShow() const { return showCount; }
+    // Inside EventUserEarnedReward: the show being paid, and whether its owner is screen. Outside the
+    // event: 0 and false.
+    uint64_t RewardShow() const { return payingShow; }
+    bool RewardIsFor(const platform::Object& screen) const;
     void Hide();
     void Destory();
 
@@ -67,8 +80,11 @@ public:
     // Reloads 5 seconds later.
     void EmitAdFailedToLoad();
     void EmitAdImpression();
-    // Pays at most once per show: a repeated report for the same show is dropped.
+    // Pays the latest show while it runs or has just closed; a reward with no such show is dropped.
     void EmitUserEarnedReward();
+    // Pays the show the SDK numbered ticket (see SetShowTicket), however late; ticket 0 means the SDK
+    // named no show. Each show pays at most once, and never to a newer show than its own.
+    void EmitUserEarnedReward(uint64_t ticket);
     // Reloads 0.2 seconds later.
     void EmitAdClosed();
 
@@ -78,6 +94,8 @@ protected:
     virtual void PerformShow() {}
     virtual void PerformHide() {}
     virtual void PerformDestory() {}
+    // From PerformShow: the SDK's own number for the show just started, which its callbacks echo.
+    void SetShowTicket(uint64_t ticket);
 
 private:
     // Runs on the registry, which lives for the whole run, so the reload survives the screen that
@@ -85,9 +103,28 @@ private:
     platform::Routine DelayLoadAd(float time);
     void StartDelayLoadAd(float time);
 
+    struct ShowRecord {
+        uint64_t number = 0;
+        uint64_t ticket = 0;
+        bool owned = false;
+        platform::Ref<platform::Object> owner;
+        bool closed = false;
+        bool paid = false;
+    };
+
+    void StartShow(platform::Object* owner);
+    ShowRecord* FindShow(uint64_t ticket);
+    void Pay(ShowRecord& show);
+
     AdState adState = AdState::None;
     AdType adType = AdType::None;
-    bool rewardPaidThisShow = false;
+    uint64_t showCount = 0;
+    uint64_t payingShow = 0;
+    // Copied out of the record: a handler may start the next show, which moves the records.
+    bool payingOwned = false;
+    platform::Ref<platform::Object> payingOwner;
+    // The latest shows, newest last; a reward for one older than these is dropped.
+    std::vector<ShowRecord> shows;
 };
 
 }  // namespace ads

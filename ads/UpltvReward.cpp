@@ -14,6 +14,6 @@ AdState UpltvReward::GetAdState() {
     return state;
 }
 
-void UpltvReward::PerformShow() { platform::AdMediationSdk::Current().ShowRewarded(id); }
+void UpltvReward::PerformShow() { SetShowTicket(platform::AdMediationSdk::Current().ShowRewarded(id)); }
 
 }  // namespace ads

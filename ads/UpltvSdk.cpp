@@ -64,7 +64,8 @@ void UpltvSdk::UPAdDidCloseCallback(const std::string& placeId, const std::strin
 
 void UpltvSdk::UPRewardDidGivenCallback(const std::string& placeId, const std::string& /*msg*/) {
     if (AdElement* ad = GetAd(placeId)) {
-        ad->EmitUserEarnedReward();
+        // The SDK's show number tells a late reward of an earlier show from the reward of the one now up.
+        ad->EmitUserEarnedReward(platform::AdMediationSdk::Current().deliveringShow());
     } else {
         platform::Debug::Log("UpltvSdk: dropped a reward report for unknown placement '" + placeId + "'");
     }

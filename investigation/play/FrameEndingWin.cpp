@@ -211,11 +211,11 @@ void FrameEndingWin::ButtonCoin_OnClick() {
 void FrameEndingWin::ButtonAd_OnClick() {
     if (!isAwardCoin || isAwardPaid || (goAdLoading && goAdLoading->activeSelf()) || !AdReady()) return;
     isWaitReward = true;
-    adElement->Show();
+    adElement->Show(*this);
 }
 
-void FrameEndingWin::OnReward(ads::AdElement& /*ad*/) {
-    if (!isWaitReward) return;
+void FrameEndingWin::OnReward(ads::AdElement& ad) {
+    if (!isWaitReward || !ad.RewardIsFor(*this)) return;
     isWaitReward = false;
     if (isAwardPaid) return;
     addCoin = PlayerModel::AwardUnLockLevel * AdAwardFactor;

@@ -297,10 +297,11 @@ void FrameGame::PlayHintAd() {
     if (!game) return;
     ads::SdkNetAn::LogEvent(AnEventName::LevelUnLockHint, 1.0f, LevelParameters(*game));
     game->unlockHint = true;
-    if (hintAd) hintAd->Show();
+    if (hintAd) hintAd->Show(*this);
 }
 
-void FrameGame::OnHintReward(ads::AdElement& /*ad*/) {
+void FrameGame::OnHintReward(ads::AdElement& ad) {
+    if (!ad.RewardIsFor(*this)) return;
     if (game && game->state != GameModel::State::End) GiveHint();
 }
 

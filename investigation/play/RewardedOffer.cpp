@@ -28,10 +28,11 @@ void RewardedOffer::Take(Handler onReward) {
     claim = std::make_shared<Claim>();
     claim->onReward = std::move(onReward);
     rewardToken = adElement->EventUserEarnedReward.Add([held = claim, who = owner](ads::AdElement& ad) {
-        if (!held->isShowAd) {
+        if (held->show == 0 || ad.RewardShow() != held->show) {
             platform::Debug::Log(who + ": a reward of " + ad.id + " for a show another screen started is not paid here");
             return;
         }
+        held->show = 0;
         held->isShowAd = false;
         // The handler may release this offer, which drops the claim's last other holder.
         const Handler pay = held->onReward;
@@ -46,7 +47,10 @@ void RewardedOffer::Release(bool hide) {
         adElement->EventUserEarnedReward.Remove(rewardToken);
         adElement->EventAdClosed.Remove(closedToken);
     }
-    if (claim) claim->isShowAd = false;
+    if (claim) {
+        claim->isShowAd = false;
+        claim->show = 0;
+    }
     claim.reset();
     adElement = nullptr;
     rewardToken = {};
@@ -60,8 +64,11 @@ bool RewardedOffer::IsLoaded() const {
 bool RewardedOffer::Show() {
     if (!IsLoaded()) return false;
     ads::AdElement& ad = ads::SdkNetAd::GetAd(adElement->id);
-    claim->isShowAd = true;
+    const uint64_t before = ad.LastShow();
     ad.Show();
+    if (ad.LastShow() == before) return false;
+    claim->show = ad.LastShow();
+    claim->isShowAd = true;
     return true;
 }
 

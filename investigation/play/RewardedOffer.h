@@ -2,6 +2,7 @@
 // video is ready, starting one, and passing on only the reward of a show the screen itself started.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,8 +26,9 @@ public:
     RewardedOffer& operator=(const RewardedOffer&) = delete;
     ~RewardedOffer();
 
-    // Takes the first rewarded placement and listens to it; onReward runs for each reward of a show
-    // started through Show while held. A reward of someone else's show is logged and dropped.
+    // Takes the first rewarded placement and listens to it; onReward runs once for the reward of the
+    // latest show started through Show while held, even one that comes after the video closed. A
+    // reward of someone else's show, or of an earlier show of this screen, is logged and dropped.
     void Take(Handler onReward);
     // Stops listening; hide takes down a video still on screen. A reward owed is no longer paid.
     void Release(bool hide);
@@ -43,6 +45,8 @@ public:
 private:
     struct Claim {
         bool isShowAd = false;
+        // The placement's number of the show this screen started and has not been paid for; 0: none.
+        uint64_t show = 0;
         Handler onReward;
     };
 

@@ -56,6 +56,10 @@ void ADSManger::playReward(bool show) {
 
 void ADSManger::playReward() { playReward(true); }
 
+void ADSManger::playReward(platform::Object& owner) {
+    if (ads::AdElement* ad = Placement(SdkNetConst::RewardedVideoAdUnits.front())) ad->Show(owner);
+}
+
 void ADSManger::playInterstitial(bool show) {
     ads::AdElement* ad = Placement(SdkNetConst::InterstitialAdUnits.front());
     if (!ad) return;

@@ -37,6 +37,8 @@ public:
     // true shows the placement (only when it is loaded), false hides it (only when it is shown).
     void playReward(bool show);
     void playReward();
+    // Shows the video on behalf of owner: its reward goes to owner's handlers only.
+    void playReward(platform::Object& owner);
     void playInterstitial(bool show);
     void playBanner(bool show);
 

@@ -76,11 +76,15 @@ platform::Routine FaileUI::WaitSect() {
 
 void FaileUI::PlayADSVideo() {
     platform::Debug::Log("观看激励视频，复活");
-    if (ADSManger::ins) ADSManger::ins->playReward(true);
+    if (ADSManger::ins) ADSManger::ins->playReward(*this);
 }
 
-void FaileUI::ADSsucceed(ads::AdElement& /*ad*/) {
-    if (!gameObject().activeInHierarchy()) return;
+void FaileUI::ADSsucceed(ads::AdElement& ad) {
+    if (!ad.RewardIsFor(*this)) return;
+    if (!gameObject().activeInHierarchy()) {
+        platform::Debug::Log("Faile: the revive video paid after the panel closed; that run is over, no revive");
+        return;
+    }
     if (UIManager::ins) UIManager::ins->ShowPannelFromName("Faile", "Game");
     if (GameRoot::ins) GameRoot::ins->setGameContinue();
 }

@@ -117,11 +117,20 @@ void KnivesUI::CheckMoneyEnough() {
 
 void KnivesUI::WatchADS() {
     platform::Debug::Log("获取奖励");
-    if (ADSManger::ins) ADSManger::ins->playReward();
+    if (ADSManger::ins) ADSManger::ins->playReward(*this);
 }
 
-void KnivesUI::ADSsucceed(ads::AdElement& /*ad*/) {
-    if (gameObject().activeInHierarchy()) WatchSucceed();
+void KnivesUI::ADSsucceed(ads::AdElement& ad) {
+    if (!ad.RewardIsFor(*this)) return;
+    if (gameObject().activeInHierarchy()) {
+        WatchSucceed();
+        return;
+    }
+    // The player watched the shop's video to the end; a reward that comes after they left the shop
+    // is still theirs, just without the flying coins.
+    GameData::setCurrentMoney(kVideoReward);
+    platform::Debug::Log("KnivesShop: the video reward came after the shop closed; " + std::to_string(kVideoReward) +
+                         " coins paid");
 }
 
 void KnivesUI::WatchSucceed() {

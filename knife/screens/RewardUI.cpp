@@ -136,11 +136,15 @@ void RewardUI::CloseBtns(bool b) {
 
 void RewardUI::PlayADS() {
     platform::Debug::Log("播放广告");
-    if (ADSManger::ins) ADSManger::ins->playReward();
+    if (ADSManger::ins) ADSManger::ins->playReward(*this);
 }
 
-void RewardUI::ADSsucceed(ads::AdElement& /*ad*/) {
-    if (!gameObject().activeInHierarchy()) return;
+void RewardUI::ADSsucceed(ads::AdElement& ad) {
+    if (!ad.RewardIsFor(*this)) return;
+    if (!gameObject().activeInHierarchy()) {
+        platform::Debug::Log("Reward: the video paid after the boxes closed; no tries are given back");
+        return;
+    }
     StopRoutine(kWaitRoutine);
     Show(btns, false);
     Show(adsBtns, false);

@@ -146,17 +146,17 @@ bool AdMediationSdk::IsRewardedReady() {
     return false;
 }
 
-void AdMediationSdk::ShowInterstitial(const std::string& placement) {
+uint64_t AdMediationSdk::ShowInterstitial(const std::string& placement) {
     if (!initialised() || !initOk_) return Refuse(AdKind::Interstitial, placement, "not initialised");
     if (running_) return Refuse(AdKind::Interstitial, placement, "another ad is running");
     Slot& slot = SlotFor(AdKind::Interstitial, placement);
     if (slot.state != SlotState::Ready) return Refuse(AdKind::Interstitial, placement, "not loaded");
     slot.state = SlotState::Showing;
     runningSlot_ = {AdKind::Interstitial, placement};
-    Begin(AdKind::Interstitial, placement);
+    return Begin(AdKind::Interstitial, placement);
 }
 
-void AdMediationSdk::ShowRewarded(const std::string& customId) {
+uint64_t AdMediationSdk::ShowRewarded(const std::string& customId) {
     if (!initialised() || !initOk_) return Refuse(AdKind::Rewarded, customId, "not initialised");
     if (running_) return Refuse(AdKind::Rewarded, customId, "another ad is running");
     // The custom identifier names the placement when the dashboard has one of that name; otherwise
@@ -177,11 +177,12 @@ void AdMediationSdk::ShowRewarded(const std::string& customId) {
     }
     if (!chosen) return Refuse(AdKind::Rewarded, customId, "not loaded");
     chosen->state = SlotState::Showing;
-    Begin(AdKind::Rewarded, customId);
+    return Begin(AdKind::Rewarded, customId);
 }
 
-void AdMediationSdk::Begin(AdKind kind, const std::string& placement) {
+uint64_t AdMediationSdk::Begin(AdKind kind, const std::string& placement) {
     RunningAd ad;
+    ad.show = ++lastShow_;
     ad.kind = kind;
     ad.placement = placement;
     ad.duration = kind == AdKind::Rewarded ? settings_.rewardedSeconds : settings_.interstitialSeconds;
@@ -196,6 +197,7 @@ void AdMediationSdk::Begin(AdKind kind, const std::string& placement) {
         ++counters_.interstitialShows;
     }
     Trace("show", {{"kind", AdKindName(kind)}, {"placement", placement}, {"seconds", ad.duration}});
+    return ad.show;
 }
 
 void AdMediationSdk::UpdateRunning(int64_t stepMicros) {
@@ -213,7 +215,7 @@ void AdMediationSdk::UpdateRunning(int64_t stepMicros) {
         ad.rewardGiven = true;
         ++counters_.rewardsGiven;
         Trace("reward", {{"placement", ad.placement}});
-        SchedulePlacement(AdCallback::RewardGiven, ad.placement, "reward given");
+        SchedulePlacement(AdCallback::RewardGiven, ad.placement, "reward given", ad.show);
     }
     if (settings_.closeByItself) Finish(false);
 }
@@ -233,13 +235,14 @@ void AdMediationSdk::Finish(bool early) {
     ++counters_.closes;
     Trace("close", {{"kind", AdKindName(ad.kind)}, {"placement", ad.placement}, {"early", early},
                     {"rewarded", ad.rewardGiven}});
-    SchedulePlacement(ClosedCallbackOf(ad.kind), ad.placement, early ? "closed early" : "closed");
+    SchedulePlacement(ClosedCallbackOf(ad.kind), ad.placement, early ? "closed early" : "closed", ad.show);
 }
 
-void AdMediationSdk::Refuse(AdKind kind, const std::string& placement, const std::string& reason) {
+uint64_t AdMediationSdk::Refuse(AdKind kind, const std::string& placement, const std::string& reason) {
     ++counters_.showsRefused;
     Trace("show_refused", {{"kind", AdKindName(kind)}, {"placement", placement}, {"reason", reason}});
     SchedulePlacement(ClosedCallbackOf(kind), placement, reason);
+    return 0;
 }
 
 void AdMediationSdk::ShowBannerAtBottom(const std::string& placement) {
@@ -294,7 +297,8 @@ void AdMediationSdk::Schedule(float delaySeconds, std::function<void()> deliver)
     pending_.push_back({nowMicros_ + SecondsToMicros(delaySeconds), nextOrder_++, std::move(deliver)});
 }
 
-void AdMediationSdk::SchedulePlacement(AdCallback kind, const std::string& placement, const std::string& message) {
+void AdMediationSdk::SchedulePlacement(AdCallback kind, const std::string& placement, const std::string& message,
+                                       uint64_t show) {
     float delay = 0.0f;
     if (auto it = delay_.find(kind); it != delay_.end() && !it->second.empty()) {
         delay = it->second.front();
@@ -306,13 +310,19 @@ void AdMediationSdk::SchedulePlacement(AdCallback kind, const std::string& place
         copies = 2;
     }
     for (int i = 0; i < copies; ++i) {
-        Schedule(delay, [this, kind, placement, message] { Deliver(kind, placement, message); });
+        Schedule(delay, [this, kind, placement, message, show] { Deliver(kind, placement, message, show); });
     }
 }
 
-void AdMediationSdk::Deliver(AdCallback kind, const std::string& placement, const std::string& message) {
+void AdMediationSdk::Deliver(AdCallback kind, const std::string& placement, const std::string& message, uint64_t show) {
     ++counters_.callbacksSent;
     Trace("callback", {{"callback", AdCallbackName(kind)}, {"placement", placement}});
+    // Reset on every way out, a throwing callback included, so no later delivery reads a stale show.
+    struct ShowScope {
+        uint64_t& slot;
+        ShowScope(uint64_t& s, uint64_t value) : slot(s) { slot = value; }
+        ~ShowScope() { slot = 0; }
+    } scope(deliveringShow_, show);
     switch (kind) {
         case AdCallback::InitFinished:
             if (initCallback_) initCallback_(initOk_, message);

@@ -34,6 +34,8 @@ struct RunningAd {
     // Seconds from the start at which a rewarded video pays; absent for interstitials.
     std::optional<float> rewardAt;
     bool rewardGiven = false;
+    // The number of this show, echoed with its reward and close callbacks.
+    uint64_t show = 0;
 };
 
 struct AdMediationCounters {
@@ -82,8 +84,10 @@ public:
     // A show that cannot happen (not initialised, nothing loaded, another ad running) is refused and
     // answered with the closed (for a banner: removed) callback, so the caller never waits for an ad
     // that will not come.
-    void ShowInterstitial(const std::string& placement);
-    void ShowRewarded(const std::string& customId);
+    // Each show that starts gets a number, 1 and up, returned here and told back through
+    // deliveringShow() with that show's callbacks; a refused show gets 0.
+    uint64_t ShowInterstitial(const std::string& placement);
+    uint64_t ShowRewarded(const std::string& customId);
     void ShowBannerAtBottom(const std::string& placement);
     void HideBottomBanner();
     bool bannerVisible() const { return bannerVisible_; }
@@ -103,6 +107,9 @@ public:
     void DelayNext(AdCallback kind, float seconds) { delay_[kind].push_back(seconds); }
     // Sends a callback of the kind for any name, known or not, on the next delivery.
     void SendCallback(AdCallback kind, const std::string& placement, const std::string& message = "");
+    // The show the callback now being delivered belongs to; 0 outside a delivery and for a callback
+    // that names no show (a refusal, the banner, a scripted one).
+    uint64_t deliveringShow() const { return deliveringShow_; }
 
     const AdMediationCounters& counters() const { return counters_; }
     // Where the trace goes: <data folder>/ads_trace.jsonl once the engine has a data folder.
@@ -128,12 +135,13 @@ private:
     void StartLoad(AdKind kind, const std::string& placement, Slot& slot);
     void UpdateSlots();
     void UpdateRunning(int64_t stepMicros);
-    void Begin(AdKind kind, const std::string& placement);
+    uint64_t Begin(AdKind kind, const std::string& placement);
     void Finish(bool early);
-    void Refuse(AdKind kind, const std::string& placement, const std::string& reason);
+    uint64_t Refuse(AdKind kind, const std::string& placement, const std::string& reason);
     void Schedule(float delaySeconds, std::function<void()> deliver);
-    void SchedulePlacement(AdCallback kind, const std::string& placement, const std::string& message);
-    void Deliver(AdCallback kind, const std::string& placement, const std::string& message);
+    void SchedulePlacement(AdCallback kind, const std::string& placement, const std::string& message,
+                           uint64_t show = 0);
+    void Deliver(AdCallback kind, const std::string& placement, const std::string& message, uint64_t show);
     void DeliverDue();
     float Draw(float lo, float hi);
     void Trace(const std::string& event, nlohmann::json fields = nlohmann::json::object());
@@ -147,6 +155,8 @@ private:
     std::optional<RunningAd> running_;
     std::pair<AdKind, std::string> runningSlot_;
     bool runningClosesEarly_ = false;
+    uint64_t lastShow_ = 0;
+    uint64_t deliveringShow_ = 0;
     bool bannerVisible_ = false;
     std::string bannerPlacement_;
 

@@ -89,8 +89,9 @@ TEST(AdElementTest, TransitionTableOverEveryStateAndOperation) {
          [](EventCounts& e) { return &e.closed; }, 0.2f},
         {Op::EmitAdImpression, "EmitAdImpression", {S::None, S::Create, S::Loading, S::Loaded, S::LoadFail, S::Show, S::Hide, S::Destory}, nullptr,
          [](EventCounts& e) { return &e.impression; }, 0},
+        // No show was started, whatever the state reads, so the reward is dropped.
         {Op::EmitUserEarnedReward, "EmitUserEarnedReward", {S::None, S::Create, S::Loading, S::Loaded, S::LoadFail, S::Show, S::Hide, S::Destory}, nullptr,
-         [](EventCounts& e) { return &e.reward; }, 0},
+         nullptr, 0},
     };
 
     for (const Row& row : rows) {

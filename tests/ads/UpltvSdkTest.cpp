@@ -195,3 +195,51 @@ TEST(UpltvSdkTest, HidingTheBannerReportsItRemovedAndItComesBackLoaded) {
 }
 
 }  // namespace
+
+// Two screens share the placement: the first screen's reward, sent twice and late enough to land
+// during the second screen's show, is paid once to the first screen (or dropped once it is gone),
+// and the second show still pays its own screen.
+TEST(UpltvSdkTest, ALateRewardGoesToTheScreenThatStartedItsShowNeverToTheNextOne) {
+    struct Case {
+        const char* name;
+        bool firstGone;
+        std::vector<std::string> paid;
+    };
+    const Case cases[] = {
+        {"both screens open", false, {"first", "second"}},
+        {"first screen destroyed", true, {"second"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        adtest::AdLayer layer;
+        AdElement& held = SdkNetAd::GetAd("Rewarded");
+        platform::GameObject& first = platform::GameObject::Create("FirstScreen");
+        platform::GameObject& second = platform::GameObject::Create("SecondScreen");
+        platform::Ref<platform::GameObject> firstHeld = first;
+        std::vector<std::string> paid;
+        held.EventUserEarnedReward.Add([&](AdElement& a) {
+            if (firstHeld && a.RewardIsFor(*firstHeld)) paid.push_back("first");
+            if (a.RewardIsFor(second)) paid.push_back("second");
+        });
+        auto loaded = [&] { return held.GetAdState() == AdState::Loaded; };
+        const float video = layer.h.ads().settings().rewardedSeconds;
+
+        held.Load();
+        ASSERT_TRUE(layer.h.RunUntil(loaded, 3));
+        layer.h.ads().DelayNext(AdCallback::RewardGiven, 5.0f);
+        layer.h.ads().DuplicateNext(AdCallback::RewardGiven);
+        held.Show(first);
+        ASSERT_TRUE(layer.h.RunUntil([&] { return held.GetAdState() == AdState::Destory; }, video + 1));
+        ASSERT_TRUE(layer.h.RunUntil(loaded, 3));
+        held.Show(second);
+        if (c.firstGone) platform::DestroyImmediate(first);
+        layer.h.RunFor(4.5f);
+        ASSERT_TRUE(layer.h.ads().Running().has_value()) << "the late reward lands while the second video runs";
+        layer.h.RunFor(video);
+
+        EXPECT_EQ(paid, c.paid);
+        EXPECT_EQ(layer.h.ads().counters().rewardsGiven, 2);
+        EXPECT_TRUE(layer.h.log().Contains("a second reward for one show of Rewarded is ignored"));
+        EXPECT_EQ(layer.h.log().Contains("is gone; its reward is dropped"), c.firstGone);
+    }
+}

@@ -192,6 +192,61 @@ TEST_F(KnifeShop, ARewardReportWhileTheAlbumIsUpPaysNothing) {
     EXPECT_EQ(ActivePanels(), std::vector<std::string>{"FruitShop"});
 }
 
+TEST_F(KnifeShop, ARewardReportWithNoVideoShownPaysNothingInTheOpenShop) {
+    SetMoney(200);
+    ASSERT_TRUE(WaitForVideoReady());
+    OpenShop();
+    h.ads().SendCallback(platform::AdCallback::RewardGiven, ads::SdkNetConst::RewardedVideoAdUnits.front());
+    h.Step(2);
+    EXPECT_EQ(Money(), 200);
+    EXPECT_TRUE(h.log().Contains("with no show under way is dropped"));
+}
+
+// The shop's video pays long after it closed, once the player has left the shop and lost a run:
+// the shop's 150 coins are paid and the lost run stays lost.
+TEST_F(KnifeShop, AShopVideoPayingAfterALostRunPaysTheCoinsAndRevivesNothing) {
+    SetMoney(200);
+    ASSERT_TRUE(WaitForVideoReady());
+    OpenShop();
+    h.ads().DelayNext(platform::AdCallback::RewardGiven, 40.0f);
+    Click("KnivesShop/WatchAdButton");
+    ASSERT_TRUE(WatchVideo());
+    WaitForAdToClose();
+    EXPECT_EQ(Money(), 200) << "the reward has not come yet";
+    Click("KnivesShop/ExitButton");
+    Lose(1);
+    ASSERT_TRUE(h.RunUntil([] { return Money() != 200; }, 45));
+    h.Step(2);
+    EXPECT_EQ(Money(), 350);
+    EXPECT_TRUE(PanelShown("Faile"));
+    EXPECT_FALSE(root().player->GameStart()) << "no run was continued";
+    EXPECT_TRUE(h.log().Contains("after the shop closed"));
+}
+
+// A revive video started while the shop's late reward is still on its way: each is paid to its own
+// screen, and watching both pays both.
+TEST_F(KnifeShop, TwoVideosWatchedPayTheShopAndTheReviveEachOnce) {
+    SetMoney(200);
+    ASSERT_TRUE(WaitForVideoReady());
+    OpenShop();
+    h.ads().DelayNext(platform::AdCallback::RewardGiven, 12.0f);
+    Click("KnivesShop/WatchAdButton");
+    ASSERT_TRUE(WatchVideo());
+    WaitForAdToClose();
+    Click("KnivesShop/ExitButton");
+    ASSERT_TRUE(WaitForVideoReady());
+    Lose(1);
+    ASSERT_TRUE(h.RunUntil([this] { return Active("Faile/AdsObject/RewardButton"); }, 3));
+    Click("Faile/AdsObject/RewardButton");
+    ASSERT_TRUE(h.ads().Running().has_value());
+    ASSERT_TRUE(h.RunUntil([] { return Money() != 200; }, 15));
+    EXPECT_TRUE(h.ads().Running().has_value()) << "the shop's reward lands during the revive video";
+    EXPECT_TRUE(PanelShown("Faile")) << "the shop's reward revives nothing";
+    EXPECT_EQ(Money(), 350);
+    ASSERT_TRUE(h.RunUntil([this] { return root().player->GameStart(); }, 20)) << "the revive video revives";
+    EXPECT_EQ(Money(), 350);
+}
+
 struct PageCase {
     float position;
     const char* litDot;  // the dot that reads "bluepoint" afterwards
