@@ -278,6 +278,39 @@ TEST_F(FrameGameTest, HintsAfterTheAdStartedAreFreeAndNameTheSamePointUntilFound
     EXPECT_EQ(pointers(), 0) << "each pointer goes after 2 seconds";
 }
 
+// Only the video the hint button started gives a hint: a stray reward report, or the reward of a
+// video some other screen started on the same placement, gives none.
+TEST_F(FrameGameTest, ARewardOfAVideoTheHintDidNotStartGivesNoHint) {
+    struct Case {
+        const char* name;
+        void (*reward)(harness::Harness&, ads::AdElement&);
+    };
+    const Case cases[] = {
+        {"a report with no video shown",
+         [](harness::Harness& run, ads::AdElement& ad) { run.ads().SendCallback(platform::AdCallback::RewardGiven, ad.id); }},
+        {"another screen's video",
+         [](harness::Harness& run, ads::AdElement& ad) {
+             ad.Show();
+             run.RunUntil([] { return !platform::AdMediationSdk::Current().Running(); }, 60);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Play(0, 0, 0);
+        ads::AdElement& ad = *screen().hintAd;
+        ASSERT_TRUE(h.RunUntil([&] { return ad.GetAdState() == ads::AdState::Loaded; }, 10));
+        const int index = game().GetHintPointIndex();
+        c.reward(h, ad);
+        h.RunFor(1.2f);
+        int pointers = 0;
+        for (GameImageArea* area : {screen().top.get(), screen().bottom.get()}) {
+            pointers += static_cast<int>(area->image->GetComponentsInChildren<AniHintPoint>(false).size());
+        }
+        EXPECT_EQ(pointers, 0);
+        EXPECT_EQ(game().GetHintPointIndex(), index);
+    }
+}
+
 class FrameGameWithoutAds : public FrameGameTest {
 protected:
     FrameGameWithoutAds() : FrameGameTest("never") {}
