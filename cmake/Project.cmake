@@ -9,6 +9,12 @@ target_compile_options(ft_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -W
 if(FT_WERROR)
   target_compile_options(ft_options INTERFACE -Werror)
 endif()
+if(FT_FUZZ)
+  # Memory and undefined-behaviour checks everywhere; fuzz/CMakeLists.txt adds coverage to the
+  # libraries that read outside input.
+  target_compile_options(ft_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)
+  target_link_options(ft_options INTERFACE -fsanitize=address,undefined)
+endif()
 if(FT_SANITIZE)
   target_compile_options(ft_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
     -fno-sanitize-recover=undefined)

@@ -1,0 +1,25 @@
+// What every fuzz target shares: one quiet engine for the readers that log, and the input as text.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+
+namespace fuzz {
+
+// Created on first use and kept for the whole run: the readers log through the running engine.
+inline platform::Engine& QuietEngine() {
+    static std::unique_ptr<platform::LogCapture> log = std::make_unique<platform::LogCapture>();
+    static std::unique_ptr<platform::Engine> engine = std::make_unique<platform::Engine>();
+    return *engine;
+}
+
+inline std::string_view Text(const uint8_t* data, size_t size) {
+    return {reinterpret_cast<const char*>(data), size};
+}
+
+}  // namespace fuzz
