@@ -67,6 +67,16 @@ int ReadInt(const std::string& key, int def) {
     return PlayerPrefs::GetInt(key, def);
 }
 
+// A stored number outside lo..hi (a damaged or edited store) reads as the nearest valid value, said once.
+int ReadIntIn(const std::string& key, int def, int lo, int hi) {
+    const int v = ReadInt(key, def);
+    if (v >= lo && v <= hi) return v;
+    const int kept = v < lo ? lo : hi;
+    Debug::LogWarning("PlayerModel: \"" + key + "\" holds " + std::to_string(v) + ", outside " + std::to_string(lo) +
+                      ".." + std::to_string(hi) + "; using " + std::to_string(kept));
+    return kept;
+}
+
 bool ReadBool(const std::string& key) { return ReadInt(key, 1) == 1; }
 
 // Tick counts are stored as decimal text; anything else falls back to tick 0 with a log line.
@@ -109,14 +119,14 @@ void PlayerModel::Save() {
 void PlayerModel::Load() {
     isOnMusic = ReadBool("IsOnMusic");
     isOnSound = ReadBool("IsOnSound");
-    unLockBook = ReadInt("UnLockBook", 0);
-    unLockChapter = ReadInt("UnLockChapter", 0);
-    unLockLevel = ReadInt("UnLockLevel", 0);
-    bookIndex = ReadInt("BookIndex", 0);
-    chapterIndex = ReadInt("ChapterIndex", 0);
-    levelIndex = ReadInt("LevelIndex", 0);
-    coin = ReadInt("Coin", StartCoin);
-    live = ReadInt("Live", LiveMax);
+    unLockBook = ReadIntIn("UnLockBook", 0, 0, MaxPosition);
+    unLockChapter = ReadIntIn("UnLockChapter", 0, 0, MaxPosition);
+    unLockLevel = ReadIntIn("UnLockLevel", 0, 0, MaxPosition);
+    bookIndex = ReadIntIn("BookIndex", 0, 0, MaxPosition);
+    chapterIndex = ReadIntIn("ChapterIndex", 0, 0, MaxPosition);
+    levelIndex = ReadIntIn("LevelIndex", 0, 0, MaxPosition);
+    coin = ReadIntIn("Coin", StartCoin, 0, MaxCoin);
+    live = ReadIntIn("Live", LiveMax, 0, MaxStoredLive);
     liveAddTime = ReadTicks("LiveAddTime");
 }
 

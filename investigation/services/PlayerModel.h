@@ -25,6 +25,11 @@ public:
 
     // Coins a new player starts with.
     static constexpr int StartCoin = 300;
+    // What a stored value may hold; anything outside reads as the nearest of these (a log line says
+    // so). Lives may pass LiveMax through rewarded videos, never by this much.
+    static constexpr int MaxCoin = 1000000000;
+    static constexpr int MaxStoredLive = 99;
+    static constexpr int MaxPosition = 999;
     // Seconds of game time between two passes of the refill routine.
     static constexpr float RefillPassInterval = 0.5f;
 

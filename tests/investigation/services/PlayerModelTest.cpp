@@ -493,14 +493,47 @@ TEST(PlayerModelTamperedTest, LifeCountsAtTheEndsOfTheIntRangeStayInRange) {
     PlayerPrefs::SetString("LiveAddTime", std::to_string(Clock::NowTicks() + 100 * kSecond));
     int changes = 0;
     PlayerModel& m = CreateModel(changes);
+    EXPECT_EQ(m.live, PlayerModel::MaxStoredLive) << "a stored count beyond any play reads as the largest one";
     m.AddLive();
-    EXPECT_EQ(m.live, INT_MAX);
+    EXPECT_EQ(m.live, PlayerModel::MaxStoredLive + 1);
     h.RunFor(101);
     EXPECT_EQ(m.live, 5) << "the refill brings lives back to the cap";
     m.live = INT_MIN;
     m.MinusLive();
     EXPECT_EQ(m.live, INT_MIN);
     EXPECT_EQ(PlayerPrefs::GetInt("Live"), INT_MIN);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlayerModelStoredRangeTest, StoredValuesOutsideTheirRangeReadAsTheNearestValidOne) {
+    struct Case {
+        const char* key;
+        int stored;
+        int PlayerModel::*field;
+        int expected;
+    };
+    const Case cases[] = {
+        {"Coin", -1000, &PlayerModel::coin, 0},
+        {"Coin", 2147483647, &PlayerModel::coin, PlayerModel::MaxCoin},
+        {"Live", -3, &PlayerModel::live, 0},
+        {"Live", 2147483647, &PlayerModel::live, PlayerModel::MaxStoredLive},
+        {"UnLockChapter", -1, &PlayerModel::unLockChapter, 0},
+        {"LevelIndex", 1 << 30, &PlayerModel::levelIndex, PlayerModel::MaxPosition},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + "=" + std::to_string(c.stored));
+        harness::Harness h(Options());
+        platform::PlayerPrefs::SetInt(c.key, c.stored);
+        // No life due yet, so the refill at creation leaves the count as read.
+        platform::PlayerPrefs::SetString("LiveAddTime", std::to_string(Clock::NowTicks() + 100 * kSecond));
+        int changes = 0;
+        PlayerModel& model = CreateModel(changes);
+        EXPECT_EQ(model.*(c.field), c.expected);
+        EXPECT_TRUE(h.log().Contains(std::string("\"") + c.key + "\" holds"));
+    }
 }
 
 }  // namespace
