@@ -327,6 +327,23 @@ TEST_F(EconomyTest, AVideoOnTheLivesScreenGivesOneLife) {
     EXPECT_EQ(player().live, 3);
 }
 
+// The reward may come after the video closed, and twice: the life is still given, once.
+TEST_F(EconomyTest, ALivesVideoPayingAfterItsCloseStillGivesOneLife) {
+    player().live = 2;
+    player().Save();
+    auto& frame = Open<FrameLive>();
+    ASSERT_EQ(Rewarded().GetAdState(), ads::AdState::Loaded);
+    h.ads().DelayNext(platform::AdCallback::RewardGiven, 2.0f);
+    h.ads().DuplicateNext(platform::AdCallback::RewardGiven);
+    TapOn(frame.buttonFree);
+    WatchToTheEnd();
+    EXPECT_EQ(player().live, 2) << "the reward has not come yet";
+    EXPECT_FALSE(frame.offer().IsShowing());
+    h.RunFor(2.5f);
+    EXPECT_EQ(player().live, 3);
+    EXPECT_EQ(StoredInt("Live"), 3);
+}
+
 TEST_F(EconomyTest, TheShopPaysItsVideoWithACoinFlightButNotAnotherScreensShow) {
     const int start = player().coin;
     auto& shop = Open<FrameShop>();
