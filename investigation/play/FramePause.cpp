@@ -128,7 +128,12 @@ void FramePause::GoTo(Destination to) {
         return;
     }
     auto& list = MgrFrame::Get<FrameLevelList>();
-    if (GameModel* game = CurrentGame()) list.chapterIndex = game->chapterIndex;
+    // The list shows the level's own chapter of its own book (the book too: a level of the second
+    // book played from home would otherwise list the first book's chapter).
+    if (GameModel* game = CurrentGame()) {
+        list.bookIndex = game->bookIndex;
+        list.chapterIndex = game->chapterIndex;
+    }
     MgrFrame::Transition(*frameGame, list, LeaveFadeTime, LeaveFadeTime);
 }
 

@@ -301,4 +301,15 @@ TEST_F(InGamePopupsTest, TheCluePopupShowsTheClueAndLeavesTheClockRunning) {
     EXPECT_FALSE(popup.imageClue->sprite());
 }
 
+TEST_F(InGamePopupsTest, LeavingToTheLevelListShowsTheLevelsOwnBookAndChapter) {
+    const platform::Ref<GameModel> game = StartLevel(1, 2, 0);
+    ASSERT_TRUE(game);
+    auto& pause = Open<FramePause>();
+    TapOn(pause.buttonList);
+    h.RunFor(popups_test::kSlide + 1.3f);
+    ASSERT_TRUE(Shown<FrameLevelList>());
+    EXPECT_EQ(MgrFrame::Get<FrameLevelList>().bookIndex, 1);
+    EXPECT_EQ(MgrFrame::Get<FrameLevelList>().chapterIndex, 2);
+}
+
 }  // namespace
