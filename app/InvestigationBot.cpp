@@ -235,6 +235,7 @@ void InvestigationBot::PlayLevel(GameModel& game, float now) {
     }
     if (game.timeRemaining < kHintBelowSeconds && Chance(kHintChance) && TapButton(frame.buttonHint.get())) {
         ++stats_.hints;
+        hinted_ = true;
         return;
     }
     const float roll = Uniform(0, 1);
@@ -254,7 +255,13 @@ bool InvestigationBot::TapPoint(GameModel& game) {
     for (int i = 0; i < static_cast<int>(game.level->pointList.size()); ++i) {
         if (std::find(game.findPoints.begin(), game.findPoints.end(), i) == game.findPoints.end()) unfound.push_back(i);
     }
-    if (unfound.empty()) return false;
+    // The point this player cannot spot is left out until a hint has shown it.
+    if (!hinted_ && unfound.size() > 1) std::erase(unfound, hardPoint_);
+    if (unfound.empty() || (!hinted_ && unfound.size() == 1 && unfound.front() == hardPoint_)) {
+        // Still looking: a tap beside it now and then, as a person guessing would.
+        if (Chance(wrongTapChance * 2) && TapBeside()) ++stats_.wrong;
+        return false;
+    }
     const int point = unfound[std::uniform_int_distribution<size_t>(0, unfound.size() - 1)(random_)];
     investigation::GameImageArea* area = Chance(0.5f) ? frame.top.get() : frame.bottom.get();
     if (!area || point >= static_cast<int>(area->pointList.size()) || !area->pointList[point]) return false;
@@ -295,6 +302,11 @@ void InvestigationBot::AfterFrame() {
         decided_ = false;
         timeUpSeen_ = false;
         pausedThisLevel_ = false;
+        hinted_ = false;
+        hardPoint_ = -1;
+        if (game && game->HasLevel() && Chance(stuckChance)) {
+            hardPoint_ = std::uniform_int_distribution<int>(0, static_cast<int>(game->level->pointList.size()) - 1)(random_);
+        }
         if (game && game->HasLevel()) {
             ++stats_.levels;
             chaptersPlayed_.insert(game->bookIndex * 1000 + game->chapterIndex);

@@ -55,6 +55,8 @@ public:
     // Seconds a look takes before the bot taps what it spotted.
     float lookMin = 1.5f;
     float lookMax = 6.0f;
+    // Chance that one point of a level stays unseen until a hint shows it.
+    float stuckChance = 0.25f;
 
 private:
     float Uniform(float a, float b);
@@ -87,6 +89,8 @@ private:
     std::set<int> chaptersPlayed_;
     float popupReadyAt_ = 0;
     bool pausedThisLevel_ = false;
+    bool hinted_ = false;
+    int hardPoint_ = -1;
 };
 
 }  // namespace app

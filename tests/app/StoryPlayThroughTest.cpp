@@ -28,6 +28,7 @@ TEST(StoryPlayThroughTest, EveryLevelOfBothBooksIsWonAndTheStoryEnds) {
     app::InvestigationBot bot(7);
     bot.wrongTapChance = 0;
     bot.missChance = 0;
+    bot.stuckChance = 0;
     bot.lookMin = 0.3f;
     bot.lookMax = 0.6f;
     const float frame = 1.0f / 60.0f;
