@@ -39,21 +39,21 @@ using Problem = StoryTemplates::Problem;
 // Where placeholder art has no colour of its own.
 constexpr Color kPlaceholderGrey{0.62f, 0.64f, 0.68f, 1};
 
-struct TextSpec {
+struct TextDesc {
     std::string text;
     int size = 40;
     Color color = Color::White();
     platform::TextAnchor align = platform::TextAnchor::MiddleCenter;
 };
 
-struct TimeSpec {
+struct TimeDesc {
     float duration = 1;
     float inDelay = 0;
     float outDelay = 0;
     bool autoOut = false;
 };
 
-struct CircleSpec {
+struct CircleDesc {
     float speed = 2, radiusX = 30, radiusY = 20, offsetX = 0, offsetY = -30;
 };
 
@@ -63,16 +63,16 @@ struct PieceName {
     int line = 0;
 };
 
-struct GlowSpec {
+struct GlowDesc {
     PieceName icon, circle;
 };
 
-struct HandSpec {
+struct HandDesc {
     PieceName actor, actorIn, actorOut, handIn, hand;
     float radius = 4;
 };
 
-struct PieceSpec {
+struct PieceDesc {
     int line = 0;
     std::string name;
     Vector2 pos{0, 0};
@@ -82,16 +82,16 @@ struct PieceSpec {
     std::optional<Color> color;
     std::string shape;
     std::string sprite;
-    std::optional<TextSpec> text;
-    std::optional<TimeSpec> time;
+    std::optional<TextDesc> text;
+    std::optional<TimeDesc> time;
     std::optional<Vector2> moveEnd;
     std::optional<int32_t> turns;
     std::optional<float> spin;
-    std::optional<CircleSpec> circle;
+    std::optional<CircleDesc> circle;
     bool night = false;
-    std::optional<GlowSpec> glow;
-    std::optional<HandSpec> hand;
-    std::vector<PieceSpec> children;
+    std::optional<GlowDesc> glow;
+    std::optional<HandDesc> hand;
+    std::vector<PieceDesc> children;
 
     bool HasImage() const { return color || !shape.empty() || !sprite.empty(); }
 };
@@ -151,7 +151,7 @@ class Reader {
 public:
     explicit Reader(std::string_view text) : text_(text) {}
 
-    std::vector<PieceSpec> Read() {
+    std::vector<PieceDesc> Read() {
         platform::XmlDocument::ParseError error;
         std::optional<platform::XmlDocument> doc = platform::XmlDocument::Parse(text_, error);
         if (!doc) {
@@ -160,7 +160,7 @@ public:
         }
         XmlElement root = doc->Root();
         if (root.name() != "Story") Add(root, "the top element is <" + root.name() + ">, not <Story>");
-        std::vector<PieceSpec> pieces;
+        std::vector<PieceDesc> pieces;
         for (const XmlElement& child : root.Children()) {
             if (child.name() == "Piece") {
                 pieces.push_back(ReadPiece(child));
@@ -201,8 +201,8 @@ private:
         }
     }
 
-    PieceSpec ReadPiece(const XmlElement& e) {
-        PieceSpec p;
+    PieceDesc ReadPiece(const XmlElement& e) {
+        PieceDesc p;
         p.line = LineOf(text_, e.SourceOffset());
         p.name = e.Attribute("name").value_or("piece" + std::to_string(++unnamed_));
         Att(e, "pos", p.pos, ParsePair);
@@ -223,19 +223,19 @@ private:
         return p;
     }
 
-    void ReadPart(const XmlElement& c, PieceSpec& p) {
+    void ReadPart(const XmlElement& c, PieceDesc& p) {
         const std::string kind = c.name();
         if (kind == "Piece") {
             p.children.push_back(ReadPiece(c));
         } else if (kind == "Text") {
-            TextSpec t;
+            TextDesc t;
             t.text = c.InnerText();
             Att(c, "size", t.size, XmlTools::ParseIntStrict);
             Att(c, "color", t.color, ParseColor);
             Att(c, "align", t.align, ParseAlign);
             p.text = t;
         } else if (kind == "Time") {
-            TimeSpec t;
+            TimeDesc t;
             Att(c, "duration", t.duration, ParseTime);
             Att(c, "inDelay", t.inDelay, ParseTime);
             Att(c, "outDelay", t.outDelay, ParseTime);
@@ -255,7 +255,7 @@ private:
             Att(c, "speed", speed, XmlTools::ParseFloat);
             p.spin = speed;
         } else if (kind == "Circle") {
-            CircleSpec s;
+            CircleDesc s;
             Att(c, "speed", s.speed, XmlTools::ParseFloat);
             Att(c, "radiusX", s.radiusX, XmlTools::ParseFloat);
             Att(c, "radiusY", s.radiusY, XmlTools::ParseFloat);
@@ -265,12 +265,12 @@ private:
         } else if (kind == "Night") {
             p.night = true;
         } else if (kind == "Glow") {
-            GlowSpec g;
+            GlowDesc g;
             Name(c, "icon", g.icon, true);
             Name(c, "circle", g.circle, true);
             p.glow = g;
         } else if (kind == "Hand") {
-            HandSpec h;
+            HandDesc h;
             Name(c, "actor", h.actor, true);
             Name(c, "actorIn", h.actorIn, true);
             Name(c, "actorOut", h.actorOut, false);
@@ -284,11 +284,11 @@ private:
     }
 
     // Pieces that effects name must be there, once, and those drawn from must have an image.
-    void CheckNames(const std::vector<PieceSpec>& pieces) {
-        std::map<std::string, std::vector<const PieceSpec*>> byName;
-        std::vector<const PieceSpec*> all;
-        std::function<void(const std::vector<PieceSpec>&)> collect = [&](const std::vector<PieceSpec>& list) {
-            for (const PieceSpec& p : list) {
+    void CheckNames(const std::vector<PieceDesc>& pieces) {
+        std::map<std::string, std::vector<const PieceDesc*>> byName;
+        std::vector<const PieceDesc*> all;
+        std::function<void(const std::vector<PieceDesc>&)> collect = [&](const std::vector<PieceDesc>& list) {
+            for (const PieceDesc& p : list) {
                 byName[p.name].push_back(&p);
                 all.push_back(&p);
                 collect(p.children);
@@ -306,7 +306,7 @@ private:
                 problems_.push_back({ref.line, "piece \"" + ref.name + "\" has no image (color, shape or sprite)"});
             }
         };
-        for (const PieceSpec* p : all) {
+        for (const PieceDesc* p : all) {
             if (p->glow) {
                 check(p->glow->icon, true);
                 check(p->glow->circle, true);
@@ -331,15 +331,15 @@ class Builder {
 public:
     explicit Builder(std::shared_ptr<const platform::SpriteAtlas> atlas) : atlas_(std::move(atlas)) {}
 
-    void Build(const std::vector<PieceSpec>& pieces, GameObject& root) {
-        for (const PieceSpec& p : pieces) Make(p, root);
-        for (const auto& [spec, obj] : made_) Wire(*spec, *obj);
+    void Build(const std::vector<PieceDesc>& pieces, GameObject& root) {
+        for (const PieceDesc& p : pieces) Make(p, root);
+        for (const auto& [desc, obj] : made_) Wire(*desc, *obj);
     }
 
     const std::vector<std::string>& missingSprites() const { return missing_; }
 
 private:
-    void Make(const PieceSpec& p, GameObject& parent) {
+    void Make(const PieceDesc& p, GameObject& parent) {
         GameObject& obj = platform::UI::CreateObject(p.name, parent.transform());
         platform::RectTransform& rect = platform::UI::RectOf(obj);
         rect.sizeDelta(p.size);
@@ -380,11 +380,11 @@ private:
         if (p.night) obj.AddComponent<AniNight>();
         byName_[p.name] = &obj;
         made_.emplace_back(&p, &obj);
-        for (const PieceSpec& child : p.children) Make(child, obj);
+        for (const PieceDesc& child : p.children) Make(child, obj);
         if (!p.active) obj.SetActive(false);
     }
 
-    void AddImage(const PieceSpec& p, GameObject& obj) {
+    void AddImage(const PieceDesc& p, GameObject& obj) {
         auto& image = obj.AddComponent<platform::Image>();
         image.raycastTarget = false;  // a story scene is watched, not tapped
         platform::SpritePtr art;
@@ -400,7 +400,7 @@ private:
         if (p.shape == "rounded" || p.shape == "circle") image.sprite(Placeholder(p.shape, p.size));
     }
 
-    static void AddText(const TextSpec& t, GameObject& obj) {
+    static void AddText(const TextDesc& t, GameObject& obj) {
         auto& text = obj.AddComponent<platform::Text>();
         text.text(t.text);
         text.fontSize = t.size;
@@ -431,7 +431,7 @@ private:
         return obj ? &obj->transform() : nullptr;
     }
 
-    void Wire(const PieceSpec& p, GameObject& obj) const {
+    void Wire(const PieceDesc& p, GameObject& obj) const {
         if (p.glow) {
             auto& glow = obj.AddComponent<AniHintLight>();
             glow.imageIcon = ImageOf(p.glow->icon);
@@ -450,13 +450,13 @@ private:
 
     std::shared_ptr<const platform::SpriteAtlas> atlas_;
     std::map<std::string, GameObject*> byName_;
-    std::vector<std::pair<const PieceSpec*, GameObject*>> made_;
+    std::vector<std::pair<const PieceDesc*, GameObject*>> made_;
     std::vector<std::string> missing_;
 };
 
-bool UsesSprites(const std::vector<PieceSpec>& pieces) {
+bool UsesSprites(const std::vector<PieceDesc>& pieces) {
     return std::any_of(pieces.begin(), pieces.end(),
-                       [](const PieceSpec& p) { return !p.sprite.empty() || UsesSprites(p.children); });
+                       [](const PieceDesc& p) { return !p.sprite.empty() || UsesSprites(p.children); });
 }
 
 void LogProblems(std::string_view source, const std::vector<Problem>& problems) {
@@ -500,7 +500,7 @@ std::vector<Problem> StoryTemplates::Check(std::string_view text) {
 std::unique_ptr<GameObject> StoryTemplates::Build(std::string_view text, std::string_view source,
                                                   const std::string& rootName, const std::string& atlasPath) {
     Reader reader(text);
-    std::vector<PieceSpec> pieces = reader.Read();
+    std::vector<PieceDesc> pieces = reader.Read();
     if (!reader.problems().empty()) {
         LogProblems(source, reader.problems());
         return nullptr;

@@ -37,7 +37,7 @@ harness::HarnessOptions NoScenes() {
     return options;
 }
 
-struct PieceSpec {
+struct PieceDesc {
     Vector2 at{0, 0};
     float duration = 1;
     float inDelay = 0;
@@ -56,16 +56,16 @@ protected:
         story = &root.AddComponent<AniSystem>();
     }
 
-    GameObject& Piece(const std::string& name, const PieceSpec& spec, GameObject* parent = nullptr) {
+    GameObject& Piece(const std::string& name, const PieceDesc& desc, GameObject* parent = nullptr) {
         GameObject& obj = platform::UI::CreateObject(name, parent ? parent->transform() : story->transform());
-        platform::UI::RectOf(obj).anchoredPosition(spec.at);
+        platform::UI::RectOf(obj).anchoredPosition(desc.at);
         auto& time = obj.AddComponent<AniTime>();
-        time.duration = spec.duration;
-        time.inDelay = spec.inDelay;
-        time.outDelay = spec.outDelay;
-        time.autoOut = spec.autoOut;
-        if (spec.end) obj.AddComponent<AniMove>().end = *spec.end;
-        if (spec.turns) obj.AddComponent<AniRotate>().speed = *spec.turns;
+        time.duration = desc.duration;
+        time.inDelay = desc.inDelay;
+        time.outDelay = desc.outDelay;
+        time.autoOut = desc.autoOut;
+        if (desc.end) obj.AddComponent<AniMove>().end = *desc.end;
+        if (desc.turns) obj.AddComponent<AniRotate>().speed = *desc.turns;
         return obj;
     }
 
