@@ -36,12 +36,7 @@ using platform::Vector2;
 
 namespace {
 
-constexpr const char* kPanelSprite = "Investigation/panel";
-constexpr const char* kButtonSprite = "Investigation/button";
-constexpr const char* kCoinSprite = "Investigation/coin";
-constexpr const char* kHeartSprite = "Investigation/heart";
 constexpr const char* kPillSprite = "Investigation/pill";
-constexpr const char* kSpinnerSprite = "Investigation/spinner";
 
 constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kTop{0.5f, 1};

@@ -12,4 +12,11 @@ inline constexpr platform::Color kInvDusk{0.22f, 0.17f, 0.26f, 1};
 inline constexpr platform::Color kInvDesk{0.30f, 0.21f, 0.15f, 1};
 inline constexpr platform::Color kInvBrass{0.86f, 0.66f, 0.30f, 1};
 
+// The placeholder sprites several screens share (registered by the scene and the coin counters).
+inline constexpr const char* kPanelSprite = "Investigation/panel";
+inline constexpr const char* kButtonSprite = "Investigation/button";
+inline constexpr const char* kCoinSprite = "Investigation/coin";
+inline constexpr const char* kHeartSprite = "Investigation/heart";
+inline constexpr const char* kSpinnerSprite = "Investigation/spinner";
+
 }  // namespace scenes

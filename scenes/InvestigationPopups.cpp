@@ -24,8 +24,6 @@ using platform::TextAnchor;
 
 namespace {
 
-constexpr const char* kPanelSprite = "Investigation/panel";
-constexpr const char* kButtonSprite = "Investigation/button";
 constexpr platform::Vector2 kWideButton{560, 140};
 constexpr platform::Vector2 kHalfButton{390, 140};
 constexpr platform::Vector2 kCornerButton{120, 120};

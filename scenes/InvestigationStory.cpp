@@ -33,12 +33,6 @@ using platform::Vector2;
 
 namespace {
 
-constexpr const char* kPanelSprite = "Investigation/panel";
-constexpr const char* kButtonSprite = "Investigation/button";
-// Registered with the coin and lives counters.
-constexpr const char* kCoinSprite = "Investigation/coin";
-constexpr const char* kHeartSprite = "Investigation/heart";
-constexpr const char* kSpinnerSprite = "Investigation/spinner";
 constexpr const char* kCoverSprite = "Investigation/Story/cover";
 constexpr const char* kBannerSprite = "Investigation/Story/banner";
 constexpr Vector2 kCentre{0.5f, 0.5f};

@@ -7,8 +7,6 @@ using platform::TextAnchor;
 
 namespace {
 
-constexpr const char* kPanelSprite = "Investigation/panel";
-constexpr const char* kButtonSprite = "Investigation/button";
 constexpr platform::Vector2 kCentre{0.5f, 0.5f};
 
 }  // namespace
