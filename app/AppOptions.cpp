@@ -138,6 +138,19 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, int& exitCode, const std
     cli.add_option("--level", level,
                    "open this investigation level directly: BOOK.CHAPTER.LEVEL counted from 1 (implies --game "
                    "investigation)");
+    cli.add_flag("--monkey", o.monkey,
+                 "headless: random taps, holds, drags, keys and ad closes from the seed, with the game's invariants "
+                 "checked every frame");
+    cli.add_option("--record", o.record, "write the seed, the options and every input event into this file");
+    cli.add_option("--replay", o.replay, "headless: play back a recording made with --record")
+        ->check(CLI::ExistingFile);
+    cli.add_option("--simulate", o.simulate, "simulate many players of this game and write a balance report")
+        ->check(CLI::IsMember({"knife", "investigation"}));
+    cli.add_option("--players", o.players, "simulated players")->check(CLI::Range(1, 100000));
+    cli.add_option("--hours", o.hours, "hours of game time each simulated player plays")->check(CLI::Range(0.01, 1000.0));
+    cli.add_option("--out", o.out, "folder for the simulation report");
+    cli.add_option("--set", o.sets, "NAME=VALUE: override a tuning constant of the simulation (repeatable)")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     try {
         cli.parse(argc, argv);
         o.checkStory = check->count() > 0;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "investigation/play/MgrGame.h"
 
@@ -30,6 +31,18 @@ struct AppOptions {
     std::string writeAssets;
     // --level B.C.L: the investigation level (zero-based here) opened directly once the game is up.
     std::optional<investigation::MgrGame::LevelRef> level;
+    // Reliability runs: random input from the seed with invariants checked every frame; every input
+    // event written to record, or a recording played back from replay (headless).
+    bool monkey = false;
+    std::string record;
+    std::string replay;
+    // The balance simulator: `simulate` names the game; players, hours of game time each, the report
+    // folder and NAME=VALUE overrides of the tuning constants.
+    std::string simulate;
+    int players = 200;
+    double hours = 2;
+    std::string out;
+    std::vector<std::string> sets;
 };
 
 // Parses argv; returns false (after printing help or an error) when the program should exit with
