@@ -13,6 +13,9 @@ FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = StoryXmlFuzz:story_xml StoryTemplateFuzz:story_template PrefsFuzz:prefs SettingsFuzz:settings \
                CommandLineFuzz:command_line
 
+PREFIX ?= /usr/local
+DESTDIR ?=
+
 .PHONY: deps build run test bench killtest fuzz format clean
 
 deps:
@@ -57,6 +60,15 @@ fuzz: deps
 	  $(FUZZ_BUILD)/bin/fuzz_$$name -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 -max_len=65536 \
 	    $$work > $(FUZZ_BUILD)/fuzz_$$name.log 2>&1 || { tail -40 $(FUZZ_BUILD)/fuzz_$$name.log; exit 1; }; \
 	  grep -E "stat::number_of_executed_units|cov:" $(FUZZ_BUILD)/fuzz_$$name.log | tail -2; done
+
+.PHONY: install package
+# The program, its resources, the menu entry and the icon under PREFIX (DESTDIR is put in front).
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# A Debian package of the same files, installed to /usr: $(BUILD)/fingertip_<version>_<arch>.deb.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

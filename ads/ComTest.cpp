@@ -11,18 +11,25 @@ namespace {
 constexpr float kZoneSize = 200.0f;
 }
 
-void ComTest::Start() {
-    const float w = static_cast<float>(platform::Input::screenWidth());
-    const float h = static_cast<float>(platform::Input::screenHeight());
+void ComTest::PlaceZones() {
+    zonesWidth_ = platform::Input::screenWidth();
+    zonesHeight_ = platform::Input::screenHeight();
+    const float w = static_cast<float>(zonesWidth_);
+    const float h = static_cast<float>(zonesHeight_);
     const platform::Vector2 corners[] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
     rectList.clear();
     for (const auto& c : corners) {
         rectList.push_back({c.x - kZoneSize / 2, c.y - kZoneSize / 2, kZoneSize, kZoneSize});
     }
+}
+
+void ComTest::Start() {
+    PlaceZones();
     downList.clear();
 }
 
 void ComTest::Update() {
+    if (platform::Input::screenWidth() != zonesWidth_ || platform::Input::screenHeight() != zonesHeight_) PlaceZones();
     if (platform::Input::GetMouseButtonDown(0)) {
         platform::Vector2 p = platform::Input::mousePosition();
         for (size_t i = 0; i < rectList.size(); ++i) {

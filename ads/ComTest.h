@@ -29,6 +29,7 @@ public:
     // The corner numbers to press, as digits: 0 bottom left, 1 bottom right, 2 top right, 3 top left.
     std::string testKey;
 
+    // Follows the screen: rebuilt when the screen size differs from the one they were built for.
     std::vector<ZoneRect> rectList;
     std::vector<DownInfo> downList;
     bool isCheck = false;
@@ -39,7 +40,13 @@ public:
     void Update() override;
 
 private:
+    // Places the zones on the corners of the screen as it is now; called again whenever the screen
+    // size changes (a window learns its size after the scene starts, and may be resized).
+    void PlaceZones();
     void Check();
+
+    int zonesWidth_ = 0;
+    int zonesHeight_ = 0;
 };
 
 }  // namespace ads

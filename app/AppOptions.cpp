@@ -110,6 +110,24 @@ std::optional<MgrGame::LevelRef> ResolveLevel(std::string_view text, const std::
     return MgrGame::LevelRef{b - 1, c - 1, l - 1};
 }
 
+bool ParseWindowSize(std::string_view text, int& width, int& height, std::string& why) {
+    const size_t x = text.find('x');
+    std::optional<int> w = x == std::string_view::npos ? std::nullopt : Positive(text.substr(0, x));
+    std::optional<int> h = x == std::string_view::npos ? std::nullopt : Positive(text.substr(x + 1));
+    if (!w || !h) {
+        why = "\"" + std::string(text) + "\" is not WIDTHxHEIGHT in pixels, such as 1280x720";
+        return false;
+    }
+    if (*w < kMinWindowSide || *h < kMinWindowSide || *w > kMaxWindowSide || *h > kMaxWindowSide) {
+        why = "\"" + std::string(text) + "\" has a side outside " + std::to_string(kMinWindowSide) + " to " +
+              std::to_string(kMaxWindowSide) + " pixels";
+        return false;
+    }
+    width = *w;
+    height = *h;
+    return true;
+}
+
 bool ParseOptions(int argc, char** argv, AppOptions& o, int& exitCode, const std::filesystem::path& resourcesRoot) {
     CLI::App cli{"fingertip: two one-finger games (a knife game and an investigation game)"};
     // A value given twice takes the last one, so `make run ARGS=...` overrides the script's defaults.
@@ -151,6 +169,14 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, int& exitCode, const std
     cli.add_option("--out", o.out, "folder for the simulation report");
     cli.add_option("--set", o.sets, "NAME=VALUE: override a tuning constant of the simulation (repeatable)")
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    cli.add_option_function<std::string>(
+           "--window",
+           [&o](const std::string& text) {
+               std::string why;
+               if (!ParseWindowSize(text, o.windowWidth, o.windowHeight, why)) throw CLI::ValidationError("--window", why);
+           },
+           "size of the desktop window at start, WIDTHxHEIGHT (default 540x960)")
+        ->type_name("WxH");
     try {
         cli.parse(argc, argv);
         o.checkStory = check->count() > 0;

@@ -43,7 +43,16 @@ struct AppOptions {
     double hours = 2;
     std::string out;
     std::vector<std::string> sets;
+    // --window WxH: the desktop window's size at start (the game keeps its portrait shape inside it).
+    int windowWidth = 540;
+    int windowHeight = 960;
 };
+
+// "WxH" as a window size of two whole numbers from kMinWindowSide to kMaxWindowSide pixels; false, with
+// the reason in `why`, for anything else.
+inline constexpr int kMinWindowSide = 160;
+inline constexpr int kMaxWindowSide = 16384;
+bool ParseWindowSize(std::string_view text, int& width, int& height, std::string& why);
 
 // Parses argv; returns false (after printing help or an error) when the program should exit with
 // exitCode. A --level that is not a level of the books below resourcesRoot is refused with exit code 2.

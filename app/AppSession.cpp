@@ -24,7 +24,7 @@ AppSession::AppSession(const AppOptions& options, platform::HapticDevice& haptic
         preset->seed = options.seed;
         platform::AdMediationSdk::Current().Configure(*preset);
     }
-    scenes::RegisterContent(FT_RESOURCES_DIR);
+    scenes::RegisterContent(scenes::DefaultResourcesRoot());
     scenes::SceneOptions sceneOptions;
     sceneOptions.splash = options.splash;
     sceneOptions.debugPanels = options.debugPanels;

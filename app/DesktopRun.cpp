@@ -1,11 +1,14 @@
 #include "app/DesktopRun.h"
 
-
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <optional>
 #include <thread>
 
 #include "app/AppSession.h"
+#include "app/AutoplayBot.h"
+#include "app/InvestigationBot.h"
 #include "platform/core/Debug.h"
 #include "platform/services/AdMediationSdk.h"
 #include "platform/sdl/SdlAdOverlay.h"
@@ -18,8 +21,59 @@
 
 namespace app {
 
+namespace {
+
+// Either game's bot, playing in the window; the one that fits the game on screen plays.
+class WindowBots {
+public:
+    explicit WindowBots(const AppOptions& options) : seed_(options.seed), enabled_(options.autoplay) {}
+
+    bool enabled() const { return enabled_; }
+
+    void BeforeFrame() {
+        if (!enabled_) return;
+        // F1 changes the game under the bot: each game gets its own bot, started on its first frame.
+        if (scenes::CurrentGame() == scenes::Game::Investigation) {
+            if (!detective_) detective_.emplace(seed_);
+            detective_->BeforeFrame();
+        } else {
+            if (!knife_) knife_.emplace();
+            knife_->BeforeFrame();
+        }
+    }
+
+    void AfterFrame() {
+        if (!enabled_) return;
+        if (scenes::CurrentGame() == scenes::Game::Investigation) {
+            if (detective_) detective_->AfterFrame();
+        } else if (knife_) {
+            knife_->AfterFrame();
+        }
+    }
+
+    // The bots' one-line summaries, as a headless autoplay run prints them.
+    void Report(float seconds) const {
+        if (knife_) std::printf("%s\n", knife_->ReportJson(seconds).c_str());
+        if (detective_) std::printf("%s\n", detective_->ReportJson(seconds).c_str());
+        std::fflush(stdout);
+    }
+
+private:
+    uint64_t seed_;
+    bool enabled_;
+    std::optional<AutoplayBot> knife_;
+    std::optional<InvestigationBot> detective_;
+};
+
+}  // namespace
+
 int RunDesktop(const AppOptions& options) {
-    platform::SdlWindow window(platform::SdlWindowOptions{540, 960, false, "fingertip (F1: the other game)"});
+    platform::SdlWindowOptions windowOptions;
+    windowOptions.width = options.windowWidth;
+    windowOptions.height = options.windowHeight;
+    windowOptions.headless = false;
+    windowOptions.title = options.autoplay ? "fingertip (autoplay; F1: the other game)" : "fingertip (F1: the other game)";
+    platform::SdlWindow window(windowOptions);
     if (!window.ok()) {
         platform::Debug::LogError("cannot open a window: " + window.error());
         return 2;
@@ -32,20 +86,27 @@ int RunDesktop(const AppOptions& options) {
     platform::SdlAudio audio;
     platform::SdlAdOverlay overlay;
     platform::SdlEvents events(window);
+    WindowBots bots(options);
+    // While a bot plays, the mouse only closes ads: the finger is the bot's.
+    events.pointerToGame = !bots.enabled();
+    // The overlays are laid over the game area, not the bars: a press reaches them in its pixels.
     events.interceptPress = [&](platform::Vector2 at) {
-        return overlay.HandlePress(platform::AdMediationSdk::Current(), at, window.pixelWidth(), window.pixelHeight());
+        const platform::Letterbox area = window.gameArea();
+        return overlay.HandlePress(platform::AdMediationSdk::Current(), at, area.width, area.height);
     };
     events.onKey = [&](const std::string& key) {
         if (key == "f1") scenes::SwitchGame();
     };
     renderer.overlay = [&](platform::SdlRenderer& r) {
-        r.DrawUI(haptics.Flash(window.pixelWidth(), window.pixelHeight()));
-        r.DrawUI(overlay.Build(platform::AdMediationSdk::Current(), window.pixelWidth(), window.pixelHeight()));
+        const platform::Letterbox& area = r.gameArea();
+        r.DrawUI(haptics.Flash(area.width, area.height));
+        r.DrawUI(overlay.Build(platform::AdMediationSdk::Current(), area.width, area.height));
     };
 
     session.Start();
     using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
+    const auto started = Clock::now();
+    auto last = started;
     const auto stopAt = options.seconds > 0 ? last + std::chrono::microseconds(platform::Time::SecondsToMicros(options.seconds))
                                             : Clock::time_point::max();
     bool wasPaused = false;
@@ -63,7 +124,9 @@ int RunDesktop(const AppOptions& options) {
             wasPaused = false;
             elapsed = session.FrameMicros();
         }
+        bots.BeforeFrame();
         engine.Tick(elapsed);
+        bots.AfterFrame();
         audio.Update();
         renderer.DrawFrame();
         // Pace to the game's frame rate by sleeping, never by spinning.
@@ -73,6 +136,9 @@ int RunDesktop(const AppOptions& options) {
     if (!options.screenshot.empty()) {
         renderer.DrawFrame();
         window.SavePng(options.screenshot);
+    }
+    if (bots.enabled()) {
+        bots.Report(std::chrono::duration<float>(Clock::now() - started).count());
     }
     return 0;
 }

@@ -1,5 +1,6 @@
-// The desktop loop: a window, the mouse as the finger, sound, simulated ads on screen, P for a
-// screenshot.
+// The desktop loop: a window (of --window's size, the game letterboxed in its portrait shape), the
+// mouse as the finger, sound, simulated ads on screen, P for a screenshot, and with --autoplay the
+// game's bot playing where a person can watch it.
 #pragma once
 
 #include "app/AppOptions.h"

@@ -7,18 +7,24 @@
 #include "app/AppOptions.h"
 #include "app/DesktopRun.h"
 #include "app/HeadlessRun.h"
+#include "app/PathOptions.h"
 #include "app/ScreenTour.h"
 #include "app/StoryCheck.h"
 #include "platform/core/DataFolder.h"
+#include "platform/core/Debug.h"
+#include "scenes/Content.h"
 
 int main(int argc, char** argv) {
     app::AppOptions options;
     int exitCode = 0;
-    if (!app::ParseOptions(argc, argv, options, exitCode, FT_RESOURCES_DIR)) return exitCode;
+    const platform::ResourceRootChoice resources = scenes::DefaultResourcesChoice();
+    if (!app::ParseOptions(argc, argv, options, exitCode, resources.folder)) return exitCode;
+    if (!app::CheckPathOptions(options, std::cerr)) return 2;
+    platform::Debug::Log("resources: " + resources.folder.string() + " (" + resources.rule + ")");
     if (options.checkStory) {
-        return app::RunStoryCheck(options.checkStoryDir.empty() ? FT_RESOURCES_DIR : options.checkStoryDir, std::cout);
+        return app::RunStoryCheck(options.checkStoryDir.empty() ? resources.folder : std::filesystem::path(options.checkStoryDir), std::cout);
     }
-    if (!options.writeAssets.empty()) return app::WriteGeneratedAssets(FT_RESOURCES_DIR, options.writeAssets);
+    if (!options.writeAssets.empty()) return app::WriteGeneratedAssets(resources.folder, options.writeAssets);
     const bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
     if (!hasDisplay) options.headless = true;
     if (options.dataDir.empty()) options.dataDir = platform::DefaultDataFolder("fingertip").string();

@@ -11,7 +11,9 @@
 
 namespace scenes {
 
-std::filesystem::path DefaultResourcesRoot() { return FT_RESOURCES_DIR; }
+platform::ResourceRootChoice DefaultResourcesChoice() { return platform::FindResourceRoot("fingertip", FT_RESOURCES_DIR); }
+
+std::filesystem::path DefaultResourcesRoot() { return DefaultResourcesChoice().folder; }
 
 void RegisterContent(const std::filesystem::path& resourcesRoot) {
     // Drawn pictures take the place of the generated placeholder art at the same paths.

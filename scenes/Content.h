@@ -5,9 +5,14 @@
 
 #include <filesystem>
 
+#include "platform/core/ResourceRoot.h"
+
 namespace scenes {
 
-// The resources folder of the source tree.
+// The game's resources folder: the one $FT_RESOURCES names, else the installed one beside the
+// program, else the source tree's; with the rule that chose it.
+platform::ResourceRootChoice DefaultResourcesChoice();
+// DefaultResourcesChoice().folder.
 std::filesystem::path DefaultResourcesRoot();
 
 // Registers the content below resourcesRoot with the running engine's resources. A missing folder

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
@@ -17,28 +18,50 @@ std::string EngineKeyName(int sdlKeycode) {
     return name;
 }
 
-Vector2 SdlEvents::ToPixels(int windowX, int windowY) const {
-    // Window coordinates run down from the top in window units; the engine wants drawable pixels
-    // from the bottom (they differ on high-density displays).
-    // Headless there is no window: event coordinates are surface pixels already.
+Vector2 SdlEvents::ToPixels(float windowX, float windowY) const {
+    // Window units and drawable pixels differ on high-density displays. Headless there is no window:
+    // event coordinates are surface pixels already.
     int ww = window_.pixelWidth(), wh = window_.pixelHeight();
     if (window_.window()) SDL_GetWindowSize(window_.window(), &ww, &wh);
     float sx = static_cast<float>(window_.pixelWidth()) / static_cast<float>(std::max(ww, 1));
     float sy = static_cast<float>(window_.pixelHeight()) / static_cast<float>(std::max(wh, 1));
-    return {static_cast<float>(windowX) * sx, static_cast<float>(window_.pixelHeight()) - static_cast<float>(windowY) * sy};
+    return {windowX * sx, windowY * sy};
 }
 
-void SdlEvents::Press(bool down, Vector2 at) {
-    if (down && interceptPress && interceptPress(at)) {
-        intercepted_ = true;
+void SdlEvents::Press(bool down, Vector2 pixel) {
+    const Letterbox area = window_.gameArea();
+    if (down) {
+        std::optional<Vector2> at = area.ToGame(pixel);
+        if (!at) {
+            inBars_ = true;
+            return;
+        }
+        inBars_ = false;
+        if (interceptPress && interceptPress(*at)) {
+            intercepted_ = true;
+            return;
+        }
+        intercepted_ = false;
+        if (pointerToGame) Input::SetPointer(true, *at);
         return;
     }
-    if (!down && intercepted_) {
+    if (inBars_ || intercepted_) {
+        inBars_ = false;
         intercepted_ = false;
         return;
     }
-    if (intercepted_) return;
-    Input::SetPointer(down, at);
+    if (pointerToGame) Input::SetPointer(false, area.ToGameClamped(pixel));
+}
+
+void SdlEvents::Move(Engine& engine, Vector2 pixel) {
+    if (intercepted_ || inBars_ || !pointerToGame) return;
+    const Letterbox area = window_.gameArea();
+    const bool down = engine.input().pointerDown;
+    if (down) {
+        Input::SetPointer(true, area.ToGameClamped(pixel));
+    } else if (std::optional<Vector2> at = area.ToGame(pixel)) {
+        Input::SetPointer(false, *at);
+    }
 }
 
 bool SdlEvents::Pump(Engine& engine) {
@@ -50,12 +73,13 @@ bool SdlEvents::Pump(Engine& engine) {
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
-                    Press(e.type == SDL_MOUSEBUTTONDOWN, ToPixels(e.button.x, e.button.y));
+                    Press(e.type == SDL_MOUSEBUTTONDOWN,
+                          ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
                 }
                 break;
             case SDL_MOUSEMOTION:
-                if (e.motion.which != SDL_TOUCH_MOUSEID && !intercepted_) {
-                    Input::SetPointer(engine.input().pointerDown, ToPixels(e.motion.x, e.motion.y));
+                if (e.motion.which != SDL_TOUCH_MOUSEID) {
+                    Move(engine, ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
                 }
                 break;
             case SDL_FINGERDOWN:
@@ -63,9 +87,9 @@ bool SdlEvents::Pump(Engine& engine) {
             case SDL_FINGERMOTION: {
                 // Touch positions are normalised to the window.
                 Vector2 at{e.tfinger.x * static_cast<float>(window_.pixelWidth()),
-                           (1.0f - e.tfinger.y) * static_cast<float>(window_.pixelHeight())};
+                           e.tfinger.y * static_cast<float>(window_.pixelHeight())};
                 if (e.type == SDL_FINGERMOTION) {
-                    if (!intercepted_) Input::SetPointer(engine.input().pointerDown, at);
+                    Move(engine, at);
                 } else {
                     Press(e.type == SDL_FINGERDOWN, at);
                 }

@@ -24,6 +24,7 @@ uint8_t Channel(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v,
 
 SdlRenderer::SdlRenderer(SdlWindow& window)
     : window_(window),
+      area_(window.gameArea()),
       sprites_(std::make_unique<SdlSpriteTextures>(window.renderer())),
       text_(std::make_unique<SdlTextRenderer>(window.renderer())),
       scene_(std::make_unique<SdlSceneRenderer>()),
@@ -40,15 +41,27 @@ void SdlRenderer::InstallScreenCapture() {
 
 void SdlRenderer::Clear() {
     SDL_Renderer* r = window_.renderer();
+    SDL_RenderSetViewport(r, nullptr);
     SDL_RenderSetClipRect(r, nullptr);
-    SDL_SetRenderDrawColor(r, Channel(clearColor.r), Channel(clearColor.g), Channel(clearColor.b), Channel(clearColor.a));
+    const bool bars = !area_.FillsWindow(window_.pixelWidth(), window_.pixelHeight());
+    const Color& all = bars ? barColor : clearColor;
+    SDL_SetRenderDrawColor(r, Channel(all.r), Channel(all.g), Channel(all.b), Channel(all.a));
     SDL_RenderClear(r);
+    const SDL_Rect game{area_.x, area_.y, area_.width, area_.height};
+    // From here on everything is drawn in the game area, in its own pixels.
+    SDL_RenderSetViewport(r, &game);
+    if (bars) {
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, Channel(clearColor.r), Channel(clearColor.g), Channel(clearColor.b), Channel(clearColor.a));
+        SDL_RenderFillRect(r, nullptr);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    }
 }
 
 void SdlRenderer::DrawScene() {
     if (!sceneStep_) return;
     SDL_RenderSetClipRect(window_.renderer(), nullptr);
-    sceneStep_(window_.renderer(), window_.pixelWidth(), window_.pixelHeight());
+    sceneStep_(window_.renderer(), area_.width, area_.height);
     // Whatever the scene left set must not leak into the canvases.
     SDL_SetRenderDrawBlendMode(window_.renderer(), SDL_BLENDMODE_BLEND);
     SDL_RenderSetClipRect(window_.renderer(), nullptr);
@@ -56,11 +69,13 @@ void SdlRenderer::DrawScene() {
 
 void SdlRenderer::DrawFrame() {
     if (!window_.ok()) return;
-    Input::SetScreenSize(window_.pixelWidth(), window_.pixelHeight());
+    area_ = window_.gameArea();
+    Input::SetScreenSize(area_.width, area_.height);
     Clear();
     DrawScene();
     DrawUI(UIDrawList::Build());
     if (overlay) overlay(*this);
+    SDL_RenderSetViewport(window_.renderer(), nullptr);
     window_.Present();
     WritePendingScreenshots();
     sprites_->EndFrame();
@@ -107,7 +122,7 @@ void SdlRenderer::DrawMesh(const DrawItem& item, int targetHeight) {
 
 void SdlRenderer::DrawUI(const DrawList& list) {
     if (!window_.ok()) return;
-    int height = window_.pixelHeight();
+    int height = area_.height;
     for (const DrawItem& item : list.items) {
         SetClip(item, height);
         if (item.kind == DrawItem::Kind::Text) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/sdl/Letterbox.h"
 #include "platform/ui/DrawList.h"
 
 struct SDL_Renderer;
@@ -26,6 +27,8 @@ public:
     using SceneStep = std::function<void(SDL_Renderer* renderer, int width, int height)>;
 
     Color clearColor = Color::Black();
+    // The bars beside (or above and below) the game area when the window is not of the game's shape.
+    Color barColor = Color{0.04f, 0.04f, 0.06f, 1};
     // Drawn over the canvases each frame (simulated ads, haptic flashes); usually calls DrawUI.
     std::function<void(SdlRenderer&)> overlay;
 
@@ -34,11 +37,14 @@ public:
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-    // One frame of the running engine: tells Input the drawable size, clears, draws the scene, the
-    // canvases and the overlay, presents, then writes the screenshots asked for during the frame.
+    // One frame of the running engine: tells Input the game area's size, clears, draws the scene, the
+    // canvases and the overlay into that area, presents, then writes the screenshots asked for during
+    // the frame (of the whole window, bars included).
     void DrawFrame();
-    // The canvases' draw list alone, over whatever is drawn already.
+    // The canvases' draw list alone, over whatever is drawn already, in game-area pixels.
     void DrawUI(const DrawList& list);
+    // The game area of the frame being drawn (or last drawn).
+    const Letterbox& gameArea() const { return area_; }
     // Routes ScreenCapture requests of the running engine to this renderer (PNG files).
     void InstallScreenCapture();
     void SetSceneStep(SceneStep step) { sceneStep_ = std::move(step); }
@@ -53,6 +59,7 @@ private:
     void WritePendingScreenshots();
 
     SdlWindow& window_;
+    Letterbox area_;
     std::unique_ptr<SdlSpriteTextures> sprites_;
     std::unique_ptr<SdlTextRenderer> text_;
     std::unique_ptr<SdlSceneRenderer> scene_;

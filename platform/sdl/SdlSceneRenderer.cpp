@@ -90,9 +90,14 @@ void SdlSceneRenderer::Draw(SDL_Renderer* renderer, int width, int height) {
 
 void SdlSceneRenderer::DrawCamera(SDL_Renderer* renderer, const Camera& camera, int width, int height) {
     if (camera.clearFlags == CameraClearFlags::SolidColor) {
+        // A fill of the viewport, not a clear: a clear would paint the letterbox bars too.
         SDL_Color bg = ToSdl(camera.backgroundColor);
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        SDL_GetRenderDrawBlendMode(renderer, &blend);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, bg.r, bg.g, bg.b, bg.a);
-        SDL_RenderClear(renderer);
+        SDL_RenderFillRect(renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer, blend);
     }
     Collect(camera, width, height);
     Submit(renderer);

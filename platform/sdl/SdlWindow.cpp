@@ -68,6 +68,10 @@ int SdlWindow::pixelHeight() const {
     return h;
 }
 
+Letterbox SdlWindow::gameArea() const {
+    return Letterbox::Fit(pixelWidth(), pixelHeight(), options_.aspectWidth, options_.aspectHeight);
+}
+
 void SdlWindow::Present() {
     if (renderer_ && !options_.headless) SDL_RenderPresent(renderer_);
 }
@@ -75,6 +79,8 @@ void SdlWindow::Present() {
 std::vector<uint8_t> SdlWindow::ReadPixels() const {
     std::vector<uint8_t> out;
     if (!renderer_) return out;
+    // The whole window, bars included, whatever viewport a frame left set.
+    SDL_RenderSetViewport(renderer_, nullptr);
     int w = pixelWidth(), h = pixelHeight();
     out.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), w * 4) != 0) {

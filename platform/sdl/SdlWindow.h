@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/Letterbox.h"
+
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -18,6 +20,10 @@ struct SdlWindowOptions {
     // No display: the dummy video driver and a software renderer on an in-memory surface.
     bool headless = true;
     std::string title = "fingertip";
+    // The games are laid out for a portrait screen of this shape: a window of any other shape shows
+    // that area centred with bars beside or above it. 0 uses the whole window.
+    int aspectWidth = 9;
+    int aspectHeight = 16;
 };
 
 class SdlWindow {
@@ -37,6 +43,8 @@ public:
     // The drawable size in pixels (follows the window when the player resizes it).
     int pixelWidth() const;
     int pixelHeight() const;
+    // Where the game is drawn in the drawable pixels, and what its screen size is.
+    Letterbox gameArea() const;
 
     // Shows what was drawn (a no-op headless: the surface is the result).
     void Present();

@@ -1,0 +1,204 @@
+// A window of any shape shows the portrait game area centred with bars: where the area sits, how
+// window points map into it (presses in the bars are dropped, a held finger is clamped to the edge),
+// and that the frame, the camera's clear and the canvases stay inside it.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/sdl/Letterbox.h"
+#include "platform/sdl/SdlEvents.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UI.h"
+#include "tests/support/Harness.h"
+
+using namespace platform;
+
+namespace {
+
+harness::HarnessOptions Bare() {
+    harness::HarnessOptions o;
+    o.registerScenes = false;
+    return o;
+}
+
+TEST(LetterboxTest, TheGameAreaIsTheLargestPortraitAreaCentred) {
+    struct Case {
+        int w, h;
+        Letterbox expected;
+    };
+    const Case cases[] = {
+        {540, 960, {0, 0, 540, 960}},      // the game's own shape: no bars
+        {1080, 1920, {0, 0, 1080, 1920}},  // larger, same shape
+        {1280, 720, {437, 0, 405, 720}},   // landscape: bars left and right
+        {800, 960, {130, 0, 540, 960}},    // wider than portrait
+        {540, 1200, {0, 120, 540, 960}},   // taller than portrait: bars above and below
+        {541, 960, {0, 0, 540, 960}},      // a pixel off the shape: no visible bar
+        {160, 160, {35, 0, 90, 160}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
+        Letterbox box = Letterbox::Fit(c.w, c.h, 9, 16);
+        EXPECT_EQ(box.x, c.expected.x);
+        EXPECT_EQ(box.y, c.expected.y);
+        EXPECT_EQ(box.width, c.expected.width);
+        EXPECT_EQ(box.height, c.expected.height);
+    }
+    EXPECT_TRUE(Letterbox::Fit(700, 300, 0, 0).FillsWindow(700, 300));
+}
+
+TEST(LetterboxTest, WindowPointsMapIntoTheGameFromItsBottomLeft) {
+    struct Case {
+        int w, h;
+        Vector2 window;
+        bool inside;
+        Vector2 game;  // ToGame when inside; ToGameClamped always
+    };
+    const Case cases[] = {
+        {540, 960, {100, 200}, true, {100, 760}},
+        {1280, 720, {437, 0}, true, {0, 720}},         // the area's top-left corner
+        {1280, 720, {640, 360}, true, {203, 360}},     // the window's centre is the game's
+        {1280, 720, {841, 719}, true, {404, 1}},
+        {1280, 720, {436, 360}, false, {0, 360}},      // the left bar
+        {1280, 720, {842, 360}, false, {405, 360}},    // the right bar
+        {1280, 720, {1279, 0}, false, {405, 720}},
+        {540, 1200, {270, 50}, false, {270, 960}},     // the top bar
+        {540, 1200, {270, 1150}, false, {270, 0}},     // the bottom bar
+        {540, 1200, {270, 600}, true, {270, 480}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h) + " at " + std::to_string(c.window.x) + ", " +
+                     std::to_string(c.window.y));
+        Letterbox box = Letterbox::Fit(c.w, c.h, 9, 16);
+        std::optional<Vector2> at = box.ToGame(c.window);
+        EXPECT_EQ(at.has_value(), c.inside);
+        if (at) {
+            EXPECT_EQ(*at, c.game);
+        }
+        EXPECT_EQ(box.ToGameClamped(c.window), c.game);
+    }
+}
+
+// A landscape headless surface: SDL events carry surface pixels, as a window's drawable pixels.
+class LandscapeWindow : public ::testing::Test {
+protected:
+    void PushMouse(Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x;
+            e.motion.y = y;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        SDL_PushEvent(&e);
+    }
+    void Pump() {
+        ASSERT_TRUE(events.Pump(h.engine()));
+        h.Step(1);
+    }
+
+    harness::Harness h{Bare()};
+    SdlWindow window{SdlWindowOptions{1280, 720, true, "landscape"}};
+    SdlEvents events{window};
+};
+
+TEST_F(LandscapeWindow, APressInTheBarsNeverReachesTheGame) {
+    ASSERT_TRUE(window.ok()) << window.error();
+    std::vector<Vector2> intercepted;
+    events.interceptPress = [&](Vector2 at) {
+        intercepted.push_back(at);
+        return false;
+    };
+    PushMouse(SDL_MOUSEBUTTONDOWN, 100, 300);
+    Pump();
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    EXPECT_TRUE(intercepted.empty());
+    // Its drag into the game and its release stay dropped with it.
+    PushMouse(SDL_MOUSEMOTION, 600, 300);
+    PushMouse(SDL_MOUSEBUTTONUP, 600, 300);
+    Pump();
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    EXPECT_FALSE(Input::GetMouseButtonUp(0));
+
+    PushMouse(SDL_MOUSEBUTTONDOWN, 640, 360);
+    Pump();
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::mousePosition(), Vector2(203, 360));
+    ASSERT_EQ(intercepted.size(), 1u);
+    EXPECT_EQ(intercepted[0], Vector2(203, 360));
+}
+
+TEST_F(LandscapeWindow, AHeldFingerDraggedIntoTheBarsStaysOnTheEdgeAndLetsGo) {
+    ASSERT_TRUE(window.ok()) << window.error();
+    PushMouse(SDL_MOUSEBUTTONDOWN, 500, 100);
+    Pump();
+    ASSERT_TRUE(Input::GetMouseButton(0));
+    PushMouse(SDL_MOUSEMOTION, 1200, 50);
+    Pump();
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_EQ(Input::mousePosition(), Vector2(405, 670));
+    PushMouse(SDL_MOUSEBUTTONUP, 1200, 800);
+    Pump();
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_EQ(Input::mousePosition(), Vector2(405, 0));
+}
+
+TEST_F(LandscapeWindow, WithTheGameOnABotTheMouseOnlyReachesTheOverlay) {
+    ASSERT_TRUE(window.ok()) << window.error();
+    int presses = 0;
+    events.interceptPress = [&](Vector2) {
+        ++presses;
+        return false;
+    };
+    events.pointerToGame = false;
+    PushMouse(SDL_MOUSEBUTTONDOWN, 640, 360);
+    PushMouse(SDL_MOUSEMOTION, 650, 370);
+    PushMouse(SDL_MOUSEBUTTONUP, 650, 370);
+    Pump();
+    EXPECT_EQ(presses, 1);
+    EXPECT_FALSE(Input::GetMouseButtonDown(0));
+    EXPECT_FALSE(Input::GetMouseButtonUp(0));
+}
+
+TEST_F(LandscapeWindow, TheFrameIsDrawnInTheGameAreaWithBarsBeside) {
+    ASSERT_TRUE(window.ok()) << window.error();
+    GameObject& camera = GameObject::Create("Camera");
+    camera.AddComponent<Camera>().backgroundColor = Color{0, 0, 1, 1};
+    // A canvas image over the whole screen, whatever its size.
+    GameObject& canvas = UI::CreateCanvas("Canvas");
+    GameObject& band = UI::CreateObject("Band", canvas.transform());
+    UI::RectOf(band).anchorMin({0, 0});
+    UI::RectOf(band).anchorMax({1, 0});
+    UI::RectOf(band).sizeDelta({0, 200});
+    UI::RectOf(band).anchoredPosition({0, 100});
+    band.AddComponent<Image>().color(Color{1, 0, 0, 1});
+    SdlRenderer renderer(window);
+    renderer.barColor = Color{0, 1, 0, 1};
+    h.Step();
+    renderer.DrawFrame();
+    EXPECT_EQ(Input::screenWidth(), 405);
+    EXPECT_EQ(Input::screenHeight(), 720);
+    std::vector<uint8_t> pixels = window.ReadPixels();
+    ASSERT_EQ(pixels.size(), 1280u * 720u * 4u);
+    auto at = [&](int x, int yFromTop) {
+        const uint8_t* p = &pixels[(static_cast<size_t>(yFromTop) * 1280 + static_cast<size_t>(x)) * 4];
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    using RGB = std::array<int, 3>;
+    EXPECT_EQ(at(100, 360), (RGB{0, 255, 0}));   // left bar
+    EXPECT_EQ(at(1200, 360), (RGB{0, 255, 0}));  // right bar
+    EXPECT_EQ(at(440, 360), (RGB{0, 0, 255}));   // the camera's clear, inside the area only
+    EXPECT_EQ(at(838, 100), (RGB{0, 0, 255}));
+    EXPECT_EQ(at(640, 700), (RGB{255, 0, 0}));   // the canvas's bottom band, inside the area
+    EXPECT_EQ(at(430, 700), (RGB{0, 255, 0}));
+    EXPECT_EQ(at(850, 700), (RGB{0, 255, 0}));
+}
+
+}  // namespace
