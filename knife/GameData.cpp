@@ -64,4 +64,11 @@ void GameData::setFristSkinInfo() {
     SetSelectKinefSkin(1);
 }
 
+bool GameData::getCutHintPending() {
+    if (PlayerPrefs::HasKey(kCutHintKey)) return ReadInRange(kCutHintKey, 0, 1) == 0;
+    return getCurrentLevel() <= 1;
+}
+
+void GameData::setCutHintDone() { PlayerPrefs::SetInt(kCutHintKey, 1); }
+
 }  // namespace knife

@@ -32,6 +32,11 @@ public:
     // True exactly once per installation.
     static bool FristEnterAPP();
     static void setFristSkinInfo();
+    // The "Hold to chop, lift to dodge" hint shows until the player's first cut. A store from before
+    // the key was kept counts as never cut only at level 1: a won level takes cuts of every target.
+    static constexpr const char* kCutHintKey = "CUT_HINT";
+    static bool getCutHintPending();
+    static void setCutHintDone();
 
     static std::string KinefKey(int skin) { return "KINEF" + std::to_string(skin); }
 };

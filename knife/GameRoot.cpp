@@ -61,6 +61,7 @@ void GameRoot::setGameEnd() {
     gameStart = false;
     kinef->CrashMode = true;
     if (player) player->GameStart(false);
+    if (UIManager::ins) UIManager::ins->HideGameUIPraise();
 }
 
 void GameRoot::NextLevel() {

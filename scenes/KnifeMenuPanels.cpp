@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "knife/GameData.h"
+#include "knife/screens/FirstRunHint.h"
 #include "knife/screens/GameUI.h"
 #include "knife/screens/MainUI.h"
 #include "knife/screens/SetUI.h"
@@ -9,6 +11,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/render/Sprite.h"
 #include "scenes/GameSwitch.h"
+#include "scenes/KnifeResultPanels.h"
 #include "scenes/KnifeWidgets.h"
 
 namespace scenes {
@@ -22,6 +25,7 @@ namespace {
 constexpr Vector2 kTop{0.5f, 1};
 constexpr Vector2 kBottom{0.5f, 0};
 constexpr Vector2 kTopRight{1, 1};
+constexpr Vector2 kTopLeft{0, 1};
 constexpr Color kGold{1.0f, 0.85f, 0.3f, 1};
 constexpr Color kInk{0.15f, 0.15f, 0.2f, 1};
 constexpr const char* kPraiseWords[] = {"GREAT!", "COOL!", "PERFECT!", "AMAZING!"};
@@ -45,8 +49,18 @@ platform::Image& BuildTarget(platform::Transform& row, int index) {
 }  // namespace
 
 GameObject& BuildMainPanel(platform::Transform& parent) {
+    RegisterKnifeShopArt();
     GameObject& panel = CreatePanel(parent, "Main", true);
     auto& menu = panel.AddComponent<knife::MainUI>();
+    // What the player has and where they are, before they choose.
+    GameObject& coins = CreateWidget(panel.transform(), "CoinBar", {kTopLeft, {230, -110}, {380, 110}});
+    AddImage(CreateWidget(coins.transform(), "CoinIcon", {{0.5f, 0.5f}, {-140, 0}, {80, 80}}), "ShopUI/coin",
+             Color::White(), false);
+    menu.money = &AddText(CreateWidget(coins.transform(), "MoneyText", {{0.5f, 0.5f}, {50, 0}, {280, 100}}),
+                          std::to_string(knife::GameData::getCurrentMoney()), 64, platform::TextAnchor::MiddleLeft);
+    menu.level = &AddText(CreateWidget(panel.transform(), "LevelText", {kTop, {0, -600}, {600, 100}}),
+                          "LEVEL " + std::to_string(knife::GameData::getCurrentLevel()), 72,
+                          platform::TextAnchor::MiddleCenter, kInk);
     GameObject& title = CreateWidget(panel.transform(), "Title", {kTop, {0, -420}, {800, 220}});
     AddImage(title, "MainUI/title", Color::White(), false);
     AddText(CreateStretched(title.transform(), "Caption"), "FRUIT KNIFE", 110, platform::TextAnchor::MiddleCenter,
@@ -102,6 +116,13 @@ GameObject& BuildGamePanel(platform::Transform& parent) {
                            Color::White(), false);
 
     for (int i = 0; i < 3; ++i) hud.fruitImages[i] = &BuildTarget(panel.transform(), i + 1);
+
+    // Over the lower road, clear of the targets and the knife; the hint takes no taps.
+    GameObject& hint = CreateWidget(panel.transform(), "FirstRunHint", {{0.5f, 0.5f}, {0, -600}, {900, 130}});
+    AddImage(hint, "", Color{0, 0, 0, 0.45f}, false);
+    AddText(CreateStretched(hint.transform(), "Caption"), knife::FirstRunHint::kText, 60);
+    hint.SetActive(false);
+    panel.AddComponent<knife::FirstRunHint>().hint = &hint;
 
     for (int i = 0; i < 4; ++i) {
         GameObject& word =

@@ -11,6 +11,7 @@
 #include "knife/screens/KnivesUI.h"
 #include "knife/screens/RewardItem.h"
 #include "knife/screens/RewardUI.h"
+#include "knife/screens/ShopPager.h"
 #include "knife/screens/SucceedUI.h"
 #include "platform/assets/Resources.h"
 #include "platform/render/ParticleSystem.h"
@@ -78,6 +79,7 @@ Vector2 GridPosition(int index, float spacing) {
 struct Pages {
     platform::ScrollRect* scroll;
     platform::Transform* cells;
+    knife::ShopPager* pager;
 };
 
 // A two-page horizontal scroll view: the cells on the first page, a note of skins to come on the second.
@@ -90,6 +92,8 @@ Pages BuildPages(platform::Transform& panel, const std::string& comingText) {
     scroll.horizontal = true;
     scroll.vertical = false;
     scroll.movementType = platform::ScrollRect::MovementType::Clamped;
+    auto& pager = view.AddComponent<knife::ShopPager>();
+    pager.scroll = &scroll;
 
     GameObject& content = CreateWidget(view.transform(), "Content", {{0, 0.5f}, {1000, 0}, {2000, 1000}});
     scroll.content = &platform::UI::RectOf(content);
@@ -97,15 +101,24 @@ Pages BuildPages(platform::Transform& panel, const std::string& comingText) {
     GameObject& page2 = CreateWidget(content.transform(), "Page2", {{0.75f, 0.5f}, {0, 0}, {1000, 1000}});
     AddText(CreateWidget(page2.transform(), "More", {kCentre, {0, 0}, {900, 200}}), comingText, 64);
     GameObject& cells = CreateWidget(page1.transform(), "Cells", {kCentre, {0, 0}, {900, 900}});
-    return {&scroll, &cells.transform()};
+    return {&scroll, &cells.transform(), &pager};
 }
 
-void BuildDots(platform::Transform& panel, std::array<platform::Ref<platform::Image>, 2>& points) {
-    GameObject& dots = CreateWidget(panel, "Dots", {kCentre, {0, -420}, {140, 40}});
-    points[0] = &AddImage(CreateWidget(dots.transform(), "Dot_1", {kCentre, {-30, 0}, {32, 32}}),
-                          "ShopUI/Progress/bluepoint", Color::White(), false);
-    points[1] = &AddImage(CreateWidget(dots.transform(), "Dot_2", {kCentre, {30, 0}, {32, 32}}),
-                          "ShopUI/Progress/graypoint", Color::White(), false);
+// Each dot is a button to its page; a clear square around it takes taps a finger can hit.
+void BuildDots(platform::Transform& panel, std::array<platform::Ref<platform::Image>, 2>& points,
+               knife::ShopPager& pager) {
+    GameObject& dots = CreateWidget(panel, "Dots", {kCentre, {0, -420}, {200, 90}});
+    for (int i = 0; i < 2; ++i) {
+        GameObject& dot = CreateWidget(dots.transform(), "Dot_" + std::to_string(i + 1),
+                                       {kCentre, {i == 0 ? -45.0f : 45.0f, 0}, {32, 32}});
+        points[i] = &AddImage(dot, i == 0 ? "ShopUI/Progress/bluepoint" : "ShopUI/Progress/graypoint");
+        AddImage(CreateWidget(dot.transform(), "Hit", {kCentre, {0, 0}, {88, 88}}), "", Color::Clear());
+        auto& button = dot.AddComponent<platform::Button>();
+        platform::Ref<knife::ShopPager> to = &pager;
+        button.onClick.Add([to, i] {
+            if (to) to->GoToPage(i);
+        });
+    }
 }
 
 platform::Button& BuildExitButton(platform::Transform& panel) {
@@ -160,7 +173,8 @@ GameObject& BuildSucceedPanel(platform::Transform& parent,
     ui._particleSystem = &burst;
 
     BuildTitle(t, "LEVEL COMPLETE");
-    AddText(CreateWidget(t, "LevelCaption", {kTop, {0, -380}, {600, 70}}), "LEVEL", 48);
+    // The stored level has already moved on: the number is the level the next run plays.
+    AddText(CreateWidget(t, "LevelCaption", {kTop, {0, -380}, {600, 70}}), "NEXT LEVEL", 48);
     ui.level = &AddText(CreateWidget(t, "LevelText", {kTop, {0, -450}, {600, 100}}), "1", 80);
     AddText(CreateWidget(t, "ScoreCaption", {kCentre, {0, 400}, {600, 70}}), "SCORE", 48);
     ui.score = &AddText(CreateWidget(t, "ScoreText", {kCentre, {0, 310}, {600, 110}}), "0", 88);
@@ -208,8 +222,16 @@ GameObject& BuildFailePanel(platform::Transform& parent, std::vector<platform::R
     countdown.fillOrigin = platform::Image::Top360;
     countdown.fillAmount(0);
     ui.image = &countdown;
+    // Named, and its seconds written over it, the pie reads as the time left to take the offer.
+    AddText(CreateWidget(group.transform(), "CountdownCaption", {kCentre, {0, 350}, {700, 80}}), "CONTINUE?", 64);
+    ui.seconds = &AddText(CreateWidget(group.transform(), "Seconds", {kCentre, {0, 150}, {200, 160}}), "5", 120,
+                          platform::TextAnchor::MiddleCenter, kInk);
     ui.reward = &CreateButton(group.transform(), "RewardButton", {kCentre, {0, -220}, {520, 170}}, "ResultUI/revive",
                               "REVIVE", 72);
+    // The revive costs a video: the tag says so before the tap.
+    GameObject& adTag = CreateWidget(ui.reward->transform(), "AdTag", {{0, 1}, {40, -10}, {110, 64}});
+    AddImage(adTag, "ResultUI/badge", Color::White(), false);
+    AddLabel(adTag, "AD", 44);
     ui.reward->gameObject().SetActive(false);
     adButtons.push_back(ui.reward);
 
@@ -235,13 +257,14 @@ GameObject& BuildKnivesPanel(platform::Transform& parent, std::vector<platform::
     ui.scrollRect = pages.scroll;
     ui.parents = pages.cells;
     for (int id = 1; id <= knife::GameData::MaxKnivesSkin; ++id) BuildKnifeCell(*pages.cells, id);
-    BuildDots(t, ui.points);
+    BuildDots(t, ui.points, *pages.pager);
 
     ui.unLokcBtn =
         &CreateButton(t, "UnlockButton", {kBottom, {-220, 330}, {360, 140}}, "ShopUI/BuyBtn/500gray", "500", 64);
     ui.watchAdBtn = &CreateButton(t, "WatchAdButton", {kBottom, {220, 330}, {360, 140}}, "ShopUI/watchAd", "AD", 64);
     adButtons.push_back(ui.watchAdBtn);
-    GameObject& badge = CreateWidget(t, "MoneyBg", {kBottom, {220, 460}, {200, 90}});
+    // The reward of the watch button rides on it, so it leaves with the button on the second page.
+    GameObject& badge = CreateWidget(ui.watchAdBtn->transform(), "MoneyBg", {kCentre, {0, 130}, {200, 90}});
     ui.moneyBg = &AddImage(badge, "ShopUI/moneyBg", Color::White(), false);
     AddLabel(badge, "+" + std::to_string(knife::KnivesUI::kVideoReward), 52);
     GameObject& coming = CreateWidget(t, "ComingSoon", {kBottom, {0, 330}, {700, 140}});
@@ -274,7 +297,7 @@ GameObject& BuildFruitPanel(platform::Transform& parent, std::vector<platform::R
         // The album switches the lock's image on and off, so it carries no label of its own.
         AddImage(CreateStretched(cell.transform(), "lock"), "ShopUI/fruitLock", Color::White(), false);
     }
-    BuildDots(t, ui.points);
+    BuildDots(t, ui.points, *pages.pager);
 
     GameObject& champion = CreateWidget(t, "Champion", {kBottom, {0, 330}, {700, 140}});
     ui.champion = &AddImage(champion, "ShopUI/champion", Color::White(), false);

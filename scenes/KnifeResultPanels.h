@@ -8,16 +8,18 @@
 // Each builder pushes its panel's rewarded-ad buttons onto `adButtons` (they become ADSManger.ads).
 //
 // Object names, by path from the manager's object, for tests and the autoplay bot:
-//   "Succeed/ContinueButton", "Succeed/MoneyBg/RandomeMoney", "Succeed/LevelText", "Succeed/ScoreText",
+//   "Succeed/ContinueButton", "Succeed/MoneyBg/RandomeMoney", "Succeed/LevelCaption" over
+//   "Succeed/LevelText" (the next level), "Succeed/ScoreText",
 //   "Succeed/Marks/Mark_1".."Mark_3/Mark", "Succeed/CoinBar/MoneyText", "Succeed/CoinEffect";
-//   "Faile/AdsObject/RewardButton" (ad), "Faile/AdsObject/Countdown", "Faile/ThanksButton",
+//   "Faile/AdsObject/RewardButton" (ad, with "AdTag"), "Faile/AdsObject/Countdown" under
+//   "Faile/AdsObject/CountdownCaption" and "Faile/AdsObject/Seconds", "Faile/ThanksButton",
 //   "Faile/ExitButton", "Faile/CoinBar/MoneyText";
 //   "KnivesShop/ExitButton", "KnivesShop/UnlockButton", "KnivesShop/WatchAdButton" (ad),
 //   "KnivesShop/ScrollView" with cells "KnivesShop/ScrollView/Content/Page1/Cells/kinef_1".."kinef_9"
-//   (each "Button", "Select", "Lock"), "KnivesShop/Dots/Dot_1", "Dot_2", "KnivesShop/ComingSoon",
-//   "KnivesShop/MoneyBg", "KnivesShop/CoinBar/MoneyText";
+//   (each "Button", "Select", "Lock"), "KnivesShop/Dots/Dot_1", "Dot_2" (buttons to their pages),
+//   "KnivesShop/ComingSoon", "KnivesShop/WatchAdButton/MoneyBg", "KnivesShop/CoinBar/MoneyText";
 //   "FruitShop/ExitButton", "FruitShop/ScrollView/Content/Page1/Cells/Fruit_1".."Fruit_9" (each with
-//   "lock"), "FruitShop/Dots/Dot_1", "Dot_2", "FruitShop/ComSoon", "FruitShop/Champion",
+//   "lock"), "FruitShop/Dots/Dot_1", "Dot_2" (buttons), "FruitShop/ComSoon", "FruitShop/Champion",
 //   "FruitShop/CoinBar/MoneyText";
 //   "Reward/Boxes/Box_1".."Box_9" (each "MoneyBadge/Amount", "Knife", "Cover"), "Reward/Tries/Try_1"..
 //   "Try_3", "Reward/ExitButton", "Reward/AdsButton" (ad), "Reward/CoinBar/MoneyText".

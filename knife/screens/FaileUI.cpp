@@ -1,5 +1,8 @@
 #include "knife/screens/FaileUI.h"
 
+#include <cmath>
+#include <string>
+
 #include "ads/AdElement.h"
 #include "ads/SdkNetAd.h"
 #include "ads/SdkNetConst.h"
@@ -54,12 +57,21 @@ void FaileUI::OnEnable() {
 
 void FaileUI::FixedUpdate() {
     if (!filled || !image) return;
+    // 0.2 a second: a full turn in kCountdownSeconds.
     image->fillAmount(image->fillAmount() + platform::Time::fixedDeltaTime() * 0.2f);
     if (image->fillAmount() >= 1) {
         filled = false;
         image->fillAmount(1);
         Show(thanksBtn, true);
     }
+    ShowSecondsLeft();
+}
+
+void FaileUI::ShowSecondsLeft() {
+    if (!seconds) return;
+    const float fill = image ? image->fillAmount() : 1.0f;
+    const int left = static_cast<int>(std::ceil((1.0f - fill) * kCountdownSeconds - 1e-4f));
+    seconds->text(std::to_string(left < 0 ? 0 : left));
 }
 
 void FaileUI::Reset() {
@@ -67,6 +79,7 @@ void FaileUI::Reset() {
     if (image) image->fillAmount(0);
     Show(reward, false);
     Show(thanksBtn, false);
+    ShowSecondsLeft();
 }
 
 platform::Routine FaileUI::WaitSect() {

@@ -41,11 +41,16 @@ public:
     platform::Ref<platform::GameObject> adsObject;
     // The countdown; its fill runs from 0 to 1 over 5 seconds.
     platform::Ref<platform::Image> image;
+    // The whole seconds the countdown has left, written over it so the pie reads as a clock.
+    platform::Ref<platform::Text> seconds;
     // True while the countdown runs.
     bool filled = false;
 
+    static constexpr float kCountdownSeconds = 5.0f;
+
 private:
     platform::Routine WaitSect();
+    void ShowSecondsLeft();
     void FirstEnable();
 
     bool enabledOnce = false;

@@ -149,6 +149,13 @@ void GameUI::FruitReset() {
     }
 }
 
+void GameUI::HidePraise() {
+    for (auto& word : textTips) {
+        if (!word) continue;
+        if (auto* animation = word->GetComponent<UIAnimation>()) animation->Hide();
+    }
+}
+
 void GameUI::ResetUI() {
     setProgress(0);
     FruitReset();

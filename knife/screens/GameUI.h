@@ -53,6 +53,8 @@ public:
     void ReplaceFruitImage(const std::vector<std::string>& str);
     void FruitReset();
     void ResetUI();
+    // Takes every praise word down at once (a word popping as the knife breaks reads as praise for dying).
+    void HidePraise();
 
 private:
     std::optional<std::map<std::string, platform::Ref<platform::Image>>> fruitProgress;

@@ -1,5 +1,8 @@
 #include "knife/screens/MainUI.h"
 
+#include <string>
+
+#include "knife/GameData.h"
 #include "knife/GameRoot.h"
 #include "knife/screens/ADSManger.h"
 #include "knife/screens/UIManager.h"
@@ -7,7 +10,15 @@
 
 namespace knife {
 
-void MainUI::OnEnable() { ADSManger::ins->playInterstitial(false); }
+void MainUI::OnEnable() {
+    ADSManger::ins->playInterstitial(false);
+    refreshMoney(GameData::getCurrentMoney());
+    if (level) level->text("LEVEL " + std::to_string(GameData::getCurrentLevel()));
+}
+
+void MainUI::refreshMoney(int _money) {
+    if (money) money->text(std::to_string(_money));
+}
 
 void MainUI::Start() {
     set->onClick.Add(this, &MainUI::setBtn);

@@ -4,6 +4,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 namespace knife {
 
@@ -13,8 +14,12 @@ public:
     platform::Ref<platform::Button> kinefs;
     platform::Ref<platform::Button> fruit;
     platform::Ref<platform::Button> play;
+    // The balance and the level the next run plays, shown on the menu.
+    platform::Ref<platform::Text> money;
+    platform::Ref<platform::Text> level;
 
-    // Each time the menu shows, an interstitial still on screen comes down.
+    // Each time the menu shows, an interstitial still on screen comes down, and the balance and level
+    // are read from the store.
     void OnEnable() override;
     // Binds the four buttons.
     void Start() override;
@@ -24,6 +29,7 @@ public:
     void openFruitShop();
     // Shows the HUD and starts a playable run.
     void playGame();
+    void refreshMoney(int _money);
 };
 
 }  // namespace knife

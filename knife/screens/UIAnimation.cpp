@@ -20,6 +20,11 @@ void UIAnimation::PlayerBuildScaleEffect() {
 
 void UIAnimation::PlayerReduceScaleEffect() { platform::Tweens::Scale(Rect(), 0.0f, time); }
 
+void UIAnimation::Hide() {
+    platform::Tweens::Kill(Rect());
+    Rect().localScale(platform::Vec3::Zero());
+}
+
 // Taken on first use too, so a word asked to pop before its first enable still has its rectangle.
 platform::RectTransform& UIAnimation::Rect() {
     if (!rect) rect = &platform::UI::RectOf(gameObject());

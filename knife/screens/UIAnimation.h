@@ -17,6 +17,8 @@ public:
     void PlayerBuildScaleEffect();
     // Scales back to zero over `time` with the default easing.
     void PlayerReduceScaleEffect();
+    // Stops both halves and leaves the word invisible.
+    void Hide();
 
 private:
     platform::RectTransform& Rect();

@@ -6,9 +6,11 @@
 #include "knife/GameData.h"
 #include "knife/GameRoot.h"
 #include "knife/screens/FaileUI.h"
+#include "knife/screens/FirstRunHint.h"
 #include "knife/screens/FruitUI.h"
 #include "knife/screens/GameUI.h"
 #include "knife/screens/KnivesUI.h"
+#include "knife/screens/MainUI.h"
 #include "knife/screens/RewardUI.h"
 #include "knife/screens/SucceedUI.h"
 
@@ -85,6 +87,7 @@ void UIManager::UpdateGameUIPressProgrsss(float _progress) { PanelComponent<Game
 void UIManager::UpdateFruitProgress(const std::string& _fruitName) {
     float step = GameRoot::IsGoldLevel(GameData::getCurrentLevel()) ? kGoldStep : kFruitStep;
     PanelComponent<GameUI>("Game").showFruitProgress(_fruitName, step);
+    if (auto* hint = Panel("Game").GetComponent<FirstRunHint>()) hint->OnCut();
 }
 
 void UIManager::UpdateLevelNum(int _num) { PanelComponent<GameUI>("Game").showLevel(_num); }
@@ -97,6 +100,8 @@ void UIManager::RefreshGamUIScore() { PanelComponent<GameUI>("Game").showScore()
 
 void UIManager::ResetGameUIUI() { PanelComponent<GameUI>("Game").ResetUI(); }
 
+void UIManager::HideGameUIPraise() { PanelComponent<GameUI>("Game").HidePraise(); }
+
 void UIManager::RefreshPanelMoney() {
     int money = GameData::getCurrentMoney();
     PanelComponent<KnivesUI>("KnivesShop").refreshMoney(static_cast<float>(money));
@@ -104,6 +109,8 @@ void UIManager::RefreshPanelMoney() {
     PanelComponent<FaileUI>("Faile").refreshMoney(static_cast<float>(money));
     PanelComponent<RewardUI>("Reward").refreshMoney(money);
     PanelComponent<SucceedUI>("Succeed").refreshMoney(money);
+    // The menu's balance is an addition of ours; a scene without it still works.
+    if (auto* menu = Panel("Main").GetComponent<MainUI>()) menu->refreshMoney(money);
 }
 
 void UIManager::RefreshKinevesShopMoney() {

@@ -41,8 +41,11 @@ public:
     void RefreshGamUIFruits(const std::vector<std::string>& str);
     void RefreshGamUIScore();
     void ResetGameUIUI();
+    // The run has ended: a praise word still on screen goes at once.
+    void HideGameUIPraise();
 
-    // The stored balance, to the shop, album, failure, reward and success panels in that order.
+    // The stored balance, to the shop, album, failure, reward and success panels in that order,
+    // then to the main menu.
     void RefreshPanelMoney();
     void RefreshKinevesShopMoney();
     void RefreshUIKeivesSelectUI();

@@ -42,6 +42,38 @@ TEST_F(EffectsTest, ACutSliceSpraysJuiceInItsFruitsColour) {
     EXPECT_GT(particles, 0) << "the systems played when their object came up";
 }
 
+// Every fruit sprays its own juice: the colours the splash takes, fruit by fruit.
+TEST_F(EffectsTest, EachFruitSpraysItsOwnJuiceColour) {
+    struct Juice {
+        const char* fruit;
+        platform::Color color;
+    };
+    const Juice table[] = {
+        {"fruit_1(Clone)", {0.6627f, 0.749f, 0.5137f, 1}}, {"fruit_2(Clone)", {0.9622f, 0.9622f, 0.4856f, 1}},
+        {"fruit_3(Clone)", {1, 0.5607f, 0.4392f, 1}},      {"fruit_4(Clone)", {1, 1, 0.3725f, 1}},
+        {"fruit_5(Clone)", {1, 0.5019f, 0.6549f, 1}},      {"fruit_6(Clone)", {0.9245f, 0.1526f, 0.3175f, 1}},
+        {"fruit_7(Clone)", {1, 0.7176f, 0.2588f, 1}},      {"fruit_8(Clone)", {0.6392f, 0.0235f, 0.5098f, 1}},
+        {"fruit_9(Clone)", {0.9568f, 0.796f, 0.8274f, 1}},
+    };
+    for (const Juice& j : table) {
+        SCOPED_TRACE(j.fruit);
+        const size_t before = Showing().size();
+        SplashEffects::ins->playEffects(j.fruit, {0, 0.5f, -3});
+        auto showing = Showing();
+        ASSERT_EQ(showing.size(), before + 1);
+        GameObject* splash = showing.back();
+        h.Step(1);
+        int systems = 0;
+        for (auto* system : splash->GetComponentsInChildren<platform::ParticleSystem>()) {
+            EXPECT_EQ(system->main.startColor, j.color);
+            ++systems;
+        }
+        EXPECT_GT(systems, 0);
+        // Let it finish, so the next fruit's splash is a fresh one from the pool.
+        h.RunFor(2.2f);
+    }
+}
+
 TEST_F(EffectsTest, GoldAndUnknownNamesSprayNothing) {
     SplashEffects::ins->playEffects("bullion(Clone)", {0, 0, 0});
     SplashEffects::ins->playEffects("melon(Clone)", {0, 0, 0});

@@ -2,7 +2,9 @@
 // recycling, and the placement point held to a bounded lead on long runs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <set>
 
 #include "knife/GameData.h"
 #include "knife/RoadManager.h"
@@ -76,7 +78,15 @@ TEST_F(TrackTest, TheFirstFillIsSevenSmallFruitBetweenKnifeAndMarker) {
         EXPECT_TRUE(n == "fruit_1(Clone)" || n == "fruit_2(Clone)" || n == "fruit_3(Clone)" || n == "fruit_4(Clone)")
             << n;
     }
-    EXPECT_TRUE(h.log().Contains("1")) << "the placer logs the level";
+    // The line is the level alone: a line that merely holds a "1" somewhere does not count.
+    const auto& lines = h.log().Lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const platform::LogCapture::Line& l) {
+                                return l.level == platform::LogLevel::Info &&
+                                       l.text == std::to_string(GameData::getCurrentLevel());
+                            }),
+              1)
+        << "the placer logs the level once";
 }
 
 TEST_F(TrackTest, AGoldLevelIsAllGold) {
@@ -125,6 +135,60 @@ TEST_F(TrackTest, PlacementsLieThreeUnitsApartWithObstaclesAfterTwoFiveOrNineFru
     for (auto [n, count] : runs) EXPECT_TRUE(n == 2 || n == 5 || n == 9) << n << " fruit between obstacles";
     EXPECT_EQ(runs.size(), 3u) << "all three intervals turn up";
     EXPECT_GT(runs[2], runs[9]) << "short runs are the likeliest";
+}
+
+// Over a long run: a third of the obstacles are gears and the rest the four bowls alike; seven fruit
+// in ten are drawn from the unfinished targets and three from the level's six kinds, each list
+// uniformly. Fixed seed; the bands are several standard deviations wide.
+TEST_F(TrackTest, ObstaclesAreAThirdGearsAndFruitFollowsTheSeventyThirtySplit) {
+    StartRun();
+    Fast(20, 20);
+    Watch();
+    StepWatching(150);
+    std::map<std::string, int> count;
+    int obstacles = 0;
+    int fruit = 0;
+    for (const auto& p : placed) {
+        ++count[p.name];
+        if (IsObstacle(p.name)) {
+            ++obstacles;
+        } else {
+            ++fruit;
+        }
+    }
+    ASSERT_GT(obstacles, 150);
+    ASSERT_GT(fruit, 700);
+    const double gears = static_cast<double>(count["Gear(Clone)"]) / obstacles;
+    EXPECT_NEAR(gears, 1.0 / 3.0, 0.08) << count["Gear(Clone)"] << " gears of " << obstacles;
+    for (int b = 1; b <= 4; ++b) {
+        const std::string bowl = "Bowl" + std::to_string(b) + "(Clone)";
+        EXPECT_NEAR(static_cast<double>(count[bowl]) / obstacles, 1.0 / 6.0, 0.07) << bowl;
+    }
+
+    // What each kind should get: 0.7 split over the three targets, 0.3 over the six kinds (which
+    // hold the targets too).
+    std::set<std::string> targets;
+    for (const auto& t : root().RandSelectFruits()) targets.insert(t.name);
+    ASSERT_EQ(targets.size(), 3u);
+    const auto& six = root().RandSixFruits();
+    ASSERT_EQ(six.size(), 6u);
+    std::map<std::string, double> expected;
+    for (const auto& t : targets) expected[t] += 0.7 / 3;
+    for (const auto& k : six) expected[k + "(Clone)"] += 0.3 / 6;
+    double targetShare = 0;
+    double expectedTargetShare = 0;
+    for (const auto& [name, p] : expected) {
+        const double share = static_cast<double>(count[name]) / fruit;
+        EXPECT_NEAR(share, p, 0.05) << name;
+        if (targets.count(name)) {
+            targetShare += share;
+            expectedTargetShare += p;
+        }
+    }
+    EXPECT_NEAR(targetShare, expectedTargetShare, 0.04) << "the targets' share of the fruit";
+    for (const auto& [name, n] : count) {
+        EXPECT_TRUE(IsObstacle(name) || expected.count(name)) << name << " is neither a target nor a kind of the level";
+    }
 }
 
 TEST_F(TrackTest, NothingIsPlacedAfterTheBoard) {

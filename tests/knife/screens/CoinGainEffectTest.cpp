@@ -40,7 +40,7 @@ TEST_F(CoinFlight, HalfTheCoinsFlyAndTheCounterAddsThemAll) {
     for (const FlightCase& c : cases) {
         const int old = Money();
         auto& effect = Get<knife::CoinGainEffect>("KnivesShop/CoinEffect");
-        effect.SetEffect(c.coins, platform::UI::RectOf(At("KnivesShop/MoneyBg")));
+        effect.SetEffect(c.coins, platform::UI::RectOf(At("KnivesShop/WatchAdButton/MoneyBg")));
         knife::GameData::setCurrentMoney(c.coins);
         EXPECT_EQ(Coins("KnivesShop/CoinEffect").size(), static_cast<size_t>(c.sprites)) << c.coins << " coins";
         h.RunFor(2.1f);

@@ -6,6 +6,7 @@
 
 #include "knife/FruitCreator.h"
 #include "knife/Kinef.h"
+#include "platform/core/Time.h"
 #include "platform/tween/Tweens.h"
 #include "tests/knife/screens/PanelGame.h"
 
@@ -120,6 +121,34 @@ TEST_F(PanelScene, PraiseWordsPopAtTheTopAtMostEveryTwoSeconds) {
         // The last pop is over and more than 2 seconds past.
         h.RunFor(2.5f);
         EXPECT_EQ(PopsWhileHeld(*this, c.fever, 3.0f), c.pops);
+    }
+}
+
+// Held at the top, a word pops again as soon as more than 2 seconds have passed since the last: the
+// gaps between pops are 2 seconds and a frame, never less, never a frame more.
+TEST_F(PanelScene, HeldAtTheTopAPraiseWordPopsEveryTwoSeconds) {
+    Play(1);
+    h.RunFor(2.5f);
+    std::vector<float> last(4, 0);
+    std::vector<bool> rising(4, false);
+    std::vector<float> popsAt;
+    for (int f = 0; f < static_cast<int>(9.0f / harness::kFrame); ++f) {
+        manager().UpdateGameUIPressProgrsss(0.95f);
+        const float now = platform::Time::time();
+        h.Step(1);
+        for (int i = 0; i < 4; ++i) {
+            float scale = At("Game/Tip_" + std::to_string(i + 1)).transform().localScale().x;
+            bool up = scale > last[i];
+            if (up && !rising[i]) popsAt.push_back(now);
+            rising[i] = up;
+            last[i] = scale;
+        }
+    }
+    ASSERT_GE(popsAt.size(), 4u);
+    for (size_t i = 1; i < popsAt.size(); ++i) {
+        const float gap = popsAt[i] - popsAt[i - 1];
+        EXPECT_GT(gap, 2.0f) << i;
+        EXPECT_LT(gap, 2.0f + 1.5f * harness::kFrame) << i;
     }
 }
 

@@ -2,6 +2,8 @@
 // won levels, the revive offer and its countdown after a lost one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 
 #include "knife/screens/SucceedUI.h"
@@ -215,6 +217,97 @@ TEST_F(FailureScreen, AVideoClosedBeforeItsEndLeavesTheScreenAsItWas) {
     EXPECT_EQ(ActivePanels(), std::vector<std::string>{"Faile"});
     EXPECT_FALSE(root().GameStart());
     EXPECT_TRUE(Active("Faile/ThanksButton")) << "the countdown ran on meanwhile";
+}
+
+}  // namespace
+
+namespace {
+
+// The pie reads as a clock: its caption names the offer and the seconds left are written over it,
+// counting down with the fill; the revive button carries an ad tag.
+TEST_F(FailureScreen, TheCountdownIsLabelledWithItsSecondsAndTheReviveIsMarkedAsAnAd) {
+    ASSERT_TRUE(WaitForVideoReady());
+    Lose(3);
+    const float openedAt = platform::Time::time();
+    EXPECT_TRUE(Active("Faile/AdsObject/CountdownCaption"));
+    EXPECT_EQ(TextOf("Faile/AdsObject/CountdownCaption"), "CONTINUE?");
+    EXPECT_TRUE(Active("Faile/AdsObject/Seconds"));
+    EXPECT_EQ(TextOf("Faile/AdsObject/Seconds"), "5");
+    struct Tick {
+        float at;  // seconds after the panel opened
+        const char* left;
+    };
+    for (const Tick& t : {Tick{0.5f, "5"}, Tick{1.5f, "4"}, Tick{2.5f, "3"}, Tick{3.5f, "2"}, Tick{4.5f, "1"},
+                          Tick{5.2f, "0"}}) {
+        h.RunUntil([&] { return platform::Time::time() - openedAt >= t.at; }, 6);
+        EXPECT_EQ(TextOf("Faile/AdsObject/Seconds"), t.left) << t.at;
+    }
+    ASSERT_TRUE(Active("Faile/AdsObject/RewardButton"));
+    EXPECT_TRUE(Active("Faile/AdsObject/RewardButton/AdTag"));
+    EXPECT_EQ(TextOf("Faile/AdsObject/RewardButton/AdTag/Label"), "AD");
+
+    // A later failure starts the clock from five again.
+    Click("Faile/ThanksButton");
+    ASSERT_TRUE(WaitForVideoReady());
+    Lose(3);
+    EXPECT_EQ(TextOf("Faile/AdsObject/Seconds"), "5");
+}
+
+// A praise word popped just before the knife breaks is taken down with the run: nothing praises
+// the player while the knife falls apart and the failure screen comes up.
+TEST_F(FailureScreen, NoPraiseWordShowsFromTheMomentOfDeath) {
+    WaitForAdToClose();
+    Play(3);
+    // A praise word pops when more than 2 seconds of play time have passed since the last.
+    h.RunFor(2.5f);
+    ClearTrack();
+    manager().UpdateGameUIPressProgrsss(0.95f);
+    h.Step(3);
+    float shown = 0;
+    for (int i = 1; i <= 4; ++i) shown = std::max(shown, At("Game/Tip_" + std::to_string(i)).transform().localScale().x);
+    ASSERT_GT(shown, 0.0f) << "a word is popping as the run goes on";
+    PlaceAhead("Gear", 1.0f);
+    h.PointerDown();
+    ASSERT_TRUE(h.RunUntil([this] { return !root().GameStart(); }, 5)) << "the knife hits the gear";
+    h.PointerUp();
+    while (!PanelShown("Faile")) {
+        for (int i = 1; i <= 4; ++i) {
+            ASSERT_EQ(At("Game/Tip_" + std::to_string(i)).transform().localScale().x, 0.0f)
+                << "word " << i << " at " << platform::Time::time();
+        }
+        ASSERT_LT(platform::Time::time(), 60.0f);
+        h.Step(1);
+    }
+}
+
+// The finish stores the next level before this screen opens, so its number is the next level's
+// and its caption says so.
+TEST_F(SuccessScreen, AfterLevelOneTheScreenNamesTheNextLevelTwo) {
+    Win(1);
+    EXPECT_EQ(TextOf("Succeed/Title"), "LEVEL COMPLETE");
+    EXPECT_EQ(TextOf("Succeed/LevelCaption"), "NEXT LEVEL");
+    EXPECT_EQ(TextOf("Succeed/LevelText"), "2");
+    EXPECT_EQ(knife::GameData::getCurrentLevel(), 2);
+}
+
+// Every opening of the screen draws once, uniformly from 20 to 39: over many openings each amount
+// turns up, none outside, and none far more often than the rest.
+TEST_F(SuccessScreen, TheWonCoinsAreDrawnUniformlyFrom20To39) {
+    manager().ShowPannelFromName("Main", "Succeed");
+    std::map<int, int> seen;
+    const int draws = 2000;
+    for (int i = 0; i < draws; ++i) {
+        manager().ShowPannelFromName("Succeed", "Succeed");
+        ++seen[Drawn()];
+    }
+    ASSERT_EQ(seen.begin()->first, 20);
+    ASSERT_EQ(seen.rbegin()->first, 39);
+    EXPECT_EQ(seen.size(), 20u) << "every amount from 20 to 39";
+    for (auto [amount, count] : seen) {
+        // 100 expected each; a fair draw stays well inside this band.
+        EXPECT_GT(count, 60) << amount;
+        EXPECT_LT(count, 140) << amount;
+    }
 }
 
 }  // namespace
