@@ -54,25 +54,30 @@ DrawList SdlAdOverlay::Build(const AdMediationSdk& sdk, int width, int height) c
     if (!running) return list;
     const bool rewarded = running->kind == AdKind::Rewarded;
     list.items.push_back(Quad("AdBackdrop", {0, 0, w, h}, {0.05f, 0.05f, 0.08f, 0.96f}));
+    // What a player sees of an ad: the "Ad" mark in the corner, the ad itself, the time left and the
+    // close button; the placement's name is for the developer, small at the foot.
+    Rect close = CloseButton(width, height);
+    Rect tag{unit * 0.8f, close.y + (close.height - unit * 1.6f) / 2, unit * 3.0f, unit * 1.6f};
+    list.items.push_back(Quad("AdTag", tag, {1, 0.82f, 0.2f, 1}));
+    list.items.push_back(Label("AdTagText", tag, "Ad", unit * 1.1f, {0.1f, 0.1f, 0.1f, 1}));
     Rect card{w * 0.1f, h * 0.3f, w * 0.8f, h * 0.4f};
     list.items.push_back(Quad("AdCard", card, rewarded ? Color{0.2f, 0.45f, 0.85f, 1} : Color{0.85f, 0.4f, 0.2f, 1}));
-    list.items.push_back(Label("AdTitle", {card.x, card.y + card.height * 0.6f, card.width, card.height * 0.3f},
-                               rewarded ? "Rewarded video" : "Advertisement", unit * 1.4f, Color::White()));
-    list.items.push_back(Label("AdPlacement", {card.x, card.y + card.height * 0.42f, card.width, card.height * 0.15f},
-                               running->placement, unit * 0.8f, {1, 1, 1, 0.8f}));
+    list.items.push_back(Label("AdTitle", {card.x, card.y + card.height * 0.5f, card.width, card.height * 0.35f},
+                               rewarded ? "Watch to the end" : "Sponsored", unit * 1.4f, Color::White()));
     int left = static_cast<int>(std::ceil(std::max(0.0f, running->secondsLeft)));
     std::string status = "Closes in " + std::to_string(left) + " s";
     if (rewarded && running->rewardAt) {
         int toReward = static_cast<int>(std::ceil(std::max(0.0f, *running->rewardAt - running->elapsed)));
         status = running->rewardGiven ? "Reward earned!" : "Reward in " + std::to_string(toReward) + " s";
     }
-    list.items.push_back(Label("AdCountdown", {card.x, card.y + card.height * 0.1f, card.width, card.height * 0.25f},
-                               status, unit * 1.1f, rewarded && running->rewardGiven ? Color{1, 0.9f, 0.2f, 1}
+    list.items.push_back(Label("AdCountdown", {card.x, card.y + card.height * 0.15f, card.width, card.height * 0.3f},
+                               status, unit * 1.2f, rewarded && running->rewardGiven ? Color{1, 0.9f, 0.2f, 1}
                                                                                       : Color::White()));
     // Progress bar along the bottom of the card.
     float share = running->duration > 0 ? std::clamp(running->elapsed / running->duration, 0.0f, 1.0f) : 1.0f;
     list.items.push_back(Quad("AdProgress", {card.x, card.y, card.width * share, unit * 0.4f}, {1, 1, 1, 0.9f}));
-    Rect close = CloseButton(width, height);
+    list.items.push_back(Label("AdPlacement", {0, unit * 0.5f, w, unit * 1.0f}, running->placement, unit * 0.55f,
+                               {1, 1, 1, 0.45f}));
     list.items.push_back(Quad("AdClose", close, {0.9f, 0.9f, 0.9f, 1}));
     list.items.push_back(Label("AdCloseText", close, "X", close.height * 0.6f, {0.1f, 0.1f, 0.1f, 1}));
     return list;

@@ -1,5 +1,5 @@
-// SdlAdOverlay: the simulated ad on screen — a full-screen card with a countdown, a close button and,
-// for a rewarded video, the moment the reward is earned — drawn above the game in the ad layer.
+// SdlAdOverlay: the simulated ad on screen as a player sees one — an "Ad" mark, the ad card with its countdown,
+// a close button, for a rewarded video the moment the reward is earned, and the placement name small.
 #pragma once
 
 #include "platform/core/Math.h"
