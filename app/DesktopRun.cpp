@@ -23,17 +23,22 @@ namespace app {
 
 namespace {
 
-// Either game's bot, playing in the window; the one that fits the game on screen plays.
+// Either game's bot, playing in the window: the one of the game asked for, then after each F1 the one
+// of the game on screen (each started on its game's first frame and kept across switches).
 class WindowBots {
 public:
-    explicit WindowBots(const AppOptions& options) : seed_(options.seed), enabled_(options.autoplay) {}
+    explicit WindowBots(const AppOptions& options) : seed_(options.seed), enabled_(options.autoplay) {
+        scenes::ParseGame(options.game, started_);
+    }
 
     bool enabled() const { return enabled_; }
+    // F1 was pressed: from now on the game whose scene is loaded decides. Until then the launch
+    // scene, which is neither game's, must not start the wrong bot.
+    void OnSwitch() { followScene_ = true; }
 
     void BeforeFrame() {
         if (!enabled_) return;
-        // F1 changes the game under the bot: each game gets its own bot, started on its first frame.
-        if (scenes::CurrentGame() == scenes::Game::Investigation) {
+        if (Playing() == scenes::Game::Investigation) {
             if (!detective_) detective_.emplace(seed_);
             detective_->BeforeFrame();
         } else {
@@ -44,7 +49,7 @@ public:
 
     void AfterFrame() {
         if (!enabled_) return;
-        if (scenes::CurrentGame() == scenes::Game::Investigation) {
+        if (Playing() == scenes::Game::Investigation) {
             if (detective_) detective_->AfterFrame();
         } else if (knife_) {
             knife_->AfterFrame();
@@ -59,8 +64,12 @@ public:
     }
 
 private:
+    scenes::Game Playing() const { return followScene_ ? scenes::CurrentGame() : started_; }
+
     uint64_t seed_;
     bool enabled_;
+    scenes::Game started_ = scenes::Game::Knife;
+    bool followScene_ = false;
     std::optional<AutoplayBot> knife_;
     std::optional<InvestigationBot> detective_;
 };
@@ -95,7 +104,9 @@ int RunDesktop(const AppOptions& options) {
         return overlay.HandlePress(platform::AdMediationSdk::Current(), at, area.width, area.height);
     };
     events.onKey = [&](const std::string& key) {
-        if (key == "f1") scenes::SwitchGame();
+        if (key != "f1") return;
+        scenes::SwitchGame();
+        bots.OnSwitch();
     };
     renderer.overlay = [&](platform::SdlRenderer& r) {
         const platform::Letterbox& area = r.gameArea();

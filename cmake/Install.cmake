@@ -37,13 +37,15 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries the program loads, and the font its texts are drawn in.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0 (>= 2.0.18), libsdl2-ttf-2.0-0, libsdl2-image-2.0-0, \
-libsdl2-mixer-2.0-0, libpugixml1v5, libvorbisfile3, fonts-dejavu-core")
-# The C and C++ runtime versions come from the binary itself where the tool for it is there.
+# The font its texts are drawn in; the libraries it loads, with the versions the binary needs, come
+# from the binary itself where the tool for that is there, else from this list.
 find_program(FT_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(FT_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+else()
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0 (>= 2.0.18), libsdl2-ttf-2.0-0, libsdl2-image-2.0-0, \
+libsdl2-mixer-2.0-0, libpugixml1v5, libvorbisfile3, libstdc++6, fonts-dejavu-core")
 endif()
 include(CPack)
 
