@@ -30,7 +30,8 @@ bool WriteScreenshot(const std::string& path) {
 }  // namespace
 
 int RunHeadless(const AppOptions& options) {
-    platform::RecordingHaptics haptics(true);
+    // Pulses stay in the recorder (a bounded history and counts); one summary line at the end.
+    platform::RecordingHaptics haptics;
     AppSession session(options, haptics);
     platform::Engine& engine = session.engine();
     session.Start();
@@ -66,6 +67,7 @@ int RunHeadless(const AppOptions& options) {
         std::printf("%s\n", detective->ReportJson(seconds).c_str());
         std::fflush(stdout);
     }
+    platform::Debug::Log(haptics.Summary());
     int result = 0;
     if (!options.screenshot.empty() && !WriteScreenshot(options.screenshot)) result = 1;
     return result;

@@ -19,9 +19,40 @@ std::string_view HapticPulseName(HapticPulse pulse) {
     return "?";
 }
 
+RecordingHaptics::RecordingHaptics(bool logPulses, std::size_t history)
+    : ring_(history > 0 ? history : 1), log_(logPulses) {}
+
 void RecordingHaptics::Play(HapticPulse pulse) {
-    pulses_.push_back(pulse);
+    ring_[next_] = pulse;
+    next_ = (next_ + 1) % ring_.size();
+    ++total_;
+    ++counts_[static_cast<std::size_t>(pulse)];
     if (log_) Debug::Log("haptic pulse: " + std::string(HapticPulseName(pulse)));
+}
+
+std::vector<HapticPulse> RecordingHaptics::pulses() const {
+    const std::size_t kept = total_ < ring_.size() ? static_cast<std::size_t>(total_) : ring_.size();
+    std::vector<HapticPulse> out;
+    out.reserve(kept);
+    // Once the ring has wrapped, the oldest kept pulse sits where the next one will go.
+    const std::size_t first = kept < ring_.size() ? 0 : next_;
+    for (std::size_t i = 0; i < kept; ++i) out.push_back(ring_[(first + i) % ring_.size()]);
+    return out;
+}
+
+std::string RecordingHaptics::Summary() const {
+    std::string s = "haptics: " + std::to_string(total_) + " pulses (";
+    for (std::size_t k = 0; k < kHapticPulseKinds; ++k) {
+        if (k > 0) s += ", ";
+        s += std::string(HapticPulseName(static_cast<HapticPulse>(k))) + " " + std::to_string(counts_[k]);
+    }
+    return s + ")";
+}
+
+void RecordingHaptics::Clear() {
+    next_ = 0;
+    total_ = 0;
+    counts_ = {};
 }
 
 void Haptics::Play(HapticPulse pulse) {
