@@ -395,6 +395,7 @@ void AdMediationSdk::Trace(const std::string& event, nlohmann::json fields) {
         }
     }
     if (!trace_.IsOpen()) return;
+    trace_.SetRolloverBytes(settings_.traceRolloverBytes);
     nlohmann::json line = {{"t", static_cast<double>(nowMicros_) / 1e6}, {"seq", traceSeq_++}, {"event", event}};
     for (auto& [k, v] : fields.items()) line[k] = v;
     trace_.Append(line.dump());

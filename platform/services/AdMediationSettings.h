@@ -55,6 +55,9 @@ struct AdMediationSettings {
     int privacyStatus = 1;
     float answerDelay = 0.1f;
 
+    // The trace in the data folder rolls over to ads_trace.jsonl.1 at this size; 0 never rolls over.
+    uint64_t traceRolloverBytes = uint64_t{4} << 20;
+
     // "always", "never" (initialises, never fills) or "flaky" (slow, half the loads fill, early
     // closes); nullopt for an unknown name.
     static std::optional<AdMediationSettings> Preset(std::string_view name);

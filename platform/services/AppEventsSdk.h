@@ -48,6 +48,9 @@ public:
     int initCalls() const { return initCalls_; }
     const std::string& session() const { return session_; }
     std::string LogPath() const;
+    // The log rolls over to analytics.jsonl.1 at this size (default 4 MiB); 0 never rolls over.
+    void SetLogRolloverBytes(uint64_t bytes) { file_.SetRolloverBytes(bytes); }
+    uint64_t LogRolloverBytes() const { return file_.RolloverBytes(); }
 
     static bool IsValidName(std::string_view name);
 

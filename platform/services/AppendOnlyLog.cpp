@@ -1,6 +1,7 @@
 #include "platform/services/AppendOnlyLog.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include <fcntl.h>
@@ -15,8 +16,13 @@ AppendOnlyLog::~AppendOnlyLog() {
 
 bool AppendOnlyLog::Open(const std::string& path, std::string& error) {
     if (fd_ >= 0) return true;
+    path_ = path;
+    return OpenFile(error);
+}
+
+bool AppendOnlyLog::OpenFile(std::string& error) {
     // Non-blocking only while opening: a FIFO at the path must not hang the game until a reader comes.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0) {
         error = errno == ELOOP ? "it is a symbolic link" : std::strerror(errno);
         return false;
@@ -29,13 +35,47 @@ bool AppendOnlyLog::Open(const std::string& path, std::string& error) {
     }
     ::fcntl(fd, F_SETFL, O_APPEND);
     fd_ = fd;
+    size_ = static_cast<uint64_t>(st.st_size);
+    retryAt_ = 0;
     return true;
+}
+
+// rename(2) moves directory entries and never follows a link at either name: a symlink planted at
+// "<path>.1" is replaced, not written through, and the fresh file is opened with the same checks as
+// the first one. If the name no longer leads to the file we hold (someone moved or replaced it), we
+// leave that entry alone and start a fresh file only where nothing is.
+void AppendOnlyLog::RollOver() {
+    struct stat held {};
+    struct stat named {};
+    const bool stillOurs = ::fstat(fd_, &held) == 0 && ::lstat(path_.c_str(), &named) == 0 &&
+                           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+    const std::string old = path_ + ".1";
+    if (stillOurs && ::rename(path_.c_str(), old.c_str()) != 0) {
+        ++rolloverFailures_;
+        retryAt_ = size_ + rolloverBytes_;
+        return;
+    }
+    const int previous = fd_;
+    fd_ = -1;
+    std::string error;
+    if (!OpenFile(error)) {
+        // Keep appending to the file we hold (now "<path>.1" or moved away): no line is lost.
+        fd_ = previous;
+        ++rolloverFailures_;
+        retryAt_ = size_ + rolloverBytes_;
+        return;
+    }
+    ::close(previous);
+    ++rollovers_;
 }
 
 bool AppendOnlyLog::Append(std::string_view line) {
     if (fd_ < 0) return false;
     std::string text(line);
     text += '\n';
+    if (rolloverBytes_ > 0 && size_ > 0 && size_ + text.size() > rolloverBytes_ && size_ >= retryAt_) {
+        RollOver();
+    }
     size_t done = 0;
     while (done < text.size()) {
         const ssize_t n = ::write(fd_, text.data() + done, text.size() - done);
@@ -44,6 +84,7 @@ bool AppendOnlyLog::Append(std::string_view line) {
             return false;
         }
         done += static_cast<size_t>(n);
+        size_ += static_cast<uint64_t>(n);
     }
     return true;
 }
