@@ -53,7 +53,8 @@ public:
     // Records this start, loads every field, then starts the refill routine.
     void Awake() override;
 
-    // Writes every field, flushes the store to disk, then fires EventChange.
+    // Writes every field, hands the store to its writer thread (no wait for the disk), then fires
+    // EventChange.
     void Save();
     // Reads every field with its default; fires nothing.
     void Load();

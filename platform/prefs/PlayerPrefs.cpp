@@ -27,6 +27,7 @@ void PlayerPrefs::SetString(const std::string& key, const std::string& value) { 
 bool PlayerPrefs::HasKey(const std::string& key) { return Current().HasKey(key); }
 void PlayerPrefs::DeleteKey(const std::string& key) { Current().DeleteKey(key); }
 void PlayerPrefs::DeleteAll() { Current().DeleteAll(); }
-void PlayerPrefs::Save() { Current().Flush(); }
+void PlayerPrefs::Save() { Current().Save(); }
+void PlayerPrefs::Flush() { Current().Flush(); }
 
 }  // namespace platform

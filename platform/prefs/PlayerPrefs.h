@@ -22,8 +22,12 @@ public:
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
-    // Durable: returns once the content is on disk.
+    // Hands the values to the store's writer thread and returns at once, as the end of every frame
+    // does; the write lands moments later. Nothing a player does should wait on the disk.
     static void Save();
+    // Durable: returns once the content is on disk. Pause and quit flush on their own; call this
+    // only where a later kill must not lose the values.
+    static void Flush();
 };
 
 }  // namespace platform

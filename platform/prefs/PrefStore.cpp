@@ -2,6 +2,7 @@
 
 #include "platform/core/Debug.h"
 
+#include <chrono>
 #include <exception>
 #include <system_error>
 
@@ -17,6 +18,7 @@ PrefStore::PrefStore(std::filesystem::path file) : file_(std::in_place, std::mov
 }
 
 PrefStore::~PrefStore() {
+    HoldWrites(false);
     Flush();
     {
         std::lock_guard lock(mutex_);
@@ -98,6 +100,11 @@ void PrefStore::EndOfFrame() {
 }
 
 void PrefStore::Flush() {
+    Save();
+    WaitForWrites();
+}
+
+void PrefStore::Save() {
     if (!file_) {
         dirty_ = false;
         return;
@@ -110,8 +117,19 @@ void PrefStore::Flush() {
     if (dirty_ || retry) {
         HandOff();
     }
+}
+
+void PrefStore::WaitForWrites() {
     std::unique_lock lock(mutex_);
     idle_.wait(lock, [this] { return !pending_ && !busy_; });
+}
+
+void PrefStore::HoldWrites(bool held) {
+    {
+        std::lock_guard lock(mutex_);
+        held_ = held;
+    }
+    wake_.notify_one();
 }
 
 bool PrefStore::Dirty() const {
@@ -122,6 +140,11 @@ bool PrefStore::Dirty() const {
 int PrefStore::WritesCompleted() const {
     std::lock_guard lock(mutex_);
     return writesCompleted_;
+}
+
+int64_t PrefStore::WriterMicros() const {
+    std::lock_guard lock(mutex_);
+    return writerMicros_;
 }
 
 std::filesystem::path PrefStore::File() const { return file_ ? file_->File() : std::filesystem::path(); }
@@ -145,7 +168,7 @@ void PrefStore::HandOff() {
 void PrefStore::WriterLoop() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stop_ || pending_; });
+        wake_.wait(lock, [this] { return stop_ || (pending_ && !held_); });
         if (!pending_) {
             return;
         }
@@ -154,6 +177,7 @@ void PrefStore::WriterLoop() {
         busy_ = true;
         lock.unlock();
 
+        const auto started = std::chrono::steady_clock::now();
         std::string error;
         bool ok = false;
         try {
@@ -181,6 +205,9 @@ void PrefStore::WriterLoop() {
         lastWriteFailed_ = !ok;
         if (ok) {
             ++writesCompleted_;
+            writerMicros_ += std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
+                                                                                   started)
+                                 .count();
         }
         idle_.notify_all();
     }

@@ -4,6 +4,7 @@
 #include "platform/prefs/PrefFile.h"
 
 #include <condition_variable>
+#include <cstdint>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -12,9 +13,9 @@
 
 namespace platform {
 
-// Called from the main thread only. Changes live in memory; EndOfFrame hands a snapshot to a writer
-// thread (the frame never waits on the disk), Flush / OnPause / OnQuit return once the content is on
-// disk. See PrefFile for the format and the crash-safe write.
+// Called from the main thread only. Changes live in memory; Save and EndOfFrame hand a snapshot to a
+// writer thread (the frame never waits on the disk), Flush / OnPause / OnQuit return once the content
+// is on disk. See PrefFile for the format and the crash-safe write.
 class PrefStore {
 public:
     // In memory only: no file, never writes.
@@ -45,9 +46,18 @@ public:
     // Durable write of the current content; waits for any write in progress first. A failed write is
     // logged, the values stay in memory, Dirty() stays true and the next flush tries again.
     void Flush();
+    // What game code calls after a change it wants kept: like EndOfFrame, and also tries again after a
+    // failed write. Never waits on the disk; a kill right after may lose what it handed off.
+    void Save();
     // If anything changed since the last hand-off, queues a snapshot for the writer thread and returns at
     // once; a newer snapshot replaces one still waiting.
     void EndOfFrame();
+    // Waits until every snapshot already handed off is written (or has failed); hands nothing new off.
+    void WaitForWrites();
+    // For tests and benchmarks: while held, the writer thread starts no write, so what is handed off
+    // stays queued. Flush and WaitForWrites on a held store wait for the release; the destructor
+    // releases it.
+    void HoldWrites(bool held);
     void OnPause() { Flush(); }
     void OnQuit() { Flush(); }
 
@@ -55,6 +65,8 @@ public:
     bool Dirty() const;
     // Completed file writes so far (coalesced snapshots are never written); for tests and benchmarks.
     int WritesCompleted() const;
+    // Time the writer thread spent on completed writes so far, in microseconds; for benchmarks.
+    int64_t WriterMicros() const;
     // The store file, empty for an in-memory store.
     std::filesystem::path File() const;
 
@@ -78,8 +90,10 @@ private:
     std::optional<PrefValues> pending_;
     bool busy_ = false;
     bool stop_ = false;
+    bool held_ = false;
     bool lastWriteFailed_ = false;
     int writesCompleted_ = 0;
+    int64_t writerMicros_ = 0;
 
     // Writer thread only, once it runs (the constructor sets it before).
     bool storeFileGood_ = false;

@@ -108,6 +108,7 @@ protected:
     }
 
     int StoredInt(const std::string& key) {
+        h.prefs().WaitForWrites();  // Save hands off; the write lands on the writer thread
         platform::PrefStore onDisk(h.prefs().File());
         return onDisk.GetInt(key, -1);
     }

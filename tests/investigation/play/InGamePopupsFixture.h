@@ -81,6 +81,7 @@ protected:
 
     // What a restart would read: the store file on disk, not the values in memory.
     int StoredInt(const std::string& key) {
+        h.prefs().WaitForWrites();  // Save hands off; the write lands on the writer thread
         platform::PrefStore onDisk(h.prefs().File());
         return onDisk.GetInt(key, -1);
     }

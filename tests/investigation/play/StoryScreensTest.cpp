@@ -129,6 +129,7 @@ protected:
     }
 
     int StoredCoins() {
+        h.prefs().WaitForWrites();  // Save hands off; the write lands on the writer thread
         platform::PrefStore onDisk(h.prefs().File());
         return onDisk.GetInt("Coin", -1);
     }

@@ -84,7 +84,7 @@ TEST_F(PlayerModelTest, FirstStartEverGivesDefaultsAndStoresTheRefillClock) {
     EXPECT_EQ(PlayerPrefs::GetInt("Live"), 5);
     EXPECT_EQ(PlayerPrefs::GetInt("IsOnMusic"), 1);
     EXPECT_EQ(PlayerPrefs::GetInt("IsOnSound"), 1);
-    EXPECT_FALSE(h.prefs().Dirty()) << "Save flushes the store to disk";
+    EXPECT_FALSE(h.prefs().Dirty()) << "Save hands the store to its writer";
     EXPECT_FALSE(h.log().Contains("PlayerModel"));
 }
 

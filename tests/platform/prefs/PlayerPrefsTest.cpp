@@ -87,8 +87,30 @@ TEST_F(PlayerPrefsTest, DeleteKeyAndDeleteAllReachTheStore) {
     EXPECT_FALSE(store.HasKey("Coin"));
     EXPECT_TRUE(store.HasKey("Live"));
     PlayerPrefs::DeleteAll();
-    PlayerPrefs::Save();
+    PlayerPrefs::Flush();
     EXPECT_FALSE(PrefStore(file).HasKey("Live"));
+}
+
+// Save is what game code calls on every coin or life change: it must never wait for the disk. With
+// the writer held, a waiting Save would never return.
+TEST_F(PlayerPrefsTest, SaveHandsOffWithoutWaitingAndFlushMakesItDurable) {
+    PrefStore store(file);
+    PlayerPrefs::Use(&store);
+    PlayerPrefs::SetInt("Coin", 300);
+    PlayerPrefs::Flush();
+    store.HoldWrites(true);
+    PlayerPrefs::SetInt("Coin", 330);
+    PlayerPrefs::Save();
+    EXPECT_FALSE(store.Dirty()) << "handed to the writer";
+    EXPECT_EQ(PrefStore(file).GetInt("Coin"), 300) << "the held writer has not written yet";
+    EXPECT_EQ(PlayerPrefs::GetInt("Coin"), 330) << "reads see the value at once";
+    store.HoldWrites(false);
+    store.WaitForWrites();
+    EXPECT_EQ(PrefStore(file).GetInt("Coin"), 330);
+
+    PlayerPrefs::SetInt("Coin", 360);
+    PlayerPrefs::Flush();
+    EXPECT_EQ(PrefStore(file).GetInt("Coin"), 360) << "Flush returns with the value on disk";
 }
 
 }  // namespace

@@ -87,6 +87,17 @@ const DurablePath kDurablePaths[] = {
          s->Flush();
      }},
     {"Destructor", [](std::unique_ptr<PrefStore>& s) { s.reset(); }},
+    {"SaveThenWaitForWrites",
+     [](std::unique_ptr<PrefStore>& s) {
+         s->Save();
+         s->WaitForWrites();
+     }},
+    {"HeldSaveThenDestructor",
+     [](std::unique_ptr<PrefStore>& s) {
+         s->HoldWrites(true);
+         s->Save();
+         s.reset();
+     }},
     {"EndOfFrameThenDestructor",
      [](std::unique_ptr<PrefStore>& s) {
          s->EndOfFrame();
@@ -105,6 +116,44 @@ TEST_P(PrefStoreDurableTest, ContentIsOnDiskWhenItReturns) {
 
 INSTANTIATE_TEST_SUITE_P(Paths, PrefStoreDurableTest, ::testing::ValuesIn(kDurablePaths),
                          [](const ::testing::TestParamInfo<DurablePath>& p) { return p.param.name; });
+
+// While a write is queued, more saves replace the queued snapshot; WaitForWrites writes only what was
+// handed off, so a change made after the last Save stays in memory until the next hand-off.
+TEST_F(PrefStoreWriterTest, SavesWhileTheWriterIsBusyCoalesceAndWaitForWritesHandsNothingNew) {
+    PrefStore store(file);
+    store.SetInt("LEVEL", 1);
+    store.Flush();
+    const int writes = store.WritesCompleted();
+    store.HoldWrites(true);
+    for (int level = 2; level <= 20; ++level) {
+        store.SetInt("LEVEL", level);
+        store.Save();
+    }
+    store.SetInt("LEVEL", 21);
+    EXPECT_EQ(LevelOnDisk(), 1);
+    store.HoldWrites(false);
+    store.WaitForWrites();
+    EXPECT_EQ(LevelOnDisk(), 20);
+    EXPECT_EQ(store.WritesCompleted(), writes + 1) << "one write for the queued saves";
+    EXPECT_TRUE(store.Dirty()) << "the change after the last Save is not handed off yet";
+    store.Flush();
+    EXPECT_EQ(LevelOnDisk(), 21);
+}
+
+TEST_F(PrefStoreWriterTest, SaveTriesAgainAfterAFailedWrite) {
+    const std::filesystem::path blocked = folder / "blocked" / "prefs.json";
+    test::WriteText(folder / "blocked", "a file where the folder should be");
+    LogCapture log;
+    PrefStore store(blocked);
+    store.SetInt("LEVEL", 5);
+    store.Flush();
+    EXPECT_TRUE(store.Dirty()) << "the write failed";
+    std::filesystem::remove(folder / "blocked");
+    store.Save();  // nothing changed since, but the last write failed
+    store.WaitForWrites();
+    EXPECT_FALSE(store.Dirty());
+    EXPECT_EQ(PrefStore(blocked).GetInt("LEVEL", -1), 5);
+}
 
 TEST_F(PrefStoreWriterTest, TheFileHoldsTheDocumentedFormat) {
     {
