@@ -4,8 +4,10 @@
 #include <cmath>
 #include <memory>
 
-#include "knife/LevelConfigure.h"
+#include "scenes/KnifeLook.h"
+#include "scenes/KnifeLookPixels.h"
 #include "scenes/KnifePalette.h"
+#include "scenes/KnifeTemplates.h"
 #include "scenes/PixelArt.h"
 #include "platform/assets/Resources.h"
 
@@ -18,19 +20,6 @@ namespace {
 using palette::kGold;
 using palette::kInk;
 constexpr Color kPanel{0.12f, 0.14f, 0.22f, 0.92f};
-
-// One colour per knife skin, so the shop, the reward boxes and the knife tell them apart.
-constexpr std::array<Color, 9> kKnifeTints{{
-    {0.8f, 0.82f, 0.86f, 1},
-    {0.95f, 0.3f, 0.3f, 1},
-    {0.3f, 0.6f, 0.95f, 1},
-    {0.35f, 0.85f, 0.4f, 1},
-    {0.95f, 0.75f, 0.2f, 1},
-    {0.7f, 0.4f, 0.9f, 1},
-    {0.2f, 0.85f, 0.85f, 1},
-    {0.95f, 0.5f, 0.75f, 1},
-    {0.2f, 0.2f, 0.22f, 1},
-}};
 
 constexpr const char* kPraiseWords[] = {"Great!", "Cool!", "Perfect!", "Amazing!"};
 
@@ -56,16 +45,6 @@ std::vector<uint8_t> DigitPixels(int digit) {
 
 // An annulus between the inner and outer radius (fractions of half the side).
 
-// A blade tapering to its tip above a guard and a darker handle; the sprite's tint colours it.
-std::vector<uint8_t> KnifePixels(int w, int h) {
-    return PaintPixels(w, h, [](float u, float v) {
-        float x = std::fabs(u - 0.5f) * 2;
-        if (v < 0.62f) return x <= 0.7f * std::sqrt(v / 0.62f) ? Color::White() : kClearPixel;
-        if (v < 0.68f) return x <= 0.95f ? Color::Gray(0.5f) : kClearPixel;
-        return x <= 0.32f ? Color::Gray(0.35f) : kClearPixel;
-    });
-}
-
 // A cog of eight teeth around a hole.
 std::vector<uint8_t> GearPixels(int side) {
     return PaintPixels(side, side, [](float u, float v) {
@@ -82,19 +61,22 @@ std::string LastSegment(const std::string& path) {
 }
 
 void RegisterGameUI() {
-    for (const auto& [objectName, color] : knife::LevelConfigure::fruit_Color()) {
-        // The colour table is keyed by scene-object name; the sprite carries the template name.
-        std::string fruit = objectName.substr(0, objectName.find("(Clone)"));
-        RegisterSprite("GameUI/Fruit/" + fruit, {"circle", color, "", 96, 96});
-    }
-    RegisterSprite("GameUI/Fruit/bullion", {"rounded", kGold, "", 120, 72});
+    // The HUD's targets, the album and the scene all show a fruit by its skin.
+    auto fruitPicture = [](const FruitLook& look, int w, int h) {
+        const FruitBody body = KnifeFruitBody(look.name);
+        const float aspect = body.length / (2 * body.radius * body.height);
+        RegisterSprite("GameUI/Fruit/" + look.name,
+                       {"fruit", Color::White(), "", w, h, KnifeLookPixels::Fruit(look, aspect, w, h)});
+    };
+    for (const FruitLook& look : KnifeLook::Fruits()) fruitPicture(look, 96, 96);
+    fruitPicture(KnifeLook::GoldBar(), 120, 72);
     for (int tier = 0; tier <= 5; ++tier) {
         RegisterSprite("GameUI/Num/" + std::to_string(tier),
                        {"rect", Color::White(), std::to_string(tier), 56, 72, DigitPixels(tier)});
     }
     for (int skin = 1; skin <= 9; ++skin) {
         RegisterSprite("GameUI/Kinef/" + std::to_string(skin),
-                       {"knife", kKnifeTints[skin - 1], "", 64, 160, KnifePixels(64, 160)});
+                       {"knife", Color::White(), "", 100, 200, KnifeLookPixels::Knife(KnifeLook::Skin(skin), 100, 200)});
     }
     RegisterSprite("GameUI/bar", {"rounded", Color::White(), "", 640, 48});
     RegisterSprite("GameUI/barBg", {"rounded", Color::Gray(0.25f, 0.8f), "", 640, 48});

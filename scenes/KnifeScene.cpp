@@ -72,12 +72,6 @@ knife::RoadManager& BuildRoad(platform::Transform& path1, platform::Transform& p
     return road;
 }
 
-constexpr Color kSkinColors[9] = {
-    {0.82f, 0.84f, 0.88f, 1}, {0.95f, 0.75f, 0.2f, 1}, {0.3f, 0.3f, 0.34f, 1},  {0.85f, 0.25f, 0.25f, 1},
-    {0.25f, 0.55f, 0.9f, 1},  {0.4f, 0.8f, 0.4f, 1},   {0.65f, 0.35f, 0.85f, 1}, {0.95f, 0.5f, 0.7f, 1},
-    {0.2f, 0.85f, 0.85f, 1},
-};
-
 // The knife pivots about the track's axis at its handle end, beside the fruit line: raised
 // (10 degrees) the blade stands clear of everything below 0.9 units on the track's centre, lowered
 // (85 degrees) it lies across the track just above the road.
@@ -92,22 +86,13 @@ knife::Kinef& BuildKnife(platform::Transform& rig, GameObject& burst) {
     // Trigger contacts need a body on one side; the skins' blades share this one.
     KinematicBody(knifeObj);
     for (int skin = 1; skin <= 9; ++skin) {
-        const Color color = kSkinColors[skin - 1];
         GameObject& s = GameObject::Create("kinef_" + std::to_string(skin), knifeObj.transform());
         s.transform().localPosition({0, 1.05f, 0});
         auto& blade = s.AddComponent<platform::BoxCollider>();
         blade.isTrigger = true;
         blade.size = {0.22f, 1.4f, 0.06f};
-        auto& mesh = s.AddComponent<platform::MeshRenderer>();
-        mesh.size = {0.22f, 1.4f, 0.04f};
-        mesh.color = color;
         // The failure throws the first child: the blade breaking off the handle.
-        GameObject& broken = Shape(s.transform(), "Broken", MeshShape::Box, {0.22f, 1.4f, 0.04f},
-                                   {color.r * 0.8f, color.g * 0.8f, color.b * 0.8f, 1}, {0, 0, 0});
-        KinematicBody(broken).useGravity = true;
-        broken.SetActive(false);
-        Shape(s.transform(), "Handle", MeshShape::Cylinder, {0.1f, 0.34f, 0.1f}, {0.35f, 0.2f, 0.12f, 1},
-              {0, -0.87f, 0});
+        BuildKnifeSkinLook(s, skin);
         auto& trigger = s.AddComponent<knife::KinefTrigger>();
         trigger.kinef = &kinef;
         trigger._particleSystem = &burst;

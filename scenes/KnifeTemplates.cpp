@@ -1,11 +1,11 @@
 #include "scenes/KnifeTemplates.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
 
 #include "knife/FruitItem.h"
-#include "knife/LevelConfigure.h"
 #include "knife/Piece.h"
 #include "knife/RotateObj.h"
 #include "knife/Splash.h"
@@ -15,6 +15,8 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "scenes/KnifeLook.h"
+#include "scenes/KnifeMeshes.h"
 #include "scenes/SceneShapes.h"
 
 namespace scenes {
@@ -34,17 +36,72 @@ struct FruitShape {
     int slices;
     float radius;     // half the width and height
     float thickness;  // of one slice, along the track
-    MeshShape shape;  // Sphere: round, slices thinner towards the ends; Cylinder: a log; Box: a block
+    MeshShape shape;  // of the slice's box the colliders read: Sphere, Cylinder (laid down) or Box
     float height;     // height over width (1: round)
 };
 
+// A leaf, a stem or a scale: a flattened shape turned about the track's axis by `roll` degrees.
+void Sprout(platform::Transform& parent, MeshShape shape, Vector3 size, Color color, Vector3 at, float roll,
+            float pitch = 0) {
+    Shape(parent, "Sprout", shape, size, color, at).transform().localRotation(platform::Quat::Euler(pitch, 0, roll));
+}
+
+// What grows on slice k of n: stems and leaves on the middle slice's top, a crown at the back end,
+// scales all along, a stalk at the back of a long fruit.
+void Decorate(platform::Transform& look, const FruitLook& f, const FruitBody& body, int k, int n, float z0) {
+    const float half = body.length * 0.5f;
+    const float top = body.radius * body.height * KnifeLook::Profile(f.form, 0);
+    const Color stem = Shade(f.leaf, 0.6f);
+    switch (f.form) {
+        case FruitForm::Leafy:
+            if (k != n / 2) return;
+            Sprout(look, MeshShape::Cylinder, {0.035f, 0.14f, 0.035f}, stem, {0, top + 0.05f, 0}, 0);
+            Sprout(look, MeshShape::Sphere, {0.2f, 0.025f, 0.1f}, f.leaf, {0.1f, top + 0.08f, 0}, 25);
+            return;
+        case FruitForm::Round:
+            if (k != n / 2) return;
+            Sprout(look, MeshShape::Cylinder, {0.03f, 0.12f, 0.03f}, f.leaf, {0, top + 0.04f, 0}, -12);
+            return;
+        case FruitForm::Crowned:
+            if (k != 0) return;
+            for (int i = 0; i < 6; ++i) {
+                const float a = 60.0f * static_cast<float>(i) + 30;
+                const float r = 0.55f * body.radius;
+                const float rad = a * platform::Mathf::Deg2Rad;
+                Sprout(look, MeshShape::Sphere, {0.24f, 0.025f, 0.1f}, f.leaf,
+                       {r * std::cos(rad), r * std::sin(rad) * body.height, z0 + 0.02f}, a);
+            }
+            return;
+        case FruitForm::Scaled:
+            if (k == 0 || k == n - 1) return;
+            for (int i = 0; i < 2; ++i) {
+                const float a = 75.0f * static_cast<float>(k) + 180.0f * static_cast<float>(i) + 40;
+                const float rad = a * platform::Mathf::Deg2Rad;
+                const float u = (z0 + 0.5f * body.length / static_cast<float>(n)) / half;
+                const float r = 0.95f * body.radius * KnifeLook::Profile(f.form, u);
+                Sprout(look, MeshShape::Sphere, {0.05f, 0.2f, 0.09f}, f.leaf,
+                       {r * std::cos(rad), r * std::sin(rad) * body.height, 0}, a - 90, 35);
+            }
+            return;
+        case FruitForm::Long:
+            if (k != 0) return;
+            Sprout(look, MeshShape::Cylinder, {0.06f, 0.14f, 0.06f}, f.mark,
+                   {0, KnifeLook::Bend(f.form, -1) * body.radius, z0 - 0.05f}, 0, 90);
+            return;
+        default:
+            return;
+    }
+}
+
 // The last slice of the template is the front one the knife meets first (the track runs towards -z,
 // so the front is the end with the largest z). FruitItem numbers the slices from that end.
-std::unique_ptr<GameObject> MakeFruit(const FruitShape& f, Color color) {
+std::unique_ptr<GameObject> MakeFruit(const FruitShape& f) {
+    const FruitLook& look = KnifeLook::Fruit(f.name);
     auto root = GameObject::CreateDetached(f.name);
     root->AddComponent<knife::FruitItem>();
     const float length = f.thickness * static_cast<float>(f.slices);
     const float halfHeight = f.radius * f.height;
+    const FruitBody body{f.radius, f.height, length};
     // What the collector behind the knife meets.
     Box(*root, {0, halfHeight, 0}, {2 * f.radius, 2 * halfHeight, length});
     GameObject& container = GameObject::Create("container", root->transform());
@@ -56,15 +113,21 @@ std::unique_ptr<GameObject> MakeFruit(const FruitShape& f, Color color) {
             const float u = std::fabs(z) / half;
             r = f.radius * std::sqrt(std::max(0.12f, 1.0f - u * u));
         }
-        const Color c = k % 2 == 0 ? color : Shade(color, 0.9f);
+        // The slice's own shape stays what the colliders read, drawn clear; its look is a child.
         Vector3 size{2 * r, 2 * r * f.height, f.thickness};
         GameObject& slice =
-            Shape(container.transform(), "slice_" + std::to_string(k), f.shape, size, c, {0, halfHeight, z});
+            Shape(container.transform(), "slice_" + std::to_string(k), f.shape, size, Color::Clear(), {0, halfHeight, z});
+        GameObject& lookObj = GameObject::Create("Look", slice.transform());
         if (f.shape == MeshShape::Cylinder) {
             // A cylinder stands along its own y: laid down, its discs face the knife.
-            slice.transform().localRotation(platform::Quat::Euler(90, 0, 0));
+            const platform::Quaternion down = platform::Quat::Euler(90, 0, 0);
+            slice.transform().localRotation(down);
             slice.GetComponent<platform::MeshRenderer>()->size = {2 * r, f.thickness, 2 * r * f.height};
+            lookObj.transform().localRotation(glm::inverse(down));
         }
+        const float z0 = z - 0.5f * f.thickness, z1 = z + 0.5f * f.thickness;
+        KnifeMeshes::Attach(lookObj.transform(), "Body", KnifeMeshes::FruitSlice(look, body, z0, z1, z));
+        Decorate(lookObj.transform(), look, body, k, f.slices, z0 - z);
         slice.AddComponent<platform::MeshCollider>();
     }
     return root;
@@ -78,42 +141,39 @@ constexpr FruitShape kFruits[] = {
     {"fruit_9", 8, 0.30f, 0.13f, MeshShape::Box, 1.0f},
 };
 
-const Color kGold{1.0f, 0.78f, 0.2f, 1};
+constexpr FruitShape kGoldBar{"bullion", 10, 0.34f, 0.1f, MeshShape::Box, 0.5f};
 
 std::unique_ptr<GameObject> MakeBowl(int n) {
-    static constexpr Color soups[] = {
-        {0.95f, 0.55f, 0.2f, 1}, {0.4f, 0.75f, 0.3f, 1}, {0.9f, 0.9f, 0.85f, 1}, {0.55f, 0.3f, 0.6f, 1}};
     const float radius = 0.34f + 0.03f * static_cast<float>(n);
     const float height = 0.24f + 0.02f * static_cast<float>(n);
     auto root = GameObject::CreateDetached("Bowl" + std::to_string(n));
     root->tag("Bowl");
     Box(*root, {0, height * 0.5f, 0}, {2 * radius, height, 2 * radius});
     GameObject& bowl = Shape(root->transform(), "Obstacle", MeshShape::Cylinder, {2 * radius, height, 2 * radius},
-                             {0.25f, 0.45f, 0.75f, 1}, {0, height * 0.5f, 0});
+                             Color::White(), {0, height * 0.5f, 0});
     bowl.tag("Obstacle");
     bowl.AddComponent<platform::MeshCollider>();
-    Shape(bowl.transform(), "Soup", MeshShape::Cylinder, {1.8f * radius, 0.02f, 1.8f * radius}, soups[n - 1],
-          {0, height * 0.5f, 0});
+    // The bowl's own triangles fill the box the collider reads, soup and all.
+    KnifeMeshes::Dress(bowl, KnifeMeshes::Bowl(KnifeLook::Bowl(), n, radius, height));
     return root;
 }
 
 std::unique_ptr<GameObject> MakeGear() {
+    const GearLook& look = KnifeLook::Gear();
     auto root = GameObject::CreateDetached("Gear");
     root->tag("Gear");
     Box(*root, {0, 0.45f, 0}, {0.9f, 0.9f, 0.9f});
-    const Color steel{0.72f, 0.74f, 0.78f, 1};
-    Shape(root->transform(), "Post", MeshShape::Cylinder, {0.12f, 0.55f, 0.12f}, Shade(steel, 0.6f), {0, 0.27f, 0});
-    GameObject& saw = Shape(root->transform(), "Saw", MeshShape::Cylinder, {0.78f, 0.05f, 0.78f}, steel, {0, 0.58f, 0});
+    Shape(root->transform(), "Post", MeshShape::Box, {0.1f, 0.45f, 0.1f}, look.post, {0, 0.22f, 0});
+    Shape(root->transform(), "Foot", MeshShape::Box, {0.5f, 0.06f, 0.24f}, look.post, {0, 0.03f, 0});
+    // The wheel stands across the track facing the knife and fills the box that kills it.
+    GameObject& wheel = KnifeMeshes::Attach(root->transform(), "Wheel", KnifeMeshes::GearWheel(look, 0.44f, 0.1f));
+    wheel.transform().localPosition({0, 0.46f, 0});
+    // The spinning part turns about the upright axis; drawn clear, it keeps the turn the game sets.
+    GameObject& saw = Shape(root->transform(), "Saw", MeshShape::Cylinder, {0.78f, 0.05f, 0.78f}, Color::Clear(),
+                            {0, 0.58f, 0});
     saw.AddComponent<knife::RotateObj>().speed = 540;
-    for (int i = 0; i < 8; ++i) {
-        const float a = static_cast<float>(i) * platform::Mathf::PI / 4.0f;
-        GameObject& tooth = Shape(saw.transform(), "Tooth", MeshShape::Box, {0.12f, 0.05f, 0.06f},
-                                  {0.85f, 0.2f, 0.2f, 1}, {0.42f * std::cos(a), 0, 0.42f * std::sin(a)});
-        tooth.transform().localRotation(platform::Quat::Euler(0, -a * platform::Mathf::Rad2Deg, 0));
-    }
     return root;
 }
-
 // The finish: a gate tall enough that even the raised knife runs into it.
 std::unique_ptr<GameObject> MakeBoard() {
     auto root = GameObject::CreateDetached("Board");
@@ -160,6 +220,7 @@ std::unique_ptr<GameObject> MakeFruitParticles() {
 std::unique_ptr<GameObject> MakeGoldHeap() {
     auto root = GameObject::CreateDetached("effectgold");
     // A pyramid of bars, top first so the heap comes apart from the top down.
+    const LookMesh goldBar = KnifeMeshes::FruitSlice(KnifeLook::GoldBar(), {0.25f, 0.4f, 0.26f}, -0.13f, 0.13f, 0);
     int n = 0;
     for (int row = 3; row >= 0; --row) {
         const int count = 4 - row;
@@ -167,7 +228,8 @@ std::unique_ptr<GameObject> MakeGoldHeap() {
             const float x = (static_cast<float>(i) - static_cast<float>(count - 1) * 0.5f) * 0.55f;
             GameObject& bar =
                 Shape(root->transform(), "gold_" + std::to_string(n++), MeshShape::Box, {0.5f, 0.2f, 0.26f},
-                      i % 2 ? kGold : Shade(kGold, 0.9f), {x, 0.1f + 0.21f * static_cast<float>(row), 0});
+                      Color::White(), {x, 0.1f + 0.21f * static_cast<float>(row), 0});
+            KnifeMeshes::Dress(bar, goldBar);
             bar.AddComponent<knife::Piece>();
         }
     }
@@ -180,13 +242,37 @@ void Put(const std::string& path, std::unique_ptr<GameObject> root) {
 
 }  // namespace
 
+FruitBody KnifeFruitBody(const std::string& name) {
+    for (const FruitShape& f : kFruits) {
+        if (name == f.name) return {f.radius, f.height, f.thickness * static_cast<float>(f.slices)};
+    }
+    return {kGoldBar.radius, kGoldBar.height, kGoldBar.thickness * static_cast<float>(kGoldBar.slices)};
+}
+
+void BuildKnifeSkinLook(GameObject& skin, int id) {
+    const KnifeSkinLook& look = KnifeLook::Skin(id);
+    const float width = KnifeLook::kBladeWidth * look.width;
+    // Mirrored: lowered across the track, the edge faces the road.
+    const LookMesh blade = KnifeMeshes::Blade(look, KnifeLook::kBladeLength, -width, 0.04f);
+    auto& mesh = skin.AddComponent<platform::MeshRenderer>();
+    mesh.size = blade.size;
+    mesh.meshData = blade.data;
+    GameObject& broken = KnifeMeshes::Attach(skin.transform(), "Broken", blade, Color::Gray(0.8f));
+    KinematicBody(broken).useGravity = true;
+    broken.SetActive(false);
+    const float half = KnifeLook::kBladeLength * 0.5f;
+    Shape(skin.transform(), "Handle", MeshShape::Cylinder, {0.1f, 0.34f, 0.1f}, look.handle, {0, -half - 0.17f, 0});
+    Shape(skin.transform(), "Guard", MeshShape::Box, {std::max(0.3f, 1.2f * width), 0.05f, 0.08f}, look.guard,
+          {0, -half - 0.015f, 0});
+    Shape(skin.transform(), "Pommel", MeshShape::Sphere, {0.13f, 0.08f, 0.13f}, look.guard, {0, -half - 0.35f, 0});
+}
+
 void RegisterKnifeTemplates() {
     if (platform::Resources::Registry().Contains("Fruits/fruit_1")) return;
     for (const FruitShape& f : kFruits) {
-        Put(std::string("Fruits/") + f.name,
-            MakeFruit(f, knife::LevelConfigure::getFruitColor(std::string(f.name) + "(Clone)")));
+        Put(std::string("Fruits/") + f.name, MakeFruit(f));
     }
-    Put("Fruits/bullion", MakeFruit({"bullion", 10, 0.34f, 0.1f, MeshShape::Box, 0.5f}, kGold));
+    Put("Fruits/bullion", MakeFruit(kGoldBar));
     for (int n = 1; n <= 4; ++n) Put("Fruits/Bowl" + std::to_string(n), MakeBowl(n));
     Put("Fruits/Gear", MakeGear());
     Put("Fruits/Board", MakeBoard());

@@ -7,6 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/render/Material.h"
+#include "platform/render/MeshData.h"
 
 namespace platform {
 
@@ -20,6 +21,8 @@ public:
     Vector3 size{1, 1, 1};
     // Optional; the back end draws `color` when there is none.
     MaterialPtr material;
+    // Optional; drawn in place of the unit shape. `shape` and `size` still give the box colliders read.
+    MeshDataPtr meshData;
 
     // The full size of the drawn shape in the object's frame (a quad has no depth).
     Vector3 LocalSize() const { return shape == MeshShape::Quad ? Vector3(size.x, size.y, 0) : size; }

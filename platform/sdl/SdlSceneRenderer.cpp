@@ -153,7 +153,8 @@ void SdlSceneRenderer::CollectMesh(const MeshRenderer& mesh, const View& view) {
     const bool mirrored = glm::determinant(basis) < 0;
     const bool twoSided = mesh.shape == MeshShape::Quad;
 
-    const std::vector<Vector3>& tris = MeshBuilder::Triangles(mesh.shape);
+    const MeshData* own = mesh.meshData.get();
+    const std::vector<Vector3>& tris = own ? own->triangles : MeshBuilder::Triangles(mesh.shape);
     for (size_t i = 0; i + 2 < tris.size(); i += 3) {
         Vector3 a = basis * tris[i] + centre;
         Vector3 b = basis * tris[i + 1] + centre;
@@ -171,7 +172,12 @@ void SdlSceneRenderer::CollectMesh(const MeshRenderer& mesh, const View& view) {
             normal = -normal;  // seen from behind: lit as its back
         }
         float light = kAmbient + (1 - kAmbient) * std::max(0.0f, glm::dot(normal, view.light));
-        Color shaded{color.r * light, color.g * light, color.b * light, color.a};
+        Color face = color;
+        if (own && i / 3 < own->colors.size()) {
+            const Color& tint = own->colors[i / 3];
+            face = Color{color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
+        }
+        Color shaded{face.r * light, face.g * light, face.b * light, face.a};
         AddTriangle(view, a, b, c, shaded, mid.z);
     }
 }

@@ -1,0 +1,99 @@
+// KnifeLook: how each thing of the knife game looks (the nine fruits, the gold bar, the nine knife
+// skins, the gear, the bowls); the one table the shop, the HUD, the album, the reward boxes and the
+// scene all draw from.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace scenes {
+
+// A fruit's outline along its length and what grows on it.
+enum class FruitForm {
+    Egg,      // a fuzzy oval, speckled
+    Long,     // curved and tapering, dark tips
+    Striped,  // a big oval with stripes along it
+    Leafy,    // full and round, a stem and a leaf on top
+    Scaled,   // an oval with leafy scales
+    Crowned,  // wide behind, pointed in front, seeds on the skin, a leaf crown
+    Bulb,     // wide behind, narrow in front, a blush at the wide end
+    Round,    // round with a short stem
+    Block,    // a rounded block, spotted
+    Bar,      // a gold bar: flat-topped, slanting sides
+};
+
+struct FruitLook {
+    std::string name;  // the template's and the sprite's name ("fruit_3", "bullion")
+    FruitForm form;
+    platform::Color skin;   // what the whole fruit shows, and its icon
+    platform::Color mark;   // the form's second skin colour: stripes, speckles, seeds, tips, blush
+    platform::Color rind;   // the ring of a cut face between the skin and the flesh
+    platform::Color flesh;  // the cut face, the same as the fruit's juice
+    platform::Color seeds;  // a ring of seeds on the cut face; clear when it has none
+    platform::Color leaf;   // stem, leaves, crown or scales; clear when it has none
+};
+
+// A blade's outline, shared by the sprite and the knife in the hand.
+enum class BladeForm { Chef, Cleaver, Dagger, Serrated, Scimitar, Wavy, Tanto, Leaf, Katana };
+
+// One row of a blade's outline: at height y (0 at the guard, 1 at the tip) the blade spans x from
+// left (the spine) to right (the edge), in -0.5..0.5 of the blade's width.
+struct BladeRow {
+    float y, left, right;
+};
+
+struct KnifeSkinLook {
+    BladeForm blade;
+    float width;            // of the blade, over the common blade width
+    bool doubleEdged;       // both sides ground, or only the right
+    platform::Color steel;  // the blade's face
+    platform::Color edge;   // the ground edge
+    platform::Color guard;
+    platform::Color handle;
+};
+
+struct GearLook {
+    int teeth;
+    platform::Color wheel;
+    platform::Color hub;
+    platform::Color post;
+};
+
+struct BowlLook {
+    platform::Color body;
+    platform::Color band;  // the painted band under the rim
+    std::array<platform::Color, 4> soups;  // Bowl1..Bowl4
+};
+
+class KnifeLook {
+public:
+    static constexpr int kFruitCount = 9;
+    static constexpr int kSkinCount = 9;
+    // The blade in the hand: this long and, at width 1, this wide (world units).
+    static constexpr float kBladeLength = 1.4f;
+    static constexpr float kBladeWidth = 0.28f;
+
+    // fruit_1 .. fruit_9.
+    static const std::array<FruitLook, kFruitCount>& Fruits();
+    static const FruitLook& GoldBar();
+    // By template name, with or without "(Clone)"; the gold bar for a name it does not know.
+    static const FruitLook& Fruit(const std::string& name);
+    // Skins 1..9; a number outside them reads skin 1.
+    static const KnifeSkinLook& Skin(int id);
+    static const GearLook& Gear();
+    static const BowlLook& Bowl();
+
+    // The outline of a blade, rows from the guard (y 0) to the tip (y 1).
+    static std::vector<BladeRow> BladeOutline(BladeForm form);
+    // How wide the ground edge is, as a share of the blade's width at that row.
+    static constexpr float kEdgeShare = 0.26f;
+    // The radius of the fruit's body at u (-1 its back end, 1 its front end), over its full radius.
+    static float Profile(FruitForm form, float u);
+    // How far the body's axis rises at u, over its full radius (a curved fruit bends up at the ends).
+    static float Bend(FruitForm form, float u);
+};
+
+}  // namespace scenes
