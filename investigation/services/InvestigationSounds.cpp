@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/assets/Resources.h"
+#include "platform/audio/SoundBank.h"
 #include "platform/audio/Synth.h"
-#include "platform/audio/Wav.h"
-#include "platform/core/Debug.h"
 
 namespace investigation {
 namespace {
@@ -21,46 +19,24 @@ float N(float noteNumber) { return Synth::NoteFrequency(noteNumber); }
 constexpr float kCuePeak = 0.7f;
 constexpr float kMusicPeak = 0.45f;
 
-SynthTone Pluck(float gain, float decay = 0.25f, float release = 0.12f) {
-    SynthTone t;
-    t.wave = SynthWave::Sine;
-    t.gain = gain;
-    t.envelope = {0.004f, decay, 0.0f, release};
-    return t;
-}
-
-SynthTone Soft(SynthWave wave, float gain, float attack, float decay, float sustain, float release) {
-    SynthTone t;
-    t.wave = wave;
-    t.gain = gain;
-    t.envelope = {attack, decay, sustain, release};
-    return t;
-}
-
-// A bright note: a sine with a quiet triangle an octave up for shimmer.
-void Bell(Synth& s, float start, float duration, float note, float gain, float release = 0.2f) {
-    s.Note(start, duration, N(note), Pluck(gain, 0.3f, release));
-    s.Note(start, duration, N(note + 12), Soft(SynthWave::Triangle, gain * 0.2f, 0.004f, 0.12f, 0.0f, release * 0.6f));
-}
-
 void Click(Synth& s) {
-    s.Note(0, 0.02f, N(96), Pluck(0.5f, 0.035f, 0.03f));
-    s.Note(0, 0.02f, N(84), Soft(SynthWave::Triangle, 0.25f, 0.003f, 0.03f, 0.0f, 0.025f));
+    s.Note(0, 0.02f, N(96), Synth::Pluck(0.5f, 0.035f, 0.03f));
+    s.Note(0, 0.02f, N(84), Synth::Soft(SynthWave::Triangle, 0.25f, 0.003f, 0.03f, 0.0f, 0.025f));
 }
 
 void Right(Synth& s) {
     // A rising fifth.
-    Bell(s, 0.0f, 0.08f, 84, 0.45f, 0.15f);
-    Bell(s, 0.09f, 0.16f, 91, 0.5f, 0.28f);
+    s.Bell(0.0f, 0.08f, 84, 0.45f, 0.15f);
+    s.Bell(0.09f, 0.16f, 91, 0.5f, 0.28f);
 }
 
 void Wrong(Synth& s) {
     // A falling major third on a dull, slightly sagging tone.
-    SynthTone low = Soft(SynthWave::Triangle, 0.45f, 0.01f, 0.08f, 0.5f, 0.12f);
+    SynthTone low = Synth::Soft(SynthWave::Triangle, 0.45f, 0.01f, 0.08f, 0.5f, 0.12f);
     low.sweepTo = 0.97f;
     s.Note(0.0f, 0.12f, N(64), low);
     s.Note(0.15f, 0.16f, N(60), low);
-    SynthTone sub = Soft(SynthWave::Sine, 0.3f, 0.01f, 0.1f, 0.5f, 0.12f);
+    SynthTone sub = Synth::Soft(SynthWave::Sine, 0.3f, 0.01f, 0.1f, 0.5f, 0.12f);
     s.Note(0.0f, 0.12f, N(52), sub);
     s.Note(0.15f, 0.16f, N(48), sub);
 }
@@ -72,7 +48,7 @@ void Hint(Synth& s) {
         const float offset = echo * 0.13f;
         const float gain = echo == 0 ? 0.3f : 0.1f;
         for (int i = 0; i < 5; ++i) {
-            SynthTone t = Pluck(gain, 0.22f, 0.2f);
+            SynthTone t = Synth::Pluck(gain, 0.22f, 0.2f);
             t.vibratoDepth = 0.05f;
             s.Note(offset + i * 0.055f, 0.06f, N(notes[i]), t);
         }
@@ -81,42 +57,42 @@ void Hint(Synth& s) {
 
 void CountDown(Synth& s) {
     // Tick and tock a fourth apart.
-    s.Note(0.0f, 0.04f, N(81), Pluck(0.5f, 0.08f, 0.06f));
-    s.Note(0.0f, 0.03f, N(93), Soft(SynthWave::Triangle, 0.12f, 0.002f, 0.04f, 0.0f, 0.03f));
-    s.Note(0.16f, 0.04f, N(76), Pluck(0.45f, 0.08f, 0.08f));
-    s.Note(0.16f, 0.03f, N(88), Soft(SynthWave::Triangle, 0.1f, 0.002f, 0.04f, 0.0f, 0.03f));
+    s.Note(0.0f, 0.04f, N(81), Synth::Pluck(0.5f, 0.08f, 0.06f));
+    s.Note(0.0f, 0.03f, N(93), Synth::Soft(SynthWave::Triangle, 0.12f, 0.002f, 0.04f, 0.0f, 0.03f));
+    s.Note(0.16f, 0.04f, N(76), Synth::Pluck(0.45f, 0.08f, 0.08f));
+    s.Note(0.16f, 0.03f, N(88), Synth::Soft(SynthWave::Triangle, 0.1f, 0.002f, 0.04f, 0.0f, 0.03f));
 }
 
 void GameOver(Synth& s) {
     // G, E flat, C falling, closing on a low C minor chord that sags a little.
-    SynthTone lead = Soft(SynthWave::Triangle, 0.35f, 0.015f, 0.15f, 0.5f, 0.18f);
+    SynthTone lead = Synth::Soft(SynthWave::Triangle, 0.35f, 0.015f, 0.15f, 0.5f, 0.18f);
     s.Note(0.0f, 0.18f, N(67), lead);
     s.Note(0.22f, 0.18f, N(63), lead);
     s.Note(0.44f, 0.18f, N(60), lead);
-    SynthTone chord = Soft(SynthWave::Triangle, 0.18f, 0.03f, 0.3f, 0.6f, 0.35f);
+    SynthTone chord = Synth::Soft(SynthWave::Triangle, 0.18f, 0.03f, 0.3f, 0.6f, 0.35f);
     chord.sweepTo = 0.985f;
     s.Chord(0.66f, 0.34f, {N(48), N(55), N(60), N(63)}, chord);
-    s.Note(0.66f, 0.34f, N(36), Soft(SynthWave::Sine, 0.3f, 0.03f, 0.3f, 0.6f, 0.35f));
+    s.Note(0.66f, 0.34f, N(36), Synth::Soft(SynthWave::Sine, 0.3f, 0.03f, 0.3f, 0.6f, 0.35f));
 }
 
 void Win(Synth& s) {
     const float up[] = {72, 76, 79};
-    for (int i = 0; i < 3; ++i) Bell(s, i * 0.1f, 0.09f, up[i], 0.35f, 0.15f);
-    Bell(s, 0.3f, 0.3f, 84, 0.4f, 0.4f);
-    s.Chord(0.3f, 0.35f, {N(60), N(64), N(67)}, Soft(SynthWave::Triangle, 0.14f, 0.02f, 0.25f, 0.6f, 0.4f));
+    for (int i = 0; i < 3; ++i) s.Bell(i * 0.1f, 0.09f, up[i], 0.35f, 0.15f);
+    s.Bell(0.3f, 0.3f, 84, 0.4f, 0.4f);
+    s.Chord(0.3f, 0.35f, {N(60), N(64), N(67)}, Synth::Soft(SynthWave::Triangle, 0.14f, 0.02f, 0.25f, 0.6f, 0.4f));
 }
 
 void Finish(Synth& s) {
     // Run-up, then F, G and C major: a full close for the end of a chapter.
     const float up[] = {67, 72, 76, 79};
-    for (int i = 0; i < 4; ++i) Bell(s, i * 0.09f, 0.08f, up[i], 0.3f, 0.12f);
-    SynthTone brass = Soft(SynthWave::Triangle, 0.14f, 0.02f, 0.12f, 0.7f, 0.12f);
+    for (int i = 0; i < 4; ++i) s.Bell(i * 0.09f, 0.08f, up[i], 0.3f, 0.12f);
+    SynthTone brass = Synth::Soft(SynthWave::Triangle, 0.14f, 0.02f, 0.12f, 0.7f, 0.12f);
     s.Chord(0.4f, 0.14f, {N(65), N(69), N(72)}, brass);
     s.Chord(0.58f, 0.14f, {N(67), N(71), N(74)}, brass);
     brass.envelope.release = 0.38f;
     s.Chord(0.76f, 0.3f, {N(72), N(76), N(79), N(84)}, brass);
-    s.Note(0.76f, 0.3f, N(48), Soft(SynthWave::Sine, 0.3f, 0.02f, 0.2f, 0.7f, 0.38f));
-    Bell(s, 0.76f, 0.3f, 91, 0.2f, 0.38f);
+    s.Note(0.76f, 0.3f, N(48), Synth::Soft(SynthWave::Sine, 0.3f, 0.02f, 0.2f, 0.7f, 0.38f));
+    s.Bell(0.76f, 0.3f, 91, 0.2f, 0.38f);
 }
 
 void Spin(Synth& s) {
@@ -125,10 +101,10 @@ void Spin(Synth& s) {
     float t = 0;
     for (int k = 0; k < 14; ++k) {
         const float note = scale[k % 5] + 12.0f * static_cast<float>(k / 5);
-        s.Note(t, 0.015f, N(note), Soft(SynthWave::Triangle, 0.3f, 0.002f, 0.03f, 0.0f, 0.04f));
+        s.Note(t, 0.015f, N(note), Synth::Soft(SynthWave::Triangle, 0.3f, 0.002f, 0.03f, 0.0f, 0.04f));
         t += 0.045f + 0.006f * static_cast<float>(k);
     }
-    SynthTone whoosh = Soft(SynthWave::Noise, 0.12f, 0.12f, 0.3f, 0.6f, 0.2f);
+    SynthTone whoosh = Synth::Soft(SynthWave::Noise, 0.12f, 0.12f, 0.3f, 0.6f, 0.2f);
     whoosh.sweepTo = 0.35f;
     s.Note(0.0f, 0.9f, 1200.0f, whoosh);
 }
@@ -157,12 +133,12 @@ void Music(Synth& s) {
     };
     // clang-format on
     s.LoopLength(kBars * kBar);
-    SynthTone pad = Soft(SynthWave::Triangle, 0.05f, 0.35f, 0.6f, 0.75f, 0.6f);
+    SynthTone pad = Synth::Soft(SynthWave::Triangle, 0.05f, 0.35f, 0.6f, 0.75f, 0.6f);
     pad.vibratoDepth = 0.04f;
     pad.vibratoRate = 4.0f;
-    const SynthTone bass = Soft(SynthWave::Sine, 0.2f, 0.012f, 0.3f, 0.6f, 0.2f);
-    const SynthTone arp = Pluck(0.07f, 0.28f, 0.15f);
-    SynthTone lead = Soft(SynthWave::Sine, 0.11f, 0.025f, 0.25f, 0.6f, 0.28f);
+    const SynthTone bass = Synth::Soft(SynthWave::Sine, 0.2f, 0.012f, 0.3f, 0.6f, 0.2f);
+    const SynthTone arp = Synth::Pluck(0.07f, 0.28f, 0.15f);
+    SynthTone lead = Synth::Soft(SynthWave::Sine, 0.11f, 0.025f, 0.25f, 0.6f, 0.28f);
     lead.vibratoDepth = 0.08f;
     static const int arpPattern[8] = {0, 1, 2, 3, 2, 1, 0, 1};
 
@@ -186,13 +162,7 @@ void Music(Synth& s) {
     }
 }
 
-struct Recipe {
-    std::string_view name;
-    void (*compose)(Synth&);
-    float peak;
-};
-
-constexpr Recipe kRecipes[] = {
+constexpr platform::SoundRecipe kRecipes[] = {
     {"click", Click, 0.5f},   {"right", Right, kCuePeak},         {"wrong", Wrong, kCuePeak},
     {"hint", Hint, kCuePeak}, {"countdown", CountDown, kCuePeak}, {"gameover", GameOver, kCuePeak},
     {"win", Win, kCuePeak},   {"finish", Finish, kCuePeak},       {"bg", Music, kMusicPeak},
@@ -200,43 +170,16 @@ constexpr Recipe kRecipes[] = {
 };
 static_assert(std::size(kRecipes) == kInvestigationSoundNames.size());
 
+platform::SoundBank Bank() { return platform::SoundBank("InvestigationSounds", "investigation/sound", kRecipes); }
+
 }  // namespace
 
-std::string InvestigationSoundPath(std::string_view name) { return "investigation/sound/" + std::string(name); }
+std::string InvestigationSoundPath(std::string_view name) { return Bank().Path(name); }
 
-std::shared_ptr<platform::AudioClip> MakeInvestigationSound(std::string_view name) {
-    const auto it =
-        std::find_if(std::begin(kRecipes), std::end(kRecipes), [&](const Recipe& r) { return r.name == name; });
-    if (it == std::end(kRecipes)) {
-        platform::Debug::LogWarning("InvestigationSounds: no sound is named \"" + std::string(name) + "\"");
-        return nullptr;
-    }
-    // One seed per recipe keeps a recipe's noise the same when other recipes change.
-    Synth synth(static_cast<uint32_t>(std::distance(std::begin(kRecipes), it) + 1));
-    it->compose(synth);
-    synth.NormalizeTo(it->peak);
-    return std::make_shared<platform::AudioClip>(synth.MakeClip(std::string(name)));
-}
+std::shared_ptr<platform::AudioClip> MakeInvestigationSound(std::string_view name) { return Bank().Make(name); }
 
-int RegisterInvestigationSounds() {
-    int count = 0;
-    for (std::string_view name : kInvestigationSoundNames) {
-        platform::Resources::RegisterLoader<platform::AudioClip>(InvestigationSoundPath(name),
-                                                                 [name] { return MakeInvestigationSound(name); });
-        ++count;
-    }
-    return count;
-}
+int RegisterInvestigationSounds() { return Bank().Register(); }
 
-bool WriteInvestigationSounds(const std::filesystem::path& dir) {
-    bool all = true;
-    for (std::string_view name : kInvestigationSoundNames) {
-        auto clip = MakeInvestigationSound(name);
-        const auto file = dir / (InvestigationSoundPath(name) + ".wav");
-        if (!clip || !platform::Wav::Write(file, *clip)) all = false;
-    }
-    if (!all) platform::Debug::LogWarning("InvestigationSounds: not every sound was written to " + dir.string());
-    return all;
-}
+bool WriteInvestigationSounds(const std::filesystem::path& dir) { return Bank().Write(dir); }
 
 }  // namespace investigation

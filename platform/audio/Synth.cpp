@@ -68,6 +68,28 @@ Synth::Synth(uint32_t seed) : seed_(seed) {}
 
 float Synth::NoteFrequency(float noteNumber) { return 440.0f * std::pow(2.0f, (noteNumber - 69.0f) / 12.0f); }
 
+SynthTone Synth::Pluck(float gain, float decay, float release) {
+    SynthTone t;
+    t.wave = SynthWave::Sine;
+    t.gain = gain;
+    t.envelope = {0.004f, decay, 0.0f, release};
+    return t;
+}
+
+SynthTone Synth::Soft(SynthWave wave, float gain, float attack, float decay, float sustain, float release) {
+    SynthTone t;
+    t.wave = wave;
+    t.gain = gain;
+    t.envelope = {attack, decay, sustain, release};
+    return t;
+}
+
+void Synth::Bell(float start, float duration, float noteNumber, float gain, float release) {
+    Note(start, duration, NoteFrequency(noteNumber), Pluck(gain, 0.3f, release));
+    Note(start, duration, NoteFrequency(noteNumber + 12),
+         Soft(SynthWave::Triangle, gain * 0.2f, 0.004f, 0.12f, 0.0f, release * 0.6f));
+}
+
 void Synth::Add(const SynthNote& note) {
     SynthNote n = note;
     bool bad = false;

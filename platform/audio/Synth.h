@@ -63,6 +63,13 @@ public:
     // The frequency of a note number in equal temperament, 69 being A at 440 Hz (60 is middle C).
     static float NoteFrequency(float noteNumber);
 
+    // Tones the games' recipes share. A pluck: a sine struck and left to die away (no sustain).
+    static SynthTone Pluck(float gain, float decay = 0.25f, float release = 0.12f);
+    // Any wave under the envelope given.
+    static SynthTone Soft(SynthWave wave, float gain, float attack, float decay, float sustain, float release);
+    // A bright note by note number: a plucked sine with a quiet triangle an octave up for shimmer.
+    void Bell(float start, float duration, float noteNumber, float gain, float release = 0.2f);
+
     // Negative or non-finite times, frequencies and gains are taken as 0 (a frequency of 0 is
     // silence), and a note reaching past kMaxSeconds is cut there, each with a log line.
     void Add(const SynthNote& note);
