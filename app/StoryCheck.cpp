@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "investigation/services/InvestigationSounds.h"
+#include "knife/KnifeSoundRecipes.h"
 #include "investigation/services/LevelArt.h"
 #include "investigation/services/StoryChecker.h"
 #include "platform/core/Engine.h"
@@ -87,7 +88,9 @@ int WriteGeneratedAssets(const fs::path& resourcesRoot, const fs::path& dir) {
     platform::Engine engine;
     scenes::RegisterContent(resourcesRoot);
     const bool pictures = investigation::WriteLevelArt(dir);
-    const bool sounds = investigation::WriteInvestigationSounds(dir);
+    // Both games' sounds: an author replaces one by placing a file at the same path below resources/.
+    const bool investigationSounds = investigation::WriteInvestigationSounds(dir);
+    const bool sounds = knife::WriteKnifeSounds(dir) && investigationSounds;
     return pictures && sounds ? 0 : 1;
 }
 

@@ -9,9 +9,9 @@ using platform::PlayerPrefs;
 
 namespace {
 
-// The stored value of key, brought into lo..hi; 0 when the key was never stored.
-int ReadInRange(const std::string& key, int lo, int hi) {
-    if (!PlayerPrefs::HasKey(key)) return 0;
+// The stored value of key, brought into lo..hi; `absent` when the key was never stored.
+int ReadInRange(const std::string& key, int lo, int hi, int absent = 0) {
+    if (!PlayerPrefs::HasKey(key)) return absent;
     const int v = PlayerPrefs::GetInt(key);
     if (v >= lo && v <= hi) return v;
     const int kept = v < lo ? lo : hi;
@@ -45,6 +45,12 @@ void GameData::setKinefSkinInfo() {
 
 int GameData::getSelectKinefSkin() { return ReadInRange("SELECT_SKIN", 1, MaxKnivesSkin); }
 void GameData::SetSelectKinefSkin(int _skin) { PlayerPrefs::SetInt("SELECT_SKIN", _skin); }
+
+bool GameData::getSoundOn() { return ReadInRange(kSoundKey, 0, 1, 1) != 0; }
+void GameData::setSoundOn(bool on) { PlayerPrefs::SetInt(kSoundKey, on ? 1 : 0); }
+
+bool GameData::getVibrationOn() { return ReadInRange(kVibrationKey, 0, 1, 1) != 0; }
+void GameData::setVibrationOn(bool on) { PlayerPrefs::SetInt(kVibrationKey, on ? 1 : 0); }
 
 bool GameData::FristEnterAPP() {
     if (PlayerPrefs::GetInt("FRIST_TIME") != 0) {

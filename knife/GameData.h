@@ -1,4 +1,4 @@
-// GameData: the knife game's stored progress (level, coins, fruit kinds, knife skins, first launch).
+// GameData: the knife game's stored progress (level, coins, fruit kinds, knife skins, first launch, settings).
 #pragma once
 
 #include <string>
@@ -7,7 +7,7 @@ namespace knife {
 
 // Every read and write goes straight to the preference store; nothing is cached. A stored value
 // outside its key's range (a damaged or edited store) reads as the nearest valid value, with a log
-// line; a key never stored reads as 0, as before the first launch.
+// line; a key never stored reads as 0, as before the first launch (the two settings read as on).
 class GameData {
 public:
     static constexpr int MaxFruitSkin = 9;
@@ -29,6 +29,14 @@ public:
     static void setKinefSkinInfo();
     static int getSelectKinefSkin();
     static void SetSelectKinefSkin(int _skin);
+    // The settings' sound and vibration switches (1 on, 0 off). Installations from before they
+    // were stored have neither key, and read as on.
+    static constexpr const char* kSoundKey = "SOUND";
+    static constexpr const char* kVibrationKey = "VIBRATION";
+    static bool getSoundOn();
+    static void setSoundOn(bool on);
+    static bool getVibrationOn();
+    static void setVibrationOn(bool on);
     // True exactly once per installation.
     static bool FristEnterAPP();
     static void setFristSkinInfo();

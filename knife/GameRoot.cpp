@@ -7,6 +7,7 @@
 #include "knife/FruitCreator.h"
 #include "knife/GameData.h"
 #include "knife/Kinef.h"
+#include "knife/KnifeSounds.h"
 #include "knife/LevelConfigure.h"
 #include "knife/Piece.h"
 #include "knife/Player.h"
@@ -36,6 +37,8 @@ void GameRoot::Awake() {
     ins = this;
     platform::Application::targetFrameRate(35);
     if (GameData::FristEnterAPP()) GameData::setFristSkinInfo();
+    // The settings' switch is stored, so a reload or a restart keeps haptics as the player left them.
+    snake = GameData::getVibrationOn();
 }
 
 void GameRoot::FixedUpdate() {
@@ -129,6 +132,7 @@ platform::Routine GameRoot::CutRoutine(int start, std::map<int, platform::Ref<Pi
         GetOnceIntegral(name);
         RefreshGamUIScore();
         TriggerWarning();
+        KnifeSounds::Play(KnifeCue::Chop);
         SplashEffects::ins->playEffects(name, piece.transform().position());
         co_await platform::Wait(0.06f);
     }

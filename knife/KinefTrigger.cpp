@@ -4,6 +4,7 @@
 
 #include "knife/GameRoot.h"
 #include "knife/Kinef.h"
+#include "knife/KnifeSounds.h"
 #include "knife/ObjectPool.h"
 #include "knife/Piece.h"
 #include "knife/Player.h"
@@ -57,6 +58,7 @@ void KinefTrigger::HitBowl() {
     }
     GameRoot::ins->setTrrigerObstacleProgress();
     GameRoot::ins->TriggerLightImpact();
+    KnifeSounds::Play(KnifeCue::Bowl);
 }
 
 platform::Routine KinefTrigger::HideBurst() {
@@ -67,6 +69,7 @@ platform::Routine KinefTrigger::HideBurst() {
 void KinefTrigger::HitGear(GameObject& gear) {
     GameRoot::ins->setGameEnd();
     GameRoot::ins->FalsedVibrations();
+    KnifeSounds::Play(KnifeCue::Crash);
     Break(true);
     StartRoutine(AfterGear(&gear));
 }
@@ -96,6 +99,7 @@ void KinefTrigger::Break(bool broken) {
 platform::Routine KinefTrigger::AfterGear(platform::Ref<GameObject> gear) {
     co_await platform::Wait(1.5f);
     UIManager::ins->ShowPannelFromName("Game", "Faile");
+    KnifeSounds::Play(KnifeCue::Failed);
     // Hidden through the pool: a gear left hidden on the track would stay out of use for the rest
     // of the scene, one more dead object per failure.
     if (gear) ObjectPool::Return(*gear);
@@ -104,6 +108,7 @@ platform::Routine KinefTrigger::AfterGear(platform::Ref<GameObject> gear) {
 
 void KinefTrigger::HitBoard() {
     GameRoot::ins->SuccedVibrations();
+    KnifeSounds::Play(KnifeCue::Won);
     GameRoot::ins->CameraMove();
     ObjectPool::Reset();
     GameRoot::ins->setGameEnd();

@@ -2,11 +2,21 @@
 
 #include <algorithm>
 
+#include "knife/KnifeSounds.h"
+#include "knife/screens/GameUI.h"
+
 #include "platform/core/Time.h"
 
 namespace knife {
 
 void PresTime::OnKillBrick() {
+    const int tierBefore = GameUI::TierOf(fireFill).number;
+    Fill();
+    // The meter rises only here, so this is where the knife moves up a speed tier.
+    if (GameUI::TierOf(fireFill).number > tierBefore) KnifeSounds::Play(KnifeCue::Fever);
+}
+
+void PresTime::Fill() {
     ++numKills;
     if (numKills > killsToStarts && !accFire) {
         if (fire) return;

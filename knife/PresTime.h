@@ -26,6 +26,9 @@ public:
     float fireFill = 0;
     bool accFire = false;
     bool fire = false;
+
+private:
+    void Fill();
 };
 
 }  // namespace knife

@@ -1,5 +1,6 @@
 #include "knife/SplashEffects.h"
 
+#include "knife/KnifeSounds.h"
 #include "knife/LevelConfigure.h"
 #include "knife/ObjectPool.h"
 #include "knife/Splash.h"
@@ -18,6 +19,7 @@ void SplashEffects::playEffects(const std::string& _fruitName, const platform::V
 void SplashEffects::LoadEffects(const platform::Vector3& pos, const platform::Color& color) {
     platform::GameObject* obj = ObjectPool::GetEffect("FruitParticles", pos, parents.get());
     if (!obj) return;
+    KnifeSounds::Play(KnifeCue::Juice);
     obj->transform().position(pos);
     platform::Transform& t = obj->transform();
     for (int i = 0; i < t.childCount(); ++i) {

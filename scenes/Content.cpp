@@ -4,6 +4,7 @@
 #include "investigation/services/InvestigationSounds.h"
 #include "investigation/services/LevelArt.h"
 #include "investigation/services/StoryBooks.h"
+#include "knife/KnifeSoundRecipes.h"
 #include "platform/sdl/AudioFiles.h"
 #include "platform/sdl/SdlPngAtlases.h"
 #include "platform/sdl/SdlPngSprites.h"
@@ -24,6 +25,7 @@ void RegisterContent(const std::filesystem::path& resourcesRoot) {
     investigation::RegisterStoryTemplates(resourcesRoot);
     RegisterInvestigationTemplates();
     investigation::RegisterInvestigationSounds();
+    knife::RegisterKnifeSounds();
     // Sound files and atlas folders after every generated clip and atlas, so a file replaces the
     // generated asset at its path.
     platform::RegisterAudioFiles(resourcesRoot);

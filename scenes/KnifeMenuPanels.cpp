@@ -89,10 +89,15 @@ GameObject& BuildSetPanel(platform::Transform& parent) {
     AddText(CreateWidget(window.transform(), "Title", {kTop, {0, -110}, {700, 120}}), "SETTINGS", 80);
     settings.images = {Sprite("SetUI/voice_off"), Sprite("SetUI/voice_on"), Sprite("SetUI/vibration_off"),
                        Sprite("SetUI/vibration_on")};
-    settings.voice = &CreateButton(window.transform(), "VoiceButton", {{0.5f, 0.5f}, {0, 160}, {520, 160}},
+    // Each switch with its state in words at its right.
+    settings.voice = &CreateButton(window.transform(), "VoiceButton", {{0.5f, 0.5f}, {-70, 160}, {520, 160}},
                                    "SetUI/voice_on", "SOUND");
-    settings.vibration = &CreateButton(window.transform(), "VibrationButton", {{0.5f, 0.5f}, {0, -40}, {520, 160}},
+    settings.vibration = &CreateButton(window.transform(), "VibrationButton", {{0.5f, 0.5f}, {-70, -40}, {520, 160}},
                                        "SetUI/vibration_on", "VIBRATION");
+    settings.voiceState = &AddText(CreateWidget(settings.voice->transform(), "State", {{1, 0.5f}, {90, 0}, {150, 110}}),
+                                   knife::SetUI::kOn, 60);
+    settings.vibrationState = &AddText(
+        CreateWidget(settings.vibration->transform(), "State", {{1, 0.5f}, {90, 0}, {150, 110}}), knife::SetUI::kOn, 60);
     settings.exit = &CreateButton(window.transform(), "ExitButton", {{0.5f, 0.5f}, {0, -300}, {300, 120}}, "SetUI/back",
                                   "BACK", 48);
     return panel;

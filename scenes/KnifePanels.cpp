@@ -10,6 +10,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/KnifeArt.h"
+#include "scenes/KnifeAudio.h"
 #include "scenes/KnifeMenuPanels.h"
 #include "scenes/KnifeResultPanels.h"
 #include "scenes/KnifeWidgets.h"
@@ -62,6 +63,8 @@ void BuildKnifePanels() {
     BuildRewardPanel(parent, adButtons);
 
     BuildAdPacing(root).ads = adButtons;
+    // Last, so every button of the panels plays the click.
+    BuildKnifeAudio(root);
 
     platform::DontDestroyOnLoad(root);
     Built() = &root;

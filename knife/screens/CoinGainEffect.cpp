@@ -4,6 +4,7 @@
 #include <string>
 
 #include "knife/GameData.h"
+#include "knife/KnifeSounds.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -29,15 +30,16 @@ Vector3 BurstDirection(float a, float b) {
 void CoinGainEffect::SetEffect(int num, platform::RectTransform& rect) {
     Count = num;
     orignPos = &rect;
-    ShowEffect(num);
+    // Each coin rings as it lands; a gain with none in flight rings once as the count starts.
+    if (!ShowEffect(num)) KnifeSounds::Play(KnifeCue::Coin);
     ShowTextMove();
 }
 
-void CoinGainEffect::ShowEffect(int coinCount) {
-    if (coinCount < 2) return;
+bool CoinGainEffect::ShowEffect(int coinCount) {
+    if (coinCount < 2) return false;
     if (!coinTemplate || !coinIconPos) {
         platform::Debug::LogWarning("CoinGainEffect on '" + name() + "': no coin template or coin icon; no coins fly");
-        return;
+        return false;
     }
     const Vector3 from = orignPos->position();
     const Vector3 icon = coinIconPos->position();
@@ -57,9 +59,11 @@ void CoinGainEffect::ShowEffect(int coinCount) {
             .Append(platform::Tweens::Move(coin.transform(), ring, 0.5f))
             .Append(platform::Tweens::Move(coin.transform(), icon, home))
             .OnComplete([flying] {
+                KnifeSounds::Play(KnifeCue::Coin);
                 if (flying) platform::Destroy(*flying);
             });
     }
+    return true;
 }
 
 void CoinGainEffect::ShowTextMove() {

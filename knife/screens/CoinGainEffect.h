@@ -25,7 +25,8 @@ public:
     platform::Ref<platform::RectTransform> coinIconPos;
 
 private:
-    void ShowEffect(int coinCount);
+    // False when no coin flies.
+    bool ShowEffect(int coinCount);
     void ShowTextMove();
 
     int Count = 0;

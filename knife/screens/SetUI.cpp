@@ -1,6 +1,8 @@
 #include "knife/screens/SetUI.h"
 
+#include "knife/GameData.h"
 #include "knife/GameRoot.h"
+#include "knife/KnifeSounds.h"
 #include "knife/screens/UIManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
@@ -8,9 +10,21 @@
 namespace knife {
 
 namespace {
+
+// Bright green and dim grey: the word and its colour say the same.
+constexpr platform::Color kOnInk{0.3f, 0.85f, 0.4f, 1};
+constexpr platform::Color kOffInk{0.62f, 0.62f, 0.66f, 1};
+
 void ShowOn(platform::Button& button, const platform::SpritePtr& sprite) {
     if (auto* image = button.GetComponent<platform::Image>()) image->sprite(sprite);
 }
+
+void ShowWord(const platform::Ref<platform::Text>& text, bool on) {
+    if (!text) return;
+    text->text(on ? SetUI::kOn : SetUI::kOff);
+    text->color(on ? kOnInk : kOffInk);
+}
+
 }  // namespace
 
 void SetUI::Start() {
@@ -19,17 +33,33 @@ void SetUI::Start() {
     vibration->onClick.Add(this, &SetUI::setVibration);
 }
 
+void SetUI::OnEnable() {
+    _voice = GameData::getSoundOn();
+    ShowState();
+}
+
 void SetUI::ExitUI() { UIManager::ins->ShowPannelFromName(name(), "Main"); }
 
 void SetUI::setVoice() {
     _voice = !_voice;
-    ShowOn(*voice, images.at(_voice ? 1 : 0));
+    GameData::setSoundOn(_voice);
+    if (KnifeSounds* sounds = KnifeSounds::ins.get()) sounds->ApplySettings();
+    ShowState();
 }
 
 void SetUI::setVibration() {
-    GameRoot& root = *GameRoot::ins;
-    root.snake = !root.snake;
-    ShowOn(*vibration, images.at(root.snake ? 3 : 2));
+    const bool on = !GameData::getVibrationOn();
+    GameData::setVibrationOn(on);
+    if (GameRoot* root = GameRoot::ins.get()) root->snake = on;
+    ShowState();
+}
+
+void SetUI::ShowState() {
+    const bool shake = GameData::getVibrationOn();
+    if (voice) ShowOn(*voice, images.at(_voice ? 1 : 0));
+    if (vibration) ShowOn(*vibration, images.at(shake ? 3 : 2));
+    ShowWord(voiceState, _voice);
+    ShowWord(vibrationState, shake);
 }
 
 }  // namespace knife

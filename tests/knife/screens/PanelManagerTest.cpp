@@ -207,8 +207,8 @@ TEST_F(PanelScene, AReloadedSceneKeepsTheOneManagerAndItsPanels) {
             managers += obj->GetComponent<UIManager>() ? 1 : 0;
     }
     EXPECT_EQ(managers, 1);
-    // The new controller has haptics on; the settings panel still shows its last tap.
-    EXPECT_TRUE(root().snake);
+    // The switch is stored: the new controller keeps haptics off, as the settings panel shows.
+    EXPECT_FALSE(root().snake);
     EXPECT_EQ(SpriteOf("Set/Window/VibrationButton"), "vibration_off");
     EXPECT_EQ(ActivePanels(), std::vector<std::string>{"Set"});
 }
