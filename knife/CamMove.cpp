@@ -1,5 +1,7 @@
 #include "knife/CamMove.h"
 
+#include <algorithm>
+
 #include "knife/Effcts.h"
 #include "knife/EffectGold.h"
 #include "knife/GameData.h"
@@ -8,8 +10,6 @@
 #include "platform/tween/Tweens.h"
 
 namespace knife {
-
-void CamMove::Start() { x = -3.89f; }
 
 void CamMove::PlayEffect() {
     move = true;
@@ -24,12 +24,24 @@ void CamMove::PlayEffect() {
 
 void CamMove::FixedUpdate() {
     if (!move || tween.IsActive()) return;
-    tween = platform::Tweens::LocalMoveX(transform(), x, 2.0f).SetEase(platform::Ease::Linear).OnComplete([this] {
-        Complete();
-    });
+    startPosition = transform().localPosition();
+    if (transform().childCount() > 0) startAim = transform().GetChild(0).rotation();
+    tween = platform::Tweens::LocalMove(transform(), endPosition, kMoveSeconds)
+                .SetEase(platform::Ease::Linear)
+                .OnComplete([this] { Complete(); });
+}
+
+void CamMove::LateUpdate() {
+    if (!move || !tween.IsActive() || !lookAt || transform().childCount() == 0) return;
+    const float span = glm::length(endPosition - startPosition);
+    const float done = span > 0 ? glm::length(transform().localPosition() - startPosition) / span : 1.0f;
+    platform::Transform& camera = transform().GetChild(0);
+    camera.LookAt(lookAt->position());
+    camera.rotation(platform::Quat::Slerp(startAim, camera.rotation(), std::clamp(done, 0.0f, 1.0f)));
 }
 
 void CamMove::Complete() {
+    if (lookAt && transform().childCount() > 0) transform().GetChild(0).LookAt(lookAt->position());
     if (effects) effects->playEffect();
     move = false;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/tween/Tween.h"
 
@@ -11,8 +12,9 @@ class Effcts;
 
 class CamMove : public platform::ComponentOf<CamMove> {
 public:
-    void Start() override;
     void FixedUpdate() override;
+    // While the move runs, the camera turns toward `lookAt` as it goes.
+    void LateUpdate() override;
 
     // Starts the finish sequence: the celebration for the level kind, then the move.
     void PlayEffect();
@@ -22,11 +24,18 @@ public:
 
     platform::Ref<platform::Transform> fruitsPosition;
     platform::Ref<Effcts> effects;
+    // Where the move takes this object, in its parent's space, over kMoveSeconds.
+    platform::Vector3 endPosition{-3.89f, 0, 0};
+    // What the camera (this object's first child) faces at the end of the move; none keeps its aim.
+    platform::Ref<platform::Transform> lookAt;
+
+    static constexpr float kMoveSeconds = 2.0f;
 
 private:
-    float x = -3.89f;
     bool move = false;
     platform::Tween tween;
+    platform::Vector3 startPosition{0, 0, 0};
+    platform::Quaternion startAim = platform::Quat::Identity();
 };
 
 }  // namespace knife

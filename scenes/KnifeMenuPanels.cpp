@@ -35,14 +35,16 @@ platform::SpritePtr Sprite(const std::string& path) { return platform::Resources
 // One target: a slot whose "fruit_fill" ring grows around the "fruit" icon.
 platform::Image& BuildTarget(platform::Transform& row, int index) {
     GameObject& slot = CreateWidget(row, "Target_" + std::to_string(index),
-                                    {kTop, {-220.0f + 220.0f * static_cast<float>(index - 1), -480}, {150, 150}});
+                                    {kTop, {-220.0f + 220.0f * static_cast<float>(index - 1), -380}, {130, 130}});
+    // The row stays above the horizon line, where the finish board's checkered band rides on its
+    // whole approach.
     AddImage(slot, "GameUI/slot", Color::White(), false);
     auto& fill = AddImage(CreateStretched(slot.transform(), "fruit_fill"), "GameUI/ring", kGold, false);
     fill.type = platform::Image::Type::Filled;
     fill.fillMethod = platform::Image::FillMethod::Radial360;
     fill.fillOrigin = platform::Image::Top360;
     fill.fillAmount(0);
-    return AddImage(CreateWidget(slot.transform(), "fruit", {{0.5f, 0.5f}, {0, 0}, {96, 96}}), "GameUI/Fruit/fruit_1",
+    return AddImage(CreateWidget(slot.transform(), "fruit", {{0.5f, 0.5f}, {0, 0}, {84, 84}}), "GameUI/Fruit/fruit_1",
                     Color::White(), false);
 }
 
@@ -106,10 +108,10 @@ GameObject& BuildSetPanel(platform::Transform& parent) {
 GameObject& BuildGamePanel(platform::Transform& parent) {
     GameObject& panel = CreatePanel(parent, "Game", false);
     auto& hud = panel.AddComponent<knife::GameUI>();
-    hud.level = &AddText(CreateWidget(panel.transform(), "LevelText", {kTop, {0, -110}, {600, 90}}), "Level1", 64);
-    hud.score = &AddText(CreateWidget(panel.transform(), "ScoreText", {kTop, {0, -210}, {600, 120}}), "0", 96);
+    hud.level = &AddText(CreateWidget(panel.transform(), "LevelText", {kTop, {0, -70}, {600, 90}}), "Level1", 60);
+    hud.score = &AddText(CreateWidget(panel.transform(), "ScoreText", {kTop, {0, -165}, {600, 110}}), "0", 90);
 
-    GameObject& bar = CreateWidget(panel.transform(), "FeverBar", {kTop, {-50, -340}, {640, 48}});
+    GameObject& bar = CreateWidget(panel.transform(), "FeverBar", {kTop, {-50, -265}, {640, 44}});
     AddImage(bar, "GameUI/barBg", Color::White(), false);
     auto& fill = AddImage(CreateStretched(bar.transform(), "TipProgress"), "GameUI/bar", Color::White(), false);
     fill.type = platform::Image::Type::Filled;
@@ -117,7 +119,7 @@ GameObject& BuildGamePanel(platform::Transform& parent) {
     fill.fillOrigin = platform::Image::Left;
     fill.fillAmount(0);
     hud.tipProgress = &fill;
-    hud.numTip = &AddImage(CreateWidget(panel.transform(), "NumTip", {kTop, {330, -340}, {80, 80}}), "GameUI/Num/0",
+    hud.numTip = &AddImage(CreateWidget(panel.transform(), "NumTip", {kTop, {330, -265}, {76, 76}}), "GameUI/Num/0",
                            Color::White(), false);
 
     for (int i = 0; i < 3; ++i) hud.fruitImages[i] = &BuildTarget(panel.transform(), i + 1);

@@ -117,10 +117,11 @@ GameObject& BuildBowlBurst(platform::Transform& rig) {
     return burst;
 }
 
-// The celebrations wait beside the track where the finish move takes the camera.
+// The celebrations wait at the finish, between the board and the camera's end place.
 knife::Effcts& BuildCelebrations(platform::Transform& rig) {
     GameObject& root = GameObject::Create("Celebration", rig);
-    root.transform().localPosition({-3.89f, 0, -3.5f});
+    // In front of the finish board, where the move's camera looks.
+    root.transform().localPosition({0, 0, 1.0f});
     auto& effcts = root.AddComponent<knife::Effcts>();
 
     GameObject& fruitObj = GameObject::Create("FruitEffects", root.transform());
@@ -191,6 +192,12 @@ void BuildKnifeScene(platform::Scene& /*scene*/) {
     // player has to read at speed, and the blur doubles the cost of drawing a frame.
     camObj.AddComponent<knife::ScreenCut>();
     camMove.effects = &BuildCelebrations(rigObj.transform());
+    // The move swings the camera back, up and to the left of the finish, turning it to the board
+    // (which stops just ahead of the knife) with the celebration before it.
+    camMove.endPosition = {-2.2f, 0.8f, 2.4f};
+    GameObject& finishView = GameObject::Create("FinishView", rigObj.transform());
+    finishView.transform().localPosition({0, 1.1f, -0.2f});
+    camMove.lookAt = &finishView.transform();
 
     GameObject& burst = BuildBowlBurst(rigObj.transform());
     knife::Kinef& kinef = BuildKnife(rigObj.transform(), burst);

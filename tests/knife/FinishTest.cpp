@@ -2,11 +2,14 @@
 // stored and the scene reloaded.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "knife/CamMove.h"
 #include "knife/EffectGold.h"
 #include "knife/FruitEffects.h"
 #include "knife/GameData.h"
 #include "platform/core/Time.h"
+#include "platform/render/Camera.h"
 #include "platform/tween/Tweens.h"
 #include "tests/knife/KnifeWorldFixture.h"
 
@@ -29,6 +32,41 @@ protected:
         return platform::Time::time();
     }
     CamMove& Mover() { return *root().camc; }
+    // The camera at the end of the move shows the whole board that stopped the knife, and the
+    // celebration in front of it, inside the portrait picture.
+    void ExpectTheBoardFramed() {
+        platform::Camera* camera = platform::Camera::main();
+        ASSERT_NE(camera, nullptr);
+        GameObject* board = nullptr;
+        platform::Transform& fruits = FruitsParent();
+        for (int i = 0; i < fruits.childCount(); ++i) {
+            GameObject& o = fruits.GetChild(i).gameObject();
+            if (o.name() == "Board(Clone)" && o.activeSelf()) board = &o;
+        }
+        ASSERT_NE(board, nullptr) << "the board stays where the knife met it";
+        const platform::Vector3 at = board->transform().position();
+        const float aspect = 9.0f / 16.0f;
+        for (const platform::Vector3& corner : {platform::Vector3{-1.6f, 0, 0}, platform::Vector3{1.6f, 0, 0},
+                                                platform::Vector3{-1.6f, 2.4f, 0}, platform::Vector3{1.6f, 2.4f, 0}}) {
+            const platform::Vector3 v = camera->WorldToViewportPoint(at + corner, aspect);
+            EXPECT_GT(v.z, 0) << "in front of the camera";
+            EXPECT_GT(v.x, 0.02f) << corner.x << "," << corner.y;
+            EXPECT_LT(v.x, 0.98f) << corner.x << "," << corner.y;
+            EXPECT_GT(v.y, 0.02f) << corner.x << "," << corner.y;
+            EXPECT_LT(v.y, 0.98f) << corner.x << "," << corner.y;
+        }
+        // Large enough to read: the board spans a good part of the picture's width.
+        const float left = camera->WorldToViewportPoint(at + platform::Vector3{-1.6f, 1.2f, 0}, aspect).x;
+        const float right = camera->WorldToViewportPoint(at + platform::Vector3{1.6f, 1.2f, 0}, aspect).x;
+        EXPECT_GT(std::fabs(right - left), 0.4f);
+        const platform::Vector3 party =
+            camera->WorldToViewportPoint(Celebration("FruitEffects").transform().position(), aspect);
+        EXPECT_GT(party.z, 0);
+        EXPECT_GT(party.x, 0.0f);
+        EXPECT_LT(party.x, 1.0f);
+        EXPECT_GT(party.y, 0.0f);
+        EXPECT_LT(party.y, 1.0f);
+    }
     GameObject& Celebration(const char* name) {
         return GameObject::Find("CameraRig")->transform().Find(std::string("Celebration/") + name)->gameObject();
     }
@@ -46,9 +84,9 @@ TEST_F(FinishTest, AFruitLevelIsWonFourSecondsAfterTheBoard) {
     EXPECT_TRUE(fruitShow.activeSelf());
     EXPECT_FALSE(Celebration("EffectGold").activeSelf());
 
-    platform::Transform& camera = Mover().transform();
     h.RunFor(2.1f);
-    EXPECT_NEAR(camera.localPosition().x, -3.89f, 1e-4) << "the camera has moved to the celebration";
+    EXPECT_FALSE(Mover().Moving());
+    ExpectTheBoardFramed();
     ASSERT_NE(fruitShow.transform().Find("Confetti"), nullptr);
     GameObject& particles = fruitShow.transform().Find("Confetti")->gameObject();
     EXPECT_FALSE(particles.activeSelf());
