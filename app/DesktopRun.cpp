@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/AppSession.h"
+#include "app/RecordedRun.h"
 #include "app/AutoplayBot.h"
 #include "app/InvestigationBot.h"
 #include "platform/core/Debug.h"
@@ -88,8 +89,13 @@ int RunDesktop(const AppOptions& options) {
         return 2;
     }
     platform::SdlHaptics haptics;
+    // With --record the store is read as it starts, before the session opens it.
+    std::optional<InputRecording> recordHeader;
+    if (!options.record.empty()) recordHeader = RecordedRun::Header(options, "window", RecordedRun::WallClockNow());
     AppSession session(options, haptics);
     platform::Engine& engine = session.engine();
+    std::optional<RecordedRun> recorded;
+    if (recordHeader) recorded.emplace(engine, *recordHeader);
     platform::SdlRenderer renderer(window);
     renderer.InstallScreenCapture();
     platform::SdlAudio audio;
@@ -103,6 +109,15 @@ int RunDesktop(const AppOptions& options) {
         const platform::Letterbox area = window.gameArea();
         return overlay.HandlePress(platform::AdMediationSdk::Current(), at, area.width, area.height);
     };
+    if (recorded) {
+        // An ad closed on the overlay goes into the recording beside the input.
+        events.interceptPress = [&recorded, press = std::move(events.interceptPress)](platform::Vector2 at) {
+            const bool running = platform::AdMediationSdk::Current().Running().has_value();
+            const bool taken = press(at);
+            if (running && !platform::AdMediationSdk::Current().Running()) recorded->recorder().AdClosed();
+            return taken;
+        };
+    }
     events.onKey = [&](const std::string& key) {
         if (key != "f1") return;
         scenes::SwitchGame();
@@ -134,9 +149,13 @@ int RunDesktop(const AppOptions& options) {
         if (wasPaused) {
             wasPaused = false;
             elapsed = session.FrameMicros();
+            // The time away, as the clock of a recorded run does not see it by itself.
+            if (recorded) recorded->JumpClock(RecordedRun::WallClockNow());
         }
         bots.BeforeFrame();
+        if (recorded) recorded->BeforeFrame(elapsed);
         engine.Tick(elapsed);
+        if (recorded) recorded->AfterFrame();
         bots.AfterFrame();
         audio.Update();
         renderer.DrawFrame();
@@ -150,6 +169,12 @@ int RunDesktop(const AppOptions& options) {
     }
     if (bots.enabled()) {
         bots.Report(std::chrono::duration<float>(Clock::now() - started).count());
+    }
+    if (recorded) {
+        const std::string line = recorded->Finish();
+        recorded->Save(options.record);
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
     }
     return 0;
 }

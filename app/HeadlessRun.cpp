@@ -3,6 +3,7 @@
 #include "app/AppSession.h"
 #include "app/AutoplayBot.h"
 #include "app/InvestigationBot.h"
+#include "app/MonkeyRun.h"
 #include "platform/core/Debug.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlWindow.h"
@@ -30,6 +31,7 @@ bool WriteScreenshot(const std::string& path) {
 }  // namespace
 
 int RunHeadless(const AppOptions& options) {
+    if (MonkeyRun::Wanted(options)) return MonkeyRun::Run(options);
     // Pulses stay in the recorder (a bounded history and counts); one summary line at the end.
     platform::RecordingHaptics haptics;
     AppSession session(options, haptics);

@@ -7,6 +7,7 @@
 #include "app/AppOptions.h"
 #include "app/DesktopRun.h"
 #include "app/HeadlessRun.h"
+#include "app/MonkeyRun.h"
 #include "app/PathOptions.h"
 #include "app/ScreenTour.h"
 #include "app/StoryCheck.h"
@@ -27,6 +28,9 @@ int main(int argc, char** argv) {
     if (!options.writeAssets.empty()) return app::WriteGeneratedAssets(resources.folder, options.writeAssets);
     const bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
     if (!hasDisplay) options.headless = true;
+    // The monkey and the replay run headless wherever they are started.
+    if (options.monkey || !options.replay.empty()) options.headless = true;
+    if (!app::MonkeyRun::OptionsFit(options, std::cerr)) return 2;
     if (options.dataDir.empty()) options.dataDir = platform::DefaultDataFolder("fingertip").string();
     if (!platform::EnsureFolder(options.dataDir)) return 1;
     if (!options.tour.empty()) return app::RunScreenTour(options, options.tour);

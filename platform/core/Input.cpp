@@ -48,6 +48,7 @@ bool Input::GetKeyUp(const std::string& key) { return S().keysUp.count(key) > 0;
 
 void Input::SetPointer(bool down, Vector2 position) {
     InputState& s = S();
+    if (s.pointerFed) s.pointerFed(down, position);
     s.pointer = position;
     if (down && !s.pointerDown) s.pressedSinceLastFrame = true;
     if (!down && s.pointerDown) s.releasedSinceLastFrame = true;
@@ -56,6 +57,7 @@ void Input::SetPointer(bool down, Vector2 position) {
 
 void Input::SetKey(const std::string& key, bool down) {
     InputState& s = S();
+    if (s.keyFed) s.keyFed(key, down);
     bool was = s.keys.count(key) > 0;
     if (down && !was) {
         s.keys.insert(key);

@@ -1,6 +1,7 @@
 // Pointer (mouse or one finger) and key queries; the back end or the test harness feeds the state.
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -55,6 +56,10 @@ struct InputState {
     std::set<std::string> pendingUp;
     int screenWidth = 1080;
     int screenHeight = 1920;
+    // Told every SetPointer and SetKey call as it is fed, before it takes effect (input recording);
+    // empty when nobody listens.
+    std::function<void(bool down, Vector2 at)> pointerFed;
+    std::function<void(const std::string& key, bool down)> keyFed;
 
     // Turns what was fed since the last frame into this frame's edges.
     void BeginFrame();

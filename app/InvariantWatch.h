@@ -1,0 +1,66 @@
+// InvariantWatch: what must hold after every frame of a random or replayed run — coins and lives
+// never negative, lives above their maximum only through a reward, live objects bounded, no
+// exception logged — and the breaches seen, each with its frame.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/core/Debug.h"
+
+namespace platform {
+class Engine;
+}
+
+namespace app {
+
+class InvariantWatch {
+public:
+    struct Breach {
+        int64_t frame = 0;
+        std::string what;
+    };
+
+    // Half-hour monkey runs peak near 750 live objects (a knife level with its fruit, slices and
+    // celebration; the investigation game stays lower): the bound leaves room for a busier screen
+    // and still catches a leak of a few objects a frame within a minute of play.
+    static constexpr size_t kMaxLiveObjects = 5000;
+    // Breaches kept with their text; later ones are only counted.
+    static constexpr size_t kKeptBreaches = 8;
+
+    // Watches the log from now on (lines still reach the sink in place before).
+    InvariantWatch();
+    ~InvariantWatch();
+    InvariantWatch(const InvariantWatch&) = delete;
+    InvariantWatch& operator=(const InvariantWatch&) = delete;
+
+    // Checks the world after frame `frame` ran (frames counted from 0).
+    void AfterFrame(platform::Engine& engine, int64_t frame);
+
+    // Each breach counts once when it starts (a balance that stays negative is one breach); every
+    // exception line is one.
+    int broken() const { return broken_; }
+    const std::vector<Breach>& breaches() const { return breaches_; }
+    size_t mostLiveObjects() const { return mostLiveObjects_; }
+
+private:
+    enum Check { KnifeCoins, Coins, Lives, LivesAbove, LiveObjects, CheckCount };
+    void Judge(Check check, bool holds, int64_t frame, const std::string& what);
+    void Note(int64_t frame, std::string what);
+
+    platform::Debug::Sink previous_;
+    // Lines may come from the store's writer thread too.
+    std::mutex exceptionsMutex_;
+    std::vector<std::string> exceptions_;
+    bool failing_[CheckCount] = {};
+    int broken_ = 0;
+    std::vector<Breach> breaches_;
+    size_t mostLiveObjects_ = 0;
+    int lastLives_ = -1;
+    int lastRewards_ = 0;
+};
+
+}  // namespace app
