@@ -312,6 +312,32 @@ LookMesh KnifeMeshes::Bowl(const BowlLook& look, int kind, float radius, float h
     return t.Fit();
 }
 
+LookMesh KnifeMeshes::Strips(Vector3 size, int pieces) {
+    pieces = std::max(pieces, 1);
+    const Vector3 h = size * 0.5f;
+    Tris t;
+    for (int i = 0; i < pieces; ++i) {
+        const float z0 = -h.z + size.z * static_cast<float>(i) / static_cast<float>(pieces);
+        const float z1 = -h.z + size.z * static_cast<float>(i + 1) / static_cast<float>(pieces);
+        const Color c = Color::White();
+        t.Quad({-h.x, h.y, z0}, {h.x, h.y, z0}, {h.x, h.y, z1}, {-h.x, h.y, z1}, c, {0, 1, 0});
+        t.Quad({-h.x, -h.y, z0}, {h.x, -h.y, z0}, {h.x, -h.y, z1}, {-h.x, -h.y, z1}, c, {0, -1, 0});
+        t.Quad({-h.x, -h.y, z0}, {-h.x, h.y, z0}, {-h.x, h.y, z1}, {-h.x, -h.y, z1}, c, {-1, 0, 0});
+        t.Quad({h.x, -h.y, z0}, {h.x, h.y, z0}, {h.x, h.y, z1}, {h.x, -h.y, z1}, c, {1, 0, 0});
+    }
+    t.Quad({-h.x, -h.y, h.z}, {h.x, -h.y, h.z}, {h.x, h.y, h.z}, {-h.x, h.y, h.z}, Color::White(), {0, 0, 1});
+    t.Quad({-h.x, -h.y, -h.z}, {h.x, -h.y, -h.z}, {h.x, h.y, -h.z}, {-h.x, h.y, -h.z}, Color::White(), {0, 0, -1});
+    return t.Fit();
+}
+
+void KnifeMeshes::DressRoad(platform::GameObject& segment, platform::GameObject& groove) {
+    for (platform::GameObject* g : {&segment, &groove}) {
+        if (auto* r = g->GetComponent<platform::MeshRenderer>()) {
+            r->meshData = Strips(r->size, static_cast<int>(std::ceil(r->size.z))).data;
+        }
+    }
+}
+
 platform::GameObject& KnifeMeshes::Attach(platform::Transform& parent, const std::string& name, const LookMesh& mesh,
                                           Color tint) {
     platform::GameObject& g = platform::GameObject::Create(name, parent);

@@ -39,6 +39,12 @@ public:
     // A bowl standing on y 0, soup inside, filling a box of 2 radius x height x 2 radius.
     static LookMesh Bowl(const BowlLook& look, int kind, float radius, float height);
 
+    // A box of `size` cut into `pieces` along z, in the renderer's colour: a long road drawn in
+    // short pieces sorts right against what stands on it.
+    static LookMesh Strips(platform::Vector3 size, int pieces);
+    // The road segment and its groove drawn in pieces one unit long, their colours kept.
+    static void DressRoad(platform::GameObject& segment, platform::GameObject& groove);
+
     // A child of parent drawing `mesh` in `tint` (white keeps the mesh's own colours).
     static platform::GameObject& Attach(platform::Transform& parent, const std::string& name, const LookMesh& mesh,
                                         platform::Color tint = platform::Color::White());

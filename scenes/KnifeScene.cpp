@@ -29,6 +29,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/services/HapticFeedback.h"
 #include "scenes/KnifePanels.h"
+#include "scenes/KnifeMeshes.h"
 #include "scenes/KnifeTemplates.h"
 #include "scenes/SceneShapes.h"
 
@@ -65,8 +66,9 @@ knife::RoadManager& BuildRoad(platform::Transform& path1, platform::Transform& p
         auto& mesh = seg.AddComponent<platform::MeshRenderer>();
         mesh.size = {3.4f, 0.1f, kRoadLength};
         mesh.color = {0.76f, 0.6f, 0.42f, 1};
-        Shape(seg.transform(), "Groove", MeshShape::Box, {0.08f, 0.02f, kRoadLength}, {0.6f, 0.46f, 0.3f, 1},
-              {0, 0.05f, 0});
+        GameObject& groove = Shape(seg.transform(), "Groove", MeshShape::Box, {0.08f, 0.02f, kRoadLength},
+                                   {0.6f, 0.46f, 0.3f, 1}, {0, 0.05f, 0});
+        KnifeMeshes::DressRoad(seg, groove);
         road.roads[i] = &seg;
     }
     return road;
