@@ -12,6 +12,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/services/AdMediationSdk.h"
+#include "platform/sdl/SdlAdOverlay.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlWindow.h"
 #include "scenes/GameSwitch.h"
@@ -23,12 +24,24 @@ using platform::GameObject;
 
 bool PanelShown(const char* name) { return ShownPanel(name) != nullptr; }
 
+// The HUD's first-run hint is up (it goes at the player's first cut).
+bool HintShown() {
+    GameObject* manager = GameObject::Find("UIManager");
+    platform::Transform* hint = manager ? manager->transform().Find("Game/FirstRunHint") : nullptr;
+    return hint && hint->gameObject().activeInHierarchy();
+}
+
 bool NoAd() { return !platform::AdMediationSdk::Current().Running(); }
 
 // The screen centre of a button that takes taps, by its path under the panel manager.
 bool ButtonCentre(const std::string& path, platform::Vector2& at) {
     GameObject* manager = GameObject::Find("UIManager");
     return manager && TappableButton(*manager, path, at);
+}
+
+bool TappableButtonShown(const std::string& path) {
+    platform::Vector2 at;
+    return ButtonCentre(path, at);
 }
 
 struct Step {
@@ -51,6 +64,13 @@ int RunScreenTour(const AppOptions& options, const std::string& folder) {
         return 1;
     }
     platform::SdlRenderer renderer(window);
+    // The simulated ad is drawn over the game as the window draws it, so a picture taken while one
+    // runs shows what a player sees.
+    platform::SdlAdOverlay adOverlay;
+    renderer.overlay = [&](platform::SdlRenderer& r) {
+        const platform::Letterbox& area = r.gameArea();
+        r.DrawUI(adOverlay.Build(platform::AdMediationSdk::Current(), area.width, area.height));
+    };
     AutoplayBot bot;
     bot.enabled = false;
     int written = 0;
@@ -69,12 +89,25 @@ int RunScreenTour(const AppOptions& options, const std::string& folder) {
         {"album", [] { return PanelShown("Main"); }, 0.3f, [&] { tap("Main/FruitButton"); }},
         {"album", [] { return PanelShown("FruitShop"); }, 0.8f, [&] { shot("album"); tap("FruitShop/ExitButton"); }},
         {"run", [] { return PanelShown("Main"); }, 0.3f, [&] { bot.enabled = true; }},
+        // A fresh store: the first run shows the hint until the first cut.
+        {"knife-hint", [] { return PanelShown("Game"); }, 0.2f, [&] {
+             if (HintShown()) shot("knife-hint");
+         }},
         {"run", [&] { return bot.playing(); }, 5.0f, [&] { shot("run"); }},
-        {"success", [] { return PanelShown("Succeed"); }, 1.2f, [&] { shot("success"); }},
+        {"success", [] { return PanelShown("Succeed"); }, 1.2f, [&] {
+             shot("success");
+             shot("knife-success");
+         }},
+        // Collecting on a first win asks for an interstitial; the window draws it as a player sees it.
+        {"knife-ad", [] { return !NoAd() || PanelShown("Reward"); }, 0.8f, [&] {
+             if (!NoAd()) shot("knife-ad");
+         }},
         {"reward", [] { return PanelShown("Reward"); }, 1.0f, [&] { shot("reward"); bot.careless = true; }},
-        {"failure", [] { return PanelShown("Faile"); }, 2.6f,
+        {"failure", [] { return PanelShown("Faile"); }, 0.0f, [&] { bot.enabled = false; }},
+        {"failure", [] { return TappableButtonShown("Faile/AdsObject/RewardButton"); }, 0.4f,
          [&] {
              shot("failure");
+             shot("knife-failure");
              scenes::OpenGame(scenes::Game::Investigation);
          }},
     };
