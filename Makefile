@@ -6,7 +6,7 @@ BUILD ?= build
 TEST_BUILD ?= build-asan
 PACKAGES = cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libvorbis-dev \
            fonts-dejavu-core libpugixml-dev libglm-dev nlohmann-json3-dev libcli11-dev \
-           libgtest-dev libgmock-dev googletest libbenchmark-dev zlib1g-dev
+           libgtest-dev libgmock-dev googletest libbenchmark-dev zlib1g-dev gnuplot-nox
 
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60

@@ -169,6 +169,10 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, int& exitCode, const std
     cli.add_option("--out", o.out, "folder for the simulation report");
     cli.add_option("--set", o.sets, "NAME=VALUE: override a tuning constant of the simulation (repeatable)")
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    cli.add_option("--jobs", o.jobs, "simulation workers, each running one player at a time (default: one per core)")
+        ->check(CLI::Range(1, 1024));
+    // Hidden: a simulation worker's process plays this one player.
+    cli.add_option("--sim-player", o.simPlayer)->check(CLI::Range(0, 100000))->group("");
     cli.add_option_function<std::string>(
            "--window",
            [&o](const std::string& text) {

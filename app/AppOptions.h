@@ -43,6 +43,9 @@ struct AppOptions {
     double hours = 2;
     std::string out;
     std::vector<std::string> sets;
+    // Simulation workers (0: one per core), and the one player a worker's process plays (-1: none).
+    int jobs = 0;
+    int simPlayer = -1;
     // --window WxH: the desktop window's size at start (the game keeps its portrait shape inside it).
     int windowWidth = 540;
     int windowHeight = 960;

@@ -2,11 +2,13 @@
 
 #include "app/ScreenReading.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "knife/GameData.h"
 #include "knife/GameRoot.h"
+#include "knife/KnifeTuning.h"
 #include "knife/Player.h"
 #include "knife/screens/KnivesUI.h"
 #include "platform/core/Engine.h"
@@ -32,7 +34,6 @@ constexpr float kMargin = 0.5f;
 // A screen with no button to press for this long gets its run started through the controller's
 // play entry (scenes without panels).
 constexpr float kSecondsBeforeGivingUp = 20.0f;
-constexpr int kRouletteCost = 500;
 
 }  // namespace
 
@@ -55,12 +56,17 @@ bool AutoplayBot::ChooseTap(platform::Vector2& at) {
     const int coins = knife::GameData::getCurrentMoney();
     if (GameObject* faile = ShownPanel("Faile")) {
         // Revive when a video is offered, otherwise decline.
-        if (TappableButton(*faile, "AdsObject/RewardButton", at)) return ++stats_.revives, true;
-        return TappableButton(*faile, "ThanksButton", at) || TappableButton(*faile, "ExitButton", at);
+        if (!declineVideo_ && TappableButton(*faile, "AdsObject/RewardButton", at)) return ++stats_.revives, true;
+        const bool declined = TappableButton(*faile, "ThanksButton", at) || TappableButton(*faile, "ExitButton", at);
+        if (declined && declineVideo_) ++stats_.revivesDeclined;
+        if (declined) declineVideo_ = false;
+        return declined;
     }
     if (GameObject* succeed = ShownPanel("Succeed")) {
         if (!TappableButton(*succeed, "ContinueButton", at)) return false;
-        stats_.paid += ShownNumber(*succeed, "MoneyBg/RandomeMoney");
+        const int won = ShownNumber(*succeed, "MoneyBg/RandomeMoney");
+        stats_.paid += won;
+        stats_.paidWins += won;
         return true;
     }
     if (GameObject* reward = ShownPanel("Reward")) {
@@ -80,8 +86,9 @@ bool AutoplayBot::ChooseTap(platform::Vector2& at) {
         auto* ui = shop->GetComponent<knife::KnivesUI>();
         const bool spinning = ui && !ui->IsIdle();
         if (spinning) return false;
-        if (!spunThisVisit_ && coins >= kRouletteCost && TappableButton(*shop, "UnlockButton", at)) {
+        if (!spunThisVisit_ && coins >= knife::KnifeTuning::Current().roulettePrice && TappableButton(*shop, "UnlockButton", at)) {
             spunThisVisit_ = true;
+            ++stats_.roulettes;
             // What the roulette takes is counted from the balance, not from the tap.
             spinFrom_ = coins;
             return true;
@@ -90,7 +97,7 @@ bool AutoplayBot::ChooseTap(platform::Vector2& at) {
     }
     if (GameObject* menu = ShownPanel("Main")) {
         // A roulette once the balance allows one, then play.
-        if (coins >= kRouletteCost && coins != shopVisitedAt_ && TappableButton(*menu, "KnivesButton", at)) {
+        if (coins >= knife::KnifeTuning::Current().roulettePrice && coins != shopVisitedAt_ && TappableButton(*menu, "KnivesButton", at)) {
             shopVisitedAt_ = coins;
             spunThisVisit_ = false;
             return true;
@@ -105,7 +112,9 @@ void AutoplayBot::CollectOpenedBox() {
     if (GameObject* reward = ShownPanel("Reward")) {
         platform::Transform* cover = reward->transform().Find(openingBox_ + "/Cover");
         if (cover && !cover->gameObject().activeInHierarchy()) {
-            stats_.paid += ShownNumber(*reward, openingBox_ + "/MoneyBadge/Amount");
+            const int held = ShownNumber(*reward, openingBox_ + "/MoneyBadge/Amount");
+            stats_.paid += held;
+            stats_.paidBoxes += held;
             openingBox_.clear();
         }
     } else {
@@ -142,6 +151,9 @@ void AutoplayBot::OnRunStarted() {
     ++stats_.runs;
     levelAtStart_ = knife::GameData::getCurrentLevel();
     phase_ = Phase::Playing;
+    ++stats_.byLevel[levelAtStart_].runs;
+    seen_.clear();
+    gearSeen_ = ignoringGear_ = false;
 }
 
 void AutoplayBot::BeforeFrame() {
@@ -194,11 +206,22 @@ void AutoplayBot::BeforeFrame() {
                         phase_ = Phase::Finishing;
                     } else {
                         ++stats_.failed;
+                        Stats::LevelRuns& at = stats_.byLevel[levelAtStart_];
+                        ++at.failed;
+                        if (ignoringGear_) ++at.greedy;
+                        declineVideo_ = skill.adWillingness < 1 && !Chance(skill.adWillingness);
                         phase_ = Phase::Waiting;
                         waitUntil_ = now + restartDelay;
                     }
                 } else {
-                    down = careless || !GearAhead(knife);
+                    const bool ahead = GearAhead(knife);
+                    if (ahead && !gearSeen_) {
+                        ignoringGear_ = skill.holdDiscipline < 1 && !Chance(skill.holdDiscipline);
+                        if (ignoringGear_) ++stats_.gearsIgnored;
+                    }
+                    if (!ahead) ignoringGear_ = false;
+                    gearSeen_ = ahead;
+                    down = Reacted(careless || !ahead || ignoringGear_);
                 }
                 break;
             case Phase::Finishing:
@@ -209,6 +232,26 @@ void AutoplayBot::BeforeFrame() {
     if (down != fingerDown_ || down) platform::Input::SetPointer(down, down ? kFinger : finger_);
     if (down) finger_ = kFinger;
     fingerDown_ = down;
+}
+
+bool AutoplayBot::Chance(float p) {
+    if (!seeded_) {
+        random_.seed(skill.seed);
+        seeded_ = true;
+    }
+    return std::uniform_real_distribution<float>(0, 1)(random_) < p;
+}
+
+// The finger does now what the player decided reactionDelay ago.
+bool AutoplayBot::Reacted(bool down) {
+    if (skill.reactionDelay <= 0) return down;
+    const float dt = platform::Time::deltaTime();
+    const size_t frames = dt > 0 ? static_cast<size_t>(std::lround(skill.reactionDelay / dt)) : 0;
+    seen_.push_back(down);
+    if (seen_.size() <= frames) return true;
+    const bool acted = seen_.front();
+    seen_.pop_front();
+    return acted;
 }
 
 void AutoplayBot::CountSlices() {
@@ -227,7 +270,7 @@ void AutoplayBot::CountSlices() {
 }
 
 void AutoplayBot::AfterFrame() {
-    CountSlices();
+    if (tally) CountSlices();
     if (spinFrom_ >= 0) {
         const int coins = knife::GameData::getCurrentMoney();
         if (coins != spinFrom_) {
@@ -241,7 +284,7 @@ void AutoplayBot::AfterFrame() {
         ++stats_.won;
         phase_ = Phase::Waiting;
     }
-    if (auto* engine = platform::Engine::TryCurrent()) {
+    if (auto* engine = tally ? platform::Engine::TryCurrent() : nullptr) {
         stats_.mostLiveObjects = std::max(stats_.mostLiveObjects, engine->LiveObjectCount());
     }
 }

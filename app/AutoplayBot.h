@@ -2,6 +2,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <random>
 #include <string>
 #include <unordered_set>
 
@@ -36,7 +40,34 @@ public:
         int paid = 0;
         int spent = 0;
         size_t mostLiveObjects = 0;
+        // Of paid: what the success screens paid and what the reward boxes held; roulettes spun.
+        int paidWins = 0;
+        int paidBoxes = 0;
+        int roulettes = 0;
+        // Gears the player chose to chop through, and videos to continue a run they turned down.
+        int gearsIgnored = 0;
+        int revivesDeclined = 0;
+        // Per level: runs started (continues included), and runs ended by a gear, of which the
+        // player had chosen to chop through the gear (greedy) rather than lifted too late.
+        struct LevelRuns {
+            int runs = 0;
+            int failed = 0;
+            int greedy = 0;
+        };
+        std::map<int, LevelRuns> byLevel;
     };
+
+    // How this player plays; the default plays as carefully as the bot always has and draws nothing.
+    struct Skill {
+        // Seconds between what the player sees on the track and their finger acting on it.
+        float reactionDelay = 0;
+        // Chance that the player lets go for a gear ahead; otherwise they chop on through it.
+        float holdDiscipline = 1;
+        // Chance that the player takes a video offered to continue a failed run.
+        float adWillingness = 1;
+        uint64_t seed = 1;
+    };
+    Skill skill;
 
     // Call before each frame: sets the finger for that frame.
     void BeforeFrame();
@@ -53,6 +84,9 @@ public:
     bool enabled = true;
     // Holds through everything, gears included (to show what a failure looks like).
     bool careless = false;
+    // Off: no slice count and no live-object high mark; each walks the scene every frame, which a
+    // long simulation does not need.
+    bool tally = true;
     bool playing() const { return phase_ == Phase::Playing; }
 
 private:
@@ -86,6 +120,15 @@ private:
     int spinFrom_ = -1;  // the balance when the bot last spun the roulette, until the charge shows
     std::string openingBox_;
     std::unordered_set<const platform::GameObject*> loose_;
+    // What the player's skill draws and remembers.
+    bool Chance(float p);
+    bool Reacted(bool down);
+    std::mt19937_64 random_;
+    bool seeded_ = false;
+    std::deque<bool> seen_;
+    bool gearSeen_ = false;
+    bool ignoringGear_ = false;
+    bool declineVideo_ = false;
 };
 
 }  // namespace app

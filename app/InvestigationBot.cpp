@@ -53,10 +53,6 @@ constexpr float kPopupRead = 0.9f;
 constexpr float kNightLookFactor = 1.6f;
 // How often a look ends in a pause, and in a hint once the clock runs low.
 constexpr float kPauseChance = 0.04f;
-constexpr float kHintChance = 0.3f;
-constexpr float kHintBelowSeconds = 45;
-constexpr float kBuyTimeChance = 0.75f;
-constexpr float kAgreeAdChance = 0.8f;
 // Seconds a person spends on a menu before tapping, on a story before skipping it, and waiting for
 // lives to come back before looking again; how often home leads through the book and chapter lists.
 constexpr float kMenuRead = 0.8f;
@@ -66,13 +62,22 @@ constexpr float kListChance = 0.25f;
 
 bool Shows(const investigation::FrameBase& frame) { return frame.gameObject().activeInHierarchy(); }
 
+}  // namespace
+
+// The bot asks for a dozen screens every frame; looking each up through the screen root walks the
+// whole canvas, which made the lookups most of a headless run. The screens live as long as their
+// root, so each is looked up once per root.
 template <class F>
-F* Shown() {
-    F& frame = MgrFrame::Get<F>();
+F* InvestigationBot::Shown() {
+    if (framesOf_.get() != MgrFrame::ins.get()) {
+        framesOf_ = MgrFrame::ins.get();
+        frames_.clear();
+    }
+    platform::Ref<investigation::FrameBase>& cached = frames_[std::type_index(typeid(F))];
+    if (!cached) cached = &MgrFrame::Get<F>();
+    F& frame = static_cast<F&>(*cached);
     return Shows(frame) ? &frame : nullptr;
 }
-
-}  // namespace
 
 InvestigationBot::InvestigationBot(uint64_t seed) : random_(seed ^ 0x5eed1a7e5ULL) {}
 
@@ -105,8 +110,7 @@ void InvestigationBot::BeforeFrame() {
     // Popups are read as they come, whatever the bot was about to do.
     if (HandlePopups(now)) return;
     if (now < nextActionAt_) return;
-    auto& frameGame = MgrFrame::Get<investigation::FrameGame>();
-    if (Shows(frameGame)) {
+    if (Shown<investigation::FrameGame>()) {
         GameModel* game = MgrGame::ins->gameModel.get();
         if (game && game->state == GameModel::State::Play) PlayLevel(*game, now);
         return;
@@ -117,6 +121,8 @@ void InvestigationBot::BeforeFrame() {
 bool InvestigationBot::HandlePopups(float now) {
     using namespace investigation;
     const platform::Button* press = nullptr;
+    // What the tap, once made, adds to.
+    int* counted = nullptr;
     if (auto* gift = Shown<FrameFirstOfDay>()) {
         press = FirstTappable({gift->buttonReceive.get()});
         if (press && !giftTaken_) {
@@ -125,9 +131,9 @@ bool InvestigationBot::HandlePopups(float now) {
         }
     } else if (auto* timeUp = Shown<FrameTimeIsUp>()) {
         const bool canBuy = timeUp->buttonBuy && timeUp->buttonBuy->IsInteractable();
-        press = canBuy && Chance(kBuyTimeChance) ? timeUp->buttonBuy.get() : timeUp->buttonClose.get();
+        press = canBuy && Chance(buyTimeChance) ? timeUp->buttonBuy.get() : timeUp->buttonClose.get();
     } else if (auto* hint = Shown<FrameUnlockHint>()) {
-        press = Chance(kAgreeAdChance) ? hint->buttonPlay.get() : hint->buttonClose.get();
+        press = Chance(agreeAdChance) ? hint->buttonPlay.get() : hint->buttonClose.get();
     } else if (auto* clue = Shown<FrameFindClue>()) {
         press = clue->buttonContinue.get();
     } else if (auto* quit = Shown<FrameQuitLevel>()) {
@@ -138,8 +144,16 @@ bool InvestigationBot::HandlePopups(float now) {
         press = pause->ButtonResume.get();
     } else if (auto* live = Shown<FrameLive>()) {
         // Out of lives: a video for one, else a refill for coins, else wait for them to come back.
-        press = FirstTappable({live->buttonFree.get(), live->buttonCoin.get(), live->buttonClose.get(),
-                               live->buttonBigClose.get()});
+        const bool video = adWillingness >= 1 || Chance(adWillingness);
+        press = FirstTappable({video ? live->buttonFree.get() : nullptr, live->buttonCoin.get(),
+                               live->buttonClose.get(), live->buttonBigClose.get()});
+        if (press && press == live->buttonFree.get()) counted = &stats_.lifeVideos;
+        // The coin refill answers nothing while the balance is short; only a paid one counts.
+        const PlayerModel* player = MgrGame::ins->playerModel.get();
+        if (press && press == live->buttonCoin.get() && player &&
+            player->coin >= InvestigationTuning::Current().livesRefillCoins) {
+            counted = &stats_.livesBought;
+        }
         if (press == live->buttonClose.get() || press == live->buttonBigClose.get()) {
             waitForLivesUntil_ = now + kLivesWait;
         }
@@ -149,7 +163,9 @@ bool InvestigationBot::HandlePopups(float now) {
         press = settings->buttonClose.get();
     } else if (auto* win = Shown<FrameEndingWin>()) {
         // The award first, doubled by a video when one is ready; then on to the next level.
-        press = FirstTappable({win->buttonAd.get(), win->buttonCoin.get(), win->buttonNext.get()});
+        const bool video = adWillingness >= 1 || Chance(adWillingness);
+        press = FirstTappable({video ? win->buttonAd.get() : nullptr, win->buttonCoin.get(), win->buttonNext.get()});
+        if (press && press == win->buttonAd.get()) counted = &stats_.awardVideos;
     } else if (auto* fail = Shown<FrameEndingFail>()) {
         press = FirstTappable({fail->buttonReplay.get(), fail->buttonBack.get()});
     } else {
@@ -164,7 +180,7 @@ bool InvestigationBot::HandlePopups(float now) {
     }
     if (now < popupReadyAt_) return true;
     sawPopup_ = false;
-    TapButton(press);
+    if (TapButton(press) && counted) ++*counted;
     nextActionAt_ = now + kPopupRead;
     return true;
 }
@@ -233,7 +249,7 @@ void InvestigationBot::PlayLevel(GameModel& game, float now) {
         pausedThisLevel_ = true;
         return;
     }
-    if (game.timeRemaining < kHintBelowSeconds && Chance(kHintChance) && TapButton(frame.buttonHint.get())) {
+    if (game.timeRemaining < hintBelowSeconds && Chance(hintChance) && TapButton(frame.buttonHint.get())) {
         ++stats_.hints;
         hinted_ = true;
         return;
@@ -308,6 +324,11 @@ void InvestigationBot::AfterFrame() {
             hardPoint_ = std::uniform_int_distribution<int>(0, static_cast<int>(game->level->pointList.size()) - 1)(random_);
         }
         if (game && game->HasLevel()) {
+            play_ = Stats::Play{game->bookIndex, game->chapterIndex, game->levelIndex};
+            play_.timeups = stats_.timeups;
+            play_.hints = stats_.hints;
+            play_.wrong = stats_.wrong;
+            boughtSeen_ = 0;
             ++stats_.levels;
             chaptersPlayed_.insert(game->bookIndex * 1000 + game->chapterIndex);
             stats_.chapters = static_cast<int>(chaptersPlayed_.size());
@@ -319,9 +340,18 @@ void InvestigationBot::AfterFrame() {
     const bool timeUp = game->state == GameModel::State::TimeUp;
     if (timeUp && !timeUpSeen_) ++stats_.timeups;
     timeUpSeen_ = timeUp;
+    stats_.timeBought += game->buyTimeCount - boughtSeen_;
+    boughtSeen_ = game->buyTimeCount;
     if (game->state == GameModel::State::End && !decided_) {
         decided_ = true;
         ++(game->isWin ? stats_.won : stats_.lost);
+        play_.seconds = game->timeGame;
+        play_.won = game->isWin;
+        play_.timeups = stats_.timeups - play_.timeups;
+        play_.hints = stats_.hints - play_.hints;
+        play_.wrong = stats_.wrong - play_.wrong;
+        play_.bought = game->buyTimeCount;
+        stats_.plays.push_back(play_);
     }
 }
 

@@ -11,6 +11,9 @@
 #include <random>
 #include <set>
 #include <string>
+#include <typeindex>
+#include <vector>
+#include <unordered_map>
 
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
@@ -19,7 +22,9 @@ namespace platform {
 class Button;
 }
 namespace investigation {
+class FrameBase;
 class GameModel;
+class MgrFrame;
 }
 
 namespace app {
@@ -37,6 +42,24 @@ public:
         int gifts = 0;
         // Chapters in which the bot played a level.
         int chapters = 0;
+        // Time purchases, and videos watched to double an award or for a life.
+        int timeBought = 0;
+        int awardVideos = 0;
+        int lifeVideos = 0;
+        int livesBought = 0;
+        // One record per level played to its outcome: where, the seconds on its clock, and how.
+        struct Play {
+            int book = 0;
+            int chapter = 0;
+            int level = 0;
+            float seconds = 0;
+            bool won = false;
+            int timeups = 0;
+            int hints = 0;
+            int wrong = 0;
+            int bought = 0;
+        };
+        std::vector<Play> plays;
     };
 
     explicit InvestigationBot(uint64_t seed);
@@ -57,6 +80,15 @@ public:
     float lookMax = 6.0f;
     // Chance that one point of a level stays unseen until a hint shows it.
     float stuckChance = 0.25f;
+    // Chance that a look ends in a hint once the clock is below hintBelowSeconds; that the player
+    // buys time when the clock runs out and they can pay; that they agree to the hint's video.
+    float hintChance = 0.3f;
+    float hintBelowSeconds = 45;
+    float buyTimeChance = 0.75f;
+    float agreeAdChance = 0.8f;
+    // Chance that the player takes a video offered to double an award or for a life (1: always,
+    // without a draw).
+    float adWillingness = 1;
 
 private:
     float Uniform(float a, float b);
@@ -70,6 +102,9 @@ private:
     void PlayLevel(investigation::GameModel& game, float now);
     bool TapPoint(investigation::GameModel& game);
     bool TapBeside();
+    // The screen of type F when it shows, else null.
+    template <class F>
+    F* Shown();
 
     Stats stats_;
     std::mt19937_64 random_;
@@ -91,6 +126,10 @@ private:
     bool pausedThisLevel_ = false;
     bool hinted_ = false;
     int hardPoint_ = -1;
+    Stats::Play play_;
+    int boughtSeen_ = 0;
+    platform::Ref<investigation::MgrFrame> framesOf_;
+    std::unordered_map<std::type_index, platform::Ref<investigation::FrameBase>> frames_;
 };
 
 }  // namespace app

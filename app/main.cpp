@@ -10,6 +10,7 @@
 #include "app/MonkeyRun.h"
 #include "app/PathOptions.h"
 #include "app/ScreenTour.h"
+#include "app/SimulationRun.h"
 #include "app/StoryCheck.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Debug.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
         return app::RunStoryCheck(options.checkStoryDir.empty() ? resources.folder : std::filesystem::path(options.checkStoryDir), std::cout);
     }
     if (!options.writeAssets.empty()) return app::WriteGeneratedAssets(resources.folder, options.writeAssets);
+    if (!options.simulate.empty()) return app::RunSimulation(options);
     const bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
     if (!hasDisplay) options.headless = true;
     // The monkey and the replay run headless wherever they are started.

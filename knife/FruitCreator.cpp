@@ -1,10 +1,12 @@
 #include "knife/FruitCreator.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "knife/GameData.h"
 #include "knife/GameRoot.h"
+#include "knife/KnifeTuning.h"
 #include "knife/ObjectPool.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
@@ -62,8 +64,11 @@ void FruitCreator::DrawObstacleInterval() {
 
 void FruitCreator::PlaceObstacle() {
     if (complete) return;
+    // One of six obstacles; the top gearShare of the draws are gears (5 and 6 by default), the
+    // others the four bowls.
     const int r = Random::Range(1, 7);
-    std::string name = r >= 5 ? std::string("Gear") : "Bowl" + std::to_string(r);
+    const bool gear = r > 6 - static_cast<int>(std::lround(KnifeTuning::Current().gearShare * 6.0f));
+    std::string name = gear ? std::string("Gear") : "Bowl" + std::to_string((r - 1) % 4 + 1);
     ObjectPool::Get(name, pos, ParentTransform());
 }
 

@@ -38,8 +38,9 @@ void ButtonLive::Refresh() {
     if (textLive) textLive->text(std::to_string(playerModel->live));
     if (textTime) {
         // A video can lift the lives above the most the refill gives; that is full as well.
-        textTime->text(playerModel->live >= PlayerModel::LiveMax ? std::string(FullText)
-                                                                 : playerModel->GetLiveAddRemainingTime());
+        textTime->text(playerModel->live >= InvestigationTuning::Current().liveMax
+                           ? std::string(FullText)
+                           : playerModel->GetLiveAddRemainingTime());
     }
 }
 

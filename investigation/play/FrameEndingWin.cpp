@@ -135,7 +135,7 @@ void FrameEndingWin::Refresh() {
 
     SetActive(textAddCoin, true);
     isAwardCoin = game && game->isAwardCoin;
-    if (isAwardCoin) addCoin = PlayerModel::AwardUnLockLevel;
+    if (isAwardCoin) addCoin = InvestigationTuning::Current().award;
     if (textAddCoin) textAddCoin->text(std::to_string(addCoin));
 
     SetActive(goAwardCoin.get(), isAwardCoin);
@@ -205,7 +205,7 @@ void FrameEndingWin::OnPopOpend(ComPopFrame& /*pop*/) {
 
 void FrameEndingWin::ButtonCoin_OnClick() {
     if (!isAwardCoin || isAwardPaid) return;
-    PayAward(PlayerModel::AwardUnLockLevel);
+    PayAward(InvestigationTuning::Current().award);
 }
 
 void FrameEndingWin::ButtonAd_OnClick() {
@@ -218,7 +218,7 @@ void FrameEndingWin::OnReward(ads::AdElement& ad) {
     if (!isWaitReward || !ad.RewardIsFor(*this)) return;
     isWaitReward = false;
     if (isAwardPaid) return;
-    addCoin = PlayerModel::AwardUnLockLevel * AdAwardFactor;
+    addCoin = InvestigationTuning::Current().award * InvestigationTuning::Current().awardAdFactor;
     if (textAddCoin) textAddCoin->text(std::to_string(addCoin));
     PayAward(addCoin);
 }

@@ -26,7 +26,7 @@ class PlayerModel;
 class FrameEndingWin : public FrameOf<FrameEndingWin> {
 public:
     // The award after the rewarded ad, in times PlayerModel::AwardUnLockLevel.
-    static constexpr int AdAwardFactor = 5;
+    static constexpr int AdAwardFactor = InvestigationTuning{}.awardAdFactor;
     static constexpr const char* ActorSprite = "ending_correct";
     static constexpr float TransitionTime = 0.6f;
 

@@ -29,7 +29,7 @@ void FrameFirstOfDay::ButtonReciveOnClick() {
         if (self) self->Close();
     };
     if (btnShop) {
-        btnShop->AddCoin(PlayerModel::FistStartPerDayCoin, close);
+        btnShop->AddCoin(InvestigationTuning::Current().dailyGift, close);
         return;
     }
     PlayerModel* player = MgrGame::ins ? MgrGame::ins->playerModel.get() : nullptr;
@@ -39,7 +39,7 @@ void FrameFirstOfDay::ButtonReciveOnClick() {
         return;
     }
     platform::Debug::LogWarning("FrameFirstOfDay: no btnShop; the gift is paid without its flight");
-    player->coin += PlayerModel::FistStartPerDayCoin;
+    player->coin += InvestigationTuning::Current().dailyGift;
     player->Save();
     close();
 }

@@ -55,8 +55,8 @@ void FrameLive::OnDestroy() {
 void FrameLive::OnPlayerChange(PlayerModel& /*player*/) { Layout(); }
 
 void FrameLive::Layout() {
-    if (textCoinLive) textCoinLive->text(std::string("+").append(std::to_string(PlayerModel::LiveMax)));
-    if (textCoinNum) textCoinNum->text(std::to_string(PlayerModel::BuyLiveToMaxCoin));
+    if (textCoinLive) textCoinLive->text(std::string("+").append(std::to_string(InvestigationTuning::Current().liveMax)));
+    if (textCoinNum) textCoinNum->text(std::to_string(InvestigationTuning::Current().livesRefillCoins));
     if (!playerModel) return;
     const int lives = playerModel->live;
     if (textLive) textLive->text(std::to_string(lives));
@@ -69,14 +69,14 @@ void FrameLive::Layout() {
     // read as their nearest layout.
     if (lives <= 0) {
         shown = goAdd.get();
-    } else if (lives >= PlayerModel::LiveMax) {
+    } else if (lives >= InvestigationTuning::Current().liveMax) {
         shown = goFull.get();
     } else {
         shown = goNotFull.get();
         height = DialogShortHeight;
     }
     if (shown) shown->SetActive(true);
-    if (goOffers) goOffers->SetActive(lives < PlayerModel::LiveMax);
+    if (goOffers) goOffers->SetActive(lives < InvestigationTuning::Current().liveMax);
     if (dialogBox) dialogBox->sizeDelta({DialogWidth, height});
 }
 

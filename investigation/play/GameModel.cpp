@@ -79,7 +79,7 @@ bool GameModel::AddPoint(int pointIndex) {
     return true;
 }
 
-void GameModel::FindError() { timeAdd -= WrongTapPenalty; }
+void GameModel::FindError() { timeAdd -= InvestigationTuning::Current().wrongTapPenalty; }
 
 int GameModel::GetHintPointIndex() const {
     if (!level) return -1;
@@ -169,14 +169,15 @@ bool GameModel::BuyTime() {
     playerModel->coin -= GetBuyTimeCoin();
     playerModel->Save();
     state = State::Play;
-    timeAdd = timeGame - BoughtTime;
+    timeAdd = timeGame - InvestigationTuning::Current().boughtTime;
     Step(0);
     ++buyTimeCount;
     return true;
 }
 
 int GameModel::GetBuyTimeCoin() const {
-    return buyTimeCount == 0 ? PlayerModel::BuyAddTime : PlayerModel::BuyAddTime + BuyTimeStep;
+    const InvestigationTuning& tuning = InvestigationTuning::Current();
+    return buyTimeCount == 0 ? tuning.timePrice : tuning.timePrice + tuning.timePriceStep;
 }
 
 void GameModel::MinusLive() {

@@ -8,6 +8,7 @@
 
 #include "investigation/services/InfoChapter.h"
 #include "investigation/services/InfoLevel.h"
+#include "investigation/services/InvestigationTuning.h"
 #include "investigation/services/MgrInfo.h"
 #include "investigation/services/PlayerModel.h"
 #include "platform/core/Component.h"
@@ -22,12 +23,13 @@ public:
 
     // Seconds of used time within which leaving the level costs no life.
     static constexpr int quitMaxTime = 30;
-    static constexpr float TimeLimit = 120;
-    static constexpr float WrongTapPenalty = 30;
+    // The defaults; a play reads the values InvestigationTuning holds.
+    static constexpr float TimeLimit = InvestigationTuning{}.timeLimit;
+    static constexpr float WrongTapPenalty = InvestigationTuning{}.wrongTapPenalty;
     // What a time purchase leaves on the clock.
-    static constexpr float BoughtTime = 60;
+    static constexpr float BoughtTime = InvestigationTuning{}.boughtTime;
     // Added to the price for every purchase after the first in one play of a level.
-    static constexpr int BuyTimeStep = 100;
+    static constexpr int BuyTimeStep = InvestigationTuning{}.timePriceStep;
     // Remembers that the whole story was once finished, so only the first finish pays and logs.
     static constexpr const char* ClearGameKey = "IsClearGame";
 
@@ -42,10 +44,10 @@ public:
     InfoChapter* chapter = nullptr;
     InfoLevel* level = nullptr;
     bool unlockHint = false;
-    float timeLevel = TimeLimit;
+    float timeLevel = InvestigationTuning::Current().timeLimit;
     float timeGame = 0;
     float timeAdd = 0;
-    float timeRemaining = TimeLimit;
+    float timeRemaining = InvestigationTuning::Current().timeLimit;
     float timeUse = 0;
     std::vector<int> findPoints;
     bool isAwardCoin = false;

@@ -17,7 +17,7 @@ using platform::PlayerPrefs;
 
 namespace {
 
-constexpr int64_t kRefillTicks = PlayerModel::LiveAddMaxTime * Clock::TicksPerSecond;
+int64_t RefillTicks() { return static_cast<int64_t>(InvestigationTuning::Current().liveRefillSeconds) * Clock::TicksPerSecond; }
 
 // A tampered tick count may sit near either end of the range; times stay ordered instead of wrapping.
 int64_t SaturatingSub(int64_t a, int64_t b) {
@@ -126,7 +126,7 @@ void PlayerModel::Load() {
     chapterIndex = ReadIntIn("ChapterIndex", 0, 0, MaxPosition);
     levelIndex = ReadIntIn("LevelIndex", 0, 0, MaxPosition);
     coin = ReadIntIn("Coin", StartCoin, 0, MaxCoin);
-    live = ReadIntIn("Live", LiveMax, 0, MaxStoredLive);
+    live = ReadIntIn("Live", InvestigationTuning::Current().liveMax, 0, MaxStoredLive);
     liveAddTime = ReadTicks("LiveAddTime");
 }
 
@@ -151,9 +151,10 @@ void PlayerModel::AddLive() {
 }
 
 bool PlayerModel::BuyLiveToMax() {
-    if (coin < BuyLiveToMaxCoin) return false;
-    coin -= BuyLiveToMaxCoin;
-    live = LiveMax;
+    const InvestigationTuning& tuning = InvestigationTuning::Current();
+    if (coin < tuning.livesRefillCoins) return false;
+    coin -= tuning.livesRefillCoins;
+    live = tuning.liveMax;
     Save();
     return true;
 }
@@ -228,11 +229,12 @@ platform::Routine PlayerModel::RefillRoutine() {
 void PlayerModel::RefillPass() {
     const int64_t now = Clock::NowTicks();
     const double seconds = static_cast<double>(SaturatingSub(now, liveAddTime)) / Clock::TicksPerSecond;
-    const float ratio = static_cast<float>(seconds / LiveAddMaxTime);
+    const InvestigationTuning& tuning = InvestigationTuning::Current();
+    const float ratio = static_cast<float>(seconds / tuning.liveRefillSeconds);
     if (!(ratio >= 0)) return;
     const int64_t grown = static_cast<int64_t>(live) + static_cast<int64_t>(ratio) + 1;
-    live = grown > LiveMax ? LiveMax : static_cast<int>(grown);
-    liveAddTime = SaturatingAdd(now, kRefillTicks);
+    live = grown > tuning.liveMax ? tuning.liveMax : static_cast<int>(grown);
+    liveAddTime = SaturatingAdd(now, RefillTicks());
     Save();
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "investigation/services/InvestigationTuning.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/routine/Routine.h"
@@ -15,13 +16,14 @@ namespace investigation {
 // code changes the public fields directly and then calls Save.
 class PlayerModel : public platform::ComponentOf<PlayerModel> {
 public:
-    static constexpr int AwardUnLockLevel = 30;
-    static constexpr int BuyAddTime = 200;
+    // The defaults; the game reads the values InvestigationTuning holds.
+    static constexpr int AwardUnLockLevel = InvestigationTuning{}.award;
+    static constexpr int BuyAddTime = InvestigationTuning{}.timePrice;
     static constexpr int ShopAdCoin = 100;
-    static constexpr int LiveAddMaxTime = 600;  // seconds
-    static constexpr int LiveMax = 5;
-    static constexpr int BuyLiveToMaxCoin = 1000;
-    static constexpr int FistStartPerDayCoin = 100;
+    static constexpr int LiveAddMaxTime = InvestigationTuning{}.liveRefillSeconds;  // seconds
+    static constexpr int LiveMax = InvestigationTuning{}.liveMax;
+    static constexpr int BuyLiveToMaxCoin = InvestigationTuning{}.livesRefillCoins;
+    static constexpr int FistStartPerDayCoin = InvestigationTuning{}.dailyGift;
 
     // Coins a new player starts with.
     static constexpr int StartCoin = 300;

@@ -2,6 +2,7 @@
 
 #include "knife/GameData.h"
 #include "knife/GameRoot.h"
+#include "knife/KnifeTuning.h"
 #include "knife/screens/UIManager.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
@@ -9,10 +10,6 @@
 #include "platform/ui/Image.h"
 
 namespace knife {
-
-namespace {
-constexpr int kUnlockPrice = 500;
-}  // namespace
 
 void KinefItem::Awake() {
     if (btns) btns->onClick.Add(this, &KinefItem::Select);
@@ -58,7 +55,7 @@ void KinefItem::RandomeSelect(bool stop) {
         platform::Debug::LogWarning("KnivesShop: the roulette stopped on knife " + std::to_string(kinId) +
                                     ", already owned; nothing is charged");
     } else {
-        GameData::setCurrentMoney(-kUnlockPrice);
+        GameData::setCurrentMoney(-KnifeTuning::Current().roulettePrice);
     }
     if (UIManager::ins) UIManager::ins->RefreshPanelMoney();
 }

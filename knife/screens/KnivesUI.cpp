@@ -106,7 +106,7 @@ void KnivesUI::Update() {
 void KnivesUI::CheckMoneyEnough() {
     if (!unLokcBtn) return;
     platform::Ref<platform::Image> img = unLokcBtn->GetComponent<platform::Image>();
-    const bool enough = GameData::getCurrentMoney() >= kUnlockPrice;
+    const bool enough = GameData::getCurrentMoney() >= KnifeTuning::Current().roulettePrice;
     unLokcBtn->interactable(enough);
     if (!img) return;
     const char* name = enough ? "500green" : "500gray";
@@ -128,14 +128,16 @@ void KnivesUI::ADSsucceed(ads::AdElement& ad) {
     }
     // The player watched the shop's video to the end; a reward that comes after they left the shop
     // is still theirs, just without the flying coins.
-    GameData::setCurrentMoney(kVideoReward);
-    platform::Debug::Log("KnivesShop: the video reward came after the shop closed; " + std::to_string(kVideoReward) +
+    const int reward = KnifeTuning::Current().shopVideoCoins;
+    GameData::setCurrentMoney(reward);
+    platform::Debug::Log("KnivesShop: the video reward came after the shop closed; " + std::to_string(reward) +
                          " coins paid");
 }
 
 void KnivesUI::WatchSucceed() {
-    if (effect && moneyBg && moneyBg->rectTransform()) effect->SetEffect(kVideoReward, *moneyBg->rectTransform());
-    GameData::setCurrentMoney(kVideoReward);
+    const int reward = KnifeTuning::Current().shopVideoCoins;
+    if (effect && moneyBg && moneyBg->rectTransform()) effect->SetEffect(reward, *moneyBg->rectTransform());
+    GameData::setCurrentMoney(reward);
     CheckMoneyEnough();
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "knife/KnifeTuning.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
@@ -27,8 +28,9 @@ class KinefItem;
 
 class KnivesUI : public platform::ComponentOf<KnivesUI> {
 public:
-    static constexpr int kUnlockPrice = 500;
-    static constexpr int kVideoReward = 150;
+    // The defaults; the game charges and pays what KnifeTuning holds.
+    static constexpr int kUnlockPrice = KnifeTuning{}.roulettePrice;
+    static constexpr int kVideoReward = KnifeTuning{}.shopVideoCoins;
 
     void OnEnable() override;
     // Advances a running roulette by one frame.

@@ -4,6 +4,7 @@
 
 #include "knife/GameData.h"
 #include "knife/GameRoot.h"
+#include "knife/KnifeTuning.h"
 #include "knife/screens/CoinGainEffect.h"
 #include "knife/screens/UIManager.h"
 #include "platform/assets/Resources.h"
@@ -47,7 +48,8 @@ void RewardItem::SelectThisCube() {
 
 void RewardItem::RefreshUI() {
     if (ismoney) {
-        _money = platform::Random::Range(15, 45);
+        const KnifeTuning& tuning = KnifeTuning::Current();
+        _money = platform::Random::Range(tuning.boxCoinsMin, tuning.boxCoinsMax + 1);
         if (text) text->text(std::to_string(_money));
     }
     if (money) money->gameObject().SetActive(ismoney);

@@ -6,6 +6,7 @@
 #include "ads/SdkNetAd.h"
 #include "ads/SdkNetConst.h"
 #include "knife/GameData.h"
+#include "knife/KnifeTuning.h"
 #include "knife/screens/ADSManger.h"
 #include "knife/screens/RewardItem.h"
 #include "knife/screens/UIManager.h"
@@ -20,7 +21,6 @@ namespace knife {
 
 namespace {
 
-constexpr int kTries = 3;
 constexpr const char* kWaitRoutine = "WaitSecNextBtns";
 
 void Show(const platform::Ref<platform::Button>& button, bool show) {
@@ -77,7 +77,7 @@ int RewardUI::UsedTries() const {
 void RewardUI::ReSetUI() {
     Show(btns, false);
     Show(adsBtns, false);
-    if (UsedTries() >= kTries) {
+    if (UsedTries() >= KnifeTuning::Current().boxTries) {
         for (auto& f : flowers) {
             if (f) f->gameObject().SetActive(true);
         }
@@ -103,7 +103,7 @@ void RewardUI::UpdateImager() {
             break;
         }
     }
-    if (UsedTries() < kTries) return;
+    if (UsedTries() < KnifeTuning::Current().boxTries) return;
     ShowBtnsUI();
     CloseBtns(false);
     ShowAll(false);

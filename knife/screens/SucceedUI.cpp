@@ -5,6 +5,7 @@
 #include "ads/SdkNetAd.h"
 #include "ads/SdkNetConst.h"
 #include "knife/GameData.h"
+#include "knife/KnifeTuning.h"
 #include "knife/GameRoot.h"
 #include "knife/screens/CoinGainEffect.h"
 #include "knife/screens/MoneyText.h"
@@ -34,7 +35,9 @@ void SucceedUI::OnEnable() {
 }
 
 void SucceedUI::ShowRewardMoney() {
-    if (randomeMoney) randomeMoney->text(std::to_string(platform::Random::Range(20, 40)));
+    if (!randomeMoney) return;
+    const KnifeTuning& tuning = KnifeTuning::Current();
+    randomeMoney->text(std::to_string(platform::Random::Range(tuning.winCoinsMin, tuning.winCoinsMax + 1)));
 }
 
 void SucceedUI::showLevel() {
