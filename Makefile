@@ -47,6 +47,29 @@ killtest: deps
 	cmake --build --preset release -j $(JOBS) --target killtest killtest_writer
 	$(BUILD)/bin/killtest --rounds $(ROUNDS)
 
+# The monkey on each game under the sanitizers for about MINUTES wall minutes (MINUTES times
+# SOAK_RATE game seconds: the sanitizer build plays about 5,000 game seconds a wall minute here).
+# Fails on a broken invariant (the run's recording is kept in $(TEST_BUILD)/soak/<game>) or on any
+# sanitizer report.
+MINUTES ?= 1
+SOAK_RATE ?= 5000
+SOAK_SEED ?= 1
+.PHONY: soak
+soak: deps
+	cmake --preset asan >/dev/null
+	cmake --build --preset asan -j $(JOBS) --target fingertip
+	@seconds=$$(awk 'BEGIN { printf "%d", $(MINUTES) * $(SOAK_RATE) }'); \
+	for game in knife investigation; do dir=$(TEST_BUILD)/soak/$$game; rm -rf $$dir; mkdir -p $$dir; \
+	  echo "== monkey on $$game: $$seconds s of game time, seed $(SOAK_SEED)"; \
+	  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 $(TEST_BUILD)/bin/fingertip --headless --monkey --game $$game \
+	    --seconds $$seconds --seed $(SOAK_SEED) --data-dir $$dir > $$dir/line.json 2> $$dir/log.txt; rc=$$?; \
+	  cat $$dir/line.json; \
+	  if grep -qE "Sanitizer|runtime error" $$dir/log.txt; then \
+	    grep -E -A30 "Sanitizer|runtime error" $$dir/log.txt | head -80; echo "soak: a sanitizer report on $$game"; exit 1; fi; \
+	  if [ $$rc -ne 0 ]; then grep -E "invariant|monkey:" $$dir/log.txt | tail -20; \
+	    echo "soak: the monkey on $$game ended with exit code $$rc (log: $$dir/log.txt)"; exit 1; fi; done
+
 # Each libFuzzer target for FUZZ_SECONDS from its seed corpus (copied, so the tree stays as it is).
 fuzz: deps
 	@command -v clang++ >/dev/null || { if [ "$$(id -u)" = 0 ]; then SUDO=; else SUDO=sudo; fi; \
