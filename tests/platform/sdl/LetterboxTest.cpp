@@ -201,4 +201,48 @@ TEST_F(LandscapeWindow, TheFrameIsDrawnInTheGameAreaWithBarsBeside) {
     EXPECT_EQ(at(850, 700), (RGB{0, 255, 0}));
 }
 
+// A real window (on the display-less video driver) resized while the game runs: the next frame and the
+// next press follow the new size.
+TEST(ResizedWindow, TheNextFrameAndPressFollowTheNewSize) {
+    harness::Harness h{Bare()};
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SdlWindow window{SdlWindowOptions{540, 960, false, "resized"}};
+    ASSERT_TRUE(window.ok()) << window.error();
+    ASSERT_NE(window.window(), nullptr);
+    SdlRenderer renderer(window);
+    SdlEvents events(window);
+    struct Size {
+        int w, h;
+        int screenW, screenH;
+        Vector2 centre;  // where the window's centre lands in the game
+    };
+    const Size sizes[] = {{1280, 720, 405, 720, {203, 360}}, {600, 1200, 600, 1067, {300, 533}}, {540, 960, 540, 960, {270, 480}}};
+    for (const Size& s : sizes) {
+        SCOPED_TRACE(std::to_string(s.w) + " x " + std::to_string(s.h));
+        SDL_SetWindowSize(window.window(), s.w, s.h);
+        ASSERT_TRUE(events.Pump(h.engine()));
+        h.Step(1);
+        renderer.DrawFrame();
+        EXPECT_EQ(window.pixelWidth(), s.w);
+        EXPECT_EQ(Input::screenWidth(), s.screenW);
+        EXPECT_EQ(Input::screenHeight(), s.screenH);
+        EXPECT_EQ(window.ReadPixels().size(), static_cast<size_t>(s.w) * static_cast<size_t>(s.h) * 4);
+        SDL_Event press{};
+        press.type = SDL_MOUSEBUTTONDOWN;
+        press.button.button = SDL_BUTTON_LEFT;
+        press.button.x = s.w / 2;
+        press.button.y = s.h / 2;
+        SDL_PushEvent(&press);
+        SDL_Event release = press;
+        release.type = SDL_MOUSEBUTTONUP;
+        ASSERT_TRUE(events.Pump(h.engine()));
+        h.Step(1);
+        EXPECT_TRUE(Input::GetMouseButtonDown(0));
+        EXPECT_EQ(Input::mousePosition(), s.centre);
+        SDL_PushEvent(&release);
+        events.Pump(h.engine());
+        h.Step(1);
+    }
+}
+
 }  // namespace
