@@ -15,6 +15,32 @@ constexpr const char* kCueNames[kKnifeCueCount] = {"chop", "juice", "coin",   "c
 
 const char* KnifeSounds::NameOf(KnifeCue cue) { return kCueNames[static_cast<int>(cue)]; }
 
+float KnifeSounds::MinRepeatSeconds(KnifeCue cue) {
+    switch (cue) {
+        case KnifeCue::Fever:
+            return kFeverRepeatSeconds;
+        case KnifeCue::Coin:
+            return kCoinRepeatSeconds;
+        default:
+            return kMinRepeatSeconds;
+    }
+}
+
+float KnifeSounds::Volume(KnifeCue cue) {
+    switch (cue) {
+        case KnifeCue::Chop:
+            return 0.7f;
+        case KnifeCue::Juice:
+        case KnifeCue::Coin:
+            return 0.55f;
+        case KnifeCue::Click:
+        case KnifeCue::Fever:
+            return 0.8f;
+        default:
+            return 1.0f;
+    }
+}
+
 void KnifeSounds::Play(KnifeCue cue) {
     if (KnifeSounds* service = ins.get()) service->PlayCue(cue);
 }
@@ -31,9 +57,9 @@ void KnifeSounds::PlayCue(KnifeCue cue) {
         return;
     }
     const float now = platform::Time::unscaledTime();
-    if (now - lastPlayed_[i] < (cue == KnifeCue::Fever ? kFeverRepeatSeconds : kMinRepeatSeconds)) return;
+    if (now - lastPlayed_[i] < MinRepeatSeconds(cue)) return;
     lastPlayed_[i] = now;
-    sound->PlayOneShot(clip);
+    sound->PlayOneShot(clip, Volume(cue));
 }
 
 void KnifeSounds::ApplySettings() {

@@ -20,13 +20,19 @@ class KnifeSounds : public platform::ComponentOf<KnifeSounds> {
 public:
     // The live service; null once it is gone (the panels it lives under went with a switch of game).
     static inline platform::Ref<KnifeSounds> ins;
-    // A cue asked for again sooner than this (unscaled seconds) is dropped: several coins landing
-    // or splashes bursting in one frame would otherwise stack into one loud blare and use up the
+    // A cue asked for again sooner than MinRepeatSeconds (unscaled) is dropped: coins landing or
+    // splashes bursting in one frame would otherwise stack into one loud blare and use up the
     // mixer's channels.
     static constexpr float kMinRepeatSeconds = 0.04f;
+    // Coins land in a shower: a little more room between rings keeps it a patter, not a roar.
+    static constexpr float kCoinRepeatSeconds = 0.07f;
     // A held finger climbs the fever tiers two frames apart: the climb rings once, as one rising
     // run, rather than four runs over each other.
     static constexpr float kFeverRepeatSeconds = 0.5f;
+    static float MinRepeatSeconds(KnifeCue cue);
+    // The cue's share of the source's volume: the cues that come many a second, over one another
+    // (chop, juice, coin), sit lower so that together they stay under full scale.
+    static float Volume(KnifeCue cue);
 
     platform::Ref<platform::AudioSource> music;
     platform::Ref<platform::AudioSource> sound;
