@@ -177,6 +177,23 @@ TEST_F(MonkeyTest, ARecordingReadsBackAsItWasWritten) {
     EXPECT_EQ(back->events[3].key, "left shift");
 }
 
+TEST_F(MonkeyTest, WritingARecordingNeverFollowsALinkAndLeavesNoTempFile) {
+    const fs::path victim = root / "victim.txt";
+    std::ofstream(victim) << "keep me";
+    const fs::path file = root / "run.rec";
+    fs::create_symlink(victim, file);
+    app::InputRecording r;
+    r.frames = 0;
+    std::string error;
+    ASSERT_TRUE(r.Write(file, error)) << error;
+    EXPECT_EQ(Slurp(victim), "keep me");
+    EXPECT_FALSE(fs::is_symlink(file));
+    EXPECT_TRUE(app::InputRecording::Decode(Slurp(file), error)) << error;
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(root)) ++entries;
+    EXPECT_EQ(entries, 2) << "only the victim and the recording";
+}
+
 TEST_F(MonkeyTest, ARecordingThatDoesNotReadGetsOneClearLine) {
     const std::string head =
         "fingertip input recording 1\nmode monkey\nseed 1\ngame knife\nads always\nsplash interstitial\npanels 0\n"
