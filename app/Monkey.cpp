@@ -12,6 +12,7 @@
 #include "platform/services/AdMediationSdk.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UI.h"
+#include "scenes/GameSwitch.h"
 
 namespace app {
 
@@ -23,7 +24,8 @@ constexpr float kLongAwayMax = 3 * 3600;
 constexpr float kLongAwayShare = 0.2f;
 }  // namespace
 
-Monkey::Monkey(uint64_t seed, InputRecorder& recorder) : random_(seed ^ 0x6d6f6e6b6579ULL), recorder_(recorder) {}
+Monkey::Monkey(uint64_t seed, InputRecorder& recorder)
+    : random_(seed ^ 0x6d6f6e6b6579ULL), recorder_(recorder), seed_(seed) {}
 
 float Monkey::Uniform(float a, float b) { return std::uniform_real_distribution<float>(a, b)(random_); }
 int Monkey::Between(int a, int b) { return std::uniform_int_distribution<int>(a, b)(random_); }
@@ -98,6 +100,27 @@ void Monkey::ContinueGesture() {
     }
 }
 
+bool Monkey::BotPlays(platform::Engine& engine) {
+    if (--spellLeft_ <= 0) {
+        playSpell_ = Chance(playShare);
+        spellLeft_ = Between(spellMinFrames, spellMaxFrames);
+    }
+    const bool plays = playSpell_ && scenes::CurrentGame() == scenes::Game::Investigation;
+    if (plays && !bot_) bot_.emplace(seed_ + static_cast<uint64_t>(Between(0, 1 << 30)));
+    if (plays != botPlayed_ && engine.input().pointerDown) {
+        // A finger left down by whoever had it lifts before the other one starts.
+        platform::Input::SetPointer(false, engine.input().pointer);
+    }
+    if (plays) gesture_ = Gesture::None;
+    if (!plays && botPlayed_) bot_.reset();
+    botPlayed_ = plays;
+    return plays;
+}
+
+void Monkey::AfterFrame() {
+    if (botPlayed_ && bot_) bot_->AfterFrame();
+}
+
 void Monkey::BeforeFrame(platform::Engine& engine) {
     if (!keyDown_.empty()) {
         platform::Input::SetKey(keyDown_, false);
@@ -109,7 +132,9 @@ void Monkey::BeforeFrame(platform::Engine& engine) {
         ads.CloseRunning();
         recorder_.AdClosed();
     }
-    if (gesture_ != Gesture::None) {
+    if (BotPlays(engine)) {
+        bot_->BeforeFrame();
+    } else if (gesture_ != Gesture::None) {
         ContinueGesture();
     } else if (wait_ > 0) {
         --wait_;

@@ -1,11 +1,15 @@
 // Monkey: random input from a seed — taps (mostly on buttons that show), holds, drags, key presses,
 // early ad closes, focus losses with time away — fed to the engine at random moments, screen
-// transitions and ads included.
+// transitions and ads included; in the investigation game spells of it alternate with spells of
+// the game's bot playing, so levels are won and lost, lives run out and popups open under it.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
+
+#include "app/InvestigationBot.h"
 
 #include "platform/core/Math.h"
 
@@ -28,6 +32,8 @@ public:
     // Before each frame: this frame's input. A focus loss and its return happen within one call, as
     // no frame runs while the window is in the background.
     void BeforeFrame(platform::Engine& engine);
+    // After each frame (the bot follows the level it plays).
+    void AfterFrame();
 
     // Chances per frame, and the choice of the next gesture (weights).
     float focusLossPerFrame = 1.0f / 1500;
@@ -38,6 +44,11 @@ public:
     int keyWeight = 12;
     // Share of taps aimed at a button that shows and takes taps, rather than anywhere.
     float buttonTapShare = 0.75f;
+    // Share of spells the investigation bot plays, and the spells' lengths in frames. The focus
+    // losses and ad closes go on through the bot's spells.
+    float playShare = 0.5f;
+    int spellMinFrames = 600;
+    int spellMaxFrames = 6000;
 
 private:
     enum class Gesture { None, Tap, Hold, Drag };
@@ -50,6 +61,8 @@ private:
     void FocusLossAndBack(platform::Engine& engine);
     void StartGesture(platform::Engine& engine);
     void ContinueGesture();
+    // Whether the bot plays this frame; starts the next spell when this one is over.
+    bool BotPlays(platform::Engine& engine);
 
     std::mt19937_64 random_;
     InputRecorder& recorder_;
@@ -60,6 +73,11 @@ private:
     platform::Vector2 to_{0, 0};
     int wait_ = 0;
     std::string keyDown_;
+    uint64_t seed_;
+    std::optional<InvestigationBot> bot_;
+    bool playSpell_ = false;
+    bool botPlayed_ = false;  // this frame
+    int spellLeft_ = 0;
 };
 
 }  // namespace app

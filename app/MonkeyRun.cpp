@@ -15,6 +15,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/services/AdMediationSdk.h"
 #include "platform/services/Haptics.h"
 #include "scenes/GameSwitch.h"
@@ -114,12 +115,21 @@ MonkeyRun::Result MonkeyRun::Monkey(const AppOptions& options, const FrameProbe&
             monkey.BeforeFrame(engine);
             run.BeforeFrame(step);
             engine.Tick(step);
+            monkey.AfterFrame();
             if (probe) probe(engine, run.frames());
             run.AfterFrame();
             t += step;
         }
         result.json = run.Finish();
         platform::Debug::Log("monkey: at most " + std::to_string(run.watch().mostLiveObjects()) + " live objects");
+        using platform::PlayerPrefs;
+        platform::Debug::Log("monkey: stored at the end: knife level " + std::to_string(PlayerPrefs::GetInt("LEVEL")) +
+                             ", " + std::to_string(PlayerPrefs::GetInt("MONEY")) + " coins; investigation " +
+                             std::to_string(PlayerPrefs::GetInt("Coin")) + " coins, " +
+                             std::to_string(PlayerPrefs::GetInt("Live")) + " lives, unlocked up to " +
+                             std::to_string(PlayerPrefs::GetInt("UnLockBook") + 1) + "." +
+                             std::to_string(PlayerPrefs::GetInt("UnLockChapter") + 1) + "." +
+                             std::to_string(PlayerPrefs::GetInt("UnLockLevel") + 1));
         const bool broken = run.broken() > 0;
         if (broken || !options.record.empty()) {
             result.recording = !options.record.empty()
