@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <random>
 #include <set>
@@ -93,12 +94,29 @@ void Apply(const InvestigationSkill& s, InvestigationBot& bot) {
     bot.adWillingness = s.ads;
 }
 
-// Sessions last 8 to 30 minutes; most breaks last 20 minutes to 3 hours, one in four is a night.
+// Sessions last 8 to 30 minutes. Most breaks last 20 minutes to 3 hours with the game left in the
+// background (paused); one in four is a night of 8 to 14 hours, after which the game starts anew.
 struct Habit {
+    struct Break {
+        double seconds = 0;
+        bool closesTheGame = false;
+    };
     explicit Habit(uint64_t seed) : draw(seed) {}
     double SessionSeconds() { return draw.Uniform(8, 30) * 60; }
-    double BreakSeconds() { return draw.Uniform(0, 1) < 0.25 ? draw.Uniform(8, 14) * 3600 : draw.Uniform(0.33, 3) * 3600; }
+    Break NextBreak() {
+        if (draw.Uniform(0, 1) < 0.25) return {draw.Uniform(8, 14) * 3600, true};
+        return {draw.Uniform(1.0 / 3, 3) * 3600, false};
+    }
     Draw draw;
+};
+
+// One start of the game: its options, haptics, session and bot, kept through breaks in the background.
+struct Launch {
+    AppOptions options;
+    platform::RecordingHaptics haptics;
+    std::unique_ptr<AppSession> app;
+    std::optional<AutoplayBot> bot;
+    std::optional<InvestigationBot> detective;
 };
 
 int OwnedSkins() {
@@ -118,6 +136,7 @@ struct Totals {
     int interstitials = 0;
     int rewarded = 0;
     int sessions = 0;
+    int launches = 0;
 };
 
 void AddKnife(AutoplayBot::Stats& to, const AutoplayBot::Stats& s) {
@@ -207,33 +226,40 @@ SimulatedResult SimulatedPlayer::Run(const Plan& plan) {
     Totals totals;
     int64_t played = 0;
     int nextMinute = 0;
+    std::unique_ptr<Launch> game;
     while (played < total) {
         const int64_t session =
             plan.asAutoplay ? total
                             : std::min<int64_t>(total - played, platform::Time::SecondsToMicros(
                                                                     static_cast<float>(habit.SessionSeconds())));
-        AppOptions options;
-        options.headless = true;
-        options.autoplay = true;
-        options.game = knifeGame ? "knife" : "investigation";
-        options.seed = r.seed + static_cast<uint64_t>(totals.sessions);
-        options.dataDir = plan.dataDir;
-        platform::RecordingHaptics haptics;
-        AppSession app(options, haptics);
-        platform::Engine& engine = app.engine();
-        platform::Clock::Set(clock);
-        app.Start();
-        std::optional<AutoplayBot> bot;
-        std::optional<InvestigationBot> detective;
-        if (knifeGame) {
-            bot.emplace();
-            bot->skill = knifeSkill;
-            bot->tally = plan.asAutoplay;
-            bot->skill.seed = knifeSkill.seed + static_cast<uint64_t>(totals.sessions);
+        if (!game) {
+            game = std::make_unique<Launch>();
+            game->options.headless = true;
+            game->options.autoplay = true;
+            game->options.game = knifeGame ? "knife" : "investigation";
+            game->options.seed = r.seed + static_cast<uint64_t>(totals.launches);
+            game->options.dataDir = plan.dataDir;
+            game->app = std::make_unique<AppSession>(game->options, game->haptics);
+            platform::Clock::Set(clock);
+            game->app->Start();
+            if (knifeGame) {
+                game->bot.emplace();
+                game->bot->skill = knifeSkill;
+                game->bot->skill.seed = knifeSkill.seed + static_cast<uint64_t>(totals.launches);
+                game->bot->tally = plan.asAutoplay;
+            } else {
+                game->detective.emplace(game->options.seed);
+                Apply(detectiveSkill, *game->detective);
+            }
+            ++totals.launches;
         } else {
-            detective.emplace(options.seed);
-            Apply(detectiveSkill, *detective);
+            // Back from the background: the clock has moved on by the break.
+            platform::Clock::Set(clock);
+            game->app->engine().SetPaused(false);
         }
+        std::optional<AutoplayBot>& bot = game->bot;
+        std::optional<InvestigationBot>& detective = game->detective;
+        platform::Engine& engine = game->app->engine();
         auto sample = [&](int minute) {
             SimulatedResult::Sample s{minute, 0, 0, 0};
             if (knifeGame) {
@@ -249,7 +275,7 @@ SimulatedResult SimulatedPlayer::Run(const Plan& plan) {
             r.series.push_back(s);
         };
         for (int64_t t = 0; t < session && !engine.quitRequested();) {
-            const int64_t frame = app.FrameMicros();
+            const int64_t frame = game->app->FrameMicros();
             if (bot) bot->BeforeFrame();
             if (detective) detective->BeforeFrame();
             engine.Tick(frame);
@@ -260,12 +286,8 @@ SimulatedResult SimulatedPlayer::Run(const Plan& plan) {
             // A minute is sampled once its first frame has run, so minute 0 shows the launched game.
             while (nextMinute * int64_t{60'000'000} < played) sample(nextMinute++);
         }
-        if (bot) AddKnife(totals.knife, bot->stats());
-        if (detective) AddDetective(totals.detective, detective->stats());
-        const auto& ads = platform::AdMediationSdk::Current().counters();
-        totals.interstitials += ads.interstitialShows;
-        totals.rewarded += ads.rewardedShows;
         ++totals.sessions;
+        const Habit::Break pause = habit.NextBreak();
         if (knifeGame) {
             r.Set("level", knife::GameData::getCurrentLevel());
             r.Set("coins", knife::GameData::getCurrentMoney());
@@ -274,7 +296,19 @@ SimulatedResult SimulatedPlayer::Run(const Plan& plan) {
             r.Set("coins", player->coin);
             r.Set("lives", player->live);
         }
-        clock = platform::Clock::NowTicks() + static_cast<int64_t>(habit.BreakSeconds()) * platform::Clock::TicksPerSecond;
+        if (pause.closesTheGame || played >= total || engine.quitRequested()) {
+            if (bot) AddKnife(totals.knife, bot->stats());
+            if (detective) AddDetective(totals.detective, detective->stats());
+            const auto& ads = platform::AdMediationSdk::Current().counters();
+            totals.interstitials += ads.interstitialShows;
+            totals.rewarded += ads.rewardedShows;
+            clock = platform::Clock::NowTicks();
+            game.reset();
+        } else {
+            engine.SetPaused(true);
+            clock = platform::Clock::NowTicks();
+        }
+        clock += static_cast<int64_t>(pause.seconds) * platform::Clock::TicksPerSecond;
     }
     platform::Clock::UseSystem();
     while (nextMinute * int64_t{60'000'000} <= played && !r.series.empty()) {
@@ -282,6 +316,7 @@ SimulatedResult SimulatedPlayer::Run(const Plan& plan) {
         r.series.back().minute = nextMinute++;
     }
     r.Set("sessions", totals.sessions);
+    r.Set("launches", totals.launches);
     r.Set("hours", static_cast<double>(played) / 3.6e9);
     r.Set("interstitials", totals.interstitials);
     r.Set("rewarded_videos", totals.rewarded);

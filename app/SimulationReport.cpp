@@ -90,9 +90,9 @@ void Header(std::ostream& out, const SimulationReport::Run& run, size_t players,
     out << "# Balance simulation: the " << run.game << " game\n\n";
     out << players << " players (of " << run.players << " asked), " << Fmt(run.hours, 2) << " h of play each, seed "
         << run.seed << "; " << run.jobs << " workers took " << Fmt(run.seconds) << " s.\n\n";
-    out << "Each player plays sessions of 8 to 30 minutes (uniform); between sessions the game is closed for a break of "
-           "20 minutes to 3 hours, or one time in four a night of 8 to 14 hours, so lives refill and daily gifts "
-           "come. Play starts on a Monday between 8 and 12 o'clock.\n\n";
+    out << "Each player plays sessions of 8 to 30 minutes (uniform). Between sessions the game waits in the "
+           "background for 20 minutes to 3 hours, or, one time in four, is closed for a night of 8 to 14 hours and "
+           "started anew; so lives refill and daily gifts come. Play starts on a Monday between 8 and 12 o'clock.\n\n";
     out << "Skill: " << skill << " Bands by talent: low below 1/3, middle to 2/3, high above.\n\n";
     out << "## Tuning\n\n" << Row({"name", "value"}) << Rule(2);
     for (const auto& [name, value] : run.tuning) out << Row({"`" + name + "`", value});

@@ -112,6 +112,20 @@ TEST_F(Simulation, PlayersAreDeterministicFromTheSeedAndDifferByIndex) {
     EXPECT_FALSE(app::SimulatedPlayer::Read(text.substr(0, text.size() / 2), cut));
 }
 
+TEST_F(Simulation, PlayGoesOnAfterABreak) {
+    // Sessions last at most 30 minutes: 36 minutes of play take a break in the middle.
+    const app::SimulatedResult p = Simulated("knife", 0.6, 7, 4, false);
+    EXPECT_GE(p.Value("sessions"), 2);
+    ASSERT_EQ(p.series.size(), 37u);
+    for (size_t m = 1; m < p.series.size(); ++m) {
+        EXPECT_EQ(p.series[m].minute, static_cast<int>(m));
+        // The stored level survives the break (in the background or across a new start).
+        EXPECT_GE(p.series[m].level, p.series[m - 1].level) << "minute " << m;
+    }
+    EXPECT_EQ(p.series.back().level, p.Value("level"));
+    EXPECT_GT(p.Value("level"), p.series[10].level);
+}
+
 TEST_F(Simulation, SetReachesTheGameAndRefusesWhatItDoesNotKnow) {
     std::string error;
     ASSERT_TRUE(app::SimulationTuning::Apply("knife", {"win_coins_min=100", "win_coins_max=100", "gear_share=0"}, error))
