@@ -2,6 +2,7 @@
 
 #include "app/AppSession.h"
 #include "app/AutoplayBot.h"
+#include "app/HeadlessAudio.h"
 #include "app/InvestigationBot.h"
 #include "app/MonkeyRun.h"
 #include "platform/core/Debug.h"
@@ -37,6 +38,7 @@ int RunHeadless(const AppOptions& options) {
     AppSession session(options, haptics);
     platform::Engine& engine = session.engine();
     session.Start();
+    HeadlessAudio audio;
     const float seconds = options.seconds > 0 ? options.seconds : 60.0f;
     const int64_t total = platform::Time::SecondsToMicros(seconds);
     std::optional<AutoplayBot> bot;
@@ -52,6 +54,7 @@ int RunHeadless(const AppOptions& options) {
         if (bot) bot->BeforeFrame();
         if (detective) detective->BeforeFrame();
         engine.Tick(frame);
+        audio.AfterFrame(frame);
         if (bot) bot->AfterFrame();
         if (detective) detective->AfterFrame();
         t += frame;

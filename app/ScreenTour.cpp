@@ -6,6 +6,7 @@
 
 #include "app/AppSession.h"
 #include "app/AutoplayBot.h"
+#include "app/HeadlessAudio.h"
 #include "app/InvestigationTour.h"
 #include "app/ScreenReading.h"
 #include "platform/core/Debug.h"
@@ -121,6 +122,7 @@ int RunScreenTour(const AppOptions& options, const std::string& folder) {
     }
 
     session.Start();
+    HeadlessAudio audio;
     size_t next = 0;
     float readySince = -1;
     const float limit = options.seconds > 0 ? options.seconds : 900.0f;
@@ -136,10 +138,12 @@ int RunScreenTour(const AppOptions& options, const std::string& folder) {
             tapping = true;
         }
         engine.Tick(session.FrameMicros());
+        audio.AfterFrame(session.FrameMicros());
         bot.AfterFrame();
         if (tapping) {
             platform::Input::SetPointer(false, at);
             engine.Tick(session.FrameMicros());
+            audio.AfterFrame(session.FrameMicros());
             pendingTap.clear();
         }
         const Step& step = all[next];
