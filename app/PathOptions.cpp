@@ -53,6 +53,7 @@ bool CheckPathOptions(const AppOptions& o, std::ostream& err) {
         {"--check-story", {&o.checkStoryDir, &InputFolderProblem}}, {"--data-dir", {&o.dataDir, &FolderProblem}},
         {"--tour", {&o.tour, &FolderProblem}},                      {"--write-assets", {&o.writeAssets, &FolderProblem}},
         {"--out", {&o.out, &FolderProblem}},                        {"--screenshot", {&o.screenshot, &OutputFileProblem}},
+        {"--record", {&o.record, &OutputFileProblem}},
     };
     for (const auto& [flag, value] : paths) {
         const std::string& path = *value.first;

@@ -53,6 +53,8 @@ TEST_F(PathOptionsTest, APathThatCannotBeUsedIsOneLineNamingTheOption) {
         {"--screenshot", &app::AppOptions::screenshot, root.string(), "it is a folder, not a file"},
         {"--screenshot", &app::AppOptions::screenshot, file + "/shot.png", "it is a file, not a folder"},
         {"--screenshot", &app::AppOptions::screenshot, (root / "shots/a.png").string(), ""},
+        {"--record", &app::AppOptions::record, "/proc/nope/run.rec", "cannot make the folder"},
+        {"--record", &app::AppOptions::record, (root / "runs/run.rec").string(), ""},
         {"--check-story", &app::AppOptions::checkStoryDir, "/proc/nope", "no such folder"},
         {"--check-story", &app::AppOptions::checkStoryDir, file, "it is a file, not a folder"},
         {"--check-story", &app::AppOptions::checkStoryDir, root.string(), ""},

@@ -25,6 +25,8 @@ done <<LIST
 --write-assets /proc/nope|fingertip: --write-assets /proc/nope:
 --out $work/file|fingertip: --out $work/file: it is a file, not a folder
 --check-story /proc/nope|fingertip: --check-story /proc/nope: no such folder
+--monkey --record /proc/nope/a.rec|fingertip: --record /proc/nope/a.rec:
+--monkey --record $work|fingertip: --record $work: it is a folder, not a file
 LIST
 [ $fail -eq 0 ] && echo "every unusable path is refused with one line"
 exit $fail
