@@ -24,9 +24,10 @@ public:
         std::string what;
     };
 
-    // Half-hour monkey runs peak near 750 live objects (a knife level with its fruit, slices and
-    // celebration; the investigation game stays lower): the bound leaves room for a busier screen
-    // and still catches a leak of a few objects a frame within a minute of play.
+    // Ten-hour monkey runs peak near 1,900 live objects (a knife level with its fruit, slices and
+    // celebration under the panels; the investigation game with a level and its popups near
+    // 1,550): the bound leaves room for a busier screen and still catches a leak of a few objects
+    // a frame within a minute of play.
     static constexpr size_t kMaxLiveObjects = 5000;
     // Breaches kept with their text; later ones are only counted.
     static constexpr size_t kKeptBreaches = 8;
