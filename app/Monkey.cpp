@@ -4,11 +4,13 @@
 
 #include "app/InputRecorder.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
 #include "platform/services/AdMediationSdk.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UI.h"
@@ -22,6 +24,8 @@ namespace {
 constexpr float kShortAwayMax = 20;
 constexpr float kLongAwayMax = 3 * 3600;
 constexpr float kLongAwayShare = 0.2f;
+// Game seconds the knife bot may go without a press between runs before its spell ends.
+constexpr float kKnifeBotIdleSeconds = 12;
 }  // namespace
 
 Monkey::Monkey(uint64_t seed, InputRecorder& recorder)
@@ -100,25 +104,47 @@ void Monkey::ContinueGesture() {
     }
 }
 
-bool Monkey::BotPlays(platform::Engine& engine) {
-    if (--spellLeft_ <= 0) {
+Monkey::Player Monkey::BotPlays(platform::Engine& engine) {
+    const float now = platform::Time::time();
+    // The knife bot starts a run by itself, with no input, after 20 s with nothing to press, which a
+    // replay could not repeat: its spell ends before that, and never in the middle of a run.
+    const bool knifeRun = player_ == Player::Knife && knifeBot_->playing();
+    if (player_ == Player::Knife && !knifeRun && now - knifeBotPressedAt_ > kKnifeBotIdleSeconds) spellLeft_ = 0;
+    if (--spellLeft_ <= 0 && !knifeRun) {
         playSpell_ = Chance(playShare);
         spellLeft_ = Between(spellMinFrames, spellMaxFrames);
     }
-    const bool plays = playSpell_ && scenes::CurrentGame() == scenes::Game::Investigation;
-    if (plays && !bot_) bot_.emplace(seed_ + static_cast<uint64_t>(Between(0, 1 << 30)));
-    if (plays != botPlayed_ && engine.input().pointerDown) {
-        // A finger left down by whoever had it lifts before the other one starts.
-        platform::Input::SetPointer(false, engine.input().pointer);
+    Player next = Player::None;
+    if (playSpell_) next = scenes::CurrentGame() == scenes::Game::Investigation ? Player::Detective : Player::Knife;
+    if (next != player_) {
+        // A finger left down by whoever had it lifts before the next one starts.
+        if (engine.input().pointerDown) platform::Input::SetPointer(false, engine.input().pointer);
+        detective_.reset();
+        knifeBot_.reset();
+        if (next == Player::Detective) detective_.emplace(seed_ + static_cast<uint64_t>(Between(0, 1 << 30)));
+        if (next == Player::Knife) {
+            knifeBot_.emplace();
+            knifeBotPressedAt_ = now;
+        }
+        player_ = next;
     }
-    if (plays) gesture_ = Gesture::None;
-    if (!plays && botPlayed_) bot_.reset();
-    botPlayed_ = plays;
-    return plays;
+    if (player_ != Player::None) gesture_ = Gesture::None;
+    return player_;
+}
+
+void Monkey::KnifeBotFrame(platform::Engine& engine) {
+    const bool betweenRuns = !knifeBot_->playing();
+    const bool wasDown = engine.input().pointerDown;
+    knifeBot_->BeforeFrame();
+    if (betweenRuns && !wasDown && engine.input().pointerDown) knifeBotPressedAt_ = platform::Time::time();
+    if (knifeBot_->stats().forcedStarts > 0) {
+        platform::Debug::LogError("monkey: the knife bot started a run without input; a replay will differ");
+    }
 }
 
 void Monkey::AfterFrame() {
-    if (botPlayed_ && bot_) bot_->AfterFrame();
+    if (detective_) detective_->AfterFrame();
+    if (knifeBot_) knifeBot_->AfterFrame();
 }
 
 void Monkey::BeforeFrame(platform::Engine& engine) {
@@ -132,8 +158,10 @@ void Monkey::BeforeFrame(platform::Engine& engine) {
         ads.CloseRunning();
         recorder_.AdClosed();
     }
-    if (BotPlays(engine)) {
-        bot_->BeforeFrame();
+    if (const Player player = BotPlays(engine); player == Player::Detective) {
+        detective_->BeforeFrame();
+    } else if (player == Player::Knife) {
+        KnifeBotFrame(engine);
     } else if (gesture_ != Gesture::None) {
         ContinueGesture();
     } else if (wait_ > 0) {

@@ -1,7 +1,7 @@
 // Monkey: random input from a seed — taps (mostly on buttons that show), holds, drags, key presses,
 // early ad closes, focus losses with time away — fed to the engine at random moments, screen
-// transitions and ads included; in the investigation game spells of it alternate with spells of
-// the game's bot playing, so levels are won and lost, lives run out and popups open under it.
+// transitions and ads included. Spells of it alternate with spells of the game's bot playing, so
+// levels are won and lost, lives run out and popups open under it.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "app/AutoplayBot.h"
 #include "app/InvestigationBot.h"
 
 #include "platform/core/Math.h"
@@ -44,8 +45,8 @@ public:
     int keyWeight = 12;
     // Share of taps aimed at a button that shows and takes taps, rather than anywhere.
     float buttonTapShare = 0.75f;
-    // Share of spells the investigation bot plays, and the spells' lengths in frames. The focus
-    // losses and ad closes go on through the bot's spells.
+    // Share of spells a bot plays, and the spells' lengths in frames. The focus losses and ad
+    // closes go on through the bots' spells.
     float playShare = 0.5f;
     int spellMinFrames = 600;
     int spellMaxFrames = 6000;
@@ -61,8 +62,10 @@ private:
     void FocusLossAndBack(platform::Engine& engine);
     void StartGesture(platform::Engine& engine);
     void ContinueGesture();
-    // Whether the bot plays this frame; starts the next spell when this one is over.
-    bool BotPlays(platform::Engine& engine);
+    enum class Player { None, Detective, Knife };
+    // Who plays this frame; starts the next spell when this one is over.
+    Player BotPlays(platform::Engine& engine);
+    void KnifeBotFrame(platform::Engine& engine);
 
     std::mt19937_64 random_;
     InputRecorder& recorder_;
@@ -74,9 +77,12 @@ private:
     int wait_ = 0;
     std::string keyDown_;
     uint64_t seed_;
-    std::optional<InvestigationBot> bot_;
+    std::optional<InvestigationBot> detective_;
+    std::optional<AutoplayBot> knifeBot_;
+    // Game time of the knife bot's last press between runs (or of its spell's start).
+    float knifeBotPressedAt_ = 0;
     bool playSpell_ = false;
-    bool botPlayed_ = false;  // this frame
+    Player player_ = Player::None;  // this frame
     int spellLeft_ = 0;
 };
 
