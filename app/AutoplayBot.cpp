@@ -88,7 +88,6 @@ bool AutoplayBot::ChooseTap(platform::Vector2& at) {
         if (spinning) return false;
         if (!spunThisVisit_ && coins >= knife::KnifeTuning::Current().roulettePrice && TappableButton(*shop, "UnlockButton", at)) {
             spunThisVisit_ = true;
-            ++stats_.roulettes;
             // What the roulette takes is counted from the balance, not from the tap.
             spinFrom_ = coins;
             return true;
@@ -274,6 +273,7 @@ void AutoplayBot::AfterFrame() {
     if (spinFrom_ >= 0) {
         const int coins = knife::GameData::getCurrentMoney();
         if (coins != spinFrom_) {
+            if (coins < spinFrom_) ++stats_.roulettes;
             stats_.spent += std::max(0, spinFrom_ - coins);
             spinFrom_ = -1;
         } else if (!ShownPanel("KnivesShop")) {

@@ -40,7 +40,7 @@ public:
         int paid = 0;
         int spent = 0;
         size_t mostLiveObjects = 0;
-        // Of paid: what the success screens paid and what the reward boxes held; roulettes spun.
+        // Of paid: what the success screens paid and what the reward boxes held; roulettes that charged.
         int paidWins = 0;
         int paidBoxes = 0;
         int roulettes = 0;

@@ -125,6 +125,17 @@ int OwnedSkins() {
     return owned;
 }
 
+// Every level of the books as loaded.
+int StoryLevels() {
+    int levels = 0;
+    if (!investigation::MgrGame::ins) return 0;
+    for (const auto& book : investigation::MgrGame::ins->books) {
+        if (!book) continue;
+        for (const auto& chapter : book->chapterList) levels += static_cast<int>(chapter.infoLevelList.size());
+    }
+    return levels;
+}
+
 investigation::PlayerModel* Player() {
     return investigation::MgrGame::ins ? investigation::MgrGame::ins->playerModel.get() : nullptr;
 }
@@ -227,6 +238,11 @@ SimulatedResult SimulatedPlayer::Run(const Plan& plan) {
     int64_t played = 0;
     int nextMinute = 0;
     std::unique_ptr<Launch> game;
+    // Investigation: the levels won at least once, and how many of the bot's plays are in that set.
+    std::set<int> cleared;
+    size_t playsCounted = 0;
+    int storyLevels = 0;
+    int storyDoneAt = -1;
     while (played < total) {
         const int64_t session =
             plan.asAutoplay ? total
@@ -250,6 +266,7 @@ SimulatedResult SimulatedPlayer::Run(const Plan& plan) {
             } else {
                 game->detective.emplace(game->options.seed);
                 Apply(detectiveSkill, *game->detective);
+                playsCounted = 0;
             }
             ++totals.launches;
         } else {
@@ -260,15 +277,26 @@ SimulatedResult SimulatedPlayer::Run(const Plan& plan) {
         std::optional<AutoplayBot>& bot = game->bot;
         std::optional<InvestigationBot>& detective = game->detective;
         platform::Engine& engine = game->app->engine();
+        auto countPlays = [&] {
+            const auto& plays = detective->stats().plays;
+            for (; playsCounted < plays.size(); ++playsCounted) {
+                const auto& p = plays[playsCounted];
+                if (p.won) cleared.insert(p.book * 10000 + p.chapter * 100 + p.level);
+            }
+        };
         auto sample = [&](int minute) {
             SimulatedResult::Sample s{minute, 0, 0, 0};
             if (knifeGame) {
-                s.level = knife::GameData::getCurrentLevel();
+                // The store holds no level until the first scene has run; the first level is 1.
+                s.level = std::max(1, knife::GameData::getCurrentLevel());
                 s.coins = knife::GameData::getCurrentMoney();
                 s.skins = OwnedSkins();
                 while (static_cast<int>(r.skinMinutes.size()) < s.skins) r.skinMinutes.push_back(minute);
             } else {
-                s.level = totals.detective.won + detective->stats().won;
+                countPlays();
+                storyLevels = std::max(storyLevels, StoryLevels());
+                s.level = static_cast<int>(cleared.size());
+                if (storyDoneAt < 0 && storyLevels > 0 && s.level >= storyLevels) storyDoneAt = minute;
                 const investigation::PlayerModel* player = Player();
                 s.coins = player ? player->coin : (r.series.empty() ? 0 : r.series.back().coins);
             }
@@ -298,7 +326,10 @@ SimulatedResult SimulatedPlayer::Run(const Plan& plan) {
         }
         if (pause.closesTheGame || played >= total || engine.quitRequested()) {
             if (bot) AddKnife(totals.knife, bot->stats());
-            if (detective) AddDetective(totals.detective, detective->stats());
+            if (detective) {
+                countPlays();
+                AddDetective(totals.detective, detective->stats());
+            }
             const auto& ads = platform::AdMediationSdk::Current().counters();
             totals.interstitials += ads.interstitialShows;
             totals.rewarded += ads.rewardedShows;
@@ -344,6 +375,9 @@ SimulatedResult SimulatedPlayer::Run(const Plan& plan) {
             r.Set(name, v);
         }
         r.plays = s.plays;
+        r.Set("cleared", static_cast<double>(cleared.size()));
+        r.Set("story_levels", storyLevels);
+        r.Set("story_done_minute", storyDoneAt);
     }
     return r;
 }

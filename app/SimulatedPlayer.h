@@ -17,7 +17,7 @@ namespace app {
 struct SimulatedResult {
     struct Sample {
         int minute = 0;
-        // Knife: the stored level; investigation: the levels cleared so far.
+        // Knife: the stored level; investigation: the levels won at least once so far.
         int level = 0;
         int coins = 0;
         int skins = 0;

@@ -75,13 +75,19 @@ std::vector<double> LevelAt(const std::vector<const SimulatedResult*>& ps, int m
 void ProgressTable(std::ostream& out, const Players& players, double hours, const char* what) {
     const int end = static_cast<int>(std::lround(hours * 60));
     out << "## " << what << " by skill band\n\nMedian (10th–90th percentile) over the band's players.\n\n";
-    out << Row({"band", "players", "after 10 min", "after 1 h", "after " + Fmt(hours, hours == std::floor(hours) ? 0 : 2) + " h"})
-        << Rule(5);
+    // The times of play asked about, each once and none past the end.
+    std::vector<std::pair<std::string, int>> times{{"after 10 min", 10}, {"after 1 h", 60}};
+    std::erase_if(times, [end](const auto& t) { return t.second >= end; });
+    times.emplace_back("after " + Fmt(hours, hours == std::floor(hours) ? 0 : 2) + " h", end);
+    std::vector<std::string> head{"band", "players"};
+    for (const auto& t : times) head.push_back(t.first);
+    out << Row(head) << Rule(head.size());
     for (int band = -1; band < 3; ++band) {
         const auto ps = InBand(players, band);
         if (ps.empty()) continue;
-        out << Row({band < 0 ? "all" : SimulationReport::BandName(band), std::to_string(ps.size()),
-                    Spread(LevelAt(ps, 10)), hours >= 1 ? Spread(LevelAt(ps, 60)) : "–", Spread(LevelAt(ps, end))});
+        std::vector<std::string> cells{band < 0 ? "all" : SimulationReport::BandName(band), std::to_string(ps.size())};
+        for (const auto& t : times) cells.push_back(Spread(LevelAt(ps, t.second)));
+        out << Row(cells);
     }
     out << "\n";
 }
@@ -175,6 +181,15 @@ void InvestigationSummary(std::ostream& out, const SimulationReport::Run& run, c
            "uniform from 0.1 to 0.6; buying time when it runs out, uniform from 0.3 to 0.95; willingness to watch "
            "ads (hint video, award double, a life), uniform from 0 to 1.");
     ProgressTable(out, players, run.hours, "Levels cleared");
+    std::vector<double> doneAt;
+    for (const auto& p : players) {
+        if (p.Value("story_done_minute") >= 0) doneAt.push_back(p.Value("story_done_minute"));
+    }
+    out << "A level counts once, when first won. The story has "
+        << Fmt(players.empty() ? 0 : players.front().Value("story_levels"), 0) << " levels; " << doneAt.size() << " of "
+        << players.size() << " players finished it";
+    if (!doneAt.empty()) out << ", at minute " << Spread(doneAt) << " of play, and then played it again from the first level";
+    out << ".\n\n";
     const investigation::InvestigationTuning& tuning = investigation::InvestigationTuning::Current();
     out << "## Per hour by skill band\n\nMean per player per hour of play. A lost level costs a life.\n\n";
     out << Row({"band", "levels played", "won", "lives lost", "time-ups", "hints", "time bought", "lives by video",
@@ -224,13 +239,16 @@ void InvestigationSummary(std::ostream& out, const SimulationReport::Run& run, c
             c.bought += play.bought;
             if (play.won) c.wonSeconds.push_back(play.seconds);
         }
-        if (!p.plays.empty()) ++chapters[{p.plays.back().book, p.plays.back().chapter}].stalled;
+        if (!p.plays.empty() && p.Value("story_done_minute") < 0) {
+            ++chapters[{p.plays.back().book, p.plays.back().chapter}].stalled;
+        }
     }
     out << "\n## Chapters\n\nPer chapter (book.chapter as the player counts): plays, the share won, the seconds on "
            "the clock of a won play (median, 10th–90th), time-ups, hints, wrong taps and purchases per play, and the "
-           "players whose last level played after " << Fmt(run.hours, 2) << " h is in it (where they stall).\n\n";
+           "players who had not finished the story and whose last level played after "
+        << Fmt(run.hours, 2) << " h is in it (where they stall).\n\n";
     out << Row({"chapter", "plays", "won", "seconds per won level", "time-ups", "hints", "wrong taps", "time bought",
-                "players ending here"})
+                "players stalled here"})
         << Rule(9);
     for (const auto& [key, c] : chapters) {
         const double n = std::max(1, c.plays);
@@ -238,8 +256,8 @@ void InvestigationSummary(std::ostream& out, const SimulationReport::Run& run, c
                     Fmt(100.0 * c.won / n, 0) + " %", Spread(c.wonSeconds), Fmt(c.timeups / n, 2), Fmt(c.hints / n, 2),
                     Fmt(c.wrong / n, 2), Fmt(c.bought / n, 2), std::to_string(c.stalled)});
     }
-    out << "\n## Ads per hour\n\nMean per player: interstitials (the launch splash) and rewarded videos (hints, award "
-           "doubles, lives).\n\n";
+    out << "\n## Ads per hour\n\nMean per player: interstitials (the launch splash and after a lost level) and "
+           "rewarded videos (hints, award doubles, lives).\n\n";
     out << Row({"band", "interstitials", "rewarded videos", "award doubles", "lives by video"}) << Rule(5);
     for (int band = -1; band < 3; ++band) {
         const auto ps = InBand(players, band);
