@@ -21,6 +21,7 @@
 #include "app/SimulatedPlayer.h"
 #include "app/SimulationReport.h"
 #include "app/SimulationTuning.h"
+#include "platform/core/Debug.h"
 
 extern char** environ;
 
@@ -59,6 +60,8 @@ int RunOnePlayer(const AppOptions& o) {
         std::fprintf(stderr, "fingertip: cannot make %s: %s\n", plan.dataDir.c_str(), ec.message().c_str());
         return 1;
     }
+    // Nobody reads a worker's log (it goes nowhere); not writing it saves a write per line.
+    platform::Debug::SetSink([](platform::LogLevel, std::string_view) {});
     const SimulatedResult result = SimulatedPlayer::Run(plan);
     const fs::path file = ResultFile(o, o.simPlayer);
     const fs::path part = file.string() + ".part";
