@@ -72,7 +72,8 @@ void Fever(Synth& s) {
     s.Note(0, 0.25f, 600, Swept(Synth::Soft(SynthWave::Noise, 0.15f, 0.15f, 0.1f, 0.5f, 0.1f), 4.0f, 0.3f));
     s.Note(0, 0.25f, 400, Swept(Synth::Soft(SynthWave::Triangle, 0.1f, 0.05f, 0.1f, 0.6f, 0.1f), 2.0f, 0.3f));
     const float up[] = {79, 83, 86, 91};
-    for (int i = 0; i < 4; ++i) s.Bell(0.06f * static_cast<float>(i), i == 3 ? 0.15f : 0.05f, up[i], 0.3f, i == 3 ? 0.25f : 0.12f);
+    for (int i = 0; i < 4; ++i)
+        s.Bell(0.06f * static_cast<float>(i), i == 3 ? 0.15f : 0.05f, up[i], 0.3f, i == 3 ? 0.25f : 0.12f);
 }
 
 void Won(Synth& s) {
@@ -153,20 +154,22 @@ void Music(Synth& s) {
             if (q % 2 == 0) s.Note(beat, 0.02f, 120, kick);
             s.Note(beat + kBeat / 2, 0.01f, 8000, hat);
         }
-        for (int e = 0; e < 8; ++e) s.Note(at + static_cast<float>(e) * kBeat / 2, 0.08f, N(bar.chord[arpPattern[e]] + 12), arp);
+        for (int e = 0; e < 8; ++e)
+            s.Note(at + static_cast<float>(e) * kBeat / 2, 0.08f, N(bar.chord[arpPattern[e]] + 12), arp);
         for (int q = 0; q < 4;) {
             int held = 1;
             while (q + held < 4 && bar.melody[q + held] == 0) ++held;
-            s.Note(at + static_cast<float>(q) * kBeat, static_cast<float>(held) * kBeat - 0.06f, N(bar.melody[q]), lead);
+            s.Note(at + static_cast<float>(q) * kBeat, static_cast<float>(held) * kBeat - 0.06f, N(bar.melody[q]),
+                   lead);
             q += held;
         }
     }
 }
 
 constexpr platform::SoundRecipe kRecipes[] = {
-    {"chop", Chop, kBusyPeak},   {"juice", Juice, kBusyPeak},   {"coin", Coin, 0.6f},   {"crash", Crash, kCuePeak},
-    {"bowl", Bowl, 0.6f},        {"fever", Fever, 0.6f},        {"won", Won, kCuePeak}, {"failed", Failed, kCuePeak},
-    {"click", Click, 0.5f},      {"music", Music, kMusicPeak},
+    {"chop", Chop, kBusyPeak}, {"juice", Juice, kBusyPeak},  {"coin", Coin, 0.6f},   {"crash", Crash, kCuePeak},
+    {"bowl", Bowl, 0.6f},      {"fever", Fever, 0.6f},       {"won", Won, kCuePeak}, {"failed", Failed, kCuePeak},
+    {"click", Click, 0.5f},    {"music", Music, kMusicPeak},
 };
 static_assert(std::size(kRecipes) == kKnifeSoundNames.size());
 

@@ -9,7 +9,7 @@
 namespace knife {
 
 namespace {
-constexpr const char* kCueNames[kKnifeCueCount] = {"chop", "juice", "coin",   "crash", "bowl",
+constexpr const char* kCueNames[kKnifeCueCount] = {"chop",  "juice", "coin",   "crash", "bowl",
                                                    "fever", "won",   "failed", "click"};
 }  // namespace
 

@@ -33,7 +33,8 @@ void BuildKnifeAudio(GameObject& panels) {
     auto& sounds = obj.AddComponent<knife::KnifeSounds>();
     sounds.music = &music;
     sounds.sound = &sound;
-    for (int i = 0; i < knife::kKnifeCueCount; ++i) sounds.clips[i] = Clip(knife::KnifeSounds::NameOf(knife::KnifeCue(i)));
+    for (int i = 0; i < knife::kKnifeCueCount; ++i)
+        sounds.clips[i] = Clip(knife::KnifeSounds::NameOf(knife::KnifeCue(i)));
 
     for (platform::Button* button : panels.GetComponentsInChildren<platform::Button>(true)) {
         button->onClick.Add([] { knife::KnifeSounds::Play(knife::KnifeCue::Click); });

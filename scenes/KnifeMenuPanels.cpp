@@ -96,10 +96,10 @@ GameObject& BuildSetPanel(platform::Transform& parent) {
                                    "SetUI/voice_on", "SOUND");
     settings.vibration = &CreateButton(window.transform(), "VibrationButton", {{0.5f, 0.5f}, {-70, -40}, {520, 160}},
                                        "SetUI/vibration_on", "VIBRATION");
-    settings.voiceState = &AddText(CreateWidget(settings.voice->transform(), "State", {{1, 0.5f}, {90, 0}, {150, 110}}),
-                                   knife::SetUI::kOn, 60);
-    settings.vibrationState = &AddText(
-        CreateWidget(settings.vibration->transform(), "State", {{1, 0.5f}, {90, 0}, {150, 110}}), knife::SetUI::kOn, 60);
+    const Place state{{1, 0.5f}, {90, 0}, {150, 110}};
+    settings.voiceState = &AddText(CreateWidget(settings.voice->transform(), "State", state), knife::SetUI::kOn, 60);
+    settings.vibrationState =
+        &AddText(CreateWidget(settings.vibration->transform(), "State", state), knife::SetUI::kOn, 60);
     settings.exit = &CreateButton(window.transform(), "ExitButton", {{0.5f, 0.5f}, {0, -300}, {300, 120}}, "SetUI/back",
                                   "BACK", 48);
     return panel;

@@ -81,7 +81,8 @@ TEST(KnifeSoundRecipesTest, ClipsLoadByPathAndASoundFileThereTakesTheirPlace) {
     const auto root = harness::MakeTempFolder("knife-sounds");
     std::vector<float> ramp;
     for (int i = 0; i < 2205; ++i) ramp.push_back(static_cast<float>(i % 100) / 200.0f);
-    ASSERT_TRUE(platform::Wav::Write(root / "knife" / "sound" / "coin.wav", AudioClip::FromSamples("coin", ramp, 22050)));
+    ASSERT_TRUE(
+        platform::Wav::Write(root / "knife" / "sound" / "coin.wav", AudioClip::FromSamples("coin", ramp, 22050)));
     knife::RegisterKnifeSounds();
     EXPECT_EQ(platform::RegisterAudioFiles(root), 1);
     auto coin = platform::Resources::Load<AudioClip>(knife::KnifeSoundPath("coin"));

@@ -38,7 +38,9 @@ public:
         return t->gameObject();
     }
     void Click(const std::string& path) { h.Tap(platform::UI::ScreenCenterOf(At(path))); }
-    std::string Word(const std::string& button) { return At("Set/Window/" + button + "/State").GetComponent<platform::Text>()->text(); }
+    std::string Word(const std::string& button) {
+        return At("Set/Window/" + button + "/State").GetComponent<platform::Text>()->text();
+    }
     platform::Color WordColor(const std::string& button) {
         return At("Set/Window/" + button + "/State").GetComponent<platform::Text>()->color();
     }
@@ -120,8 +122,10 @@ TEST_F(KnifeSettingsTest, TheWordsAndColoursFollowEachTap) {
         bool haptics;
     };
     const Step steps[] = {
-        {"VoiceButton", "OFF", "ON", true},      {"VibrationButton", "OFF", "OFF", false},
-        {"VoiceButton", "ON", "OFF", false},     {"VibrationButton", "ON", "ON", true},
+        {"VoiceButton", "OFF", "ON", true},
+        {"VibrationButton", "OFF", "OFF", false},
+        {"VoiceButton", "ON", "OFF", false},
+        {"VibrationButton", "ON", "ON", true},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(std::string(s.button) + " " + s.voice + " " + s.vibration);

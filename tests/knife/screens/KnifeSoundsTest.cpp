@@ -21,7 +21,9 @@ using platform::AudioSystem;
 class KnifeSoundsTest : public resultstest::ResultsGame {
 protected:
     // One-shots of a clip since the last Forget.
-    static int Plays(const std::string& clip) { return AudioSystem::Current().CountEvents(AudioEvent::Kind::PlayOneShot, clip); }
+    static int Plays(const std::string& clip) {
+        return AudioSystem::Current().CountEvents(AudioEvent::Kind::PlayOneShot, clip);
+    }
     static void Forget() { AudioSystem::Current().TakeEvents(); }
     static std::vector<AudioEvent> OneShots() {
         std::vector<AudioEvent> out;
@@ -142,9 +144,9 @@ TEST_F(KnifeSoundsTest, EveryButtonClicksOncePerTap) {
         const char* opens;
     };
     const Tap taps[] = {
-        {"Main/SetButton", "Set"},           {"Set/Window/VoiceButton", "Set"},  {"Set/Window/VoiceButton", "Set"},
-        {"Set/Window/ExitButton", "Main"},   {"Main/KnivesButton", "KnivesShop"}, {"KnivesShop/ExitButton", "Main"},
-        {"Main/FruitButton", "FruitShop"},   {"FruitShop/ExitButton", "Main"},   {"Main/PlayButton", "Game"},
+        {"Main/SetButton", "Set"},         {"Set/Window/VoiceButton", "Set"},   {"Set/Window/VoiceButton", "Set"},
+        {"Set/Window/ExitButton", "Main"}, {"Main/KnivesButton", "KnivesShop"}, {"KnivesShop/ExitButton", "Main"},
+        {"Main/FruitButton", "FruitShop"}, {"FruitShop/ExitButton", "Main"},    {"Main/PlayButton", "Game"},
     };
     int clicks = 0;
     for (const Tap& t : taps) {

@@ -18,7 +18,9 @@ using platform::Synth;
 
 namespace {
 
-void Hiss(Synth& s) { s.Note(0, 0.05f, 3000, Synth::Soft(platform::SynthWave::Noise, 0.3f, 0.002f, 0.02f, 0.5f, 0.02f)); }
+void Hiss(Synth& s) {
+    s.Note(0, 0.05f, 3000, Synth::Soft(platform::SynthWave::Noise, 0.3f, 0.002f, 0.02f, 0.5f, 0.02f));
+}
 void Beep(Synth& s) { s.Bell(0, 0.05f, 81, 0.3f); }
 
 // The same noise recipe at two places in the table.
