@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <tuple>
 
 #include "app/SimulationPlots.h"
 #include "investigation/services/InvestigationTuning.h"
@@ -173,6 +174,38 @@ double SpentOnTime(const SimulatedResult& p) {
     return spent;
 }
 
+// Why levels are lost, level by level: a level is lost only when its clock runs out and no time is
+// bought; a lost play whose wrong taps cost at least half the limit counts as lost to the penalties.
+void LevelLosses(std::ostream& out, const Players& players) {
+    struct Level {
+        int plays = 0, lost = 0, penalties = 0, timeups = 0, hints = 0;
+    };
+    std::map<std::tuple<int, int, int>, Level> levels;
+    const investigation::InvestigationTuning& t = investigation::InvestigationTuning::Current();
+    for (const auto& p : players) {
+        for (const auto& play : p.plays) {
+            Level& l = levels[{play.book, play.chapter, play.level}];
+            ++l.plays;
+            l.timeups += play.timeups;
+            l.hints += play.hints;
+            if (play.won) continue;
+            ++l.lost;
+            if (static_cast<float>(play.wrong) * t.wrongTapPenalty >= t.timeLimit / 2) ++l.penalties;
+        }
+    }
+    out << "\n## Failures by level\n\nLost: the clock ran out and no time was bought (each costs a life). Lost to "
+           "penalties: the play's wrong taps cost at least half the time limit; the rest ran out while searching.\n\n";
+    out << Row({"level", "plays", "lost", "lost to penalties", "lost searching", "time-ups per play", "hints per play"})
+        << Rule(7);
+    for (const auto& [key, l] : levels) {
+        const double n = std::max(1, l.plays);
+        out << Row({std::to_string(std::get<0>(key) + 1) + "." + std::to_string(std::get<1>(key) + 1) + "." +
+                        std::to_string(std::get<2>(key) + 1),
+                    std::to_string(l.plays), Fmt(100.0 * l.lost / n, 1) + " %", std::to_string(l.penalties),
+                    std::to_string(l.lost - l.penalties), Fmt(l.timeups / n, 2), Fmt(l.hints / n, 2)});
+    }
+}
+
 void InvestigationSummary(std::ostream& out, const SimulationReport::Run& run, const Players& players) {
     Header(out, run, players.size(),
            "a talent t, uniform from 0 to 1; search time, the seconds a look takes, 1.5 to 6 s times 1.6 − 0.9·t "
@@ -256,6 +289,7 @@ void InvestigationSummary(std::ostream& out, const SimulationReport::Run& run, c
                     Fmt(100.0 * c.won / n, 0) + " %", Spread(c.wonSeconds), Fmt(c.timeups / n, 2), Fmt(c.hints / n, 2),
                     Fmt(c.wrong / n, 2), Fmt(c.bought / n, 2), std::to_string(c.stalled)});
     }
+    LevelLosses(out, players);
     out << "\n## Ads per hour\n\nMean per player: interstitials (the launch splash and after a lost level) and "
            "rewarded videos (hints, award doubles, lives).\n\n";
     out << Row({"band", "interstitials", "rewarded videos", "award doubles", "lives by video"}) << Rule(5);

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -166,7 +167,8 @@ TEST_F(Simulation, TheReportHasTheSummaryThePlayersAndThePlots) {
     std::ifstream summaryFile(out / "summary.md");
     std::stringstream summary;
     summary << summaryFile.rdbuf();
-    for (const char* section : {"## Levels cleared by skill band", "## Coins per hour", "## Chapters", "## Ads per hour",
+    for (const char* section : {"## Levels cleared by skill band", "## Coins per hour", "## Chapters",
+                                "## Failures by level", "## Ads per hour",
                                 "`time_limit` | 120"}) {
         EXPECT_NE(summary.str().find(section), std::string::npos) << section;
     }
@@ -182,6 +184,21 @@ TEST_F(Simulation, TheReportHasTheSummaryThePlayersAndThePlots) {
             EXPECT_TRUE(fs::exists(out / png)) << png;
         }
     }
+    // Without gnuplot the summary and the table are still written, with one line saying why no plots.
+    const char* path = std::getenv("PATH");
+    const std::string savedPath = path ? path : "";
+    setenv("PATH", (out / "no-programs-here").c_str(), 1);
+    const fs::path bare = FreshFolder("report-bare");
+    testing::internal::CaptureStderr();
+    const bool written = app::SimulationReport::Write(run, players, bare.string());
+    const std::string said = testing::internal::GetCapturedStderr();
+    setenv("PATH", savedPath.c_str(), 1);
+    EXPECT_TRUE(written);
+    EXPECT_TRUE(fs::exists(bare / "summary.md"));
+    EXPECT_TRUE(fs::exists(bare / "players.csv"));
+    EXPECT_FALSE(fs::exists(bare / "levels.png"));
+    EXPECT_NE(said.find("gnuplot is not installed"), std::string::npos) << said;
+
     EXPECT_EQ(app::SimulationReport::Quantile({4, 1, 3, 2}, 0.5), 2.5);
     EXPECT_EQ(app::SimulationReport::Band(0.2), 0);
     EXPECT_EQ(app::SimulationReport::Band(0.9), 2);
