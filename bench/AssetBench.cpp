@@ -15,6 +15,7 @@
 #endif
 
 #include "investigation/services/InvestigationSounds.h"
+#include "knife/KnifeSoundRecipes.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/SpriteAtlas.h"
 #include "platform/core/Engine.h"
@@ -140,6 +141,21 @@ void BM_SynthesiseInvestigationSounds(benchmark::State& state) {
     state.counters["seconds_of_sound"] = samples / 44100.0;
 }
 BENCHMARK(BM_SynthesiseInvestigationSounds)->Unit(benchmark::kMillisecond);
+
+// What the knife game's first scene load pays for its sounds (the music loop is most of it).
+void BM_SynthesiseKnifeSounds(benchmark::State& state) {
+    double samples = 0;
+    for (auto _ : state) {
+        samples = 0;
+        for (std::string_view name : knife::kKnifeSoundNames) {
+            auto clip = knife::MakeKnifeSound(name);
+            samples += static_cast<double>(clip->samples.size());
+            benchmark::DoNotOptimize(clip.get());
+        }
+    }
+    state.counters["seconds_of_sound"] = samples / 44100.0;
+}
+BENCHMARK(BM_SynthesiseKnifeSounds)->Unit(benchmark::kMillisecond);
 
 void BM_SynthesiseOneSound(benchmark::State& state) {
     const std::string_view name = investigation::kInvestigationSoundNames[static_cast<size_t>(state.range(0))];
