@@ -25,7 +25,8 @@ namespace {
 namespace fs = std::filesystem;
 using Players = std::vector<SimulatedResult>;
 
-constexpr const char* kTerminal = "set terminal pngcairo size 960,560 font 'DejaVu Sans,11'\n";
+// One gnuplot runs every script, so each starts from the defaults.
+constexpr const char* kTerminal = "reset\nset terminal pngcairo size 960,560 font 'DejaVu Sans,11'\n";
 
 bool Save(const fs::path& file, const std::string& text) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -148,8 +149,9 @@ std::string TimesScript(float timeLimit) {
     return std::string(kTerminal) +
            "set output '../level-times.png'\nset title 'Seconds on the clock per played level'\nset xlabel 'seconds "
            "(bins of 10 s; the limit is " + limit + " s, bought time adds to it)'\nset ylabel 'plays'\nset grid\nset "
-           "style fill solid 0.7\nset style histogram rowstacked\nset boxwidth 9\nset key right top\nplot "
-           "'level-times.dat' using 1:2 with boxes title 'won', '' using 1:3 with boxes title 'lost'\n";
+           "xrange [0:*]\nset yrange [0:*]\nset style fill solid 0.7\nset boxwidth 9\nset key right top\n"
+           "# Stacked: the whole bar is every play of the bin, its lower part the lost ones.\nplot "
+           "'level-times.dat' using 1:($2+$3) with boxes title 'won', '' using 1:3 with boxes title 'lost'\n";
 }
 
 // Runs gnuplot over the scripts in dir; false, with one line, when gnuplot cannot be started.
