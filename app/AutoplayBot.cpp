@@ -86,7 +86,8 @@ bool AutoplayBot::ChooseTap(platform::Vector2& at) {
         auto* ui = shop->GetComponent<knife::KnivesUI>();
         const bool spinning = ui && !ui->IsIdle();
         if (spinning) return false;
-        if (!spunThisVisit_ && coins >= knife::KnifeTuning::Current().roulettePrice && TappableButton(*shop, "UnlockButton", at)) {
+        const int price = knife::KnifeTuning::Current().roulettePrice;
+        if (!spunThisVisit_ && coins >= price && TappableButton(*shop, "UnlockButton", at)) {
             spunThisVisit_ = true;
             // What the roulette takes is counted from the balance, not from the tap.
             spinFrom_ = coins;
@@ -96,7 +97,8 @@ bool AutoplayBot::ChooseTap(platform::Vector2& at) {
     }
     if (GameObject* menu = ShownPanel("Main")) {
         // A roulette once the balance allows one, then play.
-        if (coins >= knife::KnifeTuning::Current().roulettePrice && coins != shopVisitedAt_ && TappableButton(*menu, "KnivesButton", at)) {
+        const int price = knife::KnifeTuning::Current().roulettePrice;
+        if (coins >= price && coins != shopVisitedAt_ && TappableButton(*menu, "KnivesButton", at)) {
             shopVisitedAt_ = coins;
             spunThisVisit_ = false;
             return true;

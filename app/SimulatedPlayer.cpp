@@ -190,23 +190,6 @@ void AddDetective(InvestigationBot::Stats& to, const InvestigationBot::Stats& s)
 
 }  // namespace
 
-double SimulatedResult::Value(const std::string& name) const {
-    for (const auto& [n, v] : values) {
-        if (n == name) return v;
-    }
-    return 0;
-}
-
-void SimulatedResult::Set(const std::string& name, double value) {
-    for (auto& [n, v] : values) {
-        if (n == name) {
-            v = value;
-            return;
-        }
-    }
-    values.emplace_back(name, value);
-}
-
 uint64_t SimulatedPlayer::PlayerSeed(uint64_t runSeed, int index) {
     // Never 0: the engine reads a zero seed as "pick one".
     return SplitMix(runSeed * 0x100000001b3ULL + static_cast<uint64_t>(index)) | 1;
@@ -245,9 +228,10 @@ SimulatedResult SimulatedPlayer::Run(const Plan& plan) {
     int storyDoneAt = -1;
     while (played < total) {
         const int64_t session =
-            plan.asAutoplay ? total
-                            : std::min<int64_t>(total - played, platform::Time::SecondsToMicros(
-                                                                    static_cast<float>(habit.SessionSeconds())));
+            plan.asAutoplay
+                ? total
+                : std::min<int64_t>(total - played,
+                                    platform::Time::SecondsToMicros(static_cast<float>(habit.SessionSeconds())));
         if (!game) {
             game = std::make_unique<Launch>();
             game->options.headless = true;
@@ -353,11 +337,16 @@ SimulatedResult SimulatedPlayer::Run(const Plan& plan) {
     r.Set("rewarded_videos", totals.rewarded);
     if (knifeGame) {
         const AutoplayBot::Stats& s = totals.knife;
-        for (const auto& [name, v] :
-             {std::pair<const char*, int>{"runs", s.runs}, {"won", s.won}, {"failed", s.failed},
-              {"revives", s.revives}, {"revives_declined", s.revivesDeclined}, {"gears_ignored", s.gearsIgnored},
-              {"earned_wins", s.paidWins}, {"earned_boxes", s.paidBoxes}, {"spent_roulettes", s.spent},
-              {"roulettes", s.roulettes}}) {
+        for (const auto& [name, v] : {std::pair<const char*, int>{"runs", s.runs},
+                                      {"won", s.won},
+                                      {"failed", s.failed},
+                                      {"revives", s.revives},
+                                      {"revives_declined", s.revivesDeclined},
+                                      {"gears_ignored", s.gearsIgnored},
+                                      {"earned_wins", s.paidWins},
+                                      {"earned_boxes", s.paidBoxes},
+                                      {"spent_roulettes", s.spent},
+                                      {"roulettes", s.roulettes}}) {
             r.Set(name, v);
         }
         // Slices are counted only where a single autoplay run counts them.
@@ -367,11 +356,19 @@ SimulatedResult SimulatedPlayer::Run(const Plan& plan) {
         const InvestigationBot::Stats& s = totals.detective;
         std::set<int> chapters;
         for (const auto& p : s.plays) chapters.insert(p.book * 1000 + p.chapter);
-        for (const auto& [name, v] :
-             {std::pair<const char*, int>{"levels", s.levels}, {"won", s.won}, {"lost", s.lost}, {"timeups", s.timeups},
-              {"found", s.found}, {"wrong", s.wrong}, {"hints", s.hints}, {"time_bought", s.timeBought},
-              {"gifts", s.gifts}, {"award_videos", s.awardVideos}, {"life_videos", s.lifeVideos},
-              {"lives_bought", s.livesBought}, {"chapters", static_cast<int>(chapters.size())}}) {
+        for (const auto& [name, v] : {std::pair<const char*, int>{"levels", s.levels},
+                                      {"won", s.won},
+                                      {"lost", s.lost},
+                                      {"timeups", s.timeups},
+                                      {"found", s.found},
+                                      {"wrong", s.wrong},
+                                      {"hints", s.hints},
+                                      {"time_bought", s.timeBought},
+                                      {"gifts", s.gifts},
+                                      {"award_videos", s.awardVideos},
+                                      {"life_videos", s.lifeVideos},
+                                      {"lives_bought", s.livesBought},
+                                      {"chapters", static_cast<int>(chapters.size())}}) {
             r.Set(name, v);
         }
         r.plays = s.plays;
@@ -387,12 +384,14 @@ std::string SimulatedPlayer::Write(const SimulatedResult& r) {
     out.precision(9);
     out << kMagic << ' ' << r.game << ' ' << r.index << ' ' << r.seed << '\n';
     for (const auto& [name, v] : r.values) out << "value " << name << ' ' << v << '\n';
-    for (const auto& s : r.series) out << "sample " << s.minute << ' ' << s.level << ' ' << s.coins << ' ' << s.skins << '\n';
+    for (const auto& s : r.series)
+        out << "sample " << s.minute << ' ' << s.level << ' ' << s.coins << ' ' << s.skins << '\n';
     for (int m : r.skinMinutes) out << "skin " << m << '\n';
-    for (const auto& [level, l] : r.levels) out << "level " << level << ' ' << l.runs << ' ' << l.failed << ' ' << l.greedy << '\n';
+    for (const auto& [level, l] : r.levels)
+        out << "level " << level << ' ' << l.runs << ' ' << l.failed << ' ' << l.greedy << '\n';
     for (const auto& p : r.plays) {
-        out << "play " << p.book << ' ' << p.chapter << ' ' << p.level << ' ' << p.seconds << ' ' << (p.won ? 1 : 0) << ' '
-            << p.timeups << ' ' << p.hints << ' ' << p.wrong << ' ' << p.bought << '\n';
+        out << "play " << p.book << ' ' << p.chapter << ' ' << p.level << ' ' << p.seconds << ' ' << (p.won ? 1 : 0)
+            << ' ' << p.timeups << ' ' << p.hints << ' ' << p.wrong << ' ' << p.bought << '\n';
     }
     out << "end\n";
     return out.str();

@@ -57,7 +57,8 @@ void SeriesData(const Players& players, int minutes, std::string& levels, std::s
     c << "# minute p10 median p90\n";
     for (int m = 0; m <= minutes; ++m) {
         l << m;
-        for (int band = 0; band < 3; ++band) l << ' ' << Median(Column(players, band, m, &SimulatedResult::Sample::level));
+        for (int band = 0; band < 3; ++band)
+            l << ' ' << Median(Column(players, band, m, &SimulatedResult::Sample::level));
         l << ' ' << Median(Column(players, -1, m, &SimulatedResult::Sample::level)) << '\n';
         const auto all = Column(players, -1, m, &SimulatedResult::Sample::coins);
         c << m << ' ' << SimulationReport::Quantile(all, 0.1) << ' ' << SimulationReport::Quantile(all, 0.5) << ' '
@@ -134,13 +135,15 @@ std::string CoinsScript() {
 std::string FailuresScript(bool knifeGame) {
     std::string s = std::string(kTerminal) + "set output '../failures.png'\nset grid\nset key off\nset yrange [0:*]\n";
     if (knifeGame) {
-        return s + "set title 'Failure rate by level (runs ended by a gear)'\nset xlabel 'level'\nset ylabel 'failed "
-                   "runs, % of runs'\nset style fill solid 0.7\nset boxwidth 0.8\nplot 'failures.dat' using 1:2 with "
-                   "boxes\n";
+        return s +
+               "set title 'Failure rate by level (runs ended by a gear)'\nset xlabel 'level'\nset ylabel 'failed "
+               "runs, % of runs'\nset style fill solid 0.7\nset boxwidth 0.8\nplot 'failures.dat' using 1:2 with "
+               "boxes\n";
     }
-    return s + "set title 'Lost plays by level, in play order'\nset xlabel 'level (book.chapter.level)'\nset ylabel "
-               "'lost, % of plays'\nset style fill solid 0.7\nset boxwidth 0.8\nset xtics rotate by 90 right font "
-               "',8'\nplot 'failures.dat' using 1:2:xtic(int($1) % 3 == 1 ? stringcolumn(4) : '') with boxes\n";
+    return s +
+           "set title 'Lost plays by level, in play order'\nset xlabel 'level (book.chapter.level)'\nset ylabel "
+           "'lost, % of plays'\nset style fill solid 0.7\nset boxwidth 0.8\nset xtics rotate by 90 right font "
+           "',8'\nplot 'failures.dat' using 1:2:xtic(int($1) % 3 == 1 ? stringcolumn(4) : '') with boxes\n";
 }
 
 std::string TimesScript(float timeLimit) {
@@ -148,7 +151,9 @@ std::string TimesScript(float timeLimit) {
     std::snprintf(limit, sizeof limit, "%g", static_cast<double>(timeLimit));
     return std::string(kTerminal) +
            "set output '../level-times.png'\nset title 'Seconds on the clock per played level'\nset xlabel 'seconds "
-           "(bins of 10 s; the limit is " + limit + " s, bought time adds to it)'\nset ylabel 'plays'\nset grid\nset "
+           "(bins of 10 s; the limit is " +
+           limit +
+           " s, bought time adds to it)'\nset ylabel 'plays'\nset grid\nset "
            "xrange [0:*]\nset yrange [0:*]\nset style fill solid 0.7\nset boxwidth 9\nset key right top\n"
            "# Stacked: the whole bar is every play of the bin, its lower part the lost ones.\nplot "
            "'level-times.dat' using 1:($2+$3) with boxes title 'won', '' using 1:3 with boxes title 'lost'\n";
@@ -175,7 +180,8 @@ bool RunGnuplot(const fs::path& dir, const std::vector<std::string>& scripts) {
     }
     // A shell's "command not found" comes back as exit code 127 from the child.
     if (spawned != 0 || (WIFEXITED(status) && WEXITSTATUS(status) == 127)) {
-        std::fprintf(stderr, "fingertip: gnuplot is not installed (Debian package gnuplot-nox); the report has no plots\n");
+        std::fprintf(stderr,
+                     "fingertip: gnuplot is not installed (Debian package gnuplot-nox); the report has no plots\n");
         return false;
     }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
@@ -212,7 +218,8 @@ std::vector<std::string> SimulationPlots::Draw(const std::string& game, double h
     }
     for (const auto& [name, text] : files) {
         if (!Save(dir / name, text)) {
-            std::fprintf(stderr, "fingertip: cannot write %s; the report has no plots\n", (dir / name).string().c_str());
+            std::fprintf(stderr, "fingertip: cannot write %s; the report has no plots\n",
+                         (dir / name).string().c_str());
             return {};
         }
     }

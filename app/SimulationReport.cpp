@@ -39,8 +39,9 @@ std::string Rule(size_t columns) {
 // "median (10th–90th)" of the values.
 std::string Spread(const std::vector<double>& v, int decimals = 0) {
     if (v.empty()) return "–";
-    return Fmt(SimulationReport::Quantile(v, 0.5), decimals) + " (" + Fmt(SimulationReport::Quantile(v, 0.1), decimals) +
-           "–" + Fmt(SimulationReport::Quantile(v, 0.9), decimals) + ")";
+    return Fmt(SimulationReport::Quantile(v, 0.5), decimals) + " (" +
+           Fmt(SimulationReport::Quantile(v, 0.1), decimals) + "–" + Fmt(SimulationReport::Quantile(v, 0.9), decimals) +
+           ")";
 }
 
 double Mean(const std::vector<double>& v) {
@@ -114,7 +115,8 @@ void KnifeSummary(std::ostream& out, const SimulationReport::Run& run, const Pla
     ProgressTable(out, players, run.hours, "Levels reached");
     out << "## Coins per hour\n\nMedian (10th–90th percentile) per player. Coins come from the success screen and the "
            "reward boxes; the roulette is what they are spent on.\n\n";
-    out << Row({"band", "earned on wins", "earned in boxes", "spent on roulettes", "roulettes", "balance at the end"}) << Rule(6);
+    out << Row({"band", "earned on wins", "earned in boxes", "spent on roulettes", "roulettes", "balance at the end"})
+        << Rule(6);
     for (int band = -1; band < 3; ++band) {
         const auto ps = InBand(players, band);
         if (ps.empty()) continue;
@@ -133,7 +135,8 @@ void KnifeSummary(std::ostream& out, const SimulationReport::Run& run, const Pla
             if (p.skinMinutes.size() > n) minutes.push_back(p.skinMinutes[n]);
         }
         if (minutes.empty()) break;
-        out << Row({std::to_string(n + 1), Fmt(100.0 * static_cast<double>(minutes.size()) / static_cast<double>(players.size()), 0) + " %",
+        out << Row({std::to_string(n + 1),
+                    Fmt(100.0 * static_cast<double>(minutes.size()) / static_cast<double>(players.size()), 0) + " %",
                     Spread(minutes)});
     }
     out << "\n## Failures by level\n\nA run fails only on a gear. Runs count the continues a video bought. "
@@ -221,7 +224,8 @@ void InvestigationSummary(std::ostream& out, const SimulationReport::Run& run, c
     out << "A level counts once, when first won. The story has "
         << Fmt(players.empty() ? 0 : players.front().Value("story_levels"), 0) << " levels; " << doneAt.size() << " of "
         << players.size() << " players finished it";
-    if (!doneAt.empty()) out << ", at minute " << Spread(doneAt) << " of play, and then played it again from the first level";
+    if (!doneAt.empty())
+        out << ", at minute " << Spread(doneAt) << " of play, and then played it again from the first level";
     out << ".\n\n";
     const investigation::InvestigationTuning& tuning = investigation::InvestigationTuning::Current();
     out << "## Per hour by skill band\n\nMean per player per hour of play. A lost level costs a life.\n\n";
@@ -232,9 +236,10 @@ void InvestigationSummary(std::ostream& out, const SimulationReport::Run& run, c
         const auto ps = InBand(players, band);
         if (ps.empty()) continue;
         out << Row({band < 0 ? "all" : SimulationReport::BandName(band), Fmt(Mean(PerHour(ps, "levels"))),
-                    Fmt(Mean(PerHour(ps, "won"))), Fmt(Mean(PerHour(ps, "lost")), 2), Fmt(Mean(PerHour(ps, "timeups")), 2),
-                    Fmt(Mean(PerHour(ps, "hints")), 2), Fmt(Mean(PerHour(ps, "time_bought")), 2),
-                    Fmt(Mean(PerHour(ps, "life_videos")), 2), Fmt(Mean(PerHour(ps, "lives_bought")), 2)});
+                    Fmt(Mean(PerHour(ps, "won"))), Fmt(Mean(PerHour(ps, "lost")), 2),
+                    Fmt(Mean(PerHour(ps, "timeups")), 2), Fmt(Mean(PerHour(ps, "hints")), 2),
+                    Fmt(Mean(PerHour(ps, "time_bought")), 2), Fmt(Mean(PerHour(ps, "life_videos")), 2),
+                    Fmt(Mean(PerHour(ps, "lives_bought")), 2)});
     }
     out << "\n## Coins per hour\n\nMedian (10th–90th percentile) per player. Spent: time purchases and full refills "
            "of lives; earned (daily gifts, awards, videos): the change of the balance plus what was spent.\n\n";

@@ -86,9 +86,9 @@ std::string SelfPath(const char* fallback) {
 
 // Runs the player's process with its output thrown away (the game's debug log is long); its exit code.
 int SpawnPlayer(const std::string& exe, const AppOptions& o, int k) {
-    std::vector<std::string> args{exe,     "--simulate", o.simulate, "--sim-player", std::to_string(k),
-                                  "--seed", std::to_string(o.seed), "--hours", HoursText(o.hours), "--out", o.out,
-                                  "--ads",  o.ads,         "--headless"};
+    std::vector<std::string> args{
+        exe,       "--simulate",       o.simulate, "--sim-player", std::to_string(k), "--seed", std::to_string(o.seed),
+        "--hours", HoursText(o.hours), "--out",    o.out,          "--ads",           o.ads,    "--headless"};
     for (const std::string& set : o.sets) {
         args.push_back("--set");
         args.push_back(set);
@@ -181,14 +181,16 @@ int RunSimulation(const AppOptions& o) {
         }
     }
     for (int k : failed) {
-        std::fprintf(stderr, "fingertip: simulated player %d failed (exit code %d); rerun it alone with: %s --simulate %s "
+        std::fprintf(stderr,
+                     "fingertip: simulated player %d failed (exit code %d); rerun it alone with: %s --simulate %s "
                      "--sim-player %d --seed %llu --hours %s --out %s\n",
                      k, exitCodes[static_cast<size_t>(k)], exe.c_str(), o.simulate.c_str(), k,
                      static_cast<unsigned long long>(o.seed), HoursText(o.hours).c_str(), o.out.c_str());
     }
     fs::remove_all(WorkFolder(o), ec);
     if (results.empty()) return 1;
-    SimulationReport::Run run{o.simulate, o.players, o.hours, o.seed, jobs, seconds, SimulationTuning::Values(o.simulate)};
+    SimulationReport::Run run{
+        o.simulate, o.players, o.hours, o.seed, jobs, seconds, SimulationTuning::Values(o.simulate)};
     if (!SimulationReport::Write(run, results, o.out)) return 1;
     std::fprintf(stderr, "report written to %s (%zu players in %.1f s on %d workers)\n", o.out.c_str(), results.size(),
                  seconds, jobs);

@@ -22,19 +22,28 @@ std::vector<Entry> Table(const std::string& game) {
     if (game == "knife") {
         knife::KnifeTuning& t = knife::KnifeTuning::Current();
         return {
-            {"roulette_price", &t.roulettePrice, 0, 1e6},   {"shop_video_coins", &t.shopVideoCoins, 0, 1e6},
-            {"win_coins_min", &t.winCoinsMin, 0, 1e6},      {"win_coins_max", &t.winCoinsMax, 0, 1e6},
-            {"box_coins_min", &t.boxCoinsMin, 0, 1e6},      {"box_coins_max", &t.boxCoinsMax, 0, 1e6},
-            {"box_tries", &t.boxTries, 1, 9},               {"gear_share", &t.gearShare, 0, 1},
+            {"roulette_price", &t.roulettePrice, 0, 1e6},
+            {"shop_video_coins", &t.shopVideoCoins, 0, 1e6},
+            {"win_coins_min", &t.winCoinsMin, 0, 1e6},
+            {"win_coins_max", &t.winCoinsMax, 0, 1e6},
+            {"box_coins_min", &t.boxCoinsMin, 0, 1e6},
+            {"box_coins_max", &t.boxCoinsMax, 0, 1e6},
+            {"box_tries", &t.boxTries, 1, 9},
+            {"gear_share", &t.gearShare, 0, 1},
         };
     }
     investigation::InvestigationTuning& t = investigation::InvestigationTuning::Current();
     return {
-        {"time_limit", &t.timeLimit, 1, 3600},           {"wrong_tap_penalty", &t.wrongTapPenalty, 0, 3600},
-        {"bought_time", &t.boughtTime, 1, 3600},         {"time_price", &t.timePrice, 0, 1e6},
-        {"time_price_step", &t.timePriceStep, 0, 1e6},   {"lives_max", &t.liveMax, 1, 99},
-        {"life_refill_seconds", &t.liveRefillSeconds, 1, 1e6}, {"lives_refill_coins", &t.livesRefillCoins, 0, 1e6},
-        {"daily_gift", &t.dailyGift, 0, 1e6},            {"award", &t.award, 0, 1e6},
+        {"time_limit", &t.timeLimit, 1, 3600},
+        {"wrong_tap_penalty", &t.wrongTapPenalty, 0, 3600},
+        {"bought_time", &t.boughtTime, 1, 3600},
+        {"time_price", &t.timePrice, 0, 1e6},
+        {"time_price_step", &t.timePriceStep, 0, 1e6},
+        {"lives_max", &t.liveMax, 1, 99},
+        {"life_refill_seconds", &t.liveRefillSeconds, 1, 1e6},
+        {"lives_refill_coins", &t.livesRefillCoins, 0, 1e6},
+        {"daily_gift", &t.dailyGift, 0, 1e6},
+        {"award", &t.award, 0, 1e6},
         {"award_ad_factor", &t.awardAdFactor, 1, 100},
     };
 }
@@ -70,8 +79,8 @@ bool SimulationTuning::Apply(const std::string& game, const std::vector<std::str
             if (name == e.name) entry = &e;
         }
         if (eq == std::string::npos || !entry) {
-            error = "--set " + set + ": not NAME=VALUE with a known name; the " + game + " game's names are " +
-                    Names(game);
+            error =
+                "--set " + set + ": not NAME=VALUE with a known name; the " + game + " game's names are " + Names(game);
             return false;
         }
         const std::string text = set.substr(eq + 1);
@@ -84,8 +93,8 @@ bool SimulationTuning::Apply(const std::string& game, const std::vector<std::str
             std::snprintf(range, sizeof range, "%s from %g to %g",
                           std::holds_alternative<int*>(entry->value) ? "a whole number" : "a number", entry->min,
                           entry->max);
-            error = "--set " + set + ": " + name + " takes " + range + "; the " + game + " game's names are " +
-                    Names(game);
+            error =
+                "--set " + set + ": " + name + " takes " + range + "; the " + game + " game's names are " + Names(game);
             return false;
         }
         if (auto* i = std::get_if<int*>(&entry->value)) {

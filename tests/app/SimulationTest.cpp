@@ -75,7 +75,10 @@ TEST_F(Simulation, APlayerPlayedAsTheAutoplayShowsTheSingleRunsFigures) {
     };
     const Case cases[] = {
         {"knife", 240, 3, {"runs", "won", "failed", "level", "coins", "slices"}},
-        {"investigation", 300, 2, {"levels", "won", "lost", "timeups", "found", "wrong", "hints", "coins", "lives", "gifts"}},
+        {"investigation",
+         300,
+         2,
+         {"levels", "won", "lost", "timeups", "found", "wrong", "hints", "coins", "lives", "gifts"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.game);
@@ -129,7 +132,8 @@ TEST_F(Simulation, PlayGoesOnAfterABreak) {
 
 TEST_F(Simulation, SetReachesTheGameAndRefusesWhatItDoesNotKnow) {
     std::string error;
-    ASSERT_TRUE(app::SimulationTuning::Apply("knife", {"win_coins_min=100", "win_coins_max=100", "gear_share=0"}, error))
+    ASSERT_TRUE(
+        app::SimulationTuning::Apply("knife", {"win_coins_min=100", "win_coins_max=100", "gear_share=0"}, error))
         << error;
     // Every success screen now pays exactly 100, and no gear ends a run.
     const app::SimulatedResult sim = Simulated("knife", 240 / 3600.0, 3, 0, true);
@@ -145,8 +149,8 @@ TEST_F(Simulation, SetReachesTheGameAndRefusesWhatItDoesNotKnow) {
         const char* game;
         const char* set;
     } refused[] = {
-        {"knife", "no_such_name=3"}, {"knife", "roulette_price"},      {"knife", "roulette_price=abc"},
-        {"knife", "box_tries=2.5"},  {"knife", "gear_share=1.5"},      {"knife", "roulette_price=-1"},
+        {"knife", "no_such_name=3"}, {"knife", "roulette_price"},         {"knife", "roulette_price=abc"},
+        {"knife", "box_tries=2.5"},  {"knife", "gear_share=1.5"},         {"knife", "roulette_price=-1"},
         {"knife", "time_limit=60"},  {"investigation", "time_limit=nan"}, {"investigation", "lives_max="},
     };
     for (const auto& r : refused) {
@@ -168,8 +172,7 @@ TEST_F(Simulation, TheReportHasTheSummaryThePlayersAndThePlots) {
     std::stringstream summary;
     summary << summaryFile.rdbuf();
     for (const char* section : {"## Levels cleared by skill band", "## Coins per hour", "## Chapters",
-                                "## Failures by level", "## Ads per hour",
-                                "`time_limit` | 120"}) {
+                                "## Failures by level", "## Ads per hour", "`time_limit` | 120"}) {
         EXPECT_NE(summary.str().find(section), std::string::npos) << section;
     }
     std::ifstream csv(out / "players.csv");
@@ -211,8 +214,8 @@ TEST_F(Simulation, TheCommandLineIsRefusedWithExitCodeTwo) {
         std::string out;
         std::vector<std::string> sets;
     } cases[] = {
-        {"", {}},                                          // no report folder
-        {(dir / "a-file" / "report").string(), {}},        // a folder that cannot be made
+        {"", {}},                                             // no report folder
+        {(dir / "a-file" / "report").string(), {}},           // a folder that cannot be made
         {(dir / "report").string(), {"roulette_prize=400"}},  // a misspelt name
     };
     for (const Case& c : cases) {
