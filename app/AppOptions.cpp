@@ -160,8 +160,8 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, int& exitCode, const std
                  "headless: random taps, holds, drags, keys and ad closes from the seed, with the game's invariants "
                  "checked every frame");
     cli.add_option("--record", o.record, "write the seed, the options and every input event into this file");
-    cli.add_option("--replay", o.replay, "headless: play back a recording made with --record")
-        ->check(CLI::ExistingFile);
+    // A recording that cannot be read is told by the replay itself, in one line with exit code 2.
+    cli.add_option("--replay", o.replay, "headless: play back a recording made with --record");
     cli.add_option("--simulate", o.simulate, "simulate many players of this game and write a balance report")
         ->check(CLI::IsMember({"knife", "investigation"}));
     cli.add_option("--players", o.players, "simulated players")->check(CLI::Range(1, 100000));
