@@ -1,6 +1,7 @@
 #include "app/SimulationRun.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,6 +30,8 @@ namespace app {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr int kKeepMappedBytes = 256 << 20;
 
 fs::path WorkFolder(const AppOptions& o) { return fs::path(o.out) / ".players"; }
 fs::path ResultFile(const AppOptions& o, int k) { return WorkFolder(o) / ("player-" + std::to_string(k) + ".txt"); }
@@ -60,6 +63,10 @@ int RunOnePlayer(const AppOptions& o) {
         std::fprintf(stderr, "fingertip: cannot make %s: %s\n", plan.dataDir.c_str(), ec.message().c_str());
         return 1;
     }
+    // The game builds and drops large pictures level after level; left to the defaults, each is a
+    // fresh mapping whose pages fault in again (a tenth of an investigation player's time).
+    mallopt(M_MMAP_THRESHOLD, kKeepMappedBytes);
+    mallopt(M_TRIM_THRESHOLD, kKeepMappedBytes);
     // Nobody reads a worker's log (it goes nowhere); not writing it saves a write per line.
     platform::Debug::SetSink([](platform::LogLevel, std::string_view) {});
     const SimulatedResult result = SimulatedPlayer::Run(plan);
