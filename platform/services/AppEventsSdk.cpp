@@ -81,6 +81,7 @@ void AppEventsSdk::LogAppEvent(const std::string& name, std::optional<float> val
     e.valueToSum = valueToSum;
     e.parameters = parameters;
     events_.push_back(e);
+    if (events_.size() > kRecentEvents) events_.pop_front();
     Write("event", &events_.back());
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -27,8 +28,9 @@ struct AppEvent {
     std::optional<AppEventParameters> parameters;
 };
 
-// One per engine (Engine::Current().GetSystem<AppEventsSdk>()). Every event and activation is kept
-// in memory and appended to <data folder>/analytics.jsonl.
+// One per engine (Engine::Current().GetSystem<AppEventsSdk>()). Every event and activation is
+// appended to <data folder>/analytics.jsonl; the most recent kRecentEvents stay in memory, so a run of
+// any length holds the same memory.
 class AppEventsSdk final : public EngineSystem {
 public:
     AppEventsSdk();
@@ -43,7 +45,10 @@ public:
     void LogAppEvent(const std::string& name, std::optional<float> valueToSum,
                      const std::optional<AppEventParameters>& parameters);
 
-    const std::vector<AppEvent>& events() const { return events_; }
+    static constexpr size_t kRecentEvents = 4096;
+    // The most recent events, oldest first; loggedEvents() counts every event of the run.
+    const std::deque<AppEvent>& events() const { return events_; }
+    uint64_t loggedEvents() const { return sequence_; }
     int activations() const { return activations_; }
     int initCalls() const { return initCalls_; }
     const std::string& session() const { return session_; }
@@ -62,7 +67,7 @@ private:
     bool initialized_ = false;
     bool initPending_ = false;
     std::vector<std::function<void()>> onInit_;
-    std::vector<AppEvent> events_;
+    std::deque<AppEvent> events_;
     int activations_ = 0;
     int initCalls_ = 0;
     uint64_t sequence_ = 0;

@@ -125,4 +125,18 @@ TEST(AppEventsSdkTest, ALogPathThatIsASymlinkOrNoFileIsRefusedAndEventsStayInMem
     }
 }
 
+TEST(AppEventsSdkTest, MemoryKeepsTheMostRecentEventsWhileTheLogKeepsEveryOne) {
+    harness::Harness h;
+    auto& sink = h.appEvents();
+    const size_t total = platform::AppEventsSdk::kRecentEvents + 10;
+    for (size_t i = 0; i < total; ++i) {
+        sink.LogAppEvent("level_start", std::nullopt, platform::AppEventParameters{{"n", static_cast<int>(i)}});
+    }
+    ASSERT_EQ(sink.events().size(), platform::AppEventsSdk::kRecentEvents);
+    EXPECT_EQ(sink.loggedEvents(), total);
+    EXPECT_EQ(sink.events().front().sequence, 10u);
+    EXPECT_EQ(std::get<int>(sink.events().back().parameters->at("n")), static_cast<int>(total - 1));
+    EXPECT_EQ(ReadLines(h.dataFolder() / "analytics.jsonl").size(), total);
+}
+
 }  // namespace
