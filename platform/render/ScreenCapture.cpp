@@ -7,7 +7,10 @@ namespace platform {
 
 void ScreenCapture::CaptureScreenshot(const std::string& path) {
     RenderSystem& render = RenderSystem::Current();
-    render.screenshotRequests.push_back(path);
+    // Only the latest are kept: a run that presses P for hours must not grow.
+    auto& asked = render.screenshotRequests;
+    if (asked.size() >= ScreenCapture::kKeptRequests) asked.erase(asked.begin());
+    asked.push_back(path);
     if (render.screenshotHandler) {
         render.screenshotHandler(path);
     } else {

@@ -3,6 +3,7 @@
 // logged and nothing is written.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,7 +17,8 @@ public:
     static void CaptureScreenshot(const std::string& path);
     // Installs the running engine's handler and returns the previous one; empty removes it.
     static Handler SetHandler(Handler handler);
-    // Every path asked for in the running engine, oldest first.
+    static constexpr size_t kKeptRequests = 64;
+    // The last kKeptRequests paths asked for in the running engine, oldest first.
     static const std::vector<std::string>& requests();
 };
 

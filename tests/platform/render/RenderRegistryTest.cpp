@@ -63,4 +63,13 @@ TEST_F(RenderRegistryTest, ScreenshotsGoToTheBackEndsHandlerOrAreLogged) {
     platform::ScreenCapture::SetHandler(nullptr);
 }
 
+TEST_F(RenderRegistryTest, OnlyTheLatestScreenshotRequestsAreKept) {
+    const size_t kept = platform::ScreenCapture::kKeptRequests;
+    for (size_t i = 0; i < kept + 5; ++i) platform::ScreenCapture::CaptureScreenshot("/tmp/" + std::to_string(i) + ".png");
+    const auto& asked = platform::ScreenCapture::requests();
+    ASSERT_EQ(asked.size(), kept);
+    EXPECT_EQ(asked.front(), "/tmp/5.png");
+    EXPECT_EQ(asked.back(), "/tmp/" + std::to_string(kept + 4) + ".png");
+}
+
 }  // namespace
