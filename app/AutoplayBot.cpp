@@ -14,6 +14,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -35,21 +37,34 @@ constexpr float kMargin = 0.5f;
 // play entry (scenes without panels).
 constexpr float kSecondsBeforeGivingUp = 20.0f;
 
+// The active objects with a tag, from the scenes' tag index (the bot looks every frame, so no walk
+// of the hierarchy); f may not create, destroy or retag objects.
+template <class F>
+void ForEachActiveWithTag(const std::string& tag, F&& f) {
+    for (const auto& scene : platform::Engine::Current().scenes().Scenes()) {
+        for (GameObject* g : scene->ObjectsWithTag(tag)) {
+            if (g->activeInHierarchy()) f(*g);
+        }
+    }
+}
+
 }  // namespace
 
 bool AutoplayBot::GearAhead(const Vector3& knife) const {
     if (speed_ <= 0) return false;
     const float lookahead = speed_ * kLiftSeconds + kMargin;
-    for (GameObject* gear : GameObject::FindGameObjectsWithTag("Gear")) {
-        auto* shape = gear->GetComponent<platform::Collider>();
-        if (!shape) continue;
+    static const std::string kGear = "Gear";
+    bool ahead = false;
+    ForEachActiveWithTag(kGear, [&](GameObject& gear) {
+        auto* shape = ahead ? nullptr : gear.GetComponent<platform::Collider>();
+        if (!shape) return;
         const platform::Bounds b = shape->bounds();
         const float centre = glm::dot(b.center - knife, dir_);
         const float half = glm::dot(glm::abs(dir_), b.extents);
         // Close ahead, or still under the blade.
-        if (centre - half < lookahead && centre + half > -kMargin) return true;
-    }
-    return false;
+        if (centre - half < lookahead && centre + half > -kMargin) ahead = true;
+    });
+    return ahead;
 }
 
 bool AutoplayBot::ChooseTap(platform::Vector2& at) {
@@ -202,8 +217,12 @@ void AutoplayBot::BeforeFrame() {
             case Phase::Playing:
                 if (!takesTouches) {
                     // The run is over: a won level shows its finish, a lost one waits for the next run.
-                    if (GameObject* board = GameObject::FindWithTag("Board");
-                        board && glm::length(board->transform().position() - knife) < 3.0f) {
+                    bool atBoard = false;
+                    static const std::string kBoard = "Board";
+                    ForEachActiveWithTag(kBoard, [&](GameObject& board) {
+                        if (glm::length(board.transform().position() - knife) < 3.0f) atBoard = true;
+                    });
+                    if (atBoard) {
                         phase_ = Phase::Finishing;
                     } else {
                         ++stats_.failed;
@@ -256,18 +275,20 @@ bool AutoplayBot::Reacted(bool down) {
 }
 
 void AutoplayBot::CountSlices() {
-    std::unordered_set<const GameObject*> now;
-    for (GameObject* slice : GameObject::FindGameObjectsWithTag("fruit")) {
+    static const std::string kSlice = "fruit";
+    static const std::string kFruit = "Fruits";
+    looseNow_.clear();
+    ForEachActiveWithTag(kSlice, [&](GameObject& slice) {
         // Only slices of fruit on the track, not the gold of the celebration.
-        platform::Transform* container = slice->transform().parent();
+        platform::Transform* container = slice.transform().parent();
         platform::Transform* fruit = container ? container->parent() : nullptr;
-        if (!fruit || !fruit->gameObject().CompareTag("Fruits")) continue;
-        auto* body = slice->GetComponent<platform::Rigidbody>();
-        if (!body || body->isKinematic) continue;
-        now.insert(slice);
-        if (!loose_.contains(slice)) ++stats_.slices;
-    }
-    loose_.swap(now);
+        if (!fruit || !fruit->gameObject().CompareTag(kFruit)) return;
+        auto* body = slice.GetComponent<platform::Rigidbody>();
+        if (!body || body->isKinematic) return;
+        looseNow_.insert(&slice);
+        if (!loose_.contains(&slice)) ++stats_.slices;
+    });
+    loose_.swap(looseNow_);
 }
 
 void AutoplayBot::AfterFrame() {

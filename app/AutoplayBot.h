@@ -120,6 +120,7 @@ private:
     int spinFrom_ = -1;  // the balance when the bot last spun the roulette, until the charge shows
     std::string openingBox_;
     std::unordered_set<const platform::GameObject*> loose_;
+    std::unordered_set<const platform::GameObject*> looseNow_;  // kept to spare the allocations
     // What the player's skill draws and remembers.
     bool Chance(float p);
     bool Reacted(bool down);

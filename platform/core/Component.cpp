@@ -3,15 +3,19 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Lifecycle.h"
+#include "platform/core/Transform.h"
 
 namespace platform {
 
-GameObject& Component::gameObject() const {
-    if (!owner_) throw NullReference("component is not attached to an object");
-    return *owner_;
+Component::~Component() {
+    if (listedIn_) listedIn_->Unlist(*this);
 }
 
-Transform& Component::transform() const { return gameObject().transform(); }
+void Component::ThrowUnattached() { throw NullReference("component is not attached to an object"); }
+
+void Component::CheckType() {
+    if (typeid(*this) != type_->info()) type_ = &ComponentType::ForUnlisted(typeid(*this));
+}
 const std::string& Component::name() const { return gameObject().name(); }
 const std::string& Component::tag() const { return gameObject().tag(); }
 bool Component::CompareTag(const std::string& t) const { return gameObject().CompareTag(t); }
@@ -19,6 +23,7 @@ bool Component::CompareTag(const std::string& t) const { return gameObject().Com
 void Component::enabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
+    if (owner_ && Transform::InLayout(*owner_)) Transform::LayoutChanged();
     if (owner_ && owner_->activeInHierarchy() && !Lifecycle::Suspended()) Lifecycle::Sync(*this);
 }
 

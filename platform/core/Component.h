@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/ComponentType.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
 #include "platform/routine/Routine.h"
@@ -15,14 +16,18 @@ class GameObject;
 class Transform;
 class Collider;
 class RenderTexture;
+class Engine;
 
 class Component : public Object {
 public:
     Component() = default;
-    ~Component() override = default;
+    ~Component() override;
 
-    GameObject& gameObject() const;
-    Transform& transform() const;
+    GameObject& gameObject() const {
+        if (!owner_) ThrowUnattached();
+        return *owner_;
+    }
+    inline Transform& transform() const;
     const std::string& name() const;
     const std::string& tag() const;
     bool CompareTag(const std::string& t) const;
@@ -62,17 +67,45 @@ public:
     // A copy with the same field values, not yet attached to any object.
     virtual std::unique_ptr<Component> Clone() const = 0;
 
+    // This component's class as the engine sees it (set by ComponentOf, checked on attaching).
+    const ComponentType& type() const { return *type_; }
+    // A T, by the memo of this component's class: no RTTI walk after the first ask.
+    template <class T>
+    T* As() {
+        if (!type_->Is<T>(this)) return nullptr;
+        if constexpr (std::is_base_of_v<Component, T>) {
+            return static_cast<T*>(this);
+        } else {
+            return dynamic_cast<T*>(this);
+        }
+    }
+    template <class T>
+    const T* As() const {
+        return const_cast<Component*>(this)->As<T>();
+    }
+
 protected:
     // Copies the field values; the copy belongs to no object until attached.
-    Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+    Component(const Component& other) : Object(other), type_(other.type_), enabled_(other.enabled_) {}
+    void BindType(const ComponentType& t) { type_ = &t; }
+    GameObject* owner() const { return owner_; }
 
 private:
     friend class GameObject;
     friend class Engine;
     friend class Lifecycle;
     friend class Scheduler;
+    template <class, class> friend class ComponentOf;
+
+    [[noreturn]] static void ThrowUnattached();
+    // Called as the component joins an object: a class deriving from a ComponentOf class without
+    // its own ComponentOf gets a type of its own.
+    void CheckType();
 
     GameObject* owner_ = nullptr;
+    const ComponentType* type_ = &ComponentTypeOf<Component>();
+    Engine* listedIn_ = nullptr;  // the engine whose dispatch lists hold this component
+    int32_t listIndex_[3] = {-1, -1, -1};  // positions in those lists (FixedUpdate, Update, LateUpdate)
     bool enabled_ = true;
     bool awakened_ = false;
     bool enableLive_ = false;  // OnEnable ran and OnDisable has not yet
@@ -85,6 +118,9 @@ private:
 template <class Derived, class Base = Component>
 class ComponentOf : public Base {
 public:
+    ComponentOf() { this->BindType(ComponentTypeOf<Derived>()); }
+    ComponentOf(const ComponentOf& other) : Base(other) { this->BindType(ComponentTypeOf<Derived>()); }
+
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }
@@ -96,6 +132,7 @@ public:
 
 namespace platform {
 
+Transform& Component::transform() const { return gameObject().transform(); }
 template <class T> T* Component::GetComponent() const { return gameObject().GetComponent<T>(); }
 template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
     return gameObject().GetComponentInChildren<T>(includeInactive);

@@ -26,6 +26,10 @@ Engine::Engine(EngineOptions options) {
 
 Engine::~Engine() {
     inFrame_ = false;
+    // Components the scenes free below must not reach back into lists that are going away.
+    for (const auto& e : components_) {
+        if (e.token->alive) e.component->listedIn_ = nullptr;
+    }
     scenes_->UnloadAll();
     scheduler_.Clear();
     systems_.clear();
@@ -43,7 +47,28 @@ Engine& Engine::Current() {
 
 Engine* Engine::TryCurrent() { return current; }
 
-void Engine::Register(Component& c) { components_.push_back({&c, c.Token()}); }
+void Engine::Register(Component& c) {
+    components_.push_back({&c, c.Token()});
+    if (c.listedIn_) return;
+    c.listedIn_ = this;
+    const uint8_t callbacks = c.type().callbacks();
+    const uint8_t bits[kListCount] = {kCallFixedUpdate, kCallUpdate, kCallLateUpdate};
+    for (int k = 0; k < kListCount; ++k) {
+        if (!(callbacks & bits[k])) continue;
+        c.listIndex_[k] = static_cast<int32_t>(lists_[k].size());
+        lists_[k].push_back(&c);
+    }
+}
+
+void Engine::Unlist(Component& c) {
+    ++deadEntries_;
+    for (int k = 0; k < kListCount; ++k) {
+        const int32_t i = c.listIndex_[k];
+        if (i >= 0 && static_cast<size_t>(i) < lists_[k].size() && lists_[k][i] == &c) lists_[k][i] = nullptr;
+        c.listIndex_[k] = -1;
+    }
+    c.listedIn_ = nullptr;
+}
 
 void Engine::PendStart(Component& c) { pendingStart_.push_back({&c, c.Token()}); }
 
@@ -57,13 +82,14 @@ void Engine::NotifySceneUnloading(Scene& scene) {
 }
 
 template <class F>
-void Engine::Dispatch(const char* what, F&& f) {
-    const size_t n = components_.size();
+void Engine::Dispatch(List list, const char* what, F&& f) {
+    // Components listed during the pass wait for the next one; the list may grow under us, so it is
+    // indexed afresh each time.
+    std::vector<Component*>& l = lists_[list];
+    const size_t n = l.size();
     for (size_t i = 0; i < n; ++i) {
-        Entry& e = components_[i];
-        if (!e.token->alive) continue;
-        Component* c = e.component;
-        if (!c->enableLive_ || !c->started_) continue;
+        Component* c = l[i];
+        if (!c || !c->Alive() || !c->enableLive_ || !c->started_) continue;
         Guard(what, [&] { f(*c); });
     }
 }
@@ -97,7 +123,20 @@ void Engine::ProcessDestroyQueue() {
 }
 
 void Engine::Compact() {
+    if (deadEntries_ == 0) return;
+    deadEntries_ = 0;
     std::erase_if(components_, [](const Entry& e) { return !e.token->alive; });
+    for (int k = 0; k < kListCount; ++k) {
+        std::vector<Component*>& l = lists_[k];
+        size_t w = 0;
+        for (size_t i = 0; i < l.size(); ++i) {
+            Component* c = l[i];
+            if (!c) continue;
+            c->listIndex_[k] = static_cast<int32_t>(w);
+            l[w++] = c;
+        }
+        l.resize(w);
+    }
 }
 
 void Engine::Tick(int64_t realFrameMicros) {
@@ -116,7 +155,7 @@ void Engine::Tick(int64_t realFrameMicros) {
     while (t.fixedTimeMicros + t.fixedDeltaMicros <= t.timeMicros) {
         t.fixedTimeMicros += t.fixedDeltaMicros;
         t.inFixedStep = true;
-        Dispatch("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+        Dispatch(kFixedList, "FixedUpdate", [](Component& c) { c.FixedUpdate(); });
         for (size_t i = 0; i < systems_.size(); ++i) {
             EngineSystem* sys = systems_[i].get();
             Guard("fixed step", [&] { sys->FixedStep(); });
@@ -124,13 +163,13 @@ void Engine::Tick(int64_t realFrameMicros) {
         t.inFixedStep = false;
     }
     RunPendingStarts();
-    Dispatch("Update", [](Component& c) { c.Update(); });
+    Dispatch(kUpdateList, "Update", [](Component& c) { c.Update(); });
     scheduler_.ResumeReady(t.frameCount, t.timeMicros, t.unscaledTimeMicros);
     for (size_t i = 0; i < systems_.size(); ++i) {
         EngineSystem* sys = systems_[i].get();
         Guard("frame", [&] { sys->Frame(); });
     }
-    Dispatch("LateUpdate", [](Component& c) { c.LateUpdate(); });
+    Dispatch(kLateList, "LateUpdate", [](Component& c) { c.LateUpdate(); });
 
     ProcessDestroyQueue();
     inFrame_ = false;
@@ -154,6 +193,7 @@ void Engine::SetPaused(bool paused) {
         Entry e = components_[i];
         if (!e.token->alive || !e.component->enableLive_) continue;
         Component* c = e.component;
+        if (!(c->type().callbacks() & kCallApplicationPause)) continue;
         Guard("OnApplicationPause", [&] { c->OnApplicationPause(paused); });
     }
     for (size_t i = 0; i < systems_.size(); ++i) {
@@ -173,6 +213,7 @@ void Engine::Quit() {
         Entry e = components_[i];
         if (!e.token->alive || !e.component->enableLive_) continue;
         Component* c = e.component;
+        if (!(c->type().callbacks() & kCallApplicationQuit)) continue;
         Guard("OnApplicationQuit", [&] { c->OnApplicationQuit(); });
     }
     for (size_t i = 0; i < systems_.size(); ++i) {

@@ -107,6 +107,8 @@ public:
 
     // Object model internals.
     void Register(Component& c);
+    // A dying component leaves the dispatch lists.
+    void Unlist(Component& c);
     void QueueDestroy(Object& obj);
     void PendStart(Component& c);
     void NotifySceneUnloading(Scene& scene);
@@ -116,8 +118,9 @@ private:
         Component* component;
         std::shared_ptr<LifeToken> token;
     };
+    enum List { kFixedList, kUpdateList, kLateList, kListCount };
     template <class F>
-    void Dispatch(const char* what, F&& f);
+    void Dispatch(List list, const char* what, F&& f);
     void RunPendingStarts();
     void ProcessDestroyQueue();
     void Compact();
@@ -127,6 +130,9 @@ private:
     Scheduler scheduler_;
     std::unique_ptr<SceneManager> scenes_;
     std::vector<Entry> components_;
+    // Per callback, in registration order, the components whose class overrides it; a dying
+    // component nulls its own slots, so the lists need no life tokens.
+    std::vector<Component*> lists_[kListCount];
     std::vector<Entry> pendingStart_;
     std::vector<std::pair<Object*, std::shared_ptr<LifeToken>>> destroyQueue_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;

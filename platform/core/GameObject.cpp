@@ -14,6 +14,7 @@ namespace platform {
 GameObject::GameObject(std::string name, std::unique_ptr<Transform> transform) : name_(std::move(name)) {
     if (!transform) transform = std::make_unique<Transform>();
     transform->owner_ = this;
+    transform->CheckType();
     transform_ = transform.get();
     components_.push_back(std::move(transform));
 }
@@ -23,6 +24,13 @@ GameObject::~GameObject() {
     // Children go first so nothing outlives the transform it hangs from.
     children_.clear();
     components_.clear();
+    if (scene_) scene_->Leave(*this);
+}
+
+void GameObject::tag(std::string t) {
+    if (scene_) scene_->Unindex(*this);
+    tag_ = std::move(t);
+    if (scene_) scene_->Index(*this);
 }
 
 GameObject& GameObject::Create(std::string name, std::unique_ptr<Transform> transform) {
@@ -44,6 +52,7 @@ GameObject& GameObject::Create(std::string name, Transform& parent, std::unique_
     ref.parent_ = &p;
     p.children_.push_back(std::move(obj));
     ref.SetSceneRecursive(p.scene_);
+    if (Transform::InLayout(ref)) Transform::LayoutChanged();
     ref.RecomputeActive(p.activeInHierarchy_, !Lifecycle::Suspended());
     return ref;
 }
@@ -55,14 +64,20 @@ std::unique_ptr<GameObject> GameObject::CreateDetached(std::string name, std::un
 Component& GameObject::Attach(std::unique_ptr<Component> c) {
     Component& ref = *c;
     c->owner_ = this;
+    c->CheckType();
     components_.push_back(std::move(c));
     if (scene_) Engine::Current().Register(ref);
+    if (Transform::InLayout(*this)) Transform::LayoutChanged();
     if (activeInHierarchy_ && !Lifecycle::Suspended()) Lifecycle::Sync(ref);
     return ref;
 }
 
 void GameObject::SetSceneRecursive(Scene* scene) {
     bool entering = scene && !scene_;
+    if (scene != scene_) {
+        if (scene_) scene_->Leave(*this);
+        if (scene) scene->Enter(*this);
+    }
     scene_ = scene;
     if (entering) {
         for (auto& c : components_) Engine::Current().Register(*c);
@@ -73,6 +88,7 @@ void GameObject::SetSceneRecursive(Scene* scene) {
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
     activeSelf_ = value;
+    if (Transform::InLayout(*this)) Transform::LayoutChanged();
     bool parentActive = parent_ ? parent_->activeInHierarchy_ : scene_ != nullptr;
     RecomputeActive(parentActive, !Lifecycle::Suspended());
 }
@@ -188,6 +204,7 @@ std::unique_ptr<GameObject> Lifecycle::CopyHierarchy(const GameObject& src, std:
     for (size_t i = 1; i < src.components_.size(); ++i) {
         std::unique_ptr<Component> c = src.components_[i]->Clone();
         c->owner_ = copy.get();
+        c->CheckType();
         mapping[src.components_[i].get()] = c.get();
         copy->components_.push_back(std::move(c));
     }
@@ -243,6 +260,7 @@ GameObject& Lifecycle::Place(const GameObject& original, Transform* parent, cons
         ref.transform_->position(pose.position);
         ref.transform_->rotation(pose.rotation);
     }
+    if (Transform::InLayout(ref)) Transform::LayoutChanged();
     ref.RecomputeActive(parentActive, !Suspended());
     return ref;
 }

@@ -32,7 +32,7 @@ public:
     const std::string& name() const { return name_; }
     void name(std::string n) { name_ = std::move(n); }
     const std::string& tag() const { return tag_; }
-    void tag(std::string t) { tag_ = std::move(t); }
+    void tag(std::string t);
     bool CompareTag(const std::string& t) const { return tag_ == t; }
     int layer() const { return layer_; }
     void layer(int l) { layer_ = l; }
@@ -86,6 +86,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroyQueued_ = false;
+    int tagSlot_ = -1;  // place in the scene's list of objects with this tag; -1 when not listed
     Scene* scene_ = nullptr;
     Transform* transform_ = nullptr;
     GameObject* parent_ = nullptr;
@@ -126,8 +127,8 @@ struct InstantiatePose {
 
 template <class T> T* GameObject::GetComponent() const {
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) {
-            if (t->Alive()) return t;
+        if (T* t = c->template As<T>()) {
+            if (c->Alive()) return t;
         }
     }
     return nullptr;
@@ -136,7 +137,7 @@ template <class T> T* GameObject::GetComponent() const {
 template <class T> std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (T* t = c->template As<T>()) out.push_back(t);
     }
     return out;
 }

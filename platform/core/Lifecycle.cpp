@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
 
 namespace platform {
 namespace {
@@ -86,6 +87,7 @@ void Lifecycle::KeepAcrossLoads(GameObject& obj) {
 void Lifecycle::DestroyObject(GameObject& obj) {
     if (!obj.Alive()) return;
     obj.destroyQueued_ = true;
+    if (Transform::InLayout(obj)) Transform::LayoutChanged();
     // Disable first: OnDisable for what is live, routines stopped.
     bool wasActive = obj.activeInHierarchy_;
     obj.ForEachInHierarchy([](GameObject& g) {
@@ -124,6 +126,7 @@ void Lifecycle::DestroyObject(GameObject& obj) {
 
 void Lifecycle::DestroyComponent(Component& c) {
     if (!c.Alive()) return;
+    if (c.owner_ && Transform::InLayout(*c.owner_)) Transform::LayoutChanged();
     if (c.enableLive_) {
         c.enableLive_ = false;
         Engine::Guard("OnDisable", [&] { c.OnDisable(); });

@@ -24,16 +24,24 @@ public:
     // A copy is a new object with a life of its own.
     Object(const Object&) : token_(std::make_shared<LifeToken>()) {}
     Object& operator=(const Object&) { return *this; }
-    virtual ~Object() { token_->alive = false; }
+    virtual ~Object() {
+        alive_ = false;
+        token_->alive = false;
+    }
 
-    bool Alive() const { return token_->alive; }
+    // Read on the object itself (the token is for handles that may outlive it).
+    bool Alive() const { return alive_; }
     const std::shared_ptr<LifeToken>& Token() const { return token_; }
 
 protected:
-    void MarkDead() { token_->alive = false; }
+    void MarkDead() {
+        alive_ = false;
+        token_->alive = false;
+    }
 
 private:
     std::shared_ptr<LifeToken> token_;
+    bool alive_ = true;
 };
 
 }  // namespace platform

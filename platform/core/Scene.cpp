@@ -6,19 +6,54 @@
 
 namespace platform {
 
-Scene::~Scene() = default;
+Scene::~Scene() {
+    // The objects leave while the index they leave is still here.
+    roots_.clear();
+}
+
+const std::vector<GameObject*>& Scene::ObjectsWithTag(const std::string& tag) const {
+    static const std::vector<GameObject*> none;
+    auto it = tagged_.find(tag);
+    return it == tagged_.end() ? none : it->second;
+}
+
+void Scene::Enter(GameObject& obj) {
+    ++objectCount_;
+    Index(obj);
+}
+
+void Scene::Leave(GameObject& obj) {
+    --objectCount_;
+    Unindex(obj);
+}
+
+void Scene::Index(GameObject& obj) {
+    if (obj.tag_ == "Untagged") return;
+    auto& list = tagged_[obj.tag_];
+    obj.tagSlot_ = static_cast<int>(list.size());
+    list.push_back(&obj);
+}
+
+void Scene::Unindex(GameObject& obj) {
+    if (obj.tagSlot_ < 0) return;
+    auto it = tagged_.find(obj.tag_);
+    if (it != tagged_.end()) {
+        auto& list = it->second;
+        const size_t i = static_cast<size_t>(obj.tagSlot_);
+        if (i < list.size() && list[i] == &obj) {
+            list[i] = list.back();
+            list[i]->tagSlot_ = static_cast<int>(i);
+            list.pop_back();
+        }
+    }
+    obj.tagSlot_ = -1;
+}
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     std::vector<GameObject*> out;
     out.reserve(roots_.size());
     for (const auto& r : roots_) out.push_back(r.get());
     return out;
-}
-
-size_t Scene::ObjectCount() const {
-    size_t n = 0;
-    for (const auto& r : roots_) r->ForEachInHierarchy([&](GameObject&) { ++n; });
-    return n;
 }
 
 std::unique_ptr<GameObject> Scene::TakeRoot(GameObject& obj) {

@@ -10,6 +10,52 @@
 
 namespace platform {
 
+namespace {
+uint64_t poseCounter = 0;
+}
+
+Transform::Transform(const Transform& other)
+    : ComponentOf<Transform>(other),
+      localPosition_(other.localPosition_),
+      localRotation_(other.localRotation_),
+      localScale_(other.localScale_),
+      isLayout_(other.isLayout_) {}
+
+void Transform::MarkMoved() {
+    dirty_ = true;
+    if (isLayout_) LayoutChanged();
+    const GameObject* g = owner();
+    if (!g) return;
+    for (const auto& child : g->children_) {
+        Transform& t = *child->transform_;
+        if (!t.dirty_) t.MarkMoved();
+    }
+}
+
+void Transform::Refresh() const {
+    const GameObject* g = owner();
+    const GameObject* p = g ? g->parent_ : nullptr;
+    if (p) {
+        const WorldPose& up = p->transform_->worldPose();
+        world_.position = up.position + up.rotation * (up.scale * localPosition_);
+        world_.rotation = up.rotation * localRotation_;
+        world_.scale = up.scale * localScale_;
+    } else {
+        world_.position = localPosition_;
+        world_.rotation = localRotation_;
+        world_.scale = localScale_;
+    }
+    poseVersion_ = ++poseCounter;
+    dirty_ = false;
+}
+
+bool Transform::InLayout(const GameObject& obj) {
+    for (const GameObject* g = &obj; g; g = g->parent_) {
+        if (g->transform_ && g->transform_->isLayout_) return true;
+    }
+    return false;
+}
+
 Transform* Transform::parent() const {
     GameObject* p = gameObject().parent_;
     return p ? &p->transform() : nullptr;
@@ -52,6 +98,8 @@ void Transform::SetSiblingIndex(int index) {
         auto owned = s->TakeRoot(g);
         s->AddRoot(std::move(owned), index);
     }
+    // Later siblings draw and take the pointer over earlier ones.
+    LayoutChanged();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -100,6 +148,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vector3 worldPos = position();
     Quaternion worldRot = rotation();
     Vector3 worldScale = lossyScale();
+    const bool wasInLayout = InLayout(g);
 
     std::unique_ptr<GameObject> owned;
     if (g.parent_) {
@@ -126,6 +175,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         g.SetSceneRecursive(target);
     }
 
+    ++hierarchyVersion_;
+    if (wasInLayout || InLayout(g)) LayoutChanged();
+    Moved();
     if (worldPositionStays) {
         position(worldPos);
         rotation(worldRot);
@@ -136,33 +188,19 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     g.RecomputeActive(parentActive, !Lifecycle::Suspended());
 }
 
-Vector3 Transform::position() const {
-    Transform* p = parent();
-    return p ? p->TransformPoint(localPosition_) : localPosition_;
-}
-
 void Transform::position(const Vector3& world) {
     Transform* p = parent();
-    localPosition_ = p ? p->InverseTransformPoint(world) : world;
-}
-
-Quaternion Transform::rotation() const {
-    Transform* p = parent();
-    return p ? p->rotation() * localRotation_ : localRotation_;
+    localPosition(p ? p->InverseTransformPoint(world) : world);
 }
 
 void Transform::rotation(const Quaternion& world) {
     Transform* p = parent();
-    localRotation_ = p ? glm::normalize(glm::inverse(p->rotation()) * world) : world;
-}
-
-Vector3 Transform::lossyScale() const {
-    Transform* p = parent();
-    return p ? p->lossyScale() * localScale_ : localScale_;
+    localRotation(p ? glm::normalize(glm::inverse(p->rotation()) * world) : world);
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
-    return position() + rotation() * (lossyScale() * local);
+    const WorldPose& w = worldPose();
+    return w.position + w.rotation * (w.scale * local);
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
@@ -182,7 +220,7 @@ void Transform::Translate(const Vector3& delta, Space relativeTo) {
 void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo) {
     Quaternion q = Quat::Euler(eulerDegrees);
     if (relativeTo == Space::Self) {
-        localRotation_ = glm::normalize(localRotation_ * q);
+        localRotation(glm::normalize(localRotation_ * q));
     } else {
         rotation(glm::normalize(q * rotation()));
     }

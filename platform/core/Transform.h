@@ -3,16 +3,24 @@
 
 #include <string>
 
+#include <cstdint>
+
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/WorldPose.h"
 
 namespace platform {
 
 enum class Space { World, Self };
 
+// The world pose is cached: writing a local pose marks this transform and everything below it as
+// moved, and the next read recomputes only the moved chain (the parent's cached pose composed with
+// the local one, the same arithmetic as a walk from the root).
 class Transform : public ComponentOf<Transform> {
 public:
     Transform() = default;
+    // A copy takes the local pose; its world pose is computed where it is placed.
+    Transform(const Transform& other);
 
     // Hierarchy.
     Transform* parent() const;
@@ -31,22 +39,41 @@ public:
 
     // Local pose.
     const Vector3& localPosition() const { return localPosition_; }
-    void localPosition(const Vector3& p) { localPosition_ = p; }
+    void localPosition(const Vector3& p) {
+        localPosition_ = p;
+        Moved();
+    }
     const Quaternion& localRotation() const { return localRotation_; }
-    void localRotation(const Quaternion& q) { localRotation_ = q; }
+    void localRotation(const Quaternion& q) {
+        localRotation_ = q;
+        Moved();
+    }
     const Vector3& localScale() const { return localScale_; }
-    void localScale(const Vector3& s) { localScale_ = s; }
+    void localScale(const Vector3& s) {
+        localScale_ = s;
+        Moved();
+    }
     Vector3 localEulerAngles() const { return Quat::EulerAngles(localRotation_); }
-    void localEulerAngles(const Vector3& e) { localRotation_ = Quat::Euler(e); }
+    void localEulerAngles(const Vector3& e) { localRotation(Quat::Euler(e)); }
 
     // World pose.
-    Vector3 position() const;
+    const WorldPose& worldPose() const {
+        if (dirty_) Refresh();
+        return world_;
+    }
+    // New each time the world pose is recomputed: a cache built from this pose stays good while
+    // the version it saw is the current one.
+    uint64_t poseVersion() const {
+        if (dirty_) Refresh();
+        return poseVersion_;
+    }
+    Vector3 position() const { return worldPose().position; }
     void position(const Vector3& p);
-    Quaternion rotation() const;
+    Quaternion rotation() const { return worldPose().rotation; }
     void rotation(const Quaternion& q);
     Vector3 eulerAngles() const { return Quat::EulerAngles(rotation()); }
     void eulerAngles(const Vector3& e) { rotation(Quat::Euler(e)); }
-    Vector3 lossyScale() const;
+    Vector3 lossyScale() const { return worldPose().scale; }
 
     Vector3 forward() const { return rotation() * Vector3(0, 0, 1); }
     Vector3 right() const { return rotation() * Vector3(1, 0, 0); }
@@ -59,10 +86,40 @@ public:
     Vector3 InverseTransformPoint(const Vector3& world) const;
     Vector3 TransformDirection(const Vector3& local) const { return rotation() * local; }
 
+    // Changes whenever any object anywhere changes parent: what caches a walk up the parents
+    // (a collider's body) walks again when it moves on.
+    static uint64_t HierarchyVersion() { return hierarchyVersion_; }
+    // Changes whenever something that can change what the pointer hits changes: a rectangle moved
+    // or resized, an object under a rectangle activated or deactivated, a component there enabled,
+    // disabled, added or removed, a raycast target or canvas group flag set, the order of siblings.
+    static uint64_t LayoutVersion() { return layoutVersion_; }
+    static void LayoutChanged() { ++layoutVersion_; }
+    // True when this object or one above it is laid out by a RectTransform (it sits on a canvas).
+    static bool InLayout(const GameObject& obj);
+
+protected:
+    // Set by RectTransform: a moved rectangle is a layout change.
+    void MarkAsLayout() { isLayout_ = true; }
+
 private:
+    void Moved() {
+        if (isLayout_) LayoutChanged();
+        if (!dirty_) MarkMoved();
+    }
+    // Marks this transform and the clean ones below it (a moved transform's children are moved).
+    void MarkMoved();
+    void Refresh() const;
+
+    static inline uint64_t hierarchyVersion_ = 0;
+    static inline uint64_t layoutVersion_ = 0;
+
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_{1, 0, 0, 0};
     Vector3 localScale_{1, 1, 1};
+    mutable WorldPose world_;
+    mutable uint64_t poseVersion_ = 0;
+    mutable bool dirty_ = true;
+    bool isLayout_ = false;
 };
 
 }  // namespace platform

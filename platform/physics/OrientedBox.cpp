@@ -1,26 +1,10 @@
 #include "platform/physics/OrientedBox.h"
 
-#include <array>
-
 #include "platform/core/Transform.h"
 
 namespace platform {
 
-WorldPose ComputeWorldPose(const Transform& t) {
-    // Walk up once, then compose from the root down: Transform's own getters would walk the chain
-    // again for every level.
-    std::array<const Transform*, 32> chain{};
-    size_t n = 0;
-    for (const Transform* p = &t; p && n < chain.size(); p = p->parent()) chain[n++] = p;
-    WorldPose pose;
-    for (size_t i = n; i-- > 0;) {
-        const Transform& cur = *chain[i];
-        pose.position = pose.position + pose.rotation * (pose.scale * cur.localPosition());
-        pose.rotation = pose.rotation * cur.localRotation();
-        pose.scale = pose.scale * cur.localScale();
-    }
-    return pose;
-}
+WorldPose ComputeWorldPose(const Transform& t) { return t.worldPose(); }
 
 OrientedBox OrientedBox::FromLocal(const WorldPose& pose, const Vector3& localCenter, const Vector3& size) {
     OrientedBox box;

@@ -1,21 +1,16 @@
 // OrientedBox: a box in world space along its own axes, the one shape every collider takes in the
-// overlap test; and the world pose of a transform computed in one walk up its parents.
+// overlap test.
 #pragma once
 
 #include "platform/core/Math.h"
+#include "platform/core/WorldPose.h"
 #include "platform/physics/Bounds.h"
 
 namespace platform {
 
 class Transform;
 
-// Position, rotation and lossy scale, composed the way Transform composes them.
-struct WorldPose {
-    Vector3 position{0, 0, 0};
-    Quaternion rotation{1, 0, 0, 0};
-    Vector3 scale{1, 1, 1};
-};
-
+// The transform's cached world pose (see Transform::worldPose).
 WorldPose ComputeWorldPose(const Transform& t);
 
 struct OrientedBox {

@@ -42,11 +42,13 @@ void PhysicsSystem::Remove(Collider& c) {
     RemoveFrom(colliders_, c.slot_, [](Collider& x) -> PhysicsSlot& { return x.slot_; });
 }
 void PhysicsSystem::Add(Rigidbody& b) {
+    if (!b.slot_.registered()) ForgetBodies(b.gameObject());
     AddTo(bodies_, b, b.slot_, nextSerial_);
     bodyByObject_[&b.gameObject()] = &b;
 }
 void PhysicsSystem::Remove(Rigidbody& b) {
     if (!b.slot_.registered()) return;
+    ForgetBodies(b.gameObject());
     RemoveFrom(bodies_, b.slot_, [](Rigidbody& x) -> PhysicsSlot& { return x.slot_; });
     auto it = bodyByObject_.find(&b.gameObject());
     if (it != bodyByObject_.end() && it->second == &b) {
@@ -65,6 +67,14 @@ const Rigidbody* PhysicsSystem::BodyOf(const GameObject& object) const {
         if (it != bodyByObject_.end()) return it->second;
     }
     return nullptr;
+}
+
+void PhysicsSystem::ForgetBodies(GameObject& object) {
+    object.ForEachInHierarchy([](GameObject& g) {
+        for (const auto& comp : g.components()) {
+            if (Collider* c = comp->As<Collider>()) c->cache_.bodyKnown = false;
+        }
+    });
 }
 
 void PhysicsSystem::FixedStep() { Step(Time::fixedDeltaTime()); }
@@ -112,20 +122,60 @@ void PhysicsSystem::Integrate(float dt) {
 void PhysicsSystem::BuildProxies() {
     proxies_.clear();
     proxies_.reserve(colliders_.size());
+    const uint64_t hierarchy = Transform::HierarchyVersion();
     for (Collider* c : colliders_) {
         Vector3 center(0), size(0);
         if (!c->LocalShape(center, size)) continue;
+        Collider::ProxyCache& cache = c->cache_;
+        const Transform& t = c->transform();
+        const uint64_t pose = t.poseVersion();
+        if (pose != cache.poseVersion || center != cache.center || size != cache.size) {
+            cache.poseVersion = pose;
+            cache.center = center;
+            cache.size = size;
+            cache.box = OrientedBox::FromLocal(t.worldPose(), center, size);
+            cache.aabb = cache.box.AxisAligned();
+        }
+        if (!cache.bodyKnown || cache.hierarchyVersion != hierarchy) {
+            cache.body = BodyOf(c->gameObject());
+            cache.hierarchyVersion = hierarchy;
+            cache.bodyKnown = true;
+        }
         Proxy p;
         p.collider = c;
         p.serial = c->slot_.serial;
         p.object = &c->gameObject();
-        p.body = BodyOf(*p.object);
-        p.box = OrientedBox::FromLocal(ComputeWorldPose(c->transform()), center, size);
-        p.aabb = p.box.AxisAligned();
+        p.body = cache.body;
+        p.box = cache.box;
+        p.aabb = cache.aabb;
         p.trigger = c->isTrigger;
         proxies_.push_back(p);
     }
     stats_.colliders = proxies_.size();
+}
+
+int PhysicsSystem::SweepAxis() {
+    const size_t n = proxies_.size();
+    if (n < 8) {
+        axisCount_ = 0;
+        return 0;
+    }
+    Vector3 lo = proxies_[0].aabb.center, hi = lo;
+    for (size_t i = 1; i < n; ++i) {
+        lo = glm::min(lo, proxies_[i].aabb.center);
+        hi = glm::max(hi, proxies_[i].aabb.center);
+    }
+    const Vector3 spread = hi - lo;
+    // A quarter more or fewer colliders, or a quarter wider or narrower on some axis.
+    auto far = [](float now, float then) { return std::fabs(now - then) > 0.25f * std::max(then, 1e-3f); };
+    const bool changed = axisCount_ == 0 || far(float(n), float(axisCount_)) || far(spread.x, axisSpread_.x) ||
+                         far(spread.y, axisSpread_.y) || far(spread.z, axisSpread_.z);
+    if (changed) {
+        axis_ = ChooseSweepAxis();
+        axisCount_ = n;
+        axisSpread_ = spread;
+    }
+    return axis_;
 }
 
 int PhysicsSystem::ChooseSweepAxis() {
@@ -160,7 +210,7 @@ void PhysicsSystem::FindOverlaps() {
     nextTouching_.clear();
     enters_.clear();
 
-    const int axis = ChooseSweepAxis();
+    const int axis = SweepAxis();
     order_.resize(n);
     for (size_t i = 0; i < n; ++i) order_[i] = {proxies_[i].aabb.min()[axis], static_cast<uint32_t>(i)};
     std::sort(order_.begin(), order_.end());

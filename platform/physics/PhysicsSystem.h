@@ -87,6 +87,11 @@ private:
     void Integrate(float dt);
     // The nearest registered body on the object or up its parents.
     const Rigidbody* BodyOf(const GameObject& object) const;
+    // The colliders on and below a body's object look for their body again.
+    void ForgetBodies(GameObject& object);
+    // The sweep axis, chosen again only when the colliders' count or spread has changed much since
+    // the last choice (the choice itself takes three partial sorts).
+    int SweepAxis();
     int ChooseSweepAxis();
     void BuildProxies();
     void FindOverlaps();
@@ -105,6 +110,9 @@ private:
     std::vector<Proxy> proxies_;
     std::vector<std::pair<float, uint32_t>> order_;
     std::vector<float> scratch_;
+    int axis_ = 0;
+    size_t axisCount_ = 0;       // colliders when the axis was chosen; 0: not chosen yet
+    Vector3 axisSpread_{0, 0, 0};  // extent of the boxes' centres then
     std::unordered_set<uint64_t> touching_;
     std::unordered_set<uint64_t> nextTouching_;
     std::vector<Contact> enters_;

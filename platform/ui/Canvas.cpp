@@ -10,7 +10,7 @@
 
 namespace platform {
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* Canvas::rectTransform() const { return transform().As<RectTransform>(); }
 
 bool Canvas::isRootCanvas() const {
     for (Transform* p = transform().parent(); p; p = p->parent()) {

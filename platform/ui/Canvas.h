@@ -3,6 +3,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/ui/LayoutField.h"
 
 namespace platform {
 
@@ -20,7 +21,7 @@ class Canvas : public ComponentOf<Canvas> {
 public:
     Vector2 referenceResolution{1080, 1920};
     float matchWidthOrHeight = 0.5f;
-    int sortingOrder = 0;
+    LayoutField<int> sortingOrder = 0;
 
     Canvas() = default;
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/ui/LayoutField.h"
 
 namespace platform {
 
@@ -11,8 +12,8 @@ class CanvasGroup : public ComponentOf<CanvasGroup> {
 public:
     bool interactable = true;
     // False lets the pointer fall through to whatever lies beneath.
-    bool blocksRaycasts = true;
-    bool ignoreParentGroups = false;
+    LayoutField<bool> blocksRaycasts = true;
+    LayoutField<bool> ignoreParentGroups = false;
 
     CanvasGroup() = default;
 

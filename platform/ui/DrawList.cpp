@@ -153,7 +153,7 @@ DrawList UIDrawList::Build() {
         for (int i = 0; i < 4; ++i) item.corners[i] = Vector2(world[i].x, world[i].y) * scale;
         Frame frame{item.corners};
 
-        if (auto* text = dynamic_cast<Text*>(&g)) {
+        if (auto* text = g.As<Text>()) {
             if (text->text().empty()) return;
             Rect r = rt->rect();
             float ppu = r.height > 0 ? glm::length(item.corners[1] - item.corners[0]) / r.height : scale;
@@ -168,14 +168,14 @@ DrawList UIDrawList::Build() {
             list.items.push_back(std::move(item));
             return;
         }
-        if (auto* raw = dynamic_cast<RawImage*>(&g)) {
+        if (auto* raw = g.As<RawImage>()) {
             item.sprite = raw->texture();
             item.renderTexture = raw->renderTexture();
             AddFan(item, frame, {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, raw->uvRect.min(), raw->uvRect.size(), {0, 0}, {1, 1});
             list.items.push_back(std::move(item));
             return;
         }
-        auto* img = dynamic_cast<Image*>(&g);
+        auto* img = g.As<Image>();
         if (!img) return;
         if (img->type == Image::Type::Filled && img->fillAmount() <= 0) return;
         item.sprite = img->sprite();

@@ -23,7 +23,7 @@ GameObject* ParentObject(const GameObject& g) {
 template <class I>
 bool HasHandler(const GameObject& g) {
     for (const auto& c : g.components()) {
-        if (c->Alive() && c->isActiveAndEnabled() && dynamic_cast<I*>(c.get())) return true;
+        if (c->Alive() && c->isActiveAndEnabled() && c->type().template Is<I>(c.get())) return true;
     }
     return false;
 }
@@ -43,12 +43,12 @@ bool Execute(GameObject* obj, const char* what, F&& f) {
     if (!obj) return false;
     std::vector<Ref<Component>> targets;
     for (const auto& c : obj->components()) {
-        if (c->Alive() && c->isActiveAndEnabled() && dynamic_cast<I*>(c.get())) targets.emplace_back(c.get());
+        if (c->Alive() && c->isActiveAndEnabled() && c->type().template Is<I>(c.get())) targets.emplace_back(c.get());
     }
     for (auto& ref : targets) {
         Component* c = ref.get();
         if (!c || !c->isActiveAndEnabled()) continue;
-        I* handler = dynamic_cast<I*>(c);
+        I* handler = c->template As<I>();
         Engine::Guard(what, [&] { f(*handler); });
     }
     return !targets.empty();

@@ -6,7 +6,7 @@
 
 namespace platform {
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* Graphic::rectTransform() const { return transform().As<RectTransform>(); }
 
 Canvas* Graphic::canvas() const {
     Canvas* found = nullptr;

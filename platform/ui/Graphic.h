@@ -3,6 +3,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/ui/LayoutField.h"
 
 namespace platform {
 
@@ -13,7 +14,7 @@ class Graphic : public Component {
 public:
     // Whether the pointer can hit this graphic; a hit graphic hides everything drawn beneath it,
     // even when fully transparent.
-    bool raycastTarget = true;
+    LayoutField<bool> raycastTarget = true;
 
     Graphic() = default;
 

@@ -8,7 +8,7 @@ namespace {
 
 const RectTransform* ParentRectTransform(const Transform& t) {
     Transform* p = t.parent();
-    return p ? dynamic_cast<const RectTransform*>(p) : nullptr;
+    return p ? p->As<RectTransform>() : nullptr;
 }
 
 // A child whose anchors are split takes its size from this rectangle, so its own children move too.
@@ -43,7 +43,7 @@ void RectTransform::SyncLayout() const {
 void RectTransform::SyncLayoutTree() const {
     SyncLayout();
     for (int i = 0; i < childCount(); ++i) {
-        if (auto* child = dynamic_cast<const RectTransform*>(&GetChild(i))) {
+        if (auto* child = GetChild(i).As<RectTransform>()) {
             child->SyncLayout();
             if (Stretched(*child)) child->SyncLayoutTree();
         }
@@ -55,6 +55,7 @@ void RectTransform::ChangeGeometry(F&& change) {
     // Children take over outside writes against the old rectangle, then follow the new one.
     SyncLayoutTree();
     change();
+    LayoutChanged();
     SyncLayoutTree();
 }
 
@@ -134,7 +135,7 @@ std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
 
 void RectTransform::SyncLayoutWithParents() const {
     for (const Transform* t = this; t; t = t->parent()) {
-        if (auto* rt = dynamic_cast<const RectTransform*>(t)) rt->SyncLayout();
+        if (auto* rt = t->As<RectTransform>()) rt->SyncLayout();
     }
 }
 

@@ -23,7 +23,7 @@ class RectTransform : public ComponentOf<RectTransform, Transform> {
 public:
     enum class Axis { Horizontal, Vertical };
 
-    RectTransform() = default;
+    RectTransform() { MarkAsLayout(); }
 
     Vector2 anchorMin() const { return anchorMin_; }
     void anchorMin(Vector2 v);

@@ -37,7 +37,7 @@ float SmoothDamp(float current, float target, float& speed, float smoothTime, fl
 
 RectTransform* ScrollRect::ViewRect() const {
     if (RectTransform* v = viewport.get()) return v;
-    return dynamic_cast<RectTransform*>(&transform());
+    return transform().As<RectTransform>();
 }
 
 bool ScrollRect::ComputeBounds(Bounds& view, Bounds& contentBounds) const {

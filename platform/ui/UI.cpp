@@ -31,7 +31,7 @@ std::unique_ptr<GameObject> UI::CreateTemplate(const std::string& name) {
 }
 
 RectTransform& UI::RectOf(const GameObject& obj) {
-    auto* rt = dynamic_cast<RectTransform*>(&obj.transform());
+    auto* rt = obj.transform().As<RectTransform>();
     if (!rt) throw NullReference(obj.name() + " has no RectTransform");
     return *rt;
 }

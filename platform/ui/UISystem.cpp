@@ -75,7 +75,7 @@ std::vector<Canvas*> UISystem::RootCanvases() {
 
 void UISystem::Walk(GameObject& obj, UIWalkState state, const std::function<void(Graphic&, const UIWalkState&)>& f) {
     if (!obj.activeInHierarchy()) return;
-    auto* rt = dynamic_cast<RectTransform*>(&obj.transform());
+    auto* rt = obj.transform().As<RectTransform>();
     if (rt) rt->SyncLayout();
     state.group = state.group.Below(obj);
     if (RectMask* mask = obj.GetComponent<RectMask>(); mask && mask->enabled() && rt) {
@@ -91,7 +91,7 @@ void UISystem::Walk(GameObject& obj, UIWalkState state, const std::function<void
     }
     const auto& comps = obj.components();
     for (size_t i = 0; i < comps.size(); ++i) {
-        auto* g = dynamic_cast<Graphic*>(comps[i].get());
+        auto* g = comps[i]->As<Graphic>();
         if (g && g->Alive() && g->enabled()) f(*g, state);
     }
     Transform& t = obj.transform();
