@@ -1,11 +1,12 @@
-// The knife game: one frame of the playing scene at the fastest speed tier, and a 10-minute
-// autoplay run measured in simulated seconds per wall second.
+// The knife game: one frame of the playing scene at the fastest speed tier beside its fair bare
+// frame (see BareFrame.h), and a 10-minute autoplay run measured in simulated seconds per wall second.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <filesystem>
 #include <string>
 
+#include "BareFrame.h"
 #include "app/AppSession.h"
 #include "app/AutoplayBot.h"
 #include "knife/GameRoot.h"
@@ -49,20 +50,49 @@ struct Session {
     app::AutoplayBot bot;
 };
 
+void SetCensusCounters(benchmark::State& state, const bench::SceneCensus& census) {
+    state.counters["objects"] = static_cast<double>(census.objects);
+    state.counters["active"] = static_cast<double>(census.activeObjects);
+    state.counters["enabled"] = static_cast<double>(census.liveComponents);
+    state.counters["colliders"] = static_cast<double>(census.liveColliders);
+}
+
 void BM_KnifeFrame_FastestTier(benchmark::State& state) {
     // The game's log lines would cost more than the frames.
     auto previous = platform::Debug::SetSink([](platform::LogLevel, std::string_view) {});
-    Session s("knife-frame");
-    // Past the splash and into a run.
-    for (int i = 0; i < 35 * 20; ++i) s.Frame();
-    for (auto _ : state) {
-        if (knife::GameRoot::ins) knife::GameRoot::ins->ChangeKinefSpeed(5);
-        s.Frame();
+    bench::CensusMean census;
+    int64_t frameMicros = 0;
+    double tickMicros = 0;
+    {
+        Session s("knife-frame");
+        // Past the splash and into a run.
+        for (int i = 0; i < 35 * 20; ++i) s.Frame();
+        frameMicros = s.session->FrameMicros();
+        platform::Engine& engine = s.session->engine();
+        int64_t frames = 0;
+        for (auto _ : state) {
+            if (knife::GameRoot::ins) knife::GameRoot::ins->ChangeKinefSpeed(5);
+            // Only the engine's frame is timed; the bot's reading of the screen is the harness.
+            s.bot.BeforeFrame();
+            const auto start = std::chrono::steady_clock::now();
+            engine.Tick(frameMicros);
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+            state.SetIterationTime(took.count());
+            tickMicros += took.count() * 1e6;
+            s.bot.AfterFrame();
+            if (++frames % 64 == 0) census.Add(bench::TakeCensus(engine));
+        }
+        tickMicros /= static_cast<double>(std::max<int64_t>(1, frames));
     }
-    state.counters["live_objects"] = static_cast<double>(s.session->engine().LiveObjectCount());
+    // The bare twin of the scene as the timed frames saw it on average.
+    const bench::SceneCensus mean = census.Mean();
+    const double bare = bench::BareFrameMicros(mean, frameMicros, 20000);
+    SetCensusCounters(state, mean);
+    state.counters["bare_us"] = bare;
+    state.counters["x_bare"] = tickMicros / bare;
     platform::Debug::SetSink(previous);
 }
-BENCHMARK(BM_KnifeFrame_FastestTier)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KnifeFrame_FastestTier)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 void BM_KnifeAutoplay_10Minutes(benchmark::State& state) {
     auto previous = platform::Debug::SetSink([](platform::LogLevel, std::string_view) {});
@@ -77,6 +107,8 @@ void BM_KnifeAutoplay_10Minutes(benchmark::State& state) {
         benchmark::Counter(600.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     platform::Debug::SetSink(previous);
 }
-BENCHMARK(BM_KnifeAutoplay_10Minutes)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+// Several runs, the median reported: one run is a fraction of a second and jitters with the machine.
+BENCHMARK(BM_KnifeAutoplay_10Minutes)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(5)
+    ->ReportAggregatesOnly(true)->UseRealTime();
 
 }  // namespace

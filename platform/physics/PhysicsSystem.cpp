@@ -166,8 +166,9 @@ int PhysicsSystem::SweepAxis() {
         hi = glm::max(hi, proxies_[i].aabb.center);
     }
     const Vector3 spread = hi - lo;
-    // A quarter more or fewer colliders, or a quarter wider or narrower on some axis.
-    auto far = [](float now, float then) { return std::fabs(now - then) > 0.25f * std::max(then, 1e-3f); };
+    // Half as many more or fewer colliders, or half as wide again or narrower on some axis (spreads
+    // under a unit count as a unit).
+    auto far = [](float now, float then) { return std::fabs(now - then) > 0.5f * std::max(then, 1.0f); };
     const bool changed = axisCount_ == 0 || far(float(n), float(axisCount_)) || far(spread.x, axisSpread_.x) ||
                          far(spread.y, axisSpread_.y) || far(spread.z, axisSpread_.z);
     if (changed) {
@@ -211,19 +212,47 @@ void PhysicsSystem::FindOverlaps() {
     enters_.clear();
 
     const int axis = SweepAxis();
-    order_.resize(n);
-    for (size_t i = 0; i < n; ++i) order_[i] = {proxies_[i].aabb.min()[axis], static_cast<uint32_t>(i)};
-    std::sort(order_.begin(), order_.end());
+    bool same = orderColliders_.size() == n && order_.size() == n;
+    for (size_t i = 0; same && i < n; ++i) same = orderColliders_[i] == proxies_[i].collider;
+    if (same) {
+        for (auto& key : order_) key.first = proxies_[key.second].aabb.min()[axis];
+        // Most colliders stand still between steps: an insertion sort of last step's order is
+        // nearly linear, and gives the same order as a full sort (keys and indices are unique).
+        for (size_t i = 1; i < n; ++i) {
+            auto key = order_[i];
+            size_t j = i;
+            while (j > 0 && key < order_[j - 1]) {
+                order_[j] = order_[j - 1];
+                --j;
+            }
+            order_[j] = key;
+        }
+    } else {
+        order_.resize(n);
+        orderColliders_.resize(n);
+        for (size_t i = 0; i < n; ++i) {
+            order_[i] = {proxies_[i].aabb.min()[axis], static_cast<uint32_t>(i)};
+            orderColliders_[i] = proxies_[i].collider;
+        }
+        std::sort(order_.begin(), order_.end());
+    }
+    sweep_.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        const Proxy& p = proxies_[order_[i].second];
+        sweep_[i] = {order_[i].first, p.aabb.max()[axis], order_[i].second, p.trigger, p.body != nullptr};
+    }
 
     for (size_t i = 0; i < n; ++i) {
-        const Proxy& a = proxies_[order_[i].second];
-        const float aMax = a.aabb.max()[axis];
+        const SweepItem& sa = sweep_[i];
+        const float aMax = sa.max;
         for (size_t j = i + 1; j < n; ++j) {
-            if (order_[j].first > aMax) break;
-            const Proxy& b = proxies_[order_[j].second];
+            const SweepItem& sb = sweep_[j];
+            if (sb.min > aMax) break;
             ++stats_.sweepPairs;
-            if (!a.trigger && !b.trigger) continue;
-            if (!a.body && !b.body) continue;
+            if (!sa.trigger && !sb.trigger) continue;
+            if (!sa.body && !sb.body) continue;
+            const Proxy& a = proxies_[sa.proxy];
+            const Proxy& b = proxies_[sb.proxy];
             if (a.object == b.object || (a.body && a.body == b.body)) continue;
             if (!a.aabb.Intersects(b.aabb)) continue;
             ++stats_.boxTests;

@@ -72,6 +72,14 @@ private:
         Bounds aabb;
         bool trigger;
     };
+    // A proxy's extent on the sweep axis and what the pair filter needs, packed for the sweep.
+    struct SweepItem {
+        float min;
+        float max;
+        uint32_t proxy;
+        bool trigger;
+        bool body;
+    };
     struct Contact {
         Collider* a;
         Collider* b;
@@ -108,7 +116,11 @@ private:
 
     std::unordered_map<const GameObject*, const Rigidbody*> bodyByObject_;
     std::vector<Proxy> proxies_;
+    // The proxies sorted along the sweep axis (key, then index). Kept between steps: while the
+    // colliders are the same ones, last step's order is nearly sorted and is re-sorted by insertion.
     std::vector<std::pair<float, uint32_t>> order_;
+    std::vector<Collider*> orderColliders_;
+    std::vector<SweepItem> sweep_;
     std::vector<float> scratch_;
     int axis_ = 0;
     size_t axisCount_ = 0;       // colliders when the axis was chosen; 0: not chosen yet

@@ -8,8 +8,9 @@ void CanvasGroup::alpha(float a) { alpha_ = Mathf::Clamp01(a); }
 
 GroupState GroupState::Below(const GameObject& obj) const {
     GroupState s = *this;
-    for (CanvasGroup* g : obj.GetComponents<CanvasGroup>()) {
-        if (!g->Alive() || !g->enabled()) continue;
+    for (const auto& c : obj.components()) {
+        CanvasGroup* g = c->As<CanvasGroup>();
+        if (!g || !g->Alive() || !g->enabled()) continue;
         if (g->ignoreParentGroups) s = GroupState{};
         s.alpha *= g->alpha();
         s.interactable = s.interactable && g->interactable;

@@ -91,9 +91,16 @@ void RectTransform::anchoredPosition(Vector2 v) {
 }
 
 Rect RectTransform::rect() const {
+    // A rectangle depends on its own geometry and its parents' rectangles only, and every change
+    // to those is a layout change: one computation per layout version instead of one walk up the
+    // parents per read.
+    const uint64_t version = LayoutVersion();
+    if (rectCache_.version == version + 1) return rectCache_.rect;
     Rect pr = ParentRect();
     Vector2 size = (anchorMax_ - anchorMin_) * pr.size() + sizeDelta_;
-    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    rectCache_.rect = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    rectCache_.version = version + 1;
+    return rectCache_.rect;
 }
 
 Vector2 RectTransform::offsetMin() const {

@@ -76,6 +76,15 @@ private:
     mutable Vector2 anchoredPosition_{0, 0};
     // The local position layout last wrote; any other value was written from outside.
     mutable Vector2 writtenLocal_{0, 0};
+    // rect() as of layout version `version` - 1 (0: not computed); a copy computes its own.
+    struct RectCache {
+        Rect rect;
+        uint64_t version = 0;
+        RectCache() = default;
+        RectCache(const RectCache&) {}
+        RectCache& operator=(const RectCache&) { return *this; }
+    };
+    mutable RectCache rectCache_;
 };
 
 }  // namespace platform

@@ -99,6 +99,12 @@ void UISystem::Walk(GameObject& obj, UIWalkState state, const std::function<void
 }
 
 Graphic* UISystem::Raycast(Vector2 screenPoint) {
+    if (hitCached_ && screenPoint == hitPoint_ && hitLayout_ == Transform::LayoutVersion()) {
+        Graphic* g = hit_.get();
+        // A graphic that died since reads null; that counts as a change.
+        if (g || !static_cast<const RefBase&>(hit_).TargetEvenIfDead()) return g;
+    }
+    ++raycastWalks_;
     Graphic* top = nullptr;
     ForEachGraphic([&](Graphic& g, const UIWalkState& state) {
         if (!g.raycastTarget || !state.group.blocksRaycasts) return;
@@ -106,6 +112,11 @@ Graphic* UISystem::Raycast(Vector2 screenPoint) {
         RectTransform* rt = g.rectTransform();
         if (rt && RectTransformUtility::RectangleContainsScreenPoint(*rt, screenPoint)) top = &g;
     });
+    // Read after the walk: syncing the layout on the way may itself count as a change.
+    hitCached_ = true;
+    hitPoint_ = screenPoint;
+    hitLayout_ = Transform::LayoutVersion();
+    hit_ = top;
     return top;
 }
 

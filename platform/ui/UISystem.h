@@ -45,14 +45,22 @@ public:
     template <class F>
     void ForEachGraphic(F&& f);
 
-    // The topmost graphic under a screen point that takes the pointer, or null.
+    // The topmost graphic under a screen point that takes the pointer, or null. The last answer is
+    // reused while the point and the layout (Transform::LayoutVersion) stay the same.
     Graphic* Raycast(Vector2 screenPoint);
+    // Raycasts that walked the canvases (the others reused the last answer).
+    size_t raycastWalks() const { return raycastWalks_; }
 
 private:
     void Walk(GameObject& obj, UIWalkState state, const std::function<void(Graphic&, const UIWalkState&)>& f);
 
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Ref<EventSystem>> eventSystems_;
+    bool hitCached_ = false;
+    Vector2 hitPoint_{0, 0};
+    uint64_t hitLayout_ = 0;
+    Ref<Graphic> hit_;
+    size_t raycastWalks_ = 0;
 };
 
 template <class F>
