@@ -60,7 +60,7 @@ void SetCensusCounters(benchmark::State& state, const bench::SceneCensus& census
 void BM_KnifeFrame_FastestTier(benchmark::State& state) {
     // The game's log lines would cost more than the frames.
     auto previous = platform::Debug::SetSink([](platform::LogLevel, std::string_view) {});
-    bench::CensusMean census;
+    bench::TwinSampler twins;
     int64_t frameMicros = 0;
     double tickMicros = 0;
     {
@@ -80,14 +80,13 @@ void BM_KnifeFrame_FastestTier(benchmark::State& state) {
             state.SetIterationTime(took.count());
             tickMicros += took.count() * 1e6;
             s.bot.AfterFrame();
-            if (++frames % 64 == 0) census.Add(bench::TakeCensus(engine));
+            if (++frames % 4096 == 0) twins.Add(bench::TakeShot(engine));
         }
         tickMicros /= static_cast<double>(std::max<int64_t>(1, frames));
     }
-    // The bare twin of the scene as the timed frames saw it on average.
-    const bench::SceneCensus mean = census.Mean();
-    const double bare = bench::BareFrameMicros(mean, frameMicros, 20000);
-    SetCensusCounters(state, mean);
+    // The bare twins of the scene as the timed frames saw it now and then.
+    const double bare = twins.MeanFrameMicros(frameMicros, 3000);
+    SetCensusCounters(state, twins.MeanCensus());
     state.counters["bare_us"] = bare;
     state.counters["x_bare"] = tickMicros / bare;
     platform::Debug::SetSink(previous);

@@ -23,6 +23,7 @@ bool Component::CompareTag(const std::string& t) const { return gameObject().Com
 void Component::enabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
+    Transform::StructureChanged();
     if (owner_ && Transform::InLayout(*owner_)) Transform::LayoutChanged();
     if (owner_ && owner_->activeInHierarchy() && !Lifecycle::Suspended()) Lifecycle::Sync(*this);
 }

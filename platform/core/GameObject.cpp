@@ -67,6 +67,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> c) {
     c->CheckType();
     components_.push_back(std::move(c));
     if (scene_) Engine::Current().Register(ref);
+    Transform::StructureChanged();
     if (Transform::InLayout(*this)) Transform::LayoutChanged();
     if (activeInHierarchy_ && !Lifecycle::Suspended()) Lifecycle::Sync(ref);
     return ref;

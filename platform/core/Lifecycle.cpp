@@ -126,6 +126,7 @@ void Lifecycle::DestroyObject(GameObject& obj) {
 
 void Lifecycle::DestroyComponent(Component& c) {
     if (!c.Alive()) return;
+    Transform::StructureChanged();
     if (c.owner_ && Transform::InLayout(*c.owner_)) Transform::LayoutChanged();
     if (c.enableLive_) {
         c.enableLive_ = false;

@@ -148,7 +148,6 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vector3 worldPos = position();
     Quaternion worldRot = rotation();
     Vector3 worldScale = lossyScale();
-    const bool wasInLayout = InLayout(g);
 
     std::unique_ptr<GameObject> owned;
     if (g.parent_) {
@@ -176,7 +175,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
 
     ++hierarchyVersion_;
-    if (wasInLayout || InLayout(g)) LayoutChanged();
+    // Always: canvas groups above and rectangles below may both change with a new parent.
+    LayoutChanged();
+    StructureChanged();
     Moved();
     if (worldPositionStays) {
         position(worldPos);

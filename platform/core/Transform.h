@@ -94,6 +94,11 @@ public:
     // disabled, added or removed, a raycast target or canvas group flag set, the order of siblings.
     static uint64_t LayoutVersion() { return layoutVersion_; }
     static void LayoutChanged() { ++layoutVersion_; }
+    // Changes whenever any component anywhere is added, removed, enabled or disabled, any object
+    // changes parent, or a canvas group's flags change: what the groups above an object decide
+    // stays the same while it does (rectangles moving do not change it).
+    static uint64_t StructureVersion() { return structureVersion_; }
+    static void StructureChanged() { ++structureVersion_; }
     // True when this object or one above it is laid out by a RectTransform (it sits on a canvas).
     static bool InLayout(const GameObject& obj);
 
@@ -112,6 +117,7 @@ private:
 
     static inline uint64_t hierarchyVersion_ = 0;
     static inline uint64_t layoutVersion_ = 0;
+    static inline uint64_t structureVersion_ = 0;
 
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_{1, 0, 0, 0};

@@ -239,7 +239,7 @@ void PhysicsSystem::FindOverlaps() {
     sweep_.resize(n);
     for (size_t i = 0; i < n; ++i) {
         const Proxy& p = proxies_[order_[i].second];
-        sweep_[i] = {order_[i].first, p.aabb.max()[axis], order_[i].second, p.trigger, p.body != nullptr};
+        sweep_[i] = {order_[i].first, p.aabb.max()[axis], p.object, p.body, order_[i].second, p.trigger};
     }
 
     for (size_t i = 0; i < n; ++i) {
@@ -251,9 +251,9 @@ void PhysicsSystem::FindOverlaps() {
             ++stats_.sweepPairs;
             if (!sa.trigger && !sb.trigger) continue;
             if (!sa.body && !sb.body) continue;
+            if (sa.object == sb.object || (sa.body && sa.body == sb.body)) continue;
             const Proxy& a = proxies_[sa.proxy];
             const Proxy& b = proxies_[sb.proxy];
-            if (a.object == b.object || (a.body && a.body == b.body)) continue;
             if (!a.aabb.Intersects(b.aabb)) continue;
             ++stats_.boxTests;
             if (!OrientedBox::Overlap(a.box, b.box)) continue;

@@ -76,9 +76,10 @@ private:
     struct SweepItem {
         float min;
         float max;
+        const GameObject* object;
+        const Rigidbody* body;
         uint32_t proxy;
         bool trigger;
-        bool body;
     };
     struct Contact {
         Collider* a;

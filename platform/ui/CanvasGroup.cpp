@@ -19,22 +19,24 @@ GroupState GroupState::Below(const GameObject& obj) const {
     return s;
 }
 
-GroupState GroupState::Of(const GameObject& obj) {
-    // Walk up to the first group that ignores its parents, then apply downwards.
-    std::vector<const GameObject*> chain;
-    for (const GameObject* g = &obj; g; ) {
-        chain.push_back(g);
-        bool stop = false;
-        for (CanvasGroup* cg : g->GetComponents<CanvasGroup>()) {
-            if (cg->Alive() && cg->enabled() && cg->ignoreParentGroups) stop = true;
-        }
-        if (stop) break;
-        Transform* p = g->transform().parent();
-        g = p ? &p->gameObject() : nullptr;
+namespace {
+
+bool IgnoresParents(const GameObject& obj) {
+    for (const auto& c : obj.components()) {
+        const CanvasGroup* g = c->As<CanvasGroup>();
+        if (g && g->Alive() && g->enabled() && g->ignoreParentGroups) return true;
     }
-    GroupState s;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) s = s.Below(**it);
-    return s;
+    return false;
+}
+
+}  // namespace
+
+GroupState GroupState::Of(const GameObject& obj) {
+    // From the first group up that ignores its parents (or the root) down to obj; buttons ask every
+    // frame, so no list is built on the way.
+    const Transform* p = obj.transform().parent();
+    if (!p || IgnoresParents(obj)) return GroupState{}.Below(obj);
+    return Of(p->gameObject()).Below(obj);
 }
 
 }  // namespace platform

@@ -17,7 +17,15 @@ void Selectable::interactable(bool value) {
     ApplyTint();
 }
 
-bool Selectable::IsInteractable() const { return interactable_ && GroupState::Of(gameObject()).interactable; }
+bool Selectable::IsInteractable() const {
+    if (!interactable_) return false;
+    const uint64_t now = Transform::StructureVersion() + 1;
+    if (groups_.seen != now) {
+        groups_.interactable = GroupState::Of(gameObject()).interactable;
+        groups_.seen = now;
+    }
+    return groups_.interactable;
+}
 
 Selectable::SelectionState Selectable::currentSelectionState() const {
     if (!IsInteractable()) return SelectionState::Disabled;
@@ -37,7 +45,7 @@ void Selectable::OnDisable() {
     ApplyTint();
 }
 
-// Canvas groups change without telling anyone, so the tint follows them every frame.
+// The tint follows the canvas groups (and any change of the colours) every frame.
 void Selectable::Update() { ApplyTint(); }
 
 void Selectable::ApplyTint() {

@@ -58,7 +58,20 @@ protected:
     void ApplyTint();
 
 private:
+    // What the canvas groups above said, as of structure version `seen` - 1: every change that can
+    // alter it (a group's flags, a group enabled, disabled, added or removed, a parent changed)
+    // is a structure change, so the frame's tint asks the groups again only after one. A copy asks
+    // anew.
+    struct GroupCache {
+        uint64_t seen = 0;
+        bool interactable = true;
+        GroupCache() = default;
+        GroupCache(const GroupCache&) {}
+        GroupCache& operator=(const GroupCache&) { return *this; }
+    };
+
     bool interactable_ = true;
+    mutable GroupCache groups_;
     bool pointerDown_ = false;
     bool pointerInside_ = false;
     bool selected_ = false;

@@ -1,0 +1,110 @@
+// What the physics system keeps between steps stays true: a collider's box follows its moved
+// parents, its body is found again when the hierarchy or the bodies change, and the kept sweep
+// order finds exactly the overlaps a test of every pair finds, however the colliders move.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "platform/physics/PhysicsSystem.h"
+#include "tests/platform/physics/PhysicsTestObjects.h"
+#include "tests/support/Harness.h"
+
+using namespace physicstest;
+using platform::GameObject;
+using platform::Vector3;
+
+namespace {
+
+class ProxyCacheTest : public ::testing::Test {
+protected:
+    harness::Harness h;
+};
+
+TEST_F(ProxyCacheTest, AColliderMovesWithTheParentThatMoves) {
+    GameObject& blade = MakeBlade();
+    GameObject& rig = GameObject::Create("rig");
+    rig.transform().position({10, 0, 0});
+    GameObject& slice = MakeBox("slice", {10, 0, 0});
+    slice.transform().SetParent(&rig.transform());
+    h.Step(1);
+    EXPECT_TRUE(Hits(blade).empty());
+    rig.transform().position({0.5f, 0, 0});  // only the parent is written
+    h.Step(1);
+    EXPECT_EQ(Hits(blade), std::vector<std::string>{"slice"});
+    rig.transform().Translate({20, 0, 0}, platform::Space::World);
+    h.Step(1);
+    rig.transform().localPosition({0, 0.5f, 0});
+    h.Step(1);
+    EXPECT_EQ(Hits(blade).size(), 2u) << "left and came back";
+}
+
+TEST_F(ProxyCacheTest, TheBodyIsFoundAgainWhenTheHierarchyOrTheBodiesChange) {
+    // Two static colliders: they do not report until one of them belongs to a body.
+    GameObject& collector = MakeBox("collector", {0, 0, 0}, {.trigger = true});
+    GameObject& slice = MakeBox("slice", {0.5f, 0, 0});
+    h.Step(2);
+    EXPECT_TRUE(Hits(collector).empty());
+
+    GameObject& fruit = GameObject::Create("fruit");
+    auto& body = fruit.AddComponent<platform::Rigidbody>();
+    body.isKinematic = true;
+    slice.transform().SetParent(&fruit.transform());
+    h.Step(1);
+    EXPECT_EQ(Hits(collector), std::vector<std::string>{"slice"}) << "reparented under a body";
+
+    body.enabled(false);
+    h.Step(1);
+    body.enabled(true);
+    h.Step(1);
+    EXPECT_EQ(Hits(collector).size(), 2u) << "the body went and came back";
+
+    slice.transform().SetParent(nullptr);
+    h.Step(1);
+    auto& own = slice.AddComponent<platform::Rigidbody>();
+    own.isKinematic = true;
+    h.Step(1);
+    EXPECT_EQ(Hits(collector).size(), 3u) << "out from under the body, then a body of its own";
+}
+
+TEST_F(ProxyCacheTest, KeptOrderFindsWhatEveryPairFinds) {
+    // Colliders jump about at random, some far: the sweep axis and order change under the kept
+    // caches; each step's touching pairs must be those a test of every pair finds.
+    constexpr int kCount = 40;
+    std::vector<GameObject*> boxes;
+    for (int i = 0; i < kCount; ++i) {
+        BodySetup setup{.trigger = i % 2 == 0, .body = i % 3 == 0};
+        boxes.push_back(&MakeBox("b" + std::to_string(i), {0, 0, 0}, setup));
+    }
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> near(-4, 4);
+    std::uniform_real_distribution<float> far(-400, 400);
+    auto& physics = platform::PhysicsSystem::Current();
+    for (int step = 0; step < 60; ++step) {
+        // Some steps spread the boxes along one axis, some along another, some move only a few.
+        const int axis = (step / 10) % 3;
+        for (int i = 0; i < kCount; ++i) {
+            if (step % 4 == 3 && i % 5 != 0) continue;
+            Vector3 p(near(random), near(random), near(random));
+            p[axis] = step % 7 == 0 ? far(random) : near(random) * 3;
+            boxes[i]->transform().position(p);
+        }
+        h.Step(1, 0.02f);
+        std::set<std::pair<int, int>> expected;
+        std::set<std::pair<int, int>> touching;
+        for (int i = 0; i < kCount; ++i) {
+            for (int j = i + 1; j < kCount; ++j) {
+                auto* a = boxes[i]->GetComponent<platform::Collider>();
+                auto* b = boxes[j]->GetComponent<platform::Collider>();
+                const bool reports = (a->isTrigger || b->isTrigger) && (i % 3 == 0 || j % 3 == 0);
+                if (reports && platform::OrientedBox::Overlap(a->worldBox(), b->worldBox())) expected.insert({i, j});
+                if (physics.IsTouching(*a, *b)) touching.insert({i, j});
+            }
+        }
+        ASSERT_EQ(touching, expected) << "step " << step;
+    }
+}
+
+}  // namespace
