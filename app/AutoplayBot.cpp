@@ -279,12 +279,13 @@ void AutoplayBot::CountSlices() {
     static const std::string kFruit = "Fruits";
     looseNow_.clear();
     ForEachActiveWithTag(kSlice, [&](GameObject& slice) {
+        // Loose first: most slices still sit kinematic on their fruit.
+        auto* body = slice.GetComponent<platform::Rigidbody>();
+        if (!body || body->isKinematic) return;
         // Only slices of fruit on the track, not the gold of the celebration.
         platform::Transform* container = slice.transform().parent();
         platform::Transform* fruit = container ? container->parent() : nullptr;
         if (!fruit || !fruit->gameObject().CompareTag(kFruit)) return;
-        auto* body = slice.GetComponent<platform::Rigidbody>();
-        if (!body || body->isKinematic) return;
         looseNow_.insert(&slice);
         if (!loose_.contains(&slice)) ++stats_.slices;
     });

@@ -77,6 +77,7 @@ private:
 
     GameObject(std::string name, std::unique_ptr<Transform> transform);
     Component& Attach(std::unique_ptr<Component> c);
+    template <class T> void AppendComponentsInChildren(std::vector<T*>& out, bool includeInactive) const;
     void SetSceneRecursive(Scene* scene);
     void RecomputeActive(bool parentActive, bool dispatch);
 
@@ -156,14 +157,18 @@ template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) c
     return nullptr;
 }
 
-template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
-    std::vector<T*> out;
-    if (!includeInactive && !activeInHierarchy_) return out;
-    for (T* t : GetComponents<T>()) out.push_back(t);
-    for (const auto& child : children_) {
-        auto sub = child->GetComponentsInChildren<T>(includeInactive);
-        out.insert(out.end(), sub.begin(), sub.end());
+template <class T> void GameObject::AppendComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return;
+    for (const auto& c : components_) {
+        if (T* t = c->template As<T>()) out.push_back(t);
     }
+    for (const auto& child : children_) child->AppendComponentsInChildren(out, includeInactive);
+}
+
+template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    // One list for the whole walk: screen managers ask for every screen below them many times a frame.
+    std::vector<T*> out;
+    AppendComponentsInChildren(out, includeInactive);
     return out;
 }
 
