@@ -96,14 +96,24 @@ BENCHMARK(BM_KnifeFrame_FastestTier)->Unit(benchmark::kMicrosecond)->UseManualTi
 void BM_KnifeAutoplay_10Minutes(benchmark::State& state) {
     auto previous = platform::Debug::SetSink([](platform::LogLevel, std::string_view) {});
     constexpr int kFrames = 35 * 600;
+    // The first scene load paints the knife game's art (about half a second, once per session);
+    // the running rate counts the frames after the first 20 simulated seconds.
+    constexpr int kSettle = 35 * 20;
+    double runningWall = 0;
     for (auto _ : state) {
         Session s("knife-autoplay");
-        for (int i = 0; i < kFrames; ++i) s.Frame();
+        std::chrono::steady_clock::time_point settled;
+        for (int i = 0; i < kFrames; ++i) {
+            if (i == kSettle) settled = std::chrono::steady_clock::now();
+            s.Frame();
+        }
+        runningWall += std::chrono::duration<double>(std::chrono::steady_clock::now() - settled).count();
         state.counters["runs"] = s.bot.stats().runs;
         state.counters["won"] = s.bot.stats().won;
     }
-    state.counters["sim_seconds_per_wall_second"] =
-        benchmark::Counter(600.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["sim_seconds_per_wall_second"] = benchmark::Counter(600.0 * iterations, benchmark::Counter::kIsRate);
+    state.counters["running_sim_per_wall"] = (600.0 - 20.0) * iterations / runningWall;
     platform::Debug::SetSink(previous);
 }
 // Several runs, the median reported: one run is a fraction of a second and jitters with the machine.

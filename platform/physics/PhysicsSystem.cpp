@@ -300,7 +300,10 @@ void PhysicsSystem::SendEnter(Collider& self, Collider& other) {
         if (!obj || !objToken->alive) continue;
         // Snapshot: a callback may add or remove components of this object.
         targets.clear();
-        for (const auto& comp : obj->components()) targets.emplace_back(comp.get(), comp->Token());
+        for (const auto& comp : obj->components()) {
+            // Only classes that override it hear of the contact.
+            if (comp->type().callbacks() & kCallTriggerEnter) targets.emplace_back(comp.get(), comp->Token());
+        }
         for (auto& [target, token] : targets) {
             if (!token->alive || !otherToken->alive || !target->isActiveAndEnabled()) continue;
             // A named copy: some compilers do not let a lambda capture a structured binding.

@@ -14,6 +14,13 @@
 // size (the track runs along one axis, so a fixed axis would put every object in one long run; the
 // interquartile spread keeps a few far-flung falling slices from choosing the axis); the narrow
 // phase is an oriented-box separating-axis test.
+//
+// Between steps the system keeps what did not change: each collider's world box (rebuilt when its
+// transform's pose version or its local shape changes), its body (looked up again when any object
+// changes parent or a body on or above it is enabled or disabled), the sweep axis (chosen again
+// when the colliders' count or spread changes by half) and the sweep order (re-sorted by insertion
+// while the colliders are the same ones). None of it changes which pairs report; the enters of
+// one step come in sweep order along the axis in use.
 #pragma once
 
 #include <cstdint>
