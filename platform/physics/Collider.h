@@ -44,6 +44,7 @@ private:
 
     // What the physics system last built for this collider, kept while nothing it came from moved.
     struct ProxyCache {
+        const Transform* transform = nullptr;  // the object's (it never changes); spares a read of the object
         uint64_t poseVersion = 0;  // of the transform the box was built from; 0: never built
         Vector3 center{0, 0, 0};
         Vector3 size{0, 0, 0};

@@ -127,7 +127,8 @@ void PhysicsSystem::BuildProxies() {
         Vector3 center(0), size(0);
         if (!c->LocalShape(center, size)) continue;
         Collider::ProxyCache& cache = c->cache_;
-        const Transform& t = c->transform();
+        if (!cache.transform) cache.transform = &c->transform();
+        const Transform& t = *cache.transform;
         const uint64_t pose = t.poseVersion();
         if (pose != cache.poseVersion || center != cache.center || size != cache.size) {
             cache.poseVersion = pose;
