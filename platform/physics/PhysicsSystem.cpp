@@ -142,6 +142,9 @@ void PhysicsSystem::BuildProxies() {
             cache.hierarchyVersion = hierarchy;
             cache.bodyKnown = true;
         }
+        if (proxies_.empty()) centreLow_ = centreHigh_ = cache.aabb.center;
+        centreLow_ = glm::min(centreLow_, cache.aabb.center);
+        centreHigh_ = glm::max(centreHigh_, cache.aabb.center);
         Proxy p;
         p.collider = c;
         p.serial = c->slot_.serial;
@@ -161,12 +164,7 @@ int PhysicsSystem::SweepAxis() {
         axisCount_ = 0;
         return 0;
     }
-    Vector3 lo = proxies_[0].aabb.center, hi = lo;
-    for (size_t i = 1; i < n; ++i) {
-        lo = glm::min(lo, proxies_[i].aabb.center);
-        hi = glm::max(hi, proxies_[i].aabb.center);
-    }
-    const Vector3 spread = hi - lo;
+    const Vector3 spread = centreHigh_ - centreLow_;
     // Half as many more or fewer colliders, or half as wide again or narrower on some axis (spreads
     // under a unit count as a unit).
     auto far = [](float now, float then) { return std::fabs(now - then) > 0.5f * std::max(then, 1.0f); };

@@ -131,6 +131,8 @@ private:
     std::vector<SweepItem> sweep_;
     std::vector<float> scratch_;
     int axis_ = 0;
+    Vector3 centreLow_{0, 0, 0};   // the proxies' box centres' extent, gathered as they are built
+    Vector3 centreHigh_{0, 0, 0};
     size_t axisCount_ = 0;       // colliders when the axis was chosen; 0: not chosen yet
     Vector3 axisSpread_{0, 0, 0};  // extent of the boxes' centres then
     std::unordered_set<uint64_t> touching_;
