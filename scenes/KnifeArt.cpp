@@ -66,21 +66,23 @@ void RegisterGameUI() {
         const FruitBody body = KnifeFruitBody(look.name);
         const float aspect = body.length / (2 * body.radius * body.height);
         RegisterSprite("GameUI/Fruit/" + look.name,
-                       {"fruit", Color::White(), "", w, h, KnifeLookPixels::Fruit(look, aspect, w, h)});
+                       {"fruit", Color::White(), "", w, h, {},
+                        [&look, aspect, w, h] { return KnifeLookPixels::Fruit(look, aspect, w, h); }});
     };
     for (const FruitLook& look : KnifeLook::Fruits()) fruitPicture(look, 96, 96);
     fruitPicture(KnifeLook::GoldBar(), 120, 72);
     for (int tier = 0; tier <= 5; ++tier) {
         RegisterSprite("GameUI/Num/" + std::to_string(tier),
-                       {"rect", Color::White(), std::to_string(tier), 56, 72, DigitPixels(tier)});
+                       {"rect", Color::White(), std::to_string(tier), 56, 72, {}, [tier] { return DigitPixels(tier); }});
     }
     for (int skin = 1; skin <= 9; ++skin) {
         RegisterSprite("GameUI/Kinef/" + std::to_string(skin),
-                       {"knife", Color::White(), "", 100, 200, KnifeLookPixels::Knife(KnifeLook::Skin(skin), 100, 200)});
+                       {"knife", Color::White(), "", 100, 200, {},
+                        [skin] { return KnifeLookPixels::Knife(KnifeLook::Skin(skin), 100, 200); }});
     }
     RegisterSprite("GameUI/bar", {"rounded", Color::White(), "", 640, 48});
     RegisterSprite("GameUI/barBg", {"rounded", Color::Gray(0.25f, 0.8f), "", 640, 48});
-    RegisterSprite("GameUI/ring", {"ring", Color::White(), "", 140, 140, RingPixels(140, 0.78f)});
+    RegisterSprite("GameUI/ring", {"ring", Color::White(), "", 140, 140, {}, [] { return RingPixels(140, 0.78f); }});
     RegisterSprite("GameUI/slot", {"circle", Color::Gray(1, 0.85f), "", 140, 140});
     for (int i = 0; i < 4; ++i) {
         RegisterSprite("GameUI/Tip/" + std::to_string(i + 1), {"rounded", kGold, kPraiseWords[i], 420, 140});
@@ -97,7 +99,7 @@ void RegisterShopUI() {
 void RegisterMenuUI() {
     RegisterSprite("MainUI/title", {"rounded", kGold, "FRUIT KNIFE", 800, 220});
     RegisterSprite("MainUI/play", {"rounded", palette::kGreen, "PLAY", 520, 180});
-    RegisterSprite("MainUI/set", {"gear", Color::White(), "", 120, 120, GearPixels(120)});
+    RegisterSprite("MainUI/set", {"gear", Color::White(), "", 120, 120, {}, [] { return GearPixels(120); }});
     RegisterSprite("MainUI/kinefs", {"rounded", palette::kBlue, "KNIVES", 260, 200});
     RegisterSprite("MainUI/fruit", {"circle", palette::kGreen, "FRUITS", 260, 200});
     RegisterSprite("MainUI/investigation", {"rounded", Color{0.36f, 0.27f, 0.5f, 1}, "DETECTIVE", 520, 130});
@@ -123,7 +125,7 @@ platform::SpritePtr RegisterSprite(const std::string& path, const SpriteRecipe& 
     sprite->tint = recipe.tint;
     sprite->shape = recipe.shape;
     sprite->label = recipe.label;
-    sprite->pixels = recipe.pixels;
+    sprite->pixels = recipe.paint ? recipe.paint() : recipe.pixels;
     registry.Register<platform::Sprite>(path, sprite);
     return sprite;
 }

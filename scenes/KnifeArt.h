@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct SpriteRecipe {
     int width = 128;
     int height = 128;
     std::vector<uint8_t> pixels;
+    // Paints the pixels when the sprite is first registered; the panels ask for their art every time
+    // they are built, and painting is what that costs.
+    std::function<std::vector<uint8_t>()> paint;
 };
 
 // Registers every sprite of the knife game screens once per engine (a reload finds them there):

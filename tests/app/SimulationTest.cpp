@@ -19,17 +19,14 @@
 #include "app/SimulationTuning.h"
 #include "investigation/services/InvestigationTuning.h"
 #include "knife/KnifeTuning.h"
+#include "tests/support/Harness.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path FreshFolder(const std::string& name) {
-    const fs::path dir = fs::path(testing::TempDir()) / ("ft-sim-" + name);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
+// A folder of this test run's own: builds of the tree run their tests side by side on one machine.
+fs::path FreshFolder(const std::string& name) { return harness::MakeTempFolder("ft-sim-" + name); }
 
 // The tables are process-wide: every test leaves them as the game ships them.
 class Simulation : public ::testing::Test {
