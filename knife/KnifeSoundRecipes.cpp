@@ -156,13 +156,7 @@ void Music(Synth& s) {
         }
         for (int e = 0; e < 8; ++e)
             s.Note(at + static_cast<float>(e) * kBeat / 2, 0.08f, N(bar.chord[arpPattern[e]] + 12), arp);
-        for (int q = 0; q < 4;) {
-            int held = 1;
-            while (q + held < 4 && bar.melody[q + held] == 0) ++held;
-            s.Note(at + static_cast<float>(q) * kBeat, static_cast<float>(held) * kBeat - 0.06f, N(bar.melody[q]),
-                   lead);
-            q += held;
-        }
+        s.Melody(at, kBeat, bar.melody, lead);
     }
 }
 

@@ -153,12 +153,7 @@ void Music(Synth& s) {
             const float note = i < 3 ? bar.chord[i] + 12 : bar.chord[0] + 24;
             s.Note(at + e * kBeat / 2, 0.1f, N(note), arp);
         }
-        for (int q = 0; q < 4;) {
-            int held = 1;
-            while (q + held < 4 && bar.melody[q + held] == 0) ++held;
-            s.Note(at + q * kBeat, held * kBeat - 0.06f, N(bar.melody[q]), lead);
-            q += held;
-        }
+        s.Melody(at, kBeat, bar.melody, lead);
     }
 }
 

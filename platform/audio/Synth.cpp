@@ -123,6 +123,16 @@ void Synth::Chord(float start, float duration, std::initializer_list<float> freq
     for (float f : frequencies) Note(start, duration, f, tone);
 }
 
+void Synth::Melody(float start, float beat, std::span<const float> noteNumbers, const SynthTone& tone, float gap) {
+    for (size_t q = 0; q < noteNumbers.size();) {
+        size_t held = 1;
+        while (q + held < noteNumbers.size() && noteNumbers[q + held] == 0) ++held;
+        Note(start + static_cast<float>(q) * beat, static_cast<float>(held) * beat - gap, NoteFrequency(noteNumbers[q]),
+             tone);
+        q += held;
+    }
+}
+
 void Synth::LoopLength(float seconds) {
     if (!std::isfinite(seconds) || seconds <= 0 || seconds > kMaxSeconds) {
         Debug::LogWarning("Synth: loop length " + std::to_string(seconds) + " s is not usable; not looping");

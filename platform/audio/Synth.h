@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,9 @@ public:
     void Note(float start, float duration, float frequency, const SynthTone& tone);
     // Several notes struck together with one tone.
     void Chord(float start, float duration, std::initializer_list<float> frequencies, const SynthTone& tone);
+    // A tune of note numbers, one a beat from start; a 0 holds the note before it a beat longer.
+    // Each note ends gap seconds before the next begins.
+    void Melody(float start, float beat, std::span<const float> noteNumbers, const SynthTone& tone, float gap = 0.06f);
 
     // Scales the whole mix so its loudest sample reaches this level (0 keeps the gains as written).
     void NormalizeTo(float peak) { normalizePeak_ = peak; }

@@ -10,6 +10,7 @@
 #include "investigation/services/InvestigationSounds.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/Wav.h"
+#include "tests/support/Samples.h"
 #include "tests/support/Harness.h"
 
 using investigation::kInvestigationSoundNames;
@@ -18,17 +19,8 @@ using platform::AudioClip;
 
 namespace {
 
-float Peak(const std::vector<float>& s) {
-    float p = 0;
-    for (float v : s) p = std::max(p, std::fabs(v));
-    return p;
-}
-
-float LargestStep(const std::vector<float>& s) {
-    float step = 0;
-    for (size_t i = 1; i < s.size(); ++i) step = std::max(step, std::fabs(s[i] - s[i - 1]));
-    return step;
-}
+using harness::Peak;
+using harness::LargestStep;
 
 TEST(InvestigationSoundsTest, EveryClipIsAudibleUnclippedAndTheSameEachTime) {
     for (std::string_view name : kInvestigationSoundNames) {

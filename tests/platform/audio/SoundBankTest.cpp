@@ -9,6 +9,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/audio/SoundBank.h"
 #include "platform/audio/Wav.h"
+#include "tests/support/Samples.h"
 #include "tests/support/Harness.h"
 
 using platform::AudioClip;
@@ -18,6 +19,8 @@ using platform::Synth;
 
 namespace {
 
+using harness::Peak;
+
 void Hiss(Synth& s) {
     s.Note(0, 0.05f, 3000, Synth::Soft(platform::SynthWave::Noise, 0.3f, 0.002f, 0.02f, 0.5f, 0.02f));
 }
@@ -25,12 +28,6 @@ void Beep(Synth& s) { s.Bell(0, 0.05f, 81, 0.3f); }
 
 // The same noise recipe at two places in the table.
 constexpr SoundRecipe kTable[] = {{"hiss", Hiss, 0.5f}, {"beep", Beep, 0.8f}, {"hiss2", Hiss, 0.5f}};
-
-float Peak(const std::vector<float>& s) {
-    float p = 0;
-    for (float v : s) p = std::max(p, std::fabs(v));
-    return p;
-}
 
 TEST(SoundBankTest, ClipsAreLevelledToTheirPeakWithASeedForTheirPlace) {
     harness::Harness h;

@@ -8,12 +8,15 @@
 
 #include "platform/audio/Synth.h"
 #include "platform/core/Debug.h"
+#include "tests/support/Samples.h"
 
 using platform::Synth;
 using platform::SynthTone;
 using platform::SynthWave;
 
 namespace {
+
+using harness::Peak;
 
 constexpr float kRate = Synth::kSampleRate;
 
@@ -30,12 +33,6 @@ float Pitch(const std::vector<float>& s, float from, float to) {
     int crossings = 0;
     for (size_t i = a + 1; i < b; ++i) crossings += (s[i - 1] < 0 && s[i] >= 0) ? 1 : 0;
     return static_cast<float>(crossings) / (to - from);
-}
-
-float Peak(const std::vector<float>& s) {
-    float p = 0;
-    for (float v : s) p = std::max(p, std::fabs(v));
-    return p;
 }
 
 Synth EveryWave(uint32_t seed) {
