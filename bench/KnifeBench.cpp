@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/BenchFolders.h"
 #include "BareFrame.h"
 #include "app/AppSession.h"
 #include "app/AutoplayBot.h"
@@ -16,12 +17,7 @@
 
 namespace {
 
-std::filesystem::path FreshDataDir(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() /
-               (name + "-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-    std::filesystem::create_directories(dir);
-    return dir;
-}
+using bench::FreshDataDir;
 
 struct Session {
     explicit Session(const std::string& name) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <system_error>
 
+#include "bench/BenchFolders.h"
 #include "app/AppSession.h"
 #include "investigation/play/MgrGame.h"
 #include "investigation/services/PlayerModel.h"
@@ -20,12 +21,7 @@
 
 namespace {
 
-std::filesystem::path FreshDataDir(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() /
-               (name + "-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-    std::filesystem::create_directories(dir);
-    return dir;
-}
+using bench::FreshDataDir;
 
 // The investigation game up to its home screen, its player model loaded from a real store file.
 struct InvestigationSession {

@@ -13,6 +13,7 @@
 #include <string>
 #include <system_error>
 
+#include "bench/BenchFolders.h"
 #include "app/AppSession.h"
 #include "app/AutoplayBot.h"
 #include "platform/core/Debug.h"
@@ -21,12 +22,7 @@
 
 namespace {
 
-std::filesystem::path FreshDataDir(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() /
-               (name + "-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-    std::filesystem::create_directories(dir);
-    return dir;
-}
+using bench::FreshDataDir;
 
 // Resident set in KiB. Freed heap is handed back first, so the figure is memory still in use.
 double ResidentKiB() {
