@@ -48,11 +48,11 @@ killtest: deps
 	$(BUILD)/bin/killtest --rounds $(ROUNDS)
 
 # The monkey on each game under the sanitizers for about MINUTES wall minutes (MINUTES times
-# SOAK_RATE game seconds: the sanitizer build plays about 5,000 game seconds a wall minute here).
+# SOAK_RATE game seconds: the sanitizer build plays about 18,000 game seconds a wall minute here).
 # Fails on a broken invariant (the run's recording is kept in $(TEST_BUILD)/soak/<game>) or on any
 # sanitizer report.
 MINUTES ?= 1
-SOAK_RATE ?= 5000
+SOAK_RATE ?= 18000
 SOAK_SEED ?= 1
 .PHONY: soak
 soak: deps
