@@ -52,88 +52,63 @@ struct InvestigationSession {
     std::unique_ptr<app::AppSession> session;
 };
 
-// The writer thread's side: microseconds per durable write, and how many snapshots it wrote.
-void WriterCounters(benchmark::State& state, platform::PrefStore& store, int writesBefore, int64_t microsBefore) {
+// Runs `frame(session, model)` as the timed loop of an investigation session up to its home screen,
+// with the log silenced, and reports the writer thread's side beside it: microseconds per durable
+// write, and how many snapshots it wrote.
+template <class Frame>
+void TimeWithWriter(benchmark::State& state, Frame frame) {
+    auto previous = platform::Debug::SetSink([](platform::LogLevel, std::string_view) {});
+    InvestigationSession s;
+    investigation::PlayerModel* model = s.Model();
+    if (!model) {
+        state.SkipWithError("no player model");
+        platform::Debug::SetSink(previous);
+        return;
+    }
+    platform::PrefStore& store = s.Store();
+    store.Flush();
+    const int writesBefore = store.WritesCompleted();
+    const int64_t microsBefore = store.WriterMicros();
+    for (auto _ : state) frame(s, *model);
     store.WaitForWrites();
     const int writes = store.WritesCompleted() - writesBefore;
     const int64_t micros = store.WriterMicros() - microsBefore;
     state.counters["writer_writes"] = writes;
     state.counters["writer_us_per_write"] = writes > 0 ? static_cast<double>(micros) / writes : 0.0;
+    platform::Debug::SetSink(previous);
 }
 
 // What a frame pays for a coin change saved by the player model: the fields set, the snapshot handed
 // to the writer, the change event, the end-of-frame hand-off (nothing left to hand).
 void BM_PlayerModelSave_FramePath(benchmark::State& state) {
-    auto previous = platform::Debug::SetSink([](platform::LogLevel, std::string_view) {});
-    InvestigationSession s;
-    investigation::PlayerModel* model = s.Model();
-    if (!model) {
-        state.SkipWithError("no player model");
-        platform::Debug::SetSink(previous);
-        return;
-    }
-    platform::PrefStore& store = s.Store();
-    store.Flush();
-    const int writes = store.WritesCompleted();
-    const int64_t micros = store.WriterMicros();
-    for (auto _ : state) {
-        ++model->coin;
-        model->Save();
-        store.EndOfFrame();
-    }
-    WriterCounters(state, store, writes, micros);
-    platform::Debug::SetSink(previous);
+    TimeWithWriter(state, [](InvestigationSession& s, investigation::PlayerModel& model) {
+        ++model.coin;
+        model.Save();
+        s.Store().EndOfFrame();
+    });
 }
 BENCHMARK(BM_PlayerModelSave_FramePath)->Unit(benchmark::kMicrosecond);
 
 // A whole frame of the home screen, with and without a save in it (the second argument).
 void BM_InvestigationFrame(benchmark::State& state) {
-    auto previous = platform::Debug::SetSink([](platform::LogLevel, std::string_view) {});
-    InvestigationSession s;
-    investigation::PlayerModel* model = s.Model();
-    if (!model) {
-        state.SkipWithError("no player model");
-        platform::Debug::SetSink(previous);
-        return;
-    }
     const bool saves = state.range(0) != 0;
-    platform::PrefStore& store = s.Store();
-    store.Flush();
-    const int writes = store.WritesCompleted();
-    const int64_t micros = store.WriterMicros();
-    for (auto _ : state) {
+    TimeWithWriter(state, [saves](InvestigationSession& s, investigation::PlayerModel& model) {
         if (saves) {
-            ++model->coin;
-            model->Save();
+            ++model.coin;
+            model.Save();
         }
         s.Frame();
-    }
-    WriterCounters(state, store, writes, micros);
-    platform::Debug::SetSink(previous);
+    });
 }
 BENCHMARK(BM_InvestigationFrame)->ArgName("saves")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The same change saved durably, as every save did before: the frame waits for the disk.
 void BM_PlayerModelSave_Durable(benchmark::State& state) {
-    auto previous = platform::Debug::SetSink([](platform::LogLevel, std::string_view) {});
-    InvestigationSession s;
-    investigation::PlayerModel* model = s.Model();
-    if (!model) {
-        state.SkipWithError("no player model");
-        platform::Debug::SetSink(previous);
-        return;
-    }
-    platform::PrefStore& store = s.Store();
-    store.Flush();
-    const int writes = store.WritesCompleted();
-    const int64_t micros = store.WriterMicros();
-    for (auto _ : state) {
-        ++model->coin;
-        model->Save();
+    TimeWithWriter(state, [](InvestigationSession&, investigation::PlayerModel& model) {
+        ++model.coin;
+        model.Save();
         platform::PlayerPrefs::Flush();
-    }
-    WriterCounters(state, store, writes, micros);
-    platform::Debug::SetSink(previous);
+    });
 }
 // The frame thread sleeps while the writer works: wall time is what the frame loses.
 BENCHMARK(BM_PlayerModelSave_Durable)->Unit(benchmark::kMicrosecond)->UseRealTime();

@@ -19,36 +19,16 @@ using platform::AudioClip;
 
 namespace {
 
-using harness::Peak;
-using harness::LargestStep;
-
 TEST(KnifeSoundRecipesTest, EveryClipIsAudibleUnclippedShortOrLoopingAndTheSameEachTime) {
     for (std::string_view name : kKnifeSoundNames) {
         SCOPED_TRACE(std::string(name));
         auto clip = MakeKnifeSound(name);
         ASSERT_TRUE(clip);
         EXPECT_EQ(clip->name, name);
-        EXPECT_EQ(clip->frequency, 44100);
-        EXPECT_EQ(clip->channels, 1);
         EXPECT_EQ(clip->samples, MakeKnifeSound(name)->samples);
-        for (float v : clip->samples) ASSERT_TRUE(std::isfinite(v));
-        const float peak = Peak(clip->samples);
-        EXPECT_GT(peak, 0.2f);
-        EXPECT_LT(peak, 0.9f) << "headroom left";
-        if (name == "music") {
-            EXPECT_GE(clip->length, 8.0f);
-            EXPECT_LE(clip->length, 20.0f);
-            const float seam = std::fabs(clip->samples.front() - clip->samples.back());
-            EXPECT_LT(seam, 0.02f);
-            EXPECT_LE(seam, LargestStep(clip->samples));
-        } else {
-            // Chops and splashes come many a second: they must be over quickly.
-            const float most = name == "chop" || name == "juice" || name == "click" || name == "coin" ? 0.35f : 1.5f;
-            EXPECT_GT(clip->length, 0.03f);
-            EXPECT_LT(clip->length, most);
-            EXPECT_LT(std::fabs(clip->samples.front()), 0.01f);
-            EXPECT_LT(std::fabs(clip->samples.back()), 0.01f);
-        }
+        // Chops and splashes come many a second: they must be over quickly.
+        const bool busy = name == "chop" || name == "juice" || name == "click" || name == "coin";
+        harness::ExpectCleanClip(*clip, name == "music", busy ? 0.35f : 1.5f);
     }
     EXPECT_FALSE(MakeKnifeSound("applause"));
 }

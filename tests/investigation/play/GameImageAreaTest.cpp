@@ -314,7 +314,7 @@ TEST_F(GameImageAreaTest, NightOpeningFadesTheOverlayInPlaysInPausesPlaysOutThen
         float alpha;  // negative: not checked
         bool done;
     };
-    // In-part 0.5 s, a 1 s pause, out-part 0.5 s.
+    // The opening fades in over 0.5 s, holds for 1 s, then fades out over 0.5 s.
     float t = 0;
     for (Check c : {Check{0.25f, -1, false}, Check{0.5f, 1, false}, Check{1.9f, 1, false}, Check{2.2f, 1, true}}) {
         while (t < c.at - 1e-4f) {

@@ -19,37 +19,14 @@ using platform::AudioClip;
 
 namespace {
 
-using harness::Peak;
-using harness::LargestStep;
-
 TEST(InvestigationSoundsTest, EveryClipIsAudibleUnclippedAndTheSameEachTime) {
     for (std::string_view name : kInvestigationSoundNames) {
         SCOPED_TRACE(std::string(name));
         auto clip = MakeInvestigationSound(name);
         ASSERT_TRUE(clip);
         EXPECT_EQ(clip->name, name);
-        EXPECT_EQ(clip->frequency, 44100);
-        EXPECT_EQ(clip->channels, 1);
         EXPECT_EQ(clip->samples, MakeInvestigationSound(name)->samples);
-        for (float v : clip->samples) ASSERT_TRUE(std::isfinite(v));
-        const float peak = Peak(clip->samples);
-        EXPECT_GT(peak, 0.2f);
-        EXPECT_LT(peak, 0.9f) << "headroom left";
-
-        if (name == "bg") {
-            EXPECT_GE(clip->length, 8.0f);
-            EXPECT_LE(clip->length, 20.0f);
-            // The seam is no rougher than the music itself.
-            const float seam = std::fabs(clip->samples.front() - clip->samples.back());
-            EXPECT_LT(seam, 0.02f);
-            EXPECT_LE(seam, LargestStep(clip->samples));
-        } else {
-            EXPECT_GT(clip->length, 0.03f);
-            EXPECT_LT(clip->length, 1.5f);
-            // Soft in, faded out: no click at either end.
-            EXPECT_LT(std::fabs(clip->samples.front()), 0.01f);
-            EXPECT_LT(std::fabs(clip->samples.back()), 0.01f);
-        }
+        harness::ExpectCleanClip(*clip, name == "bg", 1.5f);
     }
 }
 
