@@ -45,7 +45,7 @@ platform::Sprite Picture(const std::string& name, int w, int h, int seed) {
     s.name = name;
     s.width = w;
     s.height = h;
-    s.pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    s.Pixels().resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
     uint32_t noise = 2463534242u + static_cast<uint32_t>(seed);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
@@ -53,7 +53,7 @@ platform::Sprite Picture(const std::string& name, int w, int h, int seed) {
             noise ^= noise >> 17;
             noise ^= noise << 5;
             uint8_t* p =
-                s.pixels.data() + (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
+                s.Pixels().data() + (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
             p[0] = static_cast<uint8_t>(x * 255 / w + (noise & 7));
             p[1] = static_cast<uint8_t>(y * 255 / h + ((noise >> 3) & 7));
             p[2] = static_cast<uint8_t>((x + y + seed * 40) & 255);
@@ -112,7 +112,7 @@ void BM_LoadLevelAtlas(benchmark::State& state) {
         loaded = RssMiB();
         pixelBytes = 0;
         if (atlas) {
-            for (const auto& s : atlas->sprites()) pixelBytes += static_cast<double>(s->pixels.size());
+            for (const auto& s : atlas->sprites()) pixelBytes += static_cast<double>(s->Pixels().size());
         }
         atlas.reset();
         released = platform::Resources::UnloadUnusedAssets();
@@ -134,7 +134,7 @@ void BM_SynthesiseInvestigationSounds(benchmark::State& state) {
         samples = 0;
         for (std::string_view name : investigation::kInvestigationSoundNames) {
             auto clip = investigation::MakeInvestigationSound(name);
-            samples += static_cast<double>(clip->samples.size());
+            samples += static_cast<double>(clip->Samples().size());
             benchmark::DoNotOptimize(clip.get());
         }
     }
@@ -142,14 +142,15 @@ void BM_SynthesiseInvestigationSounds(benchmark::State& state) {
 }
 BENCHMARK(BM_SynthesiseInvestigationSounds)->Unit(benchmark::kMillisecond);
 
-// What the knife game's first scene load pays for its sounds (the music loop is most of it).
+// What synthesising the knife game's sounds costs (the music loop is most of it); a run pays it
+// for a clip on its first play.
 void BM_SynthesiseKnifeSounds(benchmark::State& state) {
     double samples = 0;
     for (auto _ : state) {
         samples = 0;
         for (std::string_view name : knife::kKnifeSoundNames) {
             auto clip = knife::MakeKnifeSound(name);
-            samples += static_cast<double>(clip->samples.size());
+            samples += static_cast<double>(clip->Samples().size());
             benchmark::DoNotOptimize(clip.get());
         }
     }

@@ -108,6 +108,6 @@ int main(int argc, char** argv) {
     icon.name = "fingertip";
     icon.width = side;
     icon.height = side;
-    icon.pixels = scenes::PaintPixels(side, side, IconPixel);
+    icon.SetPixels(scenes::PaintPixels(side, side, IconPixel));
     return platform::WritePng(argv[1], icon) ? 0 : 1;
 }

@@ -125,7 +125,11 @@ platform::SpritePtr RegisterSprite(const std::string& path, const SpriteRecipe& 
     sprite->tint = recipe.tint;
     sprite->shape = recipe.shape;
     sprite->label = recipe.label;
-    sprite->pixels = recipe.paint ? recipe.paint() : recipe.pixels;
+    if (recipe.paint) {
+        sprite->PaintLazily(recipe.paint);
+    } else {
+        sprite->SetPixels(recipe.pixels);
+    }
     registry.Register<platform::Sprite>(path, sprite);
     return sprite;
 }

@@ -22,8 +22,8 @@ struct SpriteRecipe {
     int width = 128;
     int height = 128;
     std::vector<uint8_t> pixels;
-    // Paints the pixels when the sprite is first registered; the panels ask for their art every time
-    // they are built, and painting is what that costs.
+    // Paints the pixels on their first read (the first draw), never at registration: a run that
+    // never draws the sprite never pays for it. What it captures must outlive the sprite.
     std::function<std::vector<uint8_t>()> paint;
 };
 

@@ -79,10 +79,10 @@ struct Extent {
 
 bool Usable(const SpritePtr& s) {
     return s && s->width > 0 && s->height > 0 &&
-           s->pixels.size() == static_cast<size_t>(s->width) * static_cast<size_t>(s->height) * 4;
+           s->Pixels().size() == static_cast<size_t>(s->width) * static_cast<size_t>(s->height) * 4;
 }
 
-PixelCanvas CanvasOf(const SpritePtr& s) { return PixelCanvas::FromPixels(s->width, s->height, s->pixels); }
+PixelCanvas CanvasOf(const SpritePtr& s) { return PixelCanvas::FromPixels(s->width, s->height, s->Pixels()); }
 
 // Every differing pixel belongs to the nearest point whose tap rectangle holds it; one outside
 // every rectangle is charged to the nearest point, so the line says where to look.
@@ -346,7 +346,7 @@ bool WriteLevelArt(const std::filesystem::path& dir) {
                 continue;
             }
             rel->replace_extension(rel->extension().string() + ".png");
-            if (!ArtPng::Write(dir / *rel, s->width, s->height, s->pixels)) ok = false;
+            if (!ArtPng::Write(dir / *rel, s->width, s->height, s->Pixels())) ok = false;
         }
     };
     ForEachAtlas(

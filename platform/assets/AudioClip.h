@@ -1,7 +1,11 @@
-// AudioClip: a sound the audio sources play. The back end plays `samples` when there are any, else
-// the sound file at `file`; either may be empty headless, where only `length` matters.
+// AudioClip: a sound the audio sources play. The back end plays the samples when there are any,
+// else the sound file at `file`; either may be empty headless, where only `length` matters.
 #pragma once
 
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,26 +13,42 @@
 namespace platform {
 
 struct AudioClip {
+    using Renderer = std::function<std::vector<float>()>;
+
     std::string name;
     float length = 0;  // seconds
     int frequency = 44100;
     int channels = 1;
-    // Interleaved, -1 to 1.
-    std::vector<float> samples;
     std::string file;
 
+    // Interleaved, -1 to 1. A deferred clip renders them here on the first call, and never again.
+    // Warning: the first read writes, so one thread at a time reads a clip not yet rendered.
+    const std::vector<float>& Samples() const;
+    // Replaces the samples (and a renderer not yet run); the length is left as it is.
+    void SetSamples(std::vector<float> samples);
+    // True when the clip has samples or a renderer waiting; renders nothing.
+    bool HasSamples() const { return render_ != nullptr || !samples_.empty(); }
+    // True while the renderer has not run.
+    bool RenderPending() const { return render_ != nullptr; }
+
     // A clip of these samples; its length follows from their count.
-    static AudioClip FromSamples(std::string name, std::vector<float> samples, int frequency = 44100, int channels = 1) {
-        AudioClip c;
-        c.name = std::move(name);
-        c.frequency = frequency;
-        c.channels = channels;
-        c.length = frequency > 0 && channels > 0
-                       ? static_cast<float>(samples.size()) / static_cast<float>(frequency * channels)
-                       : 0.0f;
-        c.samples = std::move(samples);
-        return c;
-    }
+    static AudioClip FromSamples(std::string name, std::vector<float> samples, int frequency = 44100, int channels = 1);
+    // A clip of `sampleCount` samples (all channels counted) that `render` makes on their first
+    // read; its length follows from the count, as if they were there. Rendered samples of another
+    // count are cut or padded with silence to it, with a log line, so the length stays true.
+    static AudioClip Deferred(std::string name, size_t sampleCount, Renderer render, int frequency = 44100,
+                              int channels = 1);
+
+    // How many deferred clips this process has rendered so far.
+    static int64_t RenderedCount() { return rendered_.load(std::memory_order_relaxed); }
+
+private:
+    void RenderNow() const;
+
+    mutable std::vector<float> samples_;
+    mutable Renderer render_;
+    size_t deferredCount_ = 0;
+    static inline std::atomic<int64_t> rendered_{0};
 };
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;

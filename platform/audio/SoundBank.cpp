@@ -24,7 +24,7 @@ std::shared_ptr<AudioClip> SoundBank::Make(std::string_view name) const {
     Synth synth(static_cast<uint32_t>(std::distance(recipes_.begin(), it) + 1));
     it->compose(synth);
     synth.NormalizeTo(it->peak);
-    return std::make_shared<AudioClip>(synth.MakeClip(std::string(name)));
+    return std::make_shared<AudioClip>(synth.MakeDeferredClip(std::string(name)));
 }
 
 int SoundBank::Register() const {

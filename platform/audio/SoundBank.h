@@ -28,13 +28,14 @@ public:
     std::span<const SoundRecipe> recipes() const { return recipes_; }
     std::string Path(std::string_view name) const;
 
-    // Synthesises one clip (mono, 44100 Hz, named `name`); null with a log line for a name not in
-    // the table. The seed follows the recipe's place in the table, so changing one recipe leaves
-    // the noise of the others as it was.
+    // One clip (mono, 44100 Hz, named `name`); null with a log line for a name not in the table. Its
+    // length is known at once; its samples are synthesised on their first read, so a run without a
+    // mixer never pays for them. The seed follows the recipe's place in the table, so changing one
+    // recipe leaves the noise of the others as it was.
     std::shared_ptr<AudioClip> Make(std::string_view name) const;
 
-    // Registers every clip as a loader at its path, synthesised on first load and released again
-    // by UnloadUnusedAssets; returns how many. Sound files registered afterwards at the same paths
+    // Registers every clip as a loader at its path, made on first load and released again by
+    // UnloadUnusedAssets; returns how many. Sound files registered afterwards at the same paths
     // take their place.
     int Register() const;
 

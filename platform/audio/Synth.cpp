@@ -149,6 +149,11 @@ float Synth::length() const {
     return end;
 }
 
+size_t Synth::SampleCount() const {
+    if (loopSeconds_ > 0) return static_cast<size_t>(std::lround(static_cast<double>(loopSeconds_) * kSampleRate));
+    return static_cast<size_t>(std::ceil(static_cast<double>(length()) * kSampleRate));
+}
+
 void Synth::RenderNote(const SynthNote& note, size_t index, std::vector<float>& mix) const {
     const SynthTone& tone = note.tone;
     const SynthEnvelope& env = tone.envelope;
@@ -227,12 +232,12 @@ std::vector<float> Synth::Render() const {
     for (size_t i = 0; i < notes_.size(); ++i) RenderNote(notes_[i], i, mix);
 
     if (loopSeconds_ > 0) {
-        const size_t loop = static_cast<size_t>(std::lround(static_cast<double>(loopSeconds_) * kSampleRate));
+        const size_t loop = SampleCount();
         std::vector<float> folded(loop, 0.0f);
         for (size_t i = 0; i < mix.size(); ++i) folded[i % loop] += mix[i];
         mix = std::move(folded);
     } else {
-        mix.resize(static_cast<size_t>(std::ceil(static_cast<double>(length()) * kSampleRate)), 0.0f);
+        mix.resize(SampleCount(), 0.0f);
     }
 
     float peak = 0;
@@ -244,6 +249,10 @@ std::vector<float> Synth::Render() const {
 
 AudioClip Synth::MakeClip(std::string name) const {
     return AudioClip::FromSamples(std::move(name), Render(), kSampleRate, 1);
+}
+
+AudioClip Synth::MakeDeferredClip(std::string name) const {
+    return AudioClip::Deferred(std::move(name), SampleCount(), [synth = *this] { return synth.Render(); }, kSampleRate, 1);
 }
 
 }  // namespace platform

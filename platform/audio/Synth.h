@@ -91,10 +91,15 @@ public:
     const std::vector<SynthNote>& notes() const { return notes_; }
     // Seconds until the last release has faded, or the loop length when looping.
     float length() const;
+    // How many samples Render gives, known without rendering.
+    size_t SampleCount() const;
 
     // Nothing rendered is ever outside -1 to 1.
     std::vector<float> Render() const;
     AudioClip MakeClip(std::string name) const;
+    // The same clip, with its length known now and its samples rendered from a copy of this synth
+    // on their first read.
+    AudioClip MakeDeferredClip(std::string name) const;
 
 private:
     void RenderNote(const SynthNote& note, size_t index, std::vector<float>& mix) const;

@@ -145,7 +145,8 @@ uint64_t FileSize(const std::filesystem::path& file, std::string& error) {
 std::vector<uint8_t> Wav::Encode(const AudioClip& clip) {
     const uint16_t channels = static_cast<uint16_t>(std::clamp(clip.channels, 1, kMaxChannels));
     const uint32_t rate = static_cast<uint32_t>(std::clamp<int>(clip.frequency, 1, static_cast<int>(kMaxRate)));
-    const size_t frames = clip.samples.size() / channels;
+    const std::vector<float>& samples = clip.Samples();
+    const size_t frames = samples.size() / channels;
     const uint32_t dataBytes = static_cast<uint32_t>(frames * channels * 2);
     std::vector<uint8_t> out;
     out.reserve(44 + dataBytes);
@@ -163,7 +164,7 @@ std::vector<uint8_t> Wav::Encode(const AudioClip& clip) {
     PutTag(out, "data");
     Put32(out, dataBytes);
     for (size_t i = 0; i < frames * channels; ++i) {
-        const float v = std::isfinite(clip.samples[i]) ? std::clamp(clip.samples[i], -1.0f, 1.0f) : 0.0f;
+        const float v = std::isfinite(samples[i]) ? std::clamp(samples[i], -1.0f, 1.0f) : 0.0f;
         // The reader's scale, so a round trip moves no sample by more than half a step.
         const long q = std::min(std::lround(v * 32768.0f), 32767L);
         Put16(out, static_cast<uint16_t>(static_cast<int16_t>(q)));

@@ -282,7 +282,7 @@ std::shared_ptr<Sprite> PixelCanvas::ToSprite(std::string name) const {
     sprite->name = std::move(name);
     sprite->width = width_;
     sprite->height = height_;
-    sprite->pixels = pixels_;
+    sprite->SetPixels(pixels_);
     return sprite;
 }
 

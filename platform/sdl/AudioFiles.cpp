@@ -107,11 +107,11 @@ std::shared_ptr<AudioClip> LoadAudioFile(const std::filesystem::path& file) {
         const size_t limit = clip ? static_cast<size_t>(kMaxAudioFileSeconds * static_cast<float>(clip->frequency)) *
                                         static_cast<size_t>(clip->channels)
                                   : 0;
-        if (clip && clip->samples.size() > limit) {
+        if (clip && clip->Samples().size() > limit) {
             Debug::LogWarning("audio " + file.string() + ": longer than " +
                               std::to_string(static_cast<int>(kMaxAudioFileSeconds)) + " s; cut there");
-            clip->samples.resize(limit);
-            *clip = AudioClip::FromSamples(clip->name, std::move(clip->samples), clip->frequency, clip->channels);
+            std::vector<float> kept(clip->Samples().begin(), clip->Samples().begin() + static_cast<std::ptrdiff_t>(limit));
+            *clip = AudioClip::FromSamples(clip->name, std::move(kept), clip->frequency, clip->channels);
         }
     } else if (ext == ".ogg") {
         clip = ReadOgg(file, error);

@@ -68,12 +68,13 @@ void SdlAudio::Free(Cached& cached) {
 Mix_Chunk* SdlAudio::FromSamples(const AudioClip& clip) {
     // Averaged to mono, resampled linearly to the device's rate, copied to each output channel.
     const int channels = std::max(clip.channels, 1);
-    const size_t frames = clip.samples.size() / static_cast<size_t>(channels);
+    const std::vector<float>& samples = clip.Samples();
+    const size_t frames = samples.size() / static_cast<size_t>(channels);
     const double step = static_cast<double>(std::max(clip.frequency, 1)) / frequency_;
     auto mono = [&](size_t frame) {
         float sum = 0;
         for (int c = 0; c < channels; ++c)
-            sum += clip.samples[frame * static_cast<size_t>(channels) + static_cast<size_t>(c)];
+            sum += samples[frame * static_cast<size_t>(channels) + static_cast<size_t>(c)];
         return sum / static_cast<float>(channels);
     };
     std::vector<int16_t> pcm;
@@ -99,15 +100,13 @@ Mix_Chunk* SdlAudio::Tone(const AudioClip& clip) {
     const double pitch = 330.0 + static_cast<double>(std::hash<std::string>{}(clip.name) % 600);
     const double seconds = std::clamp(static_cast<double>(clip.length), 0.05, 0.25);
     const int n = static_cast<int>(seconds * frequency_);
-    AudioClip tone;
-    tone.name = clip.name;
-    tone.frequency = frequency_;
+    std::vector<float> samples;
+    samples.reserve(static_cast<size_t>(std::max(n, 0)));
     for (int i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / frequency_;
-        tone.samples.push_back(
-            static_cast<float>(std::sin(2 * M_PI * pitch * t) * std::exp(-6.0 * t / seconds) * 0.28));
+        samples.push_back(static_cast<float>(std::sin(2 * M_PI * pitch * t) * std::exp(-6.0 * t / seconds) * 0.28));
     }
-    return FromSamples(tone);
+    return FromSamples(AudioClip::FromSamples(clip.name, std::move(samples), frequency_, 1));
 }
 
 Mix_Chunk* SdlAudio::Chunk(const AudioClipPtr& clip) {
@@ -117,7 +116,8 @@ Mix_Chunk* SdlAudio::Chunk(const AudioClipPtr& clip) {
     }
     Cached made;
     made.clip = clip;
-    if (!clip->samples.empty()) {
+    // A synthesised clip renders its samples here, when it is first played.
+    if (clip->HasSamples()) {
         made.chunk = FromSamples(*clip);
         made.ownsBuffer = true;
     } else if (!clip->file.empty()) {

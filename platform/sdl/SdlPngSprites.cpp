@@ -31,12 +31,13 @@ std::shared_ptr<Sprite> DecodePng(const std::filesystem::path& file, std::string
     sprite->width = rgba->w;
     sprite->height = rgba->h;
     sprite->shape = "image";
-    sprite->pixels.resize(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h) * 4);
+    std::vector<uint8_t>& pixels = sprite->Pixels();
+    pixels.resize(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h) * 4);
     SDL_LockSurface(rgba);
     const auto* src = static_cast<const uint8_t*>(rgba->pixels);
     const size_t row = static_cast<size_t>(rgba->w) * 4;
     for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(sprite->pixels.data() + static_cast<size_t>(y) * row, src + static_cast<size_t>(y) * rgba->pitch, row);
+        std::memcpy(pixels.data() + static_cast<size_t>(y) * row, src + static_cast<size_t>(y) * rgba->pitch, row);
     }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
@@ -45,14 +46,15 @@ std::shared_ptr<Sprite> DecodePng(const std::filesystem::path& file, std::string
 
 bool WritePng(const std::filesystem::path& file, const Sprite& sprite) {
     const size_t bytes = static_cast<size_t>(std::max(sprite.width, 0)) * static_cast<size_t>(std::max(sprite.height, 0)) * 4;
-    if (bytes == 0 || sprite.pixels.size() != bytes) {
+    const std::vector<uint8_t>& pixels = sprite.Pixels();
+    if (bytes == 0 || pixels.size() != bytes) {
         Debug::LogWarning("sprite " + sprite.name + ": no pixels to write to " + file.string());
         return false;
     }
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     // The surface only borrows the pixels; IMG_SavePNG does not write to them.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(sprite.pixels.data()), sprite.width,
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.data()), sprite.width,
                                                               sprite.height, 32, sprite.width * 4, SDL_PIXELFORMAT_RGBA32);
     const bool ok = surface && IMG_SavePNG(surface, file.string().c_str()) == 0;
     if (!ok) Debug::LogWarning("sprite " + sprite.name + ": cannot write " + file.string() + ": " + IMG_GetError());

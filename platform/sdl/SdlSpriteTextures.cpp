@@ -96,11 +96,13 @@ SDL_Texture* SdlSpriteTextures::Get(const SpritePtr& sprite) {
     }
     SDL_Texture* t = nullptr;
     size_t need = static_cast<size_t>(std::max(0, sprite->width)) * static_cast<size_t>(std::max(0, sprite->height)) * 4;
-    if (!sprite->pixels.empty()) {
-        if (sprite->pixels.size() == need && need > 0) {
-            t = FromRgba(renderer_, sprite->pixels.data(), sprite->width, sprite->height);
+    // A sprite with a painter paints here, on its first draw.
+    const std::vector<uint8_t>& pixels = sprite->Pixels();
+    if (!pixels.empty()) {
+        if (pixels.size() == need && need > 0) {
+            t = FromRgba(renderer_, pixels.data(), sprite->width, sprite->height);
         } else {
-            Debug::LogWarning("sprite " + sprite->name + ": " + std::to_string(sprite->pixels.size()) +
+            Debug::LogWarning("sprite " + sprite->name + ": " + std::to_string(pixels.size()) +
                               " bytes of pixels do not match " + std::to_string(sprite->width) + " x " +
                               std::to_string(sprite->height) + "; drawn from its recipe");
             t = FromRecipe(*sprite);

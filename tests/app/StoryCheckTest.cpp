@@ -288,7 +288,7 @@ TEST_F(SmallContent, APictureThatFailsItsLevelIsReportedAtTheRecord) {
         ASSERT_TRUE(platform::WritePng(root / level1 / "2.png", *second));
     };
     auto pixel = [](auto& s, int x, int y) {
-        return s.pixels.data() + (static_cast<size_t>(y) * static_cast<size_t>(s.width) + static_cast<size_t>(x)) * 4;
+        return s.Pixels().data() + (static_cast<size_t>(y) * static_cast<size_t>(s.width) + static_cast<size_t>(x)) * 4;
     };
 
     struct Case {

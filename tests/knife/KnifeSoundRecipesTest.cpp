@@ -25,7 +25,7 @@ TEST(KnifeSoundRecipesTest, EveryClipIsAudibleUnclippedShortOrLoopingAndTheSameE
         auto clip = MakeKnifeSound(name);
         ASSERT_TRUE(clip);
         EXPECT_EQ(clip->name, name);
-        EXPECT_EQ(clip->samples, MakeKnifeSound(name)->samples);
+        EXPECT_EQ(clip->Samples(), MakeKnifeSound(name)->Samples());
         // Chops and splashes come many a second: they must be over quickly.
         const bool busy = name == "chop" || name == "juice" || name == "click" || name == "coin";
         harness::ExpectCleanClip(*clip, name == "music", busy ? 0.35f : 1.5f);
@@ -36,7 +36,7 @@ TEST(KnifeSoundRecipesTest, EveryClipIsAudibleUnclippedShortOrLoopingAndTheSameE
 TEST(KnifeSoundRecipesTest, TheCuesDifferFromOneAnother) {
     std::vector<std::vector<float>> seen;
     for (std::string_view name : kKnifeSoundNames) {
-        auto samples = MakeKnifeSound(name)->samples;
+        auto samples = MakeKnifeSound(name)->Samples();
         EXPECT_EQ(std::count(seen.begin(), seen.end(), samples), 0) << name;
         seen.push_back(std::move(samples));
     }
@@ -47,7 +47,7 @@ TEST(KnifeSoundRecipesTest, ClipsLoadByPathAndASoundFileThereTakesTheirPlace) {
     for (std::string_view name : kKnifeSoundNames) {
         auto clip = platform::Resources::Load<AudioClip>("knife/sound/" + std::string(name));
         ASSERT_TRUE(clip) << name;
-        EXPECT_EQ(clip->samples, MakeKnifeSound(name)->samples) << name;
+        EXPECT_EQ(clip->Samples(), MakeKnifeSound(name)->Samples()) << name;
     }
 
     const auto root = harness::MakeTempFolder("knife-sounds");
@@ -75,7 +75,7 @@ TEST(KnifeSoundRecipesTest, WrittenFilesHoldTheSameSound) {
         std::string error;
         auto back = platform::Wav::Read(dir / "knife" / "sound" / (std::string(name) + ".wav"), error);
         ASSERT_TRUE(back) << error;
-        EXPECT_EQ(back->samples.size(), MakeKnifeSound(name)->samples.size());
+        EXPECT_EQ(back->Samples().size(), MakeKnifeSound(name)->Samples().size());
     }
     std::filesystem::remove_all(dir);
 }

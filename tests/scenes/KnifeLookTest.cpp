@@ -35,8 +35,8 @@ float Distance(const Color& a, const Color& b) { return std::hypot(a.r - b.r, a.
 // How many opaque pixels of the picture have each colour.
 std::map<uint32_t, int> Census(const platform::Sprite& s) {
     std::map<uint32_t, int> out;
-    for (size_t i = 0; i + 3 < s.pixels.size(); i += 4) {
-        if (s.pixels[i + 3] == 255) ++out[Key(s.pixels[i], s.pixels[i + 1], s.pixels[i + 2])];
+    for (size_t i = 0; i + 3 < s.Pixels().size(); i += 4) {
+        if (s.Pixels()[i + 3] == 255) ++out[Key(s.Pixels()[i], s.Pixels()[i + 1], s.Pixels()[i + 2])];
     }
     return out;
 }
@@ -165,7 +165,7 @@ TEST_F(KnifeLookScene, TheShopTheRewardBoxAndTheHandShowEachKnifeAlike) {
         for (int y = 0; y < shop->height; ++y) {
             for (int x = 0; x < shop->width; ++x) {
                 const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(shop->width) + static_cast<size_t>(x)) * 4;
-                const uint8_t* p = shop->pixels.data() + at;
+                const uint8_t* p = shop->Pixels().data() + at;
                 const uint32_t k = Key(p[0], p[1], p[2]);
                 if (p[3] == 255 && (k == Key(look.steel) || k == Key(look.edge))) {
                     leftmost = std::min(leftmost, x);

@@ -32,21 +32,21 @@ inline float LargestStep(const std::vector<float>& s) {
 inline void ExpectCleanClip(const platform::AudioClip& clip, bool isMusic, float longestCue) {
     EXPECT_EQ(clip.frequency, 44100);
     EXPECT_EQ(clip.channels, 1);
-    for (float v : clip.samples) ASSERT_TRUE(std::isfinite(v));
-    const float peak = Peak(clip.samples);
+    for (float v : clip.Samples()) ASSERT_TRUE(std::isfinite(v));
+    const float peak = Peak(clip.Samples());
     EXPECT_GT(peak, 0.2f);
     EXPECT_LT(peak, 0.9f) << "headroom left";
     if (isMusic) {
         EXPECT_GE(clip.length, 8.0f);
         EXPECT_LE(clip.length, 20.0f);
-        const float seam = std::fabs(clip.samples.front() - clip.samples.back());
+        const float seam = std::fabs(clip.Samples().front() - clip.Samples().back());
         EXPECT_LT(seam, 0.02f);
-        EXPECT_LE(seam, LargestStep(clip.samples));
+        EXPECT_LE(seam, LargestStep(clip.Samples()));
     } else {
         EXPECT_GT(clip.length, 0.03f);
         EXPECT_LT(clip.length, longestCue);
-        EXPECT_LT(std::fabs(clip.samples.front()), 0.01f);
-        EXPECT_LT(std::fabs(clip.samples.back()), 0.01f);
+        EXPECT_LT(std::fabs(clip.Samples().front()), 0.01f);
+        EXPECT_LT(std::fabs(clip.Samples().back()), 0.01f);
     }
 }
 

@@ -25,7 +25,7 @@ TEST(InvestigationSoundsTest, EveryClipIsAudibleUnclippedAndTheSameEachTime) {
         auto clip = MakeInvestigationSound(name);
         ASSERT_TRUE(clip);
         EXPECT_EQ(clip->name, name);
-        EXPECT_EQ(clip->samples, MakeInvestigationSound(name)->samples);
+        EXPECT_EQ(clip->Samples(), MakeInvestigationSound(name)->Samples());
         harness::ExpectCleanClip(*clip, name == "bg", 1.5f);
     }
 }
@@ -33,7 +33,7 @@ TEST(InvestigationSoundsTest, EveryClipIsAudibleUnclippedAndTheSameEachTime) {
 TEST(InvestigationSoundsTest, TheCuesDifferFromOneAnother) {
     std::vector<std::vector<float>> seen;
     for (std::string_view name : kInvestigationSoundNames) {
-        auto samples = MakeInvestigationSound(name)->samples;
+        auto samples = MakeInvestigationSound(name)->Samples();
         EXPECT_EQ(std::count(seen.begin(), seen.end(), samples), 0) << name;
         seen.push_back(std::move(samples));
     }
@@ -73,10 +73,10 @@ TEST(InvestigationSoundsTest, WrittenFilesHoldTheSameSound) {
         auto back = platform::Wav::Read(dir / "investigation" / "sound" / (std::string(name) + ".wav"), error);
         ASSERT_TRUE(back) << error;
         auto made = MakeInvestigationSound(name);
-        ASSERT_EQ(back->samples.size(), made->samples.size());
+        ASSERT_EQ(back->Samples().size(), made->Samples().size());
         float worst = 0;
-        for (size_t i = 0; i < made->samples.size(); ++i)
-            worst = std::max(worst, std::fabs(back->samples[i] - made->samples[i]));
+        for (size_t i = 0; i < made->Samples().size(); ++i)
+            worst = std::max(worst, std::fabs(back->Samples()[i] - made->Samples()[i]));
         EXPECT_LE(worst, 0.5f / 32768.0f + 1e-7f);
     }
     std::filesystem::remove_all(dir);

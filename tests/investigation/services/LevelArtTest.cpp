@@ -67,7 +67,7 @@ std::string SmallBook(const std::string& levelAttributes, const std::string& poi
 
 uint64_t HashPixels(const platform::Sprite& s) {
     uint64_t h = 1469598103934665603ull;
-    for (uint8_t b : s.pixels) h = (h ^ b) * 1099511628211ull;
+    for (uint8_t b : s.Pixels()) h = (h ^ b) * 1099511628211ull;
     return h;
 }
 
@@ -255,7 +255,7 @@ TEST_F(LevelArtTest, TamperedAtlasesAreCaughtByTheCheck) {
     // A stray mark far from every point.
     auto marked = std::make_shared<platform::Sprite>(*pair->GetSprite("2"));
     for (int y = 20; y < 30; ++y) {
-        for (int x = 20; x < 30; ++x) marked->pixels[(static_cast<size_t>(y) * 1024 + static_cast<size_t>(x)) * 4] ^= 0xff;
+        for (int x = 20; x < 30; ++x) marked->Pixels()[(static_cast<size_t>(y) * 1024 + static_cast<size_t>(x)) * 4] ^= 0xff;
     }
     SpriteAtlas stray("stray", {pair->GetSprite("1"), marked});
     EXPECT_NE(Joined(LevelArt::CheckLevel("here", pairLevel, stray)).find("100 pixels near it differ outside every tap rectangle"),
@@ -284,11 +284,11 @@ TEST_F(LevelArtTest, ARegisteredSpriteTakesThePlaceOfTheDrawnOne) {
     auto given = std::make_shared<platform::Sprite>();
     given->width = 2;
     given->height = 1;
-    given->pixels = {1, 2, 3, 255, 4, 5, 6, 255};
+    given->Pixels() = {1, 2, 3, 255, 4, 5, 6, 255};
     platform::Resources::Register<platform::Sprite>("book2/atlas/chapter1/chapter/clue_ticket", given);
     std::shared_ptr<SpriteAtlas> atlas = platform::Resources::Load<SpriteAtlas>("book2/atlas/chapter1/chapter");
     ASSERT_TRUE(atlas && atlas->GetSprite("clue_ticket"));
-    EXPECT_EQ(atlas->GetSprite("clue_ticket")->pixels, given->pixels);
+    EXPECT_EQ(atlas->GetSprite("clue_ticket")->Pixels(), given->Pixels());
     EXPECT_EQ(atlas->GetSprite("clue_ticket")->name, "clue_ticket");
     EXPECT_GT(atlas->GetSprite("find_clue")->width, 2) << "the others are still drawn";
 }

@@ -36,13 +36,13 @@ TEST(SoundBankTest, ClipsAreLevelledToTheirPeakWithASeedForTheirPlace) {
     auto beep = bank.Make("beep");
     ASSERT_TRUE(beep);
     EXPECT_EQ(beep->name, "beep");
-    EXPECT_NEAR(Peak(beep->samples), 0.8f, 0.02f);
+    EXPECT_NEAR(Peak(beep->Samples()), 0.8f, 0.02f);
     auto hiss = bank.Make("hiss");
     auto hiss2 = bank.Make("hiss2");
     ASSERT_TRUE(hiss && hiss2);
-    EXPECT_EQ(hiss->samples.size(), hiss2->samples.size());
-    EXPECT_NE(hiss->samples, hiss2->samples) << "each place in the table draws its own noise";
-    EXPECT_EQ(hiss->samples, bank.Make("hiss")->samples);
+    EXPECT_EQ(hiss->Samples().size(), hiss2->Samples().size());
+    EXPECT_NE(hiss->Samples(), hiss2->Samples()) << "each place in the table draws its own noise";
+    EXPECT_EQ(hiss->Samples(), bank.Make("hiss")->Samples());
 
     EXPECT_FALSE(bank.Make("applause"));
     EXPECT_TRUE(h.log().Contains("TestSounds: no sound is named \"applause\""));
@@ -55,7 +55,7 @@ TEST(SoundBankTest, LoadersOutliveTheBankThatRegisteredThem) {
     EXPECT_EQ(registry.LoadCount("test/sound/beep"), 0) << "nothing is made before it is asked for";
     auto beep = platform::Resources::Load<AudioClip>("test/sound/beep");
     ASSERT_TRUE(beep);
-    EXPECT_EQ(beep->samples, SoundBank("TestSounds", "test/sound", kTable).Make("beep")->samples);
+    EXPECT_EQ(beep->Samples(), SoundBank("TestSounds", "test/sound", kTable).Make("beep")->Samples());
     beep.reset();
     EXPECT_GE(platform::Resources::UnloadUnusedAssets(), 1);
     EXPECT_TRUE(platform::Resources::Load<AudioClip>("test/sound/beep"));
@@ -70,7 +70,7 @@ TEST(SoundBankTest, WritesEveryClipAndSaysWhenItCannot) {
         std::string error;
         auto back = platform::Wav::Read(dir / "test" / "sound" / (std::string(r.name) + ".wav"), error);
         ASSERT_TRUE(back) << error;
-        EXPECT_EQ(back->samples.size(), bank.Make(r.name)->samples.size());
+        EXPECT_EQ(back->Samples().size(), bank.Make(r.name)->Samples().size());
     }
     std::filesystem::remove_all(dir);
 

@@ -84,9 +84,9 @@ TEST_F(WavTest, WrittenClipsReadBackWithinAStep) {
     EXPECT_EQ(back->frequency, 22050);
     EXPECT_EQ(back->channels, 2);
     EXPECT_FLOAT_EQ(back->length, clip.length);
-    ASSERT_EQ(back->samples.size(), samples.size());
+    ASSERT_EQ(back->Samples().size(), samples.size());
     for (size_t i = 0; i < samples.size(); ++i) {
-        ASSERT_NEAR(back->samples[i], std::clamp(samples[i], -1.0f, 1.0f), 1.0f / 32768.0f) << i;
+        ASSERT_NEAR(back->Samples()[i], std::clamp(samples[i], -1.0f, 1.0f), 1.0f / 32768.0f) << i;
     }
 }
 
@@ -128,10 +128,10 @@ TEST_F(WavTest, EverySampleLayoutDecodesToTheSameValues) {
         auto clip = Wav::Read(Put("layout.wav", c.file), error);
         ASSERT_TRUE(clip) << error;
         EXPECT_EQ(clip->frequency, 8000);
-        ASSERT_GE(clip->samples.size(), 3u);
-        EXPECT_NEAR(clip->samples[0], 0.0f, 1e-6f);
-        EXPECT_NEAR(clip->samples[1], 0.5f, 1e-6f);
-        EXPECT_NEAR(clip->samples[2], -0.5f, 1e-6f);
+        ASSERT_GE(clip->Samples().size(), 3u);
+        EXPECT_NEAR(clip->Samples()[0], 0.0f, 1e-6f);
+        EXPECT_NEAR(clip->Samples()[1], 0.5f, 1e-6f);
+        EXPECT_NEAR(clip->Samples()[2], -0.5f, 1e-6f);
     }
 }
 
@@ -176,7 +176,7 @@ TEST_F(WavTest, UnusableFilesAreRefusedWithAReason) {
     // A data chunk that claims more than the file holds (a cut-off download) gives what is there.
     auto clip = Wav::Read(Put("cut.wav", Build(1, 16, {1, 0, 2, 0, 3}, false, 1000)), error);
     ASSERT_TRUE(clip) << error;
-    EXPECT_EQ(clip->samples.size(), 2u);
+    EXPECT_EQ(clip->Samples().size(), 2u);
 }
 
 }  // namespace

@@ -39,8 +39,8 @@ TEST_F(AudioFilesTest, OggDecodesWithItsLengthAndPitch) {
     EXPECT_EQ(clip->channels, 1);
     EXPECT_NEAR(clip->length, 0.5f, 0.01f);
     int crossings = 0;
-    for (size_t i = 1; i < clip->samples.size() / 2; ++i)
-        crossings += clip->samples[i - 1] < 0 && clip->samples[i] >= 0;
+    for (size_t i = 1; i < clip->Samples().size() / 2; ++i)
+        crossings += clip->Samples()[i - 1] < 0 && clip->Samples()[i] >= 0;
     EXPECT_NEAR(crossings / 0.25f, 440.0f, 12.0f) << "a 440 Hz tone";
 }
 
@@ -77,10 +77,10 @@ TEST_F(AudioFilesTest, FilesTakeThePlaceOfGeneratedClipsAndBadOnesLeaveThem) {
         ASSERT_TRUE(clip);
         EXPECT_NEAR(clip->length, c.length, 0.01f);
         EXPECT_EQ(clip->frequency, c.frequency);
-        EXPECT_FALSE(clip->samples.empty());
+        EXPECT_FALSE(clip->Samples().empty());
     }
-    const auto written = Ramp("click", 2205).samples;
-    const auto read = Resources::Load<AudioClip>("investigation/sound/click")->samples;
+    const auto written = Ramp("click", 2205).Samples();
+    const auto read = Resources::Load<AudioClip>("investigation/sound/click")->Samples();
     ASSERT_EQ(read.size(), written.size());
     for (size_t i = 0; i < read.size(); ++i) ASSERT_NEAR(read[i], written[i], 1.0f / 32768.0f) << i;
 }

@@ -21,7 +21,7 @@ void WritePng(const std::filesystem::path& file, int w, int h, uint8_t red) {
     picture.name = file.stem().string();
     picture.width = w;
     picture.height = h;
-    for (int i = 0; i < w * h; ++i) picture.pixels.insert(picture.pixels.end(), {red, 10, 20, 255});
+    for (int i = 0; i < w * h; ++i) picture.Pixels().insert(picture.Pixels().end(), {red, 10, 20, 255});
     ASSERT_TRUE(platform::WritePng(file, picture));
 }
 
@@ -72,8 +72,8 @@ TEST_F(PngAtlasesTest, AFolderIsOneAtlasLoadedOnRequestInPlaceOfTheGeneratedOne)
     ASSERT_TRUE(lens);
     EXPECT_EQ(lens->width, 3);
     EXPECT_EQ(lens->height, 2);
-    ASSERT_EQ(lens->pixels.size(), 3u * 2u * 4u);
-    EXPECT_EQ(lens->pixels[0], 150);
+    ASSERT_EQ(lens->Pixels().size(), 3u * 2u * 4u);
+    EXPECT_EQ(lens->Pixels()[0], 150);
 
     auto patches = Resources::Load<SpriteAtlas>(std::string(kLevel) + "/patch");
     ASSERT_TRUE(patches);

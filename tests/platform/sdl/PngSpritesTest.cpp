@@ -40,10 +40,10 @@ TEST(PngSpritesTest, PicturesRegisterByPathAndWinOverThePlaceholders) {
     EXPECT_EQ(sprite->name, "fruit_3");
     EXPECT_EQ(sprite->width, 4);
     EXPECT_EQ(sprite->height, 2);
-    ASSERT_EQ(sprite->pixels.size(), 4u * 2u * 4u);
-    EXPECT_EQ(sprite->pixels[0], 0xFF);
-    EXPECT_EQ(sprite->pixels[1], 0x80);
-    EXPECT_EQ(sprite->pixels[2], 0x00);
+    ASSERT_EQ(sprite->Pixels().size(), 4u * 2u * 4u);
+    EXPECT_EQ(sprite->Pixels()[0], 0xFF);
+    EXPECT_EQ(sprite->Pixels()[1], 0x80);
+    EXPECT_EQ(sprite->Pixels()[2], 0x00);
     EXPECT_TRUE(platform::Resources::Load<platform::Sprite>("GameUI/Fruit/fruit_1")) << "the rest stay generated";
     EXPECT_EQ(platform::RegisterPngSprites(h.dataFolder() / "no-such-folder"), 0);
 }

@@ -135,7 +135,7 @@ TEST_F(SdlRendererTest, SpritePixelsKeepTheirOrientation) {
     sprite->width = 2;
     sprite->height = 2;
     // Top row first: red, green; bottom row: blue, white.
-    sprite->pixels = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+    sprite->Pixels() = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
     Image& img = AddImage("Quadrants", {0, 0}, {400, 400}, Color::White());
     img.sprite(sprite);
     Draw();
