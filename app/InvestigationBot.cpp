@@ -64,18 +64,9 @@ bool Shows(const investigation::FrameBase& frame) { return frame.gameObject().ac
 
 }  // namespace
 
-// The bot asks for a dozen screens every frame; looking each up through the screen root walks the
-// whole canvas, which made the lookups most of a headless run. The screens live as long as their
-// root, so each is looked up once per root.
 template <class F>
 F* InvestigationBot::Shown() {
-    if (framesOf_.get() != MgrFrame::ins.get()) {
-        framesOf_ = MgrFrame::ins.get();
-        frames_.clear();
-    }
-    platform::Ref<investigation::FrameBase>& cached = frames_[std::type_index(typeid(F))];
-    if (!cached) cached = &MgrFrame::Get<F>();
-    F& frame = static_cast<F&>(*cached);
+    F& frame = MgrFrame::Get<F>();
     return Shows(frame) ? &frame : nullptr;
 }
 

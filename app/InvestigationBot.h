@@ -11,9 +11,7 @@
 #include <random>
 #include <set>
 #include <string>
-#include <typeindex>
 #include <vector>
-#include <unordered_map>
 
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
@@ -22,9 +20,7 @@ namespace platform {
 class Button;
 }
 namespace investigation {
-class FrameBase;
 class GameModel;
-class MgrFrame;
 }
 
 namespace app {
@@ -128,8 +124,6 @@ private:
     int hardPoint_ = -1;
     Stats::Play play_;
     int boughtSeen_ = 0;
-    platform::Ref<investigation::MgrFrame> framesOf_;
-    std::unordered_map<std::type_index, platform::Ref<investigation::FrameBase>> frames_;
 };
 
 }  // namespace app

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <typeindex>
+#include <unordered_map>
 
 #include "platform/assets/Resources.h"
 #include "platform/core/Debug.h"
@@ -26,6 +28,25 @@ struct FadeRun {
     Ref<Image> fade;
     bool ended = false;
 };
+
+// What Find answers from: the screens below one root as last listed, and per class asked for, the
+// first of them that is one and how many are.
+struct ScreenTable {
+    struct Answer {
+        Ref<FrameBase> first;
+        int count = 0;
+    };
+    Ref<MgrFrame> root;
+    uint64_t generation = 0;
+    uint64_t hierarchy = 0;
+    std::vector<Ref<FrameBase>> screens;
+    std::unordered_map<std::type_index, Answer> answers;
+};
+
+ScreenTable& Table() {
+    static ScreenTable table;
+    return table;
+}
 
 uint64_t newestRun = 0;
 int runsOnFade = 0;  // runs still holding MgrFrame::fadeBg up
@@ -61,6 +82,43 @@ std::vector<FrameBase*> MgrFrame::AllScreens() {
         if (screen->Alive()) screens.push_back(screen);
     }
     return screens;
+}
+
+FrameBase* MgrFrame::Find(const std::type_info& type, ScreenTest is) {
+    if (!ins) {
+        platform::Debug::LogError("MgrFrame.Get: no screen root (MgrFrame) is live");
+        return nullptr;
+    }
+    ScreenTable& table = Table();
+    const uint64_t generation = FrameBase::Generation();
+    const uint64_t hierarchy = platform::Transform::HierarchyVersion();
+    if (table.root != ins || table.generation != generation || table.hierarchy != hierarchy) {
+        table.root = ins;
+        table.generation = generation;
+        table.hierarchy = hierarchy;
+        table.screens.clear();
+        table.answers.clear();
+        for (FrameBase* screen : AllScreens()) table.screens.emplace_back(screen);
+    }
+    auto [entry, firstAsk] = table.answers.try_emplace(std::type_index(type));
+    ScreenTable::Answer& answer = entry->second;
+    if (!firstAsk) {
+        if (answer.count == 0) return nullptr;
+        if (answer.count == 1 && answer.first) return answer.first.get();
+    }
+    answer = {};
+    for (const Ref<FrameBase>& screen : table.screens) {
+        FrameBase* live = screen.get();
+        if (!live || !is(*live)) continue;
+        if (answer.count++ == 0) answer.first = live;
+    }
+    if (answer.count <= 1) return answer.first.get();
+    // Several of the class: which comes first depends on the order of siblings, which may have
+    // changed since the list was made.
+    for (FrameBase* screen : AllScreens()) {
+        if (is(*screen)) return screen;
+    }
+    return nullptr;
 }
 
 void MgrFrame::Awake() {

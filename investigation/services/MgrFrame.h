@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -23,11 +24,11 @@ public:
 
     // The first screen of class T below the screen root (depth first, inactive ones included).
     // Throws when there is none: the engine logs the message and the calling handler stops there.
+    // A table kept between calls answers it; see Find.
     template <class T>
     static T& Get() {
-        for (FrameBase* screen : AllScreens()) {
-            if (T* found = dynamic_cast<T*>(screen)) return *found;
-        }
+        static_assert(std::is_base_of_v<FrameBase, T>, "MgrFrame::Get finds screens (FrameBase classes)");
+        if (FrameBase* found = Find(typeid(T), &IsA<T>)) return static_cast<T&>(*found);
         throw std::runtime_error(NotFoundMessage(typeid(T)));
     }
 
@@ -41,6 +42,16 @@ public:
     void Awake() override;
 
 private:
+    using ScreenTest = bool (*)(FrameBase&);
+    template <class T>
+    static bool IsA(FrameBase& screen) {
+        return screen.As<T>() != nullptr;
+    }
+    // The first live screen below the live root that passes `is`, or null (logged when there is no
+    // root). The screens are listed once and listed again only when a screen is made or freed,
+    // any object changes parent, or the root changes; a class with one screen in the list is then
+    // answered from the list, one with several (whose order a sibling move may change) by a walk.
+    static FrameBase* Find(const std::type_info& type, ScreenTest is);
     // Every screen below the live root in depth-first child order; none without a root.
     static std::vector<FrameBase*> AllScreens();
     static void SwitchAtOnce(FrameBase& from, FrameBase& to);

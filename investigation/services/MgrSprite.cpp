@@ -46,7 +46,7 @@ AniSystem* MgrSprite::LoadStoryAni(int chapterIndex) {
 }
 
 platform::SpritePtr MgrSprite::LoadSprite(const std::string& atlasPath, std::string_view spriteName) {
-    auto atlas = platform::Resources::Load<platform::SpriteAtlas>(atlasPath);
+    std::shared_ptr<platform::SpriteAtlas> atlas = atlases.Get(atlasPath);
     if (!atlas) {
         platform::Debug::LogError("not find atlas=" + atlasPath);
         return nullptr;

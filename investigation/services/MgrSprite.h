@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "investigation/services/AtlasCache.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Sprite.h"
@@ -37,8 +38,13 @@ public:
 
     void Awake() override;
 
+    // Enough for a book's chapter atlases (about 4 MB each) and a level's pictures (up to 6 MB).
+    static constexpr size_t kAtlasBudgetBytes = 24u << 20;
+    // The atlases kept between screens: the chapter list shown again, a level played again and a
+    // level's clue and ending popups find their art painted already.
+    AtlasCache atlases{kAtlasBudgetBytes};
+
 private:
-    // Atlases are loaded afresh on every call; the resources decide what stays in memory.
     platform::SpritePtr LoadSprite(const std::string& atlasPath, std::string_view spriteName);
 };
 

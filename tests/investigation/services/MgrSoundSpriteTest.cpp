@@ -135,17 +135,22 @@ TEST_F(MgrSoundSpriteTest, SpritesComeFromTheLevelAndChapterAtlasesByPath) {
     }
 }
 
-TEST_F(MgrSoundSpriteTest, AMissingAtlasIsLoggedAndAtlasesAreNotKeptByTheService) {
+TEST_F(MgrSoundSpriteTest, AMissingAtlasIsLoggedAndAtlasesAreKeptByTheServiceUntilItGoes) {
     EXPECT_FALSE(sprites->GetLevelSprite(0, 1, 3, "1"));
     EXPECT_EQ(h.log().Count("not find atlas=book1/atlas/chapter2/level4"), 1);
     EXPECT_FALSE(sprites->GetClue(1, 4, "x"));
     EXPECT_EQ(h.log().Count("not find atlas=book2/atlas/chapter5/chapter"), 1);
 
-    Resources::RegisterLoader<SpriteAtlas>("book2/atlas/chapter1/chapter", [] { return Atlas("chapter", {"chapter"}); });
+    const std::string path = "book2/atlas/chapter1/chapter";
+    Resources::RegisterLoader<SpriteAtlas>(path, [] { return Atlas("chapter", {"chapter", "ending_correct"}); });
     EXPECT_TRUE(sprites->GetChapter(1, 0, "chapter"));
+    EXPECT_EQ(Resources::UnloadUnusedAssets(), 0);
+    EXPECT_TRUE(sprites->GetActor(1, 0, "ending_correct"));
+    EXPECT_EQ(Resources::Registry().LoadCount(path), 1);
+
+    // Leaving the game lets go of them.
+    platform::DestroyImmediate(*sprites);
     EXPECT_EQ(Resources::UnloadUnusedAssets(), 1);
-    EXPECT_TRUE(sprites->GetChapter(1, 0, "chapter"));
-    EXPECT_EQ(Resources::Registry().LoadCount("book2/atlas/chapter1/chapter"), 2);
 }
 
 TEST_F(MgrSoundSpriteTest, StoryAnimationComesFromTheSelectedBook) {
