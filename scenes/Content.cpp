@@ -8,7 +8,6 @@
 #include "platform/sdl/AudioFiles.h"
 #include "platform/sdl/SdlPngAtlases.h"
 #include "platform/sdl/SdlPngSprites.h"
-#include "scenes/InvestigationScene.h"
 
 namespace scenes {
 
@@ -23,7 +22,8 @@ void RegisterContent(const std::filesystem::path& resourcesRoot) {
     // Pictures are drawn from the books, so the books come first.
     investigation::RegisterLevelArt();
     investigation::RegisterStoryTemplates(resourcesRoot);
-    RegisterInvestigationTemplates();
+    // The investigation screens' own art and backdrops are registered by the investigation scene
+    // when it is first built, so a knife run never paints them.
     investigation::RegisterInvestigationSounds();
     knife::RegisterKnifeSounds();
     // Sound files and atlas folders after every generated clip and atlas, so a file replaces the

@@ -28,11 +28,6 @@ void AudioClip::RenderNow() const {
     }
 }
 
-const std::vector<float>& AudioClip::Samples() const {
-    if (render_) RenderNow();
-    return samples_;
-}
-
 void AudioClip::SetSamples(std::vector<float> samples) {
     render_ = nullptr;
     samples_ = std::move(samples);

@@ -23,7 +23,10 @@ struct AudioClip {
 
     // Interleaved, -1 to 1. A deferred clip renders them here on the first call, and never again.
     // Warning: the first read writes, so one thread at a time reads a clip not yet rendered.
-    const std::vector<float>& Samples() const;
+    const std::vector<float>& Samples() const {
+        if (render_) RenderNow();
+        return samples_;
+    }
     // Replaces the samples (and a renderer not yet run); the length is left as it is.
     void SetSamples(std::vector<float> samples);
     // True when the clip has samples or a renderer waiting; renders nothing.

@@ -149,7 +149,7 @@ std::vector<uint8_t> Wav::Encode(const AudioClip& clip) {
     const size_t frames = samples.size() / channels;
     const uint32_t dataBytes = static_cast<uint32_t>(frames * channels * 2);
     std::vector<uint8_t> out;
-    out.reserve(44 + dataBytes);
+    out.reserve(44 + static_cast<size_t>(dataBytes));
     PutTag(out, "RIFF");
     Put32(out, 36 + dataBytes);
     PutTag(out, "WAVE");

@@ -12,16 +12,6 @@ void Sprite::PaintNow() const {
     painted_.fetch_add(1, std::memory_order_relaxed);
 }
 
-const std::vector<uint8_t>& Sprite::Pixels() const {
-    if (paint_) PaintNow();
-    return pixels_;
-}
-
-std::vector<uint8_t>& Sprite::Pixels() {
-    if (paint_) PaintNow();
-    return pixels_;
-}
-
 void Sprite::SetPixels(std::vector<uint8_t> rgba) {
     paint_ = nullptr;
     pixels_ = std::move(rgba);

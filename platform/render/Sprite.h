@@ -30,9 +30,15 @@ struct Sprite {
     // RGBA8, row-major, top row first; empty when the back end draws the sprite from its recipe.
     // A sprite given a painter paints them here, on the first call, and never again. Warning: the
     // first read writes, so one thread at a time reads a sprite that has not painted yet.
-    const std::vector<uint8_t>& Pixels() const;
+    const std::vector<uint8_t>& Pixels() const {
+        if (paint_) PaintNow();
+        return pixels_;
+    }
     // The same, to change in place.
-    std::vector<uint8_t>& Pixels();
+    std::vector<uint8_t>& Pixels() {
+        if (paint_) PaintNow();
+        return pixels_;
+    }
     // Replaces the pixels, and the painter if one has not run yet.
     void SetPixels(std::vector<uint8_t> rgba);
     // The pixels are painted by `paint` on their first read instead of now, so a run that never
