@@ -120,13 +120,26 @@ PixelCanvas CluePicture(const ArtDescription::Clue& clue) {
 
 }  // namespace
 
-std::shared_ptr<platform::SpriteAtlas> LevelArt::BuildChapterAtlas(const ArtDescription::Chapter& chapter) {
+std::shared_ptr<platform::SpriteAtlas> LevelArt::LazyChapterAtlas(const ArtDescription::Chapter& chapter) {
     auto atlas = std::make_shared<platform::SpriteAtlas>();
-    atlas->Add(Cell(chapter).ToSprite("chapter"));
-    atlas->Add(Actor(true, chapter.seed).ToSprite("ending_correct"));
-    atlas->Add(Actor(false, chapter.seed).ToSprite("ending_wrong"));
-    atlas->Add(FindClue().ToSprite("find_clue"));
-    for (const ArtDescription::Clue& clue : chapter.clues) atlas->Add(CluePicture(clue).ToSprite(clue.name));
+    const uint64_t seed = chapter.seed;
+    // Only what the picture needs is copied into its painter, not the whole chapter.
+    ArtDescription::Chapter scene;
+    scene.setting = chapter.setting;
+    scene.seed = chapter.seed;
+    atlas->Add(PaintedOnRead("chapter", kCellWidth, kCellHeight, [scene] { return Cell(scene).pixels(); }));
+    atlas->Add(PaintedOnRead("ending_correct", kActorSize, kActorSize, [seed] { return Actor(true, seed).pixels(); }));
+    atlas->Add(PaintedOnRead("ending_wrong", kActorSize, kActorSize, [seed] { return Actor(false, seed).pixels(); }));
+    atlas->Add(PaintedOnRead("find_clue", kPopupSize, kPopupSize, [] { return FindClue().pixels(); }));
+    for (const ArtDescription::Clue& clue : chapter.clues) {
+        atlas->Add(PaintedOnRead(clue.name, kCluePictureSize, kCluePictureSize, [clue] { return CluePicture(clue).pixels(); }));
+    }
+    return atlas;
+}
+
+std::shared_ptr<platform::SpriteAtlas> LevelArt::BuildChapterAtlas(const ArtDescription::Chapter& chapter) {
+    std::shared_ptr<platform::SpriteAtlas> atlas = LazyChapterAtlas(chapter);
+    for (const platform::SpritePtr& s : atlas->sprites()) s->Pixels();
     return atlas;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <mutex>
+#include <optional>
 
 #include "investigation/services/ArtObjects.h"
 #include "investigation/services/ArtPng.h"
@@ -52,6 +54,28 @@ Pair DrawPair(const ArtDescription::Level& level) {
     }
     return {std::move(first), std::move(second)};
 }
+
+// A level's two pictures, drawn when the first of its sprites is read and let go once every sprite
+// has taken its part. Sprites may be read from more than one thread, one sprite at a time each.
+class SharedPair {
+public:
+    SharedPair(ArtDescription::Level level, int parts) : level_(std::move(level)), partsLeft_(parts) {}
+
+    template <class Cut>
+    std::vector<uint8_t> Take(const Cut& cut) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!pair_) pair_ = DrawPair(level_);
+        std::vector<uint8_t> part = cut(*pair_);
+        if (--partsLeft_ <= 0) pair_.reset();
+        return part;
+    }
+
+private:
+    std::mutex mutex_;
+    ArtDescription::Level level_;
+    std::optional<Pair> pair_;
+    int partsLeft_;
+};
 
 struct Rect {
     int x0, y0, x1, y1;
@@ -187,19 +211,42 @@ std::string LevelArt::ChapterAtlasPath(int bookIndex, int chapterIndex) {
     return "book" + std::to_string(bookIndex + 1) + "/atlas/chapter" + std::to_string(chapterIndex + 1) + "/chapter";
 }
 
-std::shared_ptr<SpriteAtlas> LevelArt::BuildLevelAtlas(const ArtDescription::Level& level) {
-    Pair pair = DrawPair(level);
+std::shared_ptr<platform::Sprite> LevelArt::PaintedOnRead(std::string name, int width, int height,
+                                                          std::function<std::vector<uint8_t>()> paint) {
+    auto sprite = std::make_shared<platform::Sprite>(std::move(name));
+    sprite->width = width;
+    sprite->height = height;
+    sprite->PaintLazily(std::move(paint));
+    return sprite;
+}
+
+std::shared_ptr<SpriteAtlas> LevelArt::LazyLevelAtlas(const ArtDescription::Level& level) {
+    using Cut = std::function<std::vector<uint8_t>(const Pair&)>;
+    const int parts = level.singlePicture ? 1 + 2 * static_cast<int>(level.points.size()) : 2;
+    auto pair = std::make_shared<SharedPair>(level, parts);
     auto atlas = std::make_shared<SpriteAtlas>();
+    auto add = [&](std::string name, int w, int h, Cut cut) {
+        atlas->Add(PaintedOnRead(std::move(name), w, h, [pair, cut = std::move(cut)] { return pair->Take(cut); }));
+    };
     if (!level.singlePicture) {
-        atlas->Add(pair.first.ToSprite("1"));
-        atlas->Add(pair.second.ToSprite("2"));
+        add("1", kPictureWidth, kPictureHeight, [](const Pair& p) { return p.first.pixels(); });
+        add("2", kPictureWidth, kPictureHeight, [](const Pair& p) { return p.second.pixels(); });
         return atlas;
     }
-    atlas->Add(pair.first.ToSprite("pic"));
-    for (const ArtDescription::Point& p : level.points) {
-        atlas->Add(pair.first.Crop(p.tapX, p.tapY, kTapSize, kTapSize).ToSprite("patch/" + p.name));
-        atlas->Add(pair.second.Crop(p.tapX, p.tapY, kTapSize, kTapSize).ToSprite("patch/" + p.name + "b"));
+    add("pic", kPictureWidth, kPictureHeight, [](const Pair& p) { return p.first.pixels(); });
+    for (const ArtDescription::Point& point : level.points) {
+        const int x = point.tapX, y = point.tapY;
+        add("patch/" + point.name, kTapSize, kTapSize,
+            [x, y](const Pair& p) { return p.first.Crop(x, y, kTapSize, kTapSize).pixels(); });
+        add("patch/" + point.name + "b", kTapSize, kTapSize,
+            [x, y](const Pair& p) { return p.second.Crop(x, y, kTapSize, kTapSize).pixels(); });
     }
+    return atlas;
+}
+
+std::shared_ptr<SpriteAtlas> LevelArt::BuildLevelAtlas(const ArtDescription::Level& level) {
+    std::shared_ptr<SpriteAtlas> atlas = LazyLevelAtlas(level);
+    for (const SpritePtr& s : atlas->sprites()) s->Pixels();
     return atlas;
 }
 
@@ -284,7 +331,7 @@ int RegisterLevelArt() {
             for (size_t l = 0; l < chapter.levels.size(); ++l) {
                 std::string atlasPath = LevelArt::LevelAtlasPath(book.index, static_cast<int>(c), static_cast<int>(l));
                 platform::Resources::RegisterLoader<SpriteAtlas>(atlasPath, [level = chapter.levels[l], atlasPath] {
-                    std::shared_ptr<SpriteAtlas> atlas = LevelArt::BuildLevelAtlas(level);
+                    std::shared_ptr<SpriteAtlas> atlas = LevelArt::LazyLevelAtlas(level);
                     atlas->name = atlasPath;
                     UseRegisteredSprites(atlasPath, *atlas);
                     return atlas;
@@ -293,7 +340,7 @@ int RegisterLevelArt() {
             }
             std::string atlasPath = LevelArt::ChapterAtlasPath(book.index, static_cast<int>(c));
             platform::Resources::RegisterLoader<SpriteAtlas>(atlasPath, [chapter, atlasPath] {
-                std::shared_ptr<SpriteAtlas> atlas = LevelArt::BuildChapterAtlas(chapter);
+                std::shared_ptr<SpriteAtlas> atlas = LevelArt::LazyChapterAtlas(chapter);
                 atlas->name = atlasPath;
                 UseRegisteredSprites(atlasPath, *atlas);
                 return atlas;

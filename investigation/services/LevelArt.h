@@ -17,14 +17,18 @@
 // - A chapter's atlas holds "chapter" (a small view of its first level's scene), the actor
 //   pictures "ending_correct" and "ending_wrong", "find_clue", and one picture per clue showing
 //   the object of the point that reveals it.
-// - Atlases are registered as loaders: nothing is drawn until a level or screen loads its atlas,
-//   and UnloadUnusedAssets releases it once nothing holds it. A sprite registered at
+// - Atlases are registered as loaders, and a loaded atlas's sprites paint their pixels only when
+//   they are first read (drawn on screen, checked or written): a run that never shows a picture
+//   never paints it, and a level's two pictures are painted together when the first of its sprites
+//   is read. UnloadUnusedAssets releases an atlas once nothing holds it. A sprite registered at
 //   "<atlas path>/<sprite name>" (an artist's PNG) replaces the drawn one.
 // - Everything is seeded from the book, chapter, level and point names: the same books give the
 //   same pixels.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,10 +56,16 @@ public:
     static std::string LevelAtlasPath(int bookIndex, int chapterIndex, int levelIndex);
     static std::string ChapterAtlasPath(int bookIndex, int chapterIndex);
 
-    // Draws a level's atlas ("1" and "2", or "pic" and the patches).
+    // A level's atlas ("1" and "2", or "pic" and the patches) whose sprites paint on their first read.
+    static std::shared_ptr<platform::SpriteAtlas> LazyLevelAtlas(const ArtDescription::Level& level);
+    // A chapter's atlas (chapter art, actors, clue pictures) whose sprites paint on their first read.
+    static std::shared_ptr<platform::SpriteAtlas> LazyChapterAtlas(const ArtDescription::Chapter& chapter);
+    // The same atlases with every sprite painted now.
     static std::shared_ptr<platform::SpriteAtlas> BuildLevelAtlas(const ArtDescription::Level& level);
-    // Draws a chapter's atlas (chapter art, actors, clue pictures).
     static std::shared_ptr<platform::SpriteAtlas> BuildChapterAtlas(const ArtDescription::Chapter& chapter);
+    // A sprite of the given size whose pixels `paint` draws on their first read.
+    static std::shared_ptr<platform::Sprite> PaintedOnRead(std::string name, int width, int height,
+                                                           std::function<std::vector<uint8_t>()> paint);
 
     // Problems of one level's atlas as the game would use it, one line each naming `where` and the
     // point: missing sprites, a point whose pair does not differ inside its tap rectangle or differs

@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
-#include <typeindex>
-#include <unordered_map>
 
 #include "platform/assets/Resources.h"
 #include "platform/core/Debug.h"
@@ -34,13 +32,14 @@ struct FadeRun {
 struct ScreenTable {
     struct Answer {
         Ref<FrameBase> first;
-        int count = 0;
+        int count = -1;
     };
     Ref<MgrFrame> root;
     uint64_t generation = 0;
     uint64_t hierarchy = 0;
     std::vector<Ref<FrameBase>> screens;
-    std::unordered_map<std::type_index, Answer> answers;
+    // By the class's query id; count -1: not asked since the list was made.
+    std::vector<Answer> answers;
 };
 
 ScreenTable& Table() {
@@ -84,7 +83,7 @@ std::vector<FrameBase*> MgrFrame::AllScreens() {
     return screens;
 }
 
-FrameBase* MgrFrame::Find(const std::type_info& type, ScreenTest is) {
+FrameBase* MgrFrame::Find(uint32_t typeId, ScreenTest is) {
     if (!ins) {
         platform::Debug::LogError("MgrFrame.Get: no screen root (MgrFrame) is live");
         return nullptr;
@@ -100,13 +99,12 @@ FrameBase* MgrFrame::Find(const std::type_info& type, ScreenTest is) {
         table.answers.clear();
         for (FrameBase* screen : AllScreens()) table.screens.emplace_back(screen);
     }
-    auto [entry, firstAsk] = table.answers.try_emplace(std::type_index(type));
-    ScreenTable::Answer& answer = entry->second;
-    if (!firstAsk) {
-        if (answer.count == 0) return nullptr;
-        if (answer.count == 1 && answer.first) return answer.first.get();
-    }
-    answer = {};
+    if (typeId >= table.answers.size()) table.answers.resize(typeId + 1);
+    ScreenTable::Answer& answer = table.answers[typeId];
+    if (answer.count == 0) return nullptr;
+    if (answer.count == 1 && answer.first) return answer.first.get();
+    answer.first = nullptr;
+    answer.count = 0;
     for (const Ref<FrameBase>& screen : table.screens) {
         FrameBase* live = screen.get();
         if (!live || !is(*live)) continue;

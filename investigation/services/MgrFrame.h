@@ -2,6 +2,7 @@
 // a fade to black on unscaled time.
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -10,6 +11,7 @@
 
 #include "investigation/services/FrameBase.h"
 #include "platform/core/Component.h"
+#include "platform/core/ComponentType.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Image.h"
 
@@ -28,7 +30,7 @@ public:
     template <class T>
     static T& Get() {
         static_assert(std::is_base_of_v<FrameBase, T>, "MgrFrame::Get finds screens (FrameBase classes)");
-        if (FrameBase* found = Find(typeid(T), &IsA<T>)) return static_cast<T&>(*found);
+        if (FrameBase* found = Find(platform::ComponentQueryId<T>(), &IsA<T>)) return static_cast<T&>(*found);
         throw std::runtime_error(NotFoundMessage(typeid(T)));
     }
 
@@ -51,7 +53,7 @@ private:
     // root). The screens are listed once and listed again only when a screen is made or freed,
     // any object changes parent, or the root changes; a class with one screen in the list is then
     // answered from the list, one with several (whose order a sibling move may change) by a walk.
-    static FrameBase* Find(const std::type_info& type, ScreenTest is);
+    static FrameBase* Find(uint32_t typeId, ScreenTest is);
     // Every screen below the live root in depth-first child order; none without a root.
     static std::vector<FrameBase*> AllScreens();
     static void SwitchAtOnce(FrameBase& from, FrameBase& to);

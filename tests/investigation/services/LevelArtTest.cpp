@@ -1,15 +1,18 @@
 // Level art as the game loads it: every pair of both books differs exactly at its points, atlases
-// are drawn on load and released when unused, the same books give the same pixels, damaged
-// descriptions are caught, and the pictures can be written out as PNG files.
+// are made on load and released when unused, their sprites painted only when read and then just
+// as if painted at once, the same books give the same pixels, damaged descriptions are caught,
+// and the pictures can be written out as PNG files.
 #include <gtest/gtest.h>
 #include <zlib.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "investigation/services/ArtDescription.h"
 #include "investigation/services/ArtPng.h"
 #include "investigation/services/LevelArt.h"
 #include "investigation/services/MgrInfo.h"
@@ -144,6 +147,45 @@ TEST_F(LevelArtTest, TheSameBooksGiveTheSamePixels) {
     }
     EXPECT_NE(hashes(LevelArt::LevelAtlasPath(0, 0, 0))[0], hashes(LevelArt::LevelAtlasPath(0, 2, 0))[0])
         << "two shore levels with different seeds are different pictures";
+}
+
+TEST_F(LevelArtTest, ALoadedAtlasPaintsOnlyTheSpritesReadWithThePixelsOfOnePaintedAtOnce) {
+    RegisterStoryBooks(kResources);
+    RegisterLevelArt();
+    std::shared_ptr<MgrInfo> book = MgrInfo::Load("book1/book");
+    auto text = platform::Resources::Load<platform::TextAsset>("book1/book");
+    ASSERT_TRUE(book && text);
+    std::optional<ArtDescription> art = ArtDescription::Read(1, *book, text->text);
+    ASSERT_TRUE(art && art->chapters.size() > 1);
+    const ArtDescription::Chapter& chapter = art->chapters[1];
+    ASSERT_TRUE(chapter.levels.size() > 1 && chapter.levels[0].singlePicture && !chapter.levels[1].singlePicture);
+    struct Case {
+        std::string path;
+        std::shared_ptr<SpriteAtlas> atOnce;
+    };
+    const Case cases[] = {{LevelArt::LevelAtlasPath(0, 1, 0), LevelArt::BuildLevelAtlas(chapter.levels[0])},
+                          {LevelArt::LevelAtlasPath(0, 1, 1), LevelArt::BuildLevelAtlas(chapter.levels[1])},
+                          {LevelArt::ChapterAtlasPath(0, 1), LevelArt::BuildChapterAtlas(chapter)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const int64_t before = platform::Sprite::PaintedCount();
+        std::shared_ptr<SpriteAtlas> loaded = platform::Resources::Load<SpriteAtlas>(c.path);
+        ASSERT_TRUE(loaded);
+        ASSERT_EQ(loaded->spriteCount(), c.atOnce->spriteCount());
+        EXPECT_EQ(platform::Sprite::PaintedCount(), before) << "loading paints nothing";
+        // Last sprite first: a level's second picture or last patch read before its first.
+        for (int i = loaded->spriteCount() - 1; i >= 0; --i) {
+            const platform::Sprite& lazy = *loaded->sprites()[static_cast<size_t>(i)];
+            const platform::SpritePtr painted = c.atOnce->GetSprite(lazy.name);
+            ASSERT_TRUE(painted) << lazy.name;
+            EXPECT_EQ(lazy.width, painted->width) << lazy.name;
+            EXPECT_EQ(lazy.height, painted->height) << lazy.name;
+            EXPECT_TRUE(lazy.PaintPending()) << lazy.name;
+            EXPECT_EQ(HashPixels(lazy), HashPixels(*painted)) << lazy.name;
+            EXPECT_EQ(lazy.Pixels().size(), static_cast<size_t>(lazy.width) * static_cast<size_t>(lazy.height) * 4);
+        }
+        EXPECT_EQ(platform::Sprite::PaintedCount(), before + loaded->spriteCount()) << "each sprite painted once";
+    }
 }
 
 TEST_F(LevelArtTest, BooksWithoutArtFieldsReadTheSameAndStillGetPictures) {
