@@ -119,9 +119,9 @@ platform::AnimationCurve CoinSwing() {
 }  // namespace
 
 void RegisterEconomyArt() {
-    RegisterSprite(kCoinSprite, {"circle", Color::White(), "coin", 96, 96, CoinPixels(96)});
-    RegisterSprite(kHeartSprite, {"heart", Color::White(), "heart", 96, 96, HeartPixels(96)});
-    RegisterSprite(kSpinnerSprite, {"ring", Color::White(), "spinner", 96, 96, SpinnerPixels(96)});
+    RegisterSprite(kCoinSprite, {"circle", Color::White(), "coin", 96, 96, {}, [] { return CoinPixels(96); }});
+    RegisterSprite(kHeartSprite, {"heart", Color::White(), "heart", 96, 96, {}, [] { return HeartPixels(96); }});
+    RegisterSprite(kSpinnerSprite, {"ring", Color::White(), "spinner", 96, 96, {}, [] { return SpinnerPixels(96); }});
     RegisterSprite(kPillSprite, {"rounded", Color::White(), "counter", 320, 110});
 }
 

@@ -210,16 +210,23 @@ platform::Button& RoundButton(platform::Transform& bar, const std::string& name,
 
 void RegisterGameScreenArt() {
     RegisterSprite("Investigation/disc", {"circle", Color::White(), "disc", 128, 128});
-    RegisterSprite("Investigation/ring", {"ring", Color::White(), "ring", 160, 160, RingPixels(160, 0.8f)});
+    RegisterSprite("Investigation/ring",
+                   {"ring", Color::White(), "ring", 160, 160, {}, [] { return RingPixels(160, 0.8f); }});
     RegisterSprite("Investigation/fill", {"circle", Color{0.45f, 0.75f, 0.95f, 1}, "fill", 128, 128});
     RegisterSprite("Investigation/fill_red", {"circle", kBad, "fill", 128, 128});
-    RegisterSprite("Investigation/hand_long", {"hand", Color::White(), "hand", 128, 128, HandPixels(128, 0.85f, 0.06f)});
-    RegisterSprite("Investigation/hand_short", {"hand", Color::White(), "hand", 128, 128, HandPixels(128, 0.6f, 0.04f)});
-    RegisterSprite("Investigation/star_light", {"star", Color{1.0f, 0.82f, 0.2f, 1}, "star", 96, 96, StarPixels(96)});
-    RegisterSprite("Investigation/star_dark", {"star", Color::Gray(0.35f), "star", 96, 96, StarPixels(96)});
-    RegisterSprite("Investigation/mark_ok", {"ring", kGood, "found", 128, 128, RingPixels(128, 0.78f)});
-    RegisterSprite("Investigation/mark_x", {"cross", kBad, "wrong", 96, 96, CrossPixels(96)});
-    RegisterSprite("Investigation/night", {"night", Color::White(), "night", 480, 360, NightPixels(480, 360, 70)});
+    RegisterSprite("Investigation/hand_long",
+                   {"hand", Color::White(), "hand", 128, 128, {}, [] { return HandPixels(128, 0.85f, 0.06f); }});
+    RegisterSprite("Investigation/hand_short",
+                   {"hand", Color::White(), "hand", 128, 128, {}, [] { return HandPixels(128, 0.6f, 0.04f); }});
+    RegisterSprite("Investigation/star_light",
+                   {"star", Color{1.0f, 0.82f, 0.2f, 1}, "star", 96, 96, {}, [] { return StarPixels(96); }});
+    RegisterSprite("Investigation/star_dark",
+                   {"star", Color::Gray(0.35f), "star", 96, 96, {}, [] { return StarPixels(96); }});
+    RegisterSprite("Investigation/mark_ok",
+                   {"ring", kGood, "found", 128, 128, {}, [] { return RingPixels(128, 0.78f); }});
+    RegisterSprite("Investigation/mark_x", {"cross", kBad, "wrong", 96, 96, {}, [] { return CrossPixels(96); }});
+    RegisterSprite("Investigation/night",
+                   {"night", Color::White(), "night", 480, 360, {}, [] { return NightPixels(480, 360, 70); }});
     RegisterSprite("Investigation/round", {"rounded", kInvBrass, "button", 140, 140});
 }
 

@@ -169,11 +169,15 @@ void RegisterMenuArt() {
     RegisterSprite("Investigation/menu_cell", {"rounded", Color::White(), "cell", 300, 300});
     RegisterSprite("Investigation/menu_disc", {"circle", Color::White(), "disc", 128, 128});
     RegisterSprite("Investigation/menu_fill", {"circle", Color{0.45f, 0.75f, 0.95f, 1}, "fill", 128, 128});
-    RegisterSprite("Investigation/menu_hand", {"hand", Color::White(), "hand", 128, 128, ClockHandPixels(128)});
-    RegisterSprite("Investigation/menu_cog", {"cog", Color::White(), "settings", 96, 96, CogPixels(96)});
-    RegisterSprite("Investigation/menu_lock", {"lock", Color::White(), "lock", 96, 96, PadlockPixels(96)});
-    RegisterSprite("Investigation/menu_moon", {"moon", Color::White(), "night", 96, 96, MoonPixels(96)});
-    RegisterSprite("Investigation/menu_sun", {"sun", Color::White(), "day", 96, 96, SunPixels(96)});
+    RegisterSprite("Investigation/menu_hand",
+                   {"hand", Color::White(), "hand", 128, 128, {}, [] { return ClockHandPixels(128); }});
+    RegisterSprite("Investigation/menu_cog",
+                   {"cog", Color::White(), "settings", 96, 96, {}, [] { return CogPixels(96); }});
+    RegisterSprite("Investigation/menu_lock",
+                   {"lock", Color::White(), "lock", 96, 96, {}, [] { return PadlockPixels(96); }});
+    RegisterSprite("Investigation/menu_moon",
+                   {"moon", Color::White(), "night", 96, 96, {}, [] { return MoonPixels(96); }});
+    RegisterSprite("Investigation/menu_sun", {"sun", Color::White(), "day", 96, 96, {}, [] { return SunPixels(96); }});
 }
 
 investigation::FrameHome& BuildHomeScreen(platform::Transform& screenRoot) {

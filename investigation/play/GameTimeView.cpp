@@ -25,16 +25,25 @@ constexpr Color kClearWhite{1, 1, 1, 0};
 constexpr float kWarningAlpha = 0.65f;
 constexpr float kRiseHeight = 150;
 
-void TurnTo(platform::Transform& hand, float degrees) { hand.localRotation(platform::Quat::Euler(0, 0, degrees)); }
-
 void PlayCountDown() {
     if (MgrSound::ins) MgrSound::ins->PlayCountDown();
 }
 
 }  // namespace
 
+// A hand turned to the angle it already shows is left alone: setting a rotation moves the
+// rectangle, which makes the event system test the pointer against the layout again.
+void GameTimeView::TurnTo(platform::Transform& hand, float degrees, HandShown& shown) {
+    if (degrees == shown.degrees && hand.localRotation() == shown.rotation) return;
+    shown.degrees = degrees;
+    // About z alone: the same turn as Quat::Euler(0, 0, degrees), without two turns by nothing.
+    shown.rotation = platform::Quat::AngleAxis(degrees, {0, 0, 1});
+    hand.localRotation(shown.rotation);
+}
+
 void GameTimeView::Update() {
-    game = MgrGame::ins ? MgrGame::ins->gameModel : nullptr;
+    GameModel* current = MgrGame::ins ? MgrGame::ins->gameModel.get() : nullptr;
+    if (game.get() != current) game = current;
     if (!game) {
         // Between levels nothing may go on shaking or beeping.
         StopWarnings();
@@ -47,17 +56,22 @@ void GameTimeView::Update() {
     const float share = model.timeLevel > 0 ? r / model.timeLevel : 0.0f;
 
     if (imageProgess) imageProgess->fillAmount(share);
-    if (textTime) {
+    // The digits change once a second; formatting them every frame was most of this view's cost.
+    if (textTime && (minutes != shownMinutes_ || seconds != shownSeconds_ || textTime->text() != shownDigits_)) {
         char digits[16];
         std::snprintf(digits, sizeof digits, "%02d:%02d", minutes, seconds);
-        textTime->text(digits);
+        shownMinutes_ = minutes;
+        shownSeconds_ = seconds;
+        shownDigits_ = digits;
+        textTime->text(shownDigits_);
     }
-    if (pointTotal) TurnTo(*pointTotal, (1 - share) * -360);
+    if (pointTotal) TurnTo(*pointTotal, (1 - share) * -360, totalShown_);
     const int n = static_cast<int>(r);
     if (pointTick) {
         // A step per whole second for the first minute shown, then one full turn per second.
         TurnTo(*pointTick,
-               r >= 60 ? -360 * (1 - static_cast<float>(seconds) / 60) : -360 * (1 - (r - static_cast<float>(n))));
+               r >= 60 ? -360 * (1 - static_cast<float>(seconds) / 60) : -360 * (1 - (r - static_cast<float>(n))),
+               tickShown_);
     }
 
     if (model.state == GameModel::State::End || model.state == GameModel::State::Quit) {

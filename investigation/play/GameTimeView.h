@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -61,6 +62,18 @@ private:
     void StopClockShake();
     void PlayWarning(bool loop);
     void StopWarning();
+
+    // What Update last wrote, so a frame that would write the same again writes nothing.
+    struct HandShown {
+        float degrees = -1;
+        platform::Quaternion rotation{1, 0, 0, 0};
+    };
+    void TurnTo(platform::Transform& hand, float degrees, HandShown& shown);
+    int shownMinutes_ = -1;
+    int shownSeconds_ = -1;
+    std::string shownDigits_;
+    HandShown totalShown_;
+    HandShown tickShown_;
 
     // Where the clock rests, so a stopped shake leaves it there and not wherever it was shaken to.
     platform::Vector3 clockRestPosition{0, 0, 0};
