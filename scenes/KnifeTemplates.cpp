@@ -249,11 +249,28 @@ FruitBody KnifeFruitBody(const std::string& name) {
     return {kGoldBar.radius, kGoldBar.height, kGoldBar.thickness * static_cast<float>(kGoldBar.slices)};
 }
 
+namespace {
+
+// The blade of a skin, made once per engine: the scene reloads after every run and dresses the
+// same knife again, and mesh data is never changed once made.
+LookMesh SkinBlade(int id, float width) {
+    const std::string path = "knife/look/blade/" + std::to_string(id);
+    auto& registry = platform::Resources::Registry();
+    if (registry.Contains(path)) {
+        if (auto cached = registry.Load<LookMesh>(path)) return *cached;
+    }
+    // Mirrored: lowered across the track, the edge faces the road.
+    auto made = std::make_shared<LookMesh>(KnifeMeshes::Blade(KnifeLook::Skin(id), KnifeLook::kBladeLength, -width, 0.04f));
+    registry.Register<LookMesh>(path, made);
+    return *made;
+}
+
+}  // namespace
+
 void BuildKnifeSkinLook(GameObject& skin, int id) {
     const KnifeSkinLook& look = KnifeLook::Skin(id);
     const float width = KnifeLook::kBladeWidth * look.width;
-    // Mirrored: lowered across the track, the edge faces the road.
-    const LookMesh blade = KnifeMeshes::Blade(look, KnifeLook::kBladeLength, -width, 0.04f);
+    const LookMesh blade = SkinBlade(id, width);
     auto& mesh = skin.AddComponent<platform::MeshRenderer>();
     mesh.size = blade.size;
     mesh.meshData = blade.data;
