@@ -17,9 +17,19 @@ using platform::Tweens;
 
 void AniSystem::PlayIn(std::function<void()> onComplete) {
     // A finished timeline is only kept for asking; one still running plays on beside the new one.
-    if (seqIn.IsComplete()) seqIn.Kill();
-    // Kept after completing; it dies with this component, so a story destroyed mid-play never
-    // calls back into a screen that has moved on.
+    std::erase_if(olderIn, [](Sequence& older) {
+        if (!older.IsComplete()) return !older.IsActive();
+        older.Kill();
+        return true;
+    });
+    if (seqIn.IsComplete()) {
+        seqIn.Kill();
+    } else if (seqIn.IsActive()) {
+        olderIn.push_back(seqIn);
+    }
+    // Kept after completing. The engine stops advancing a completed timeline, so it would never
+    // notice this component die: OnDestroy ends it, and a story destroyed mid-play never calls
+    // back into a screen that has moved on.
     seqIn = Tweens::Sequence().SetAutoKill(false).SetTarget(*this);
     for (AniTime* piece : GetComponentsInChildren<AniTime>()) seqIn.Insert(piece->inDelay, CreateSeqIn(*piece));
     if (onComplete) seqIn.OnComplete(std::move(onComplete));
@@ -34,6 +44,13 @@ void AniSystem::PlayOut(bool autoOut, std::function<void()> onComplete) {
     }
     if (onComplete) seqOut.OnComplete(std::move(onComplete));
     seqOut.Play();
+}
+
+void AniSystem::OnDestroy() {
+    for (Sequence& older : olderIn) older.Kill();
+    olderIn.clear();
+    seqIn.Kill();
+    seqOut.Kill();
 }
 
 Sequence AniSystem::CreateSeqIn(AniTime& aniTime) {

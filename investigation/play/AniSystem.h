@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/tween/Sequence.h"
@@ -22,9 +23,14 @@ public:
     platform::Sequence CreateSeqIn(AniTime& aniTime);
     platform::Sequence CreateSeqOut(AniTime& aniTime);
 
+    // Ends every timeline this system started.
+    void OnDestroy() override;
+
 private:
     platform::Sequence seqIn;
     platform::Sequence seqOut;
+    // In-timelines still running beside a newer one; each is kept after completing, like seqIn.
+    std::vector<platform::Sequence> olderIn;
 };
 
 }  // namespace investigation

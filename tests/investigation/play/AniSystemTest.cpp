@@ -255,4 +255,32 @@ TEST_F(AniSystemTest, AStoryDestroyedWhilePlayingNeverCallsBack) {
     EXPECT_FALSE(inDoneAt);
 }
 
+// A finished in-timeline is kept for asking, and the engine no longer advances it, so only the
+// story ending it lets it go: a story played once per level must not leave one behind each time.
+TEST_F(AniSystemTest, ADestroyedStoryLeavesNoTimelineBehindFinishedOrNot) {
+    struct Case {
+        const char* name;
+        float firstFor;  // seconds the first timeline runs before the next step
+        bool second;     // a second timeline starts then, beside the first
+        float thenFor;
+    };
+    const int before = platform::Tweens::ActiveCount();
+    platform::Transform& canvas = *story->transform().parent();
+    for (const Case& c : {Case{"finished", 1.5f, false, 0}, Case{"mid-play", 0.5f, false, 0},
+                          Case{"two finished", 0.5f, true, 1.5f}, Case{"two, one finished", 0.5f, true, 0.7f}}) {
+        SCOPED_TRACE(c.name);
+        GameObject& root = platform::UI::CreateObject(c.name, canvas);
+        story = &root.AddComponent<AniSystem>();
+        Piece("piece", {.at = {0, 0}, .duration = 1, .end = Vector2(10, 0)});
+        story->PlayIn(nullptr);
+        h.RunFor(c.firstFor, kDt);
+        if (c.second) story->PlayIn(nullptr);
+        h.RunFor(c.thenFor, kDt);
+        EXPECT_GT(platform::Tweens::ActiveCount(), before);
+        platform::Destroy(root);
+        h.Step(2, kDt);
+        EXPECT_EQ(platform::Tweens::ActiveCount(), before);
+    }
+}
+
 }  // namespace
