@@ -2,8 +2,6 @@
 // an oriented box in world space (see OrientedBox); bounds() is its world axis-aligned box.
 #pragma once
 
-#include <cstdint>
-
 #include "platform/core/Component.h"
 #include "platform/physics/Bounds.h"
 #include "platform/physics/OrientedBox.h"
@@ -42,27 +40,8 @@ protected:
 private:
     friend class PhysicsSystem;
 
-    // What the physics system last built for this collider, kept while nothing it came from moved.
-    struct ProxyCache {
-        const Transform* transform = nullptr;  // the object's (it never changes); spares a read of the object
-        uint64_t poseVersion = 0;  // of the transform the box was built from; 0: never built
-        Vector3 center{0, 0, 0};
-        Vector3 size{0, 0, 0};
-        OrientedBox box;
-        Bounds aabb;
-        // The body, found again when the hierarchy changes or a body above is enabled or disabled.
-        const Rigidbody* body = nullptr;
-        uint64_t hierarchyVersion = 0;
-        bool bodyKnown = false;
-
-        ProxyCache() = default;
-        // A copy builds its own.
-        ProxyCache(const ProxyCache&) {}
-        ProxyCache& operator=(const ProxyCache&) { return *this; }
-    };
-
+    // Where the physics system keeps this collider (its list and the box it last built).
     PhysicsSlot slot_;
-    ProxyCache cache_;
 };
 
 }  // namespace platform

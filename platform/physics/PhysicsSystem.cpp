@@ -37,9 +37,25 @@ void RemoveFrom(std::vector<T*>& list, PhysicsSlot& slot, SlotOf slotOf) {
 
 }  // namespace
 
-void PhysicsSystem::Add(Collider& c) { AddTo(colliders_, c, c.slot_, nextSerial_); }
+void PhysicsSystem::Add(Collider& c) {
+    if (c.slot_.registered()) return;
+    AddTo(colliders_, c, c.slot_, nextSerial_);
+    Proxy p;
+    p.collider = &c;
+    p.transform = &c.transform();
+    p.object = &c.gameObject();
+    p.serial = c.slot_.serial;
+    proxies_.push_back(p);
+    sweepKept_ = false;
+}
 void PhysicsSystem::Remove(Collider& c) {
+    if (!c.slot_.registered()) return;
+    const size_t i = static_cast<size_t>(c.slot_.index);
     RemoveFrom(colliders_, c.slot_, [](Collider& x) -> PhysicsSlot& { return x.slot_; });
+    // The same swap as the collider list, so a proxy stays at its collider's index.
+    if (i + 1 != proxies_.size()) proxies_[i] = proxies_.back();
+    proxies_.pop_back();
+    sweepKept_ = false;
 }
 void PhysicsSystem::Add(Rigidbody& b) {
     if (!b.slot_.registered()) ForgetBodies(b.gameObject());
@@ -70,9 +86,10 @@ const Rigidbody* PhysicsSystem::BodyOf(const GameObject& object) const {
 }
 
 void PhysicsSystem::ForgetBodies(GameObject& object) {
-    object.ForEachInHierarchy([](GameObject& g) {
+    object.ForEachInHierarchy([this](GameObject& g) {
         for (const auto& comp : g.components()) {
-            if (Collider* c = comp->As<Collider>()) c->cache_.bodyKnown = false;
+            Collider* c = comp->As<Collider>();
+            if (c && c->slot_.registered()) proxies_[static_cast<size_t>(c->slot_.index)].bodyKnown = false;
         }
     });
 }
@@ -87,7 +104,7 @@ void PhysicsSystem::Step(float dt) {
     stepping_ = true;
     stats_ = {};
     Integrate(dt);
-    BuildProxies();
+    RefreshProxies();
     FindOverlaps();
     SendEnters();
     stepping_ = false;
@@ -119,47 +136,41 @@ void PhysicsSystem::Integrate(float dt) {
     }
 }
 
-void PhysicsSystem::BuildProxies() {
-    proxies_.clear();
-    proxies_.reserve(colliders_.size());
+void PhysicsSystem::RefreshProxies() {
     const uint64_t hierarchy = Transform::HierarchyVersion();
-    for (Collider* c : colliders_) {
+    shaped_ = 0;
+    for (Proxy& p : proxies_) {
         Vector3 center(0), size(0);
-        if (!c->LocalShape(center, size)) continue;
-        Collider::ProxyCache& cache = c->cache_;
-        if (!cache.transform) cache.transform = &c->transform();
-        const Transform& t = *cache.transform;
-        const uint64_t pose = t.poseVersion();
-        if (pose != cache.poseVersion || center != cache.center || size != cache.size) {
-            cache.poseVersion = pose;
-            cache.center = center;
-            cache.size = size;
-            cache.box = OrientedBox::FromLocal(t.worldPose(), center, size);
-            cache.aabb = cache.box.AxisAligned();
+        const bool shaped = p.collider->LocalShape(center, size);
+        if (shaped != p.hasShape) {
+            p.hasShape = shaped;
+            sweepKept_ = false;
         }
-        if (!cache.bodyKnown || cache.hierarchyVersion != hierarchy) {
-            cache.body = BodyOf(c->gameObject());
-            cache.hierarchyVersion = hierarchy;
-            cache.bodyKnown = true;
+        if (!shaped) continue;
+        p.trigger = p.collider->isTrigger;
+        const uint64_t pose = p.transform->poseVersion();
+        if (pose != p.poseVersion || center != p.center || size != p.size) {
+            p.poseVersion = pose;
+            p.center = center;
+            p.size = size;
+            p.box = OrientedBox::FromLocal(p.transform->worldPose(), center, size);
+            p.aabb = p.box.AxisAligned();
         }
-        if (proxies_.empty()) centreLow_ = centreHigh_ = cache.aabb.center;
-        centreLow_ = glm::min(centreLow_, cache.aabb.center);
-        centreHigh_ = glm::max(centreHigh_, cache.aabb.center);
-        Proxy p;
-        p.collider = c;
-        p.serial = c->slot_.serial;
-        p.object = &c->gameObject();
-        p.body = cache.body;
-        p.box = cache.box;
-        p.aabb = cache.aabb;
-        p.trigger = c->isTrigger;
-        proxies_.push_back(p);
+        if (!p.bodyKnown || p.hierarchyVersion != hierarchy) {
+            p.body = BodyOf(*p.object);
+            p.hierarchyVersion = hierarchy;
+            p.bodyKnown = true;
+        }
+        if (shaped_ == 0) centreLow_ = centreHigh_ = p.aabb.center;
+        centreLow_ = glm::min(centreLow_, p.aabb.center);
+        centreHigh_ = glm::max(centreHigh_, p.aabb.center);
+        ++shaped_;
     }
-    stats_.colliders = proxies_.size();
+    stats_.colliders = shaped_;
 }
 
 int PhysicsSystem::SweepAxis() {
-    const size_t n = proxies_.size();
+    const size_t n = shaped_;
     if (n < 8) {
         axisCount_ = 0;
         return 0;
@@ -179,16 +190,17 @@ int PhysicsSystem::SweepAxis() {
 }
 
 int PhysicsSystem::ChooseSweepAxis() {
-    const size_t n = proxies_.size();
+    const size_t n = shaped_;
     if (n < 8) return 0;
     int best = 0;
     float bestScore = -1;
     for (int axis = 0; axis < 3; ++axis) {
-        scratch_.resize(n);
+        scratch_.clear();
         float meanSize = 0;
-        for (size_t i = 0; i < n; ++i) {
-            scratch_[i] = proxies_[i].aabb.center[axis];
-            meanSize += proxies_[i].aabb.extents[axis] * 2.0f;
+        for (const Proxy& p : proxies_) {
+            if (!p.hasShape) continue;
+            scratch_.push_back(p.aabb.center[axis]);
+            meanSize += p.aabb.extents[axis] * 2.0f;
         }
         meanSize /= float(n);
         auto q1 = scratch_.begin() + static_cast<long>(n / 4);
@@ -205,42 +217,46 @@ int PhysicsSystem::ChooseSweepAxis() {
     return best;
 }
 
+void PhysicsSystem::SortSweep(int axis) {
+    if (sweepKept_ && axis == sweepAxis_ && sweep_.size() == shaped_) {
+        for (SweepItem& item : sweep_) {
+            const Proxy& p = proxies_[item.proxy];
+            item.min = p.aabb.min()[axis];
+            item.max = p.aabb.max()[axis];
+            item.body = p.body;
+            item.trigger = p.trigger;
+        }
+        // Most colliders stand still between steps: an insertion sort of last step's order is
+        // nearly linear, and gives the same order as a full sort.
+        for (size_t i = 1; i < sweep_.size(); ++i) {
+            if (!(sweep_[i] < sweep_[i - 1])) continue;
+            const SweepItem item = sweep_[i];
+            size_t j = i;
+            do {
+                sweep_[j] = sweep_[j - 1];
+                --j;
+            } while (j > 0 && item < sweep_[j - 1]);
+            sweep_[j] = item;
+        }
+        return;
+    }
+    sweep_.clear();
+    for (size_t i = 0; i < proxies_.size(); ++i) {
+        const Proxy& p = proxies_[i];
+        if (!p.hasShape) continue;
+        sweep_.push_back({p.aabb.min()[axis], p.aabb.max()[axis], p.object, p.body, static_cast<uint32_t>(i), p.trigger});
+    }
+    std::sort(sweep_.begin(), sweep_.end());
+    sweepKept_ = true;
+    sweepAxis_ = axis;
+}
+
 void PhysicsSystem::FindOverlaps() {
-    const size_t n = proxies_.size();
+    const size_t n = shaped_;
     nextTouching_.clear();
     enters_.clear();
 
-    const int axis = SweepAxis();
-    bool same = orderColliders_.size() == n && order_.size() == n;
-    for (size_t i = 0; same && i < n; ++i) same = orderColliders_[i] == proxies_[i].collider;
-    if (same) {
-        for (auto& key : order_) key.first = proxies_[key.second].aabb.min()[axis];
-        // Most colliders stand still between steps: an insertion sort of last step's order is
-        // nearly linear, and gives the same order as a full sort (keys and indices are unique).
-        for (size_t i = 1; i < n; ++i) {
-            auto key = order_[i];
-            size_t j = i;
-            while (j > 0 && key < order_[j - 1]) {
-                order_[j] = order_[j - 1];
-                --j;
-            }
-            order_[j] = key;
-        }
-    } else {
-        order_.resize(n);
-        orderColliders_.resize(n);
-        for (size_t i = 0; i < n; ++i) {
-            order_[i] = {proxies_[i].aabb.min()[axis], static_cast<uint32_t>(i)};
-            orderColliders_[i] = proxies_[i].collider;
-        }
-        std::sort(order_.begin(), order_.end());
-    }
-    sweep_.resize(n);
-    for (size_t i = 0; i < n; ++i) {
-        const Proxy& p = proxies_[order_[i].second];
-        sweep_[i] = {order_[i].first, p.aabb.max()[axis], p.object, p.body, order_[i].second, p.trigger};
-    }
-
+    SortSweep(SweepAxis());
     for (size_t i = 0; i < n; ++i) {
         const SweepItem& sa = sweep_[i];
         const float aMax = sa.max;

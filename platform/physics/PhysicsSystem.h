@@ -15,12 +15,13 @@
 // interquartile spread keeps a few far-flung falling slices from choosing the axis); the narrow
 // phase is an oriented-box separating-axis test.
 //
-// Between steps the system keeps what did not change: each collider's world box (rebuilt when its
-// transform's pose version or its local shape changes), its body (looked up again when any object
-// changes parent or a body on or above it is enabled or disabled), the sweep axis (chosen again
-// when the colliders' count or spread changes by half) and the sweep order (re-sorted by insertion
-// while the colliders are the same ones). None of it changes which pairs report; the enters of
-// one step come in sweep order along the axis in use.
+// Between steps the system keeps what did not change, in one array beside its collider list (so a
+// step reads its own memory rather than every collider's): each collider's world box (rebuilt when
+// its transform's pose version or its local shape changes), its body (looked up again when any
+// object changes parent or a body on or above it is enabled or disabled), the sweep axis (chosen
+// again when the colliders' count or spread changes by half) and the sweep list (re-sorted by
+// insertion while the colliders are the same ones). None of it changes which pairs report; the
+// enters of one step come in sweep order along the axis in use.
 #pragma once
 
 #include <cstdint>
@@ -70,14 +71,23 @@ private:
     friend class Collider;
     friend class Rigidbody;
 
+    // What the system keeps for one registered collider, at the collider's index in colliders_:
+    // the world box it last built and what it was built from, and its body.
     struct Proxy {
-        Collider* collider;
-        uint32_t serial;
-        const GameObject* object;
-        const Rigidbody* body;
+        Collider* collider = nullptr;
+        const Transform* transform = nullptr;
+        const GameObject* object = nullptr;
+        const Rigidbody* body = nullptr;
+        uint64_t poseVersion = 0;  // of the transform the box was built from; 0: never built
+        uint64_t hierarchyVersion = 0;
+        Vector3 center{0, 0, 0};
+        Vector3 size{0, 0, 0};
         OrientedBox box;
         Bounds aabb;
-        bool trigger;
+        uint32_t serial = 0;
+        bool bodyKnown = false;
+        bool hasShape = false;
+        bool trigger = false;
     };
     // A proxy's extent on the sweep axis and what the pair filter needs, packed for the sweep.
     struct SweepItem {
@@ -87,6 +97,8 @@ private:
         const Rigidbody* body;
         uint32_t proxy;
         bool trigger;
+        // The sweep order: along the axis, then by index (indices are unique, so the order is total).
+        bool operator<(const SweepItem& o) const { return min < o.min || (min == o.min && proxy < o.proxy); }
     };
     struct Contact {
         Collider* a;
@@ -109,7 +121,10 @@ private:
     // the last choice (the choice itself takes three partial sorts).
     int SweepAxis();
     int ChooseSweepAxis();
-    void BuildProxies();
+    void RefreshProxies();
+    // The sweep list in order along the axis: re-sorted by insertion while the colliders are the
+    // same ones and the axis stays, built and sorted afresh otherwise.
+    void SortSweep(int axis);
     void FindOverlaps();
     void SendEnters();
     void SendEnter(Collider& self, Collider& other);
@@ -123,15 +138,15 @@ private:
     uint32_t nextSerial_ = 1;
 
     std::unordered_map<const GameObject*, const Rigidbody*> bodyByObject_;
-    std::vector<Proxy> proxies_;
-    // The proxies sorted along the sweep axis (key, then index). Kept between steps: while the
-    // colliders are the same ones, last step's order is nearly sorted and is re-sorted by insertion.
-    std::vector<std::pair<float, uint32_t>> order_;
-    std::vector<Collider*> orderColliders_;
+    std::vector<Proxy> proxies_;  // parallel to colliders_
+    size_t shaped_ = 0;           // proxies with a shape this step
+    // Kept between steps; false after a collider was added or removed or the axis changed.
     std::vector<SweepItem> sweep_;
+    bool sweepKept_ = false;
+    int sweepAxis_ = 0;
     std::vector<float> scratch_;
     int axis_ = 0;
-    Vector3 centreLow_{0, 0, 0};   // the proxies' box centres' extent, gathered as they are built
+    Vector3 centreLow_{0, 0, 0};   // the proxies' box centres' extent, gathered as they are refreshed
     Vector3 centreHigh_{0, 0, 0};
     size_t axisCount_ = 0;       // colliders when the axis was chosen; 0: not chosen yet
     Vector3 axisSpread_{0, 0, 0};  // extent of the boxes' centres then

@@ -70,8 +70,9 @@ TEST_F(ProxyCacheTest, TheBodyIsFoundAgainWhenTheHierarchyOrTheBodiesChange) {
 }
 
 TEST_F(ProxyCacheTest, KeptOrderFindsWhatEveryPairFinds) {
-    // Colliders jump about at random, some far: the sweep axis and order change under the kept
-    // caches; each step's touching pairs must be those a test of every pair finds.
+    // Colliders jump about at random, some far, and now and then one is switched off or on: the
+    // sweep axis, the order and the kept lists change under the caches; each step's touching pairs
+    // must be those a test of every pair of the colliders switched on finds.
     constexpr int kCount = 40;
     std::vector<GameObject*> boxes;
     for (int i = 0; i < kCount; ++i) {
@@ -91,6 +92,10 @@ TEST_F(ProxyCacheTest, KeptOrderFindsWhatEveryPairFinds) {
             p[axis] = step % 7 == 0 ? far(random) : near(random) * 3;
             boxes[i]->transform().position(p);
         }
+        if (step % 3 == 1) {
+            auto* c = boxes[static_cast<size_t>(step * 7 % kCount)]->GetComponent<platform::Collider>();
+            c->enabled(!c->enabled());
+        }
         h.Step(1, 0.02f);
         std::set<std::pair<int, int>> expected;
         std::set<std::pair<int, int>> touching;
@@ -98,7 +103,8 @@ TEST_F(ProxyCacheTest, KeptOrderFindsWhatEveryPairFinds) {
             for (int j = i + 1; j < kCount; ++j) {
                 auto* a = boxes[i]->GetComponent<platform::Collider>();
                 auto* b = boxes[j]->GetComponent<platform::Collider>();
-                const bool reports = (a->isTrigger || b->isTrigger) && (i % 3 == 0 || j % 3 == 0);
+                const bool reports = (a->isTrigger || b->isTrigger) && (i % 3 == 0 || j % 3 == 0) &&
+                                     a->enabled() && b->enabled();
                 if (reports && platform::OrientedBox::Overlap(a->worldBox(), b->worldBox())) expected.insert({i, j});
                 if (physics.IsTouching(*a, *b)) touching.insert({i, j});
             }
