@@ -24,7 +24,7 @@ void Component::enabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
     Transform::StructureChanged();
-    if (owner_ && Transform::InLayout(*owner_)) Transform::LayoutChanged();
+    if (owner_ && Transform::InLayout(*owner_)) Transform::LayoutTreeChanged();
     if (owner_ && owner_->activeInHierarchy() && !Lifecycle::Suspended()) Lifecycle::Sync(*this);
 }
 

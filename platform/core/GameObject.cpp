@@ -52,7 +52,7 @@ GameObject& GameObject::Create(std::string name, Transform& parent, std::unique_
     ref.parent_ = &p;
     p.children_.push_back(std::move(obj));
     ref.SetSceneRecursive(p.scene_);
-    if (Transform::InLayout(ref)) Transform::LayoutChanged();
+    if (Transform::InLayout(ref)) Transform::LayoutTreeChanged();
     ref.RecomputeActive(p.activeInHierarchy_, !Lifecycle::Suspended());
     return ref;
 }
@@ -68,7 +68,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> c) {
     components_.push_back(std::move(c));
     if (scene_) Engine::Current().Register(ref);
     Transform::StructureChanged();
-    if (Transform::InLayout(*this)) Transform::LayoutChanged();
+    if (Transform::InLayout(*this)) Transform::LayoutTreeChanged();
     if (activeInHierarchy_ && !Lifecycle::Suspended()) Lifecycle::Sync(ref);
     return ref;
 }
@@ -89,7 +89,7 @@ void GameObject::SetSceneRecursive(Scene* scene) {
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
     activeSelf_ = value;
-    if (Transform::InLayout(*this)) Transform::LayoutChanged();
+    if (Transform::InLayout(*this)) Transform::LayoutTreeChanged();
     bool parentActive = parent_ ? parent_->activeInHierarchy_ : scene_ != nullptr;
     RecomputeActive(parentActive, !Lifecycle::Suspended());
 }
@@ -261,7 +261,7 @@ GameObject& Lifecycle::Place(const GameObject& original, Transform* parent, cons
         ref.transform_->position(pose.position);
         ref.transform_->rotation(pose.rotation);
     }
-    if (Transform::InLayout(ref)) Transform::LayoutChanged();
+    if (Transform::InLayout(ref)) Transform::LayoutTreeChanged();
     ref.RecomputeActive(parentActive, !Suspended());
     return ref;
 }

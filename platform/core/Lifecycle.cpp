@@ -80,6 +80,8 @@ void Lifecycle::KeepAcrossLoads(GameObject& obj) {
     Scene* from = obj.scene_;
     Scene& to = SceneManager::PersistentScene();
     if (!from || from == &to) return;
+    // Canvases stack by scene among equal orders.
+    if (Transform::InLayout(obj)) Transform::LayoutTreeChanged();
     to.AddRoot(from->TakeRoot(obj));
     obj.SetSceneRecursive(&to);
 }
@@ -87,7 +89,7 @@ void Lifecycle::KeepAcrossLoads(GameObject& obj) {
 void Lifecycle::DestroyObject(GameObject& obj) {
     if (!obj.Alive()) return;
     obj.destroyQueued_ = true;
-    if (Transform::InLayout(obj)) Transform::LayoutChanged();
+    if (Transform::InLayout(obj)) Transform::LayoutTreeChanged();
     // Disable first: OnDisable for what is live, routines stopped.
     bool wasActive = obj.activeInHierarchy_;
     obj.ForEachInHierarchy([](GameObject& g) {
@@ -127,7 +129,7 @@ void Lifecycle::DestroyObject(GameObject& obj) {
 void Lifecycle::DestroyComponent(Component& c) {
     if (!c.Alive()) return;
     Transform::StructureChanged();
-    if (c.owner_ && Transform::InLayout(*c.owner_)) Transform::LayoutChanged();
+    if (c.owner_ && Transform::InLayout(*c.owner_)) Transform::LayoutTreeChanged();
     if (c.enableLive_) {
         c.enableLive_ = false;
         Engine::Guard("OnDisable", [&] { c.OnDisable(); });

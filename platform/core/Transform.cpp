@@ -99,7 +99,7 @@ void Transform::SetSiblingIndex(int index) {
         s->AddRoot(std::move(owned), index);
     }
     // Later siblings draw and take the pointer over earlier ones.
-    LayoutChanged();
+    LayoutTreeChanged();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -176,7 +176,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
     ++hierarchyVersion_;
     // Always: canvas groups above and rectangles below may both change with a new parent.
-    LayoutChanged();
+    LayoutTreeChanged();
     StructureChanged();
     Moved();
     if (worldPositionStays) {

@@ -94,6 +94,15 @@ public:
     // disabled, added or removed, a raycast target or canvas group flag set, the order of siblings.
     static uint64_t LayoutVersion() { return layoutVersion_; }
     static void LayoutChanged() { ++layoutVersion_; }
+    // Changes with the layout whenever what could take the pointer changes, as opposed to where it
+    // is: an object on a canvas created, destroyed, activated, deactivated, reparented or moved
+    // among its siblings, a component there added, removed, enabled or disabled, a raycast target,
+    // canvas group or canvas order flag set. Rectangles moving or resizing leave it as it is.
+    static uint64_t LayoutTreeVersion() { return layoutTreeVersion_; }
+    static void LayoutTreeChanged() {
+        ++layoutVersion_;
+        ++layoutTreeVersion_;
+    }
     // Changes whenever any component anywhere is added, removed, enabled or disabled, any object
     // changes parent, or a canvas group's flags change: what the groups above an object decide
     // stays the same while it does (rectangles moving do not change it).
@@ -117,6 +126,7 @@ private:
 
     static inline uint64_t hierarchyVersion_ = 0;
     static inline uint64_t layoutVersion_ = 0;
+    static inline uint64_t layoutTreeVersion_ = 0;
     static inline uint64_t structureVersion_ = 0;
 
     Vector3 localPosition_{0, 0, 0};

@@ -21,7 +21,7 @@ class Canvas : public ComponentOf<Canvas> {
 public:
     Vector2 referenceResolution{1080, 1920};
     float matchWidthOrHeight = 0.5f;
-    LayoutField<int> sortingOrder = 0;
+    LayoutField<int, FieldChange::Tree> sortingOrder = 0;
 
     Canvas() = default;
 

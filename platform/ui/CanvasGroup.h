@@ -10,16 +10,16 @@ namespace platform {
 // up to the first group that ignores its parents. A disabled group has no effect.
 class CanvasGroup : public ComponentOf<CanvasGroup> {
 public:
-    LayoutField<bool, true> interactable = true;
+    LayoutField<bool, FieldChange::Structure> interactable = true;
     // False lets the pointer fall through to whatever lies beneath.
-    LayoutField<bool, true> blocksRaycasts = true;
-    LayoutField<bool, true> ignoreParentGroups = false;
+    LayoutField<bool, FieldChange::Structure> blocksRaycasts = true;
+    LayoutField<bool, FieldChange::Structure> ignoreParentGroups = false;
 
     CanvasGroup() = default;
 
     // Switching a group on or off changes what lies below it (a layout change wherever it sits).
-    void OnEnable() override { Transform::LayoutChanged(); }
-    void OnDisable() override { Transform::LayoutChanged(); }
+    void OnEnable() override { Transform::LayoutTreeChanged(); }
+    void OnDisable() override { Transform::LayoutTreeChanged(); }
 
     float alpha() const { return alpha_; }
     void alpha(float a);

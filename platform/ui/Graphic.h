@@ -14,7 +14,7 @@ class Graphic : public Component {
 public:
     // Whether the pointer can hit this graphic; a hit graphic hides everything drawn beneath it,
     // even when fully transparent.
-    LayoutField<bool> raycastTarget = true;
+    LayoutField<bool, FieldChange::Tree> raycastTarget = true;
 
     Graphic() = default;
 

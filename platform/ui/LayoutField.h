@@ -1,20 +1,27 @@
 // LayoutField: a public UI field whose writes count as layout changes (they may change what the
-// pointer hits) and, for canvas group flags, as structure changes; read and written like the value.
+// pointer hits), as changes of what can take the pointer (raycast targets, canvas order) or, for
+// canvas group flags, also as structure changes; read and written like the value.
 #pragma once
 
 #include "platform/core/Transform.h"
 
 namespace platform {
 
-template <class T, bool Structure = false>
+enum class FieldChange { Layout, Tree, Structure };
+
+template <class T, FieldChange Change = FieldChange::Layout>
 class LayoutField {
 public:
     LayoutField(T value = T{}) : value_(value) {}  // NOLINT: reads and writes like a T
     LayoutField& operator=(T value) {
         if (value != value_) {
             value_ = value;
-            Transform::LayoutChanged();
-            if constexpr (Structure) Transform::StructureChanged();
+            if constexpr (Change == FieldChange::Layout) {
+                Transform::LayoutChanged();
+            } else {
+                Transform::LayoutTreeChanged();
+            }
+            if constexpr (Change == FieldChange::Structure) Transform::StructureChanged();
         }
         return *this;
     }

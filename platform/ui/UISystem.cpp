@@ -98,21 +98,69 @@ void UISystem::Walk(GameObject& obj, UIWalkState state, const std::function<void
     for (int i = 0; i < t.childCount(); ++i) Walk(t.GetChild(i).gameObject(), state, f);
 }
 
+void UISystem::ListTargets() {
+    ++raycastWalks_;
+    targets_.clear();
+    masks_.clear();
+    ForEachGraphic([&](Graphic& g, const UIWalkState& state) {
+        if (!g.raycastTarget || !state.group.blocksRaycasts) return;
+        Target t{Ref<Graphic>(&g), Ref<Canvas>(const_cast<Canvas*>(state.canvas)), static_cast<uint32_t>(masks_.size()), 0};
+        if (state.clip) {
+            // The masks on the way up to the canvas, outermost first, as the walk met them.
+            const size_t first = masks_.size();
+            for (Transform* at = &g.transform(); at; at = at->parent()) {
+                RectMask* mask = at->gameObject().GetComponent<RectMask>();
+                auto* rt = at->As<RectTransform>();
+                if (mask && mask->enabled() && rt) masks_.emplace_back(rt);
+                if (&at->gameObject() == &state.canvas->gameObject()) break;
+            }
+            std::reverse(masks_.begin() + static_cast<long>(first), masks_.end());
+            t.maskCount = static_cast<uint32_t>(masks_.size() - first);
+        }
+        targets_.push_back(std::move(t));
+    });
+    targetsListed_ = true;
+    targetsTree_ = Transform::LayoutTreeVersion();
+}
+
+bool UISystem::TargetHit(const Target& target, Vector2 screenPoint) {
+    Graphic* g = target.graphic.get();
+    Canvas* canvas = target.canvas.get();
+    if (!g || !canvas) return false;
+    canvas->Refresh();
+    std::optional<Rect> clip;
+    for (uint32_t i = 0; i < target.maskCount; ++i) {
+        RectTransform* rt = masks_[target.firstMask + i].get();
+        if (!rt) return false;
+        auto corners = rt->GetWorldCorners();
+        Vector2 lo(corners[0].x, corners[0].y), hi = lo;
+        for (const auto& c : corners) {
+            lo = glm::min(lo, Vector2(c.x, c.y));
+            hi = glm::max(hi, Vector2(c.x, c.y));
+        }
+        Rect r = Rect::MinMax(lo * canvas->scaleFactor(), hi * canvas->scaleFactor());
+        clip = clip ? clip->Intersect(r) : r;
+    }
+    if (clip && !clip->Contains(screenPoint)) return false;
+    RectTransform* rt = g->rectTransform();
+    return rt && RectTransformUtility::RectangleContainsScreenPoint(*rt, screenPoint);
+}
+
 Graphic* UISystem::Raycast(Vector2 screenPoint) {
     if (hitCached_ && screenPoint == hitPoint_ && hitLayout_ == Transform::LayoutVersion()) {
         Graphic* g = hit_.get();
         // A graphic that died since reads null; that counts as a change.
         if (g || !static_cast<const RefBase&>(hit_).TargetEvenIfDead()) return g;
     }
-    ++raycastWalks_;
+    if (!targetsListed_ || targetsTree_ != Transform::LayoutTreeVersion()) ListTargets();
     Graphic* top = nullptr;
-    ForEachGraphic([&](Graphic& g, const UIWalkState& state) {
-        if (!g.raycastTarget || !state.group.blocksRaycasts) return;
-        if (state.clip && !state.clip->Contains(screenPoint)) return;
-        RectTransform* rt = g.rectTransform();
-        if (rt && RectTransformUtility::RectangleContainsScreenPoint(*rt, screenPoint)) top = &g;
-    });
-    // Read after the walk: syncing the layout on the way may itself count as a change.
+    for (auto it = targets_.rbegin(); it != targets_.rend(); ++it) {
+        if (TargetHit(*it, screenPoint)) {
+            top = it->graphic.get();
+            break;
+        }
+    }
+    // Read after the tests: syncing the layout on the way may itself count as a change.
     hitCached_ = true;
     hitPoint_ = screenPoint;
     hitLayout_ = Transform::LayoutVersion();

@@ -16,6 +16,7 @@ namespace platform {
 class EventSystem;
 class GameObject;
 class Graphic;
+class RectTransform;
 
 // How the objects above a graphic affect it: canvas groups, and the clipping of rect masks in
 // screen pixels.
@@ -46,13 +47,26 @@ public:
     void ForEachGraphic(F&& f);
 
     // The topmost graphic under a screen point that takes the pointer, or null. The last answer is
-    // reused while the point and the layout (Transform::LayoutVersion) stay the same.
+    // reused while the point and the layout (Transform::LayoutVersion) stay the same; the list of
+    // graphics that can take the pointer is kept while what could take it stays the same
+    // (Transform::LayoutTreeVersion), so a raycast tests those only, from the top down.
     Graphic* Raycast(Vector2 screenPoint);
-    // Raycasts that walked the canvases (the others reused the last answer).
+    // Raycasts that walked the canvases to list the graphics that can take the pointer.
     size_t raycastWalks() const { return raycastWalks_; }
 
 private:
+    // A graphic that takes the pointer, in drawing order, with the masks that clip it (outermost
+    // first, a range of masks_).
+    struct Target {
+        Ref<Graphic> graphic;
+        Ref<Canvas> canvas;
+        uint32_t firstMask;
+        uint32_t maskCount;
+    };
+
     void Walk(GameObject& obj, UIWalkState state, const std::function<void(Graphic&, const UIWalkState&)>& f);
+    void ListTargets();
+    bool TargetHit(const Target& target, Vector2 screenPoint);
 
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Ref<EventSystem>> eventSystems_;
@@ -61,6 +75,10 @@ private:
     uint64_t hitLayout_ = 0;
     Ref<Graphic> hit_;
     size_t raycastWalks_ = 0;
+    std::vector<Target> targets_;
+    std::vector<Ref<RectTransform>> masks_;
+    bool targetsListed_ = false;
+    uint64_t targetsTree_ = 0;
 };
 
 template <class F>

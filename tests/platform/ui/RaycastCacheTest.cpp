@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/UISystem.h"
 #include "tests/platform/ui/UiFixture.h"
 
@@ -36,6 +37,36 @@ TEST_F(RaycastCacheTest, TheSamePointOverTheSameLayoutIsNotWalkedAgain) {
     EXPECT_EQ(Hit(), top);
     EXPECT_EQ(UISystem::Get().raycastWalks(), walks);
     EXPECT_EQ(UISystem::Get().Raycast(at + Vector2(120, 0)), below) << "another point is looked up";
+}
+
+TEST_F(RaycastCacheTest, MovesAreTestedOnTheKeptTargetsWithoutWalkingTheCanvases) {
+    ASSERT_EQ(Hit(), top);
+    const size_t walks = UISystem::Get().raycastWalks();
+    UI::RectOf(top->gameObject()).anchoredPosition({300, 0});
+    EXPECT_EQ(Hit(), below) << "the top image moved off the point";
+    UI::RectOf(top->gameObject()).anchoredPosition({0, 0});
+    EXPECT_EQ(Hit(), top);
+    EXPECT_EQ(UISystem::Get().raycastWalks(), walks);
+
+    // Masks clip from the outermost in, wherever they have moved to since the targets were listed.
+    Image& outer = AddImage("outer", {0, 0}, {600, 600});
+    outer.raycastTarget = false;
+    outer.gameObject().AddComponent<RectMask>();
+    Image& inner = AddImage("inner", {0, 0}, {500, 500}, &outer.transform());
+    inner.raycastTarget = false;
+    inner.gameObject().AddComponent<RectMask>();
+    Image& clipped = AddImage("clipped", {0, 0}, {800, 800}, &inner.transform());
+    EXPECT_EQ(Hit(), &clipped);
+    const size_t listed = UISystem::Get().raycastWalks();
+    EXPECT_GT(listed, walks) << "new images are a change of what can take the pointer";
+    UI::RectOf(inner.gameObject()).anchoredPosition({-400, 0});
+    EXPECT_EQ(Hit(), top) << "the inner mask moved off the point";
+    UI::RectOf(inner.gameObject()).anchoredPosition({0, 0});
+    UI::RectOf(outer.gameObject()).sizeDelta({20, 20});
+    EXPECT_EQ(Hit(), top) << "the outer mask shrank away from the point";
+    UI::RectOf(outer.gameObject()).sizeDelta({600, 600});
+    EXPECT_EQ(Hit(), &clipped);
+    EXPECT_EQ(UISystem::Get().raycastWalks(), listed);
 }
 
 struct LayoutChange {
