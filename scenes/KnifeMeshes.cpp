@@ -333,7 +333,7 @@ LookMesh KnifeMeshes::Strips(Vector3 size, int pieces) {
 void KnifeMeshes::DressRoad(platform::GameObject& segment, platform::GameObject& groove) {
     for (platform::GameObject* g : {&segment, &groove}) {
         if (auto* r = g->GetComponent<platform::MeshRenderer>()) {
-            r->meshData = Strips(r->size, static_cast<int>(std::ceil(r->size.z))).data;
+            r->meshData = Strips(r->size, static_cast<int>(std::ceil(r->size->z))).data;
         }
     }
 }

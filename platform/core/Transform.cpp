@@ -21,9 +21,29 @@ Transform::Transform(const Transform& other)
       localScale_(other.localScale_),
       isLayout_(other.isLayout_) {}
 
+Transform::~Transform() {
+    if (listedMoved_) std::erase(movedWatched_, this);
+}
+
+void Transform::Unwatch() const {
+    if (watchers_ > 0 && --watchers_ == 0 && listedMoved_) {
+        listedMoved_ = false;
+        std::erase(movedWatched_, this);
+    }
+}
+
+void Transform::ClearMovedWatched() {
+    for (const Transform* t : movedWatched_) t->listedMoved_ = false;
+    movedWatched_.clear();
+}
+
 void Transform::MarkMoved() {
     dirty_ = true;
     if (isLayout_) LayoutChanged();
+    if (watchers_ && !listedMoved_) {
+        listedMoved_ = true;
+        movedWatched_.push_back(this);
+    }
     const GameObject* g = owner();
     if (!g) return;
     for (const auto& child : g->children_) {

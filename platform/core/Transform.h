@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <cstdint>
 
@@ -21,6 +22,7 @@ public:
     Transform() = default;
     // A copy takes the local pose; its world pose is computed where it is placed.
     Transform(const Transform& other);
+    ~Transform() override;
 
     // Hierarchy.
     Transform* parent() const;
@@ -111,6 +113,14 @@ public:
     // True when this object or one above it is laid out by a RectTransform (it sits on a canvas).
     static bool InLayout(const GameObject& obj);
 
+    // Something built from this transform's world pose (a collider's box) asks to hear of moves:
+    // a watched transform that moves, itself or through a parent, joins MovedWatched() once,
+    // until the list is cleared. The physics system is the one reader: it clears the list each step.
+    void Watch() const { ++watchers_; }
+    void Unwatch() const;
+    static const std::vector<const Transform*>& MovedWatched() { return movedWatched_; }
+    static void ClearMovedWatched();
+
 protected:
     // Set by RectTransform: a moved rectangle is a layout change.
     void MarkAsLayout() { isLayout_ = true; }
@@ -128,6 +138,7 @@ private:
     static inline uint64_t layoutVersion_ = 0;
     static inline uint64_t layoutTreeVersion_ = 0;
     static inline uint64_t structureVersion_ = 0;
+    static inline std::vector<const Transform*> movedWatched_;
 
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_{1, 0, 0, 0};
@@ -136,6 +147,8 @@ private:
     mutable uint64_t poseVersion_ = 0;
     mutable bool dirty_ = true;
     bool isLayout_ = false;
+    mutable bool listedMoved_ = false;
+    mutable uint32_t watchers_ = 0;
 };
 
 }  // namespace platform

@@ -8,8 +8,8 @@ namespace platform {
 
 class BoxCollider : public ComponentOf<BoxCollider, Collider> {
 public:
-    Vector3 center{0, 0, 0};
-    Vector3 size{1, 1, 1};
+    ShapeField<Vector3> center{Vector3(0, 0, 0)};
+    ShapeField<Vector3> size{Vector3(1, 1, 1)};
 
 protected:
     bool LocalShape(Vector3& outCenter, Vector3& outSize) const override {

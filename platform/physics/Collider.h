@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/ShapeField.h"
 #include "platform/physics/Bounds.h"
 #include "platform/physics/OrientedBox.h"
 #include "platform/physics/PhysicsSlot.h"
@@ -15,7 +16,7 @@ class Collider : public Component {
 public:
     // A trigger reports overlaps (OnTriggerEnter) and is never pushed; see PhysicsSystem for which
     // pairs report.
-    bool isTrigger = false;
+    ShapeField<bool> isTrigger = false;
 
     // The world axis-aligned box around the shape.
     Bounds bounds() const;

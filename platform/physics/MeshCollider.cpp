@@ -6,8 +6,8 @@ namespace platform {
 
 bool MeshCollider::LocalShape(Vector3& outCenter, Vector3& outSize) const {
     outCenter = center;
-    if (size) {
-        outSize = *size;
+    if (size->has_value()) {
+        outSize = size->value();
         return true;
     }
     if (!renderer_) renderer_ = GetComponent<MeshRenderer>();

@@ -15,8 +15,8 @@ public:
     // Recorded for game code; the box test is the same either way.
     bool convex = false;
     // The full size of the shape in the object's own frame; when unset, the MeshRenderer's size.
-    std::optional<Vector3> size;
-    Vector3 center{0, 0, 0};
+    ShapeField<std::optional<Vector3>> size;
+    ShapeField<Vector3> center{Vector3(0, 0, 0)};
 
 protected:
     // No size and no MeshRenderer: no shape, so the collider touches nothing.

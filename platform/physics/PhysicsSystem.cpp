@@ -5,6 +5,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/ShapeField.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
@@ -43,19 +44,29 @@ void PhysicsSystem::Add(Collider& c) {
     Proxy p;
     p.collider = &c;
     p.transform = &c.transform();
-    p.object = &c.gameObject();
     p.serial = c.slot_.serial;
     proxies_.push_back(p);
+    ProxyBox box;
+    box.object = &c.gameObject();
+    boxes_.push_back(box);
+    p.transform->Watch();
     sweepKept_ = false;
+    readAll_ = true;
 }
 void PhysicsSystem::Remove(Collider& c) {
     if (!c.slot_.registered()) return;
     const size_t i = static_cast<size_t>(c.slot_.index);
+    proxies_[i].transform->Unwatch();
     RemoveFrom(colliders_, c.slot_, [](Collider& x) -> PhysicsSlot& { return x.slot_; });
     // The same swap as the collider list, so a proxy stays at its collider's index.
-    if (i + 1 != proxies_.size()) proxies_[i] = proxies_.back();
+    if (i + 1 != proxies_.size()) {
+        proxies_[i] = proxies_.back();
+        boxes_[i] = boxes_.back();
+    }
     proxies_.pop_back();
+    boxes_.pop_back();
     sweepKept_ = false;
+    readAll_ = true;
 }
 void PhysicsSystem::Add(Rigidbody& b) {
     if (!b.slot_.registered()) ForgetBodies(b.gameObject());
@@ -92,6 +103,7 @@ void PhysicsSystem::ForgetBodies(GameObject& object) {
             if (c && c->slot_.registered()) proxies_[static_cast<size_t>(c->slot_.index)].bodyKnown = false;
         }
     });
+    readAll_ = true;
 }
 
 void PhysicsSystem::FixedStep() { Step(Time::fixedDeltaTime()); }
@@ -138,35 +150,69 @@ void PhysicsSystem::Integrate(float dt) {
 
 void PhysicsSystem::RefreshProxies() {
     const uint64_t hierarchy = Transform::HierarchyVersion();
-    shaped_ = 0;
-    for (Proxy& p : proxies_) {
-        Vector3 center(0), size(0);
+    const uint64_t shapes = ShapeVersion::Current();
+    if (readAll_ || shapes != shapeVersion_ || hierarchy != hierarchyVersion_) {
+        // Something a box may be built from changed somewhere: read every collider again.
+        readAll_ = false;
+        shapeVersion_ = shapes;
+        hierarchyVersion_ = hierarchy;
+        Transform::ClearMovedWatched();
+        for (size_t i = 0; i < proxies_.size(); ++i) Refresh(i, true);
+    } else {
+        // Only the colliders whose transforms moved.
+        for (const Transform* t : Transform::MovedWatched()) {
+            for (const auto& comp : t->gameObject().components()) {
+                const Collider* c = comp->As<Collider>();
+                if (!c || !c->slot_.registered()) continue;
+                const auto i = static_cast<size_t>(c->slot_.index);
+                if (proxies_[i].collider == c && boxes_[i].hasShape) Refresh(i, false);
+            }
+        }
+        Transform::ClearMovedWatched();
+    }
+    // In locals: members would be written back on every turn of the loop.
+    size_t shaped = 0;
+    Vector3 low(0), high(0);
+    for (const ProxyBox& p : boxes_) {
+        if (!p.hasShape) continue;
+        if (shaped == 0) low = high = p.aabb.center;
+        low = glm::min(low, p.aabb.center);
+        high = glm::max(high, p.aabb.center);
+        ++shaped;
+    }
+    shaped_ = shaped;
+    centreLow_ = low;
+    centreHigh_ = high;
+    stats_.colliders = shaped;
+}
+
+void PhysicsSystem::Refresh(size_t index, bool readShape) {
+    Proxy& p = proxies_[index];
+    ProxyBox& hot = boxes_[index];
+    Vector3 center = p.center, size = p.size;
+    if (readShape) {
         const bool shaped = p.collider->LocalShape(center, size);
-        if (shaped != p.hasShape) {
-            p.hasShape = shaped;
+        if (shaped != hot.hasShape) {
+            hot.hasShape = shaped;
             sweepKept_ = false;
         }
-        if (!shaped) continue;
-        p.trigger = p.collider->isTrigger;
-        const uint64_t pose = p.transform->poseVersion();
-        if (pose != p.poseVersion || center != p.center || size != p.size) {
-            p.poseVersion = pose;
-            p.center = center;
-            p.size = size;
-            p.box = OrientedBox::FromLocal(p.transform->worldPose(), center, size);
-            p.aabb = p.box.AxisAligned();
-        }
-        if (!p.bodyKnown || p.hierarchyVersion != hierarchy) {
-            p.body = BodyOf(*p.object);
-            p.hierarchyVersion = hierarchy;
-            p.bodyKnown = true;
-        }
-        if (shaped_ == 0) centreLow_ = centreHigh_ = p.aabb.center;
-        centreLow_ = glm::min(centreLow_, p.aabb.center);
-        centreHigh_ = glm::max(centreHigh_, p.aabb.center);
-        ++shaped_;
+        if (!shaped) return;
+        hot.trigger = p.collider->isTrigger;
     }
-    stats_.colliders = shaped_;
+    ++stats_.boxesRead;
+    const uint64_t pose = p.transform->poseVersion();
+    if (pose != p.poseVersion || center != p.center || size != p.size) {
+        p.poseVersion = pose;
+        p.center = center;
+        p.size = size;
+        p.box = OrientedBox::FromLocal(p.transform->worldPose(), center, size);
+        hot.aabb = p.box.AxisAligned();
+    }
+    if (!p.bodyKnown || p.hierarchyVersion != hierarchyVersion_) {
+        hot.body = BodyOf(*hot.object);
+        p.hierarchyVersion = hierarchyVersion_;
+        p.bodyKnown = true;
+    }
 }
 
 int PhysicsSystem::SweepAxis() {
@@ -197,7 +243,7 @@ int PhysicsSystem::ChooseSweepAxis() {
     for (int axis = 0; axis < 3; ++axis) {
         scratch_.clear();
         float meanSize = 0;
-        for (const Proxy& p : proxies_) {
+        for (const ProxyBox& p : boxes_) {
             if (!p.hasShape) continue;
             scratch_.push_back(p.aabb.center[axis]);
             meanSize += p.aabb.extents[axis] * 2.0f;
@@ -219,30 +265,34 @@ int PhysicsSystem::ChooseSweepAxis() {
 
 void PhysicsSystem::SortSweep(int axis) {
     if (sweepKept_ && axis == sweepAxis_ && sweep_.size() == shaped_) {
-        for (SweepItem& item : sweep_) {
-            const Proxy& p = proxies_[item.proxy];
-            item.min = p.aabb.min()[axis];
-            item.max = p.aabb.max()[axis];
+        SweepItem* items = sweep_.data();
+        const ProxyBox* boxes = boxes_.data();
+        const size_t n = sweep_.size();
+        for (size_t i = 0; i < n; ++i) {
+            SweepItem& item = items[i];
+            const ProxyBox& p = boxes[item.proxy];
+            item.min = p.aabb.center[axis] - p.aabb.extents[axis];
+            item.max = p.aabb.center[axis] + p.aabb.extents[axis];
             item.body = p.body;
             item.trigger = p.trigger;
         }
         // Most colliders stand still between steps: an insertion sort of last step's order is
         // nearly linear, and gives the same order as a full sort.
-        for (size_t i = 1; i < sweep_.size(); ++i) {
-            if (!(sweep_[i] < sweep_[i - 1])) continue;
-            const SweepItem item = sweep_[i];
+        for (size_t i = 1; i < n; ++i) {
+            if (!(items[i] < items[i - 1])) continue;
+            const SweepItem item = items[i];
             size_t j = i;
             do {
-                sweep_[j] = sweep_[j - 1];
+                items[j] = items[j - 1];
                 --j;
-            } while (j > 0 && item < sweep_[j - 1]);
-            sweep_[j] = item;
+            } while (j > 0 && item < items[j - 1]);
+            items[j] = item;
         }
         return;
     }
     sweep_.clear();
-    for (size_t i = 0; i < proxies_.size(); ++i) {
-        const Proxy& p = proxies_[i];
+    for (size_t i = 0; i < boxes_.size(); ++i) {
+        const ProxyBox& p = boxes_[i];
         if (!p.hasShape) continue;
         sweep_.push_back({p.aabb.min()[axis], p.aabb.max()[axis], p.object, p.body, static_cast<uint32_t>(i), p.trigger});
     }
@@ -257,26 +307,30 @@ void PhysicsSystem::FindOverlaps() {
     enters_.clear();
 
     SortSweep(SweepAxis());
+    size_t sweepPairs = 0, boxTests = 0;
+    const SweepItem* items = sweep_.data();
     for (size_t i = 0; i < n; ++i) {
-        const SweepItem& sa = sweep_[i];
+        const SweepItem& sa = items[i];
         const float aMax = sa.max;
         for (size_t j = i + 1; j < n; ++j) {
-            const SweepItem& sb = sweep_[j];
+            const SweepItem& sb = items[j];
             if (sb.min > aMax) break;
-            ++stats_.sweepPairs;
+            ++sweepPairs;
             if (!sa.trigger && !sb.trigger) continue;
             if (!sa.body && !sb.body) continue;
             if (sa.object == sb.object || (sa.body && sa.body == sb.body)) continue;
+            if (!boxes_[sa.proxy].aabb.Intersects(boxes_[sb.proxy].aabb)) continue;
             const Proxy& a = proxies_[sa.proxy];
             const Proxy& b = proxies_[sb.proxy];
-            if (!a.aabb.Intersects(b.aabb)) continue;
-            ++stats_.boxTests;
+            ++boxTests;
             if (!OrientedBox::Overlap(a.box, b.box)) continue;
             uint64_t key = PairKey(a.serial, b.serial);
             nextTouching_.insert(key);
             if (!touching_.contains(key)) enters_.push_back({a.collider, b.collider, a.serial, b.serial});
         }
     }
+    stats_.sweepPairs = sweepPairs;
+    stats_.boxTests = boxTests;
     // Pairs of colliders that were disabled, deactivated or destroyed are simply not found again,
     // and a re-enabled collider comes back under a new serial: it enters afresh.
     touching_.swap(nextTouching_);

@@ -15,13 +15,14 @@
 // interquartile spread keeps a few far-flung falling slices from choosing the axis); the narrow
 // phase is an oriented-box separating-axis test.
 //
-// Between steps the system keeps what did not change, in one array beside its collider list (so a
-// step reads its own memory rather than every collider's): each collider's world box (rebuilt when
-// its transform's pose version or its local shape changes), its body (looked up again when any
-// object changes parent or a body on or above it is enabled or disabled), the sweep axis (chosen
-// again when the colliders' count or spread changes by half) and the sweep list (re-sorted by
-// insertion while the colliders are the same ones). None of it changes which pairs report; the
-// enters of one step come in sweep order along the axis in use.
+// Between steps the system keeps what did not change, in arrays beside its collider list (so a step
+// reads its own memory rather than every collider's): each collider's world box, rebuilt only for
+// colliders whose transforms moved (the transforms it watches list themselves when they move) and
+// for all of them after a shape field was written (ShapeField), the hierarchy changed, a body came
+// or went, or a collider was added or removed; its body; the sweep axis (chosen again when the
+// colliders' count or spread changes by half) and the sweep list (re-sorted by insertion while the
+// colliders are the same ones). None of it changes which pairs report; the enters of one step
+// come in sweep order along the axis in use.
 #pragma once
 
 #include <cstdint>
@@ -44,6 +45,7 @@ class PhysicsSystem : public EngineSystem {
 public:
     struct StepStats {
         size_t colliders = 0;
+        size_t boxesRead = 0;    // colliders whose transform or shape was read again
         size_t bodiesMoved = 0;
         size_t sweepPairs = 0;   // pairs whose extents meet on the sweep axis
         size_t boxTests = 0;     // pairs that reached the oriented-box test
@@ -72,20 +74,23 @@ private:
     friend class Rigidbody;
 
     // What the system keeps for one registered collider, at the collider's index in colliders_:
-    // the world box it last built and what it was built from, and its body.
+    // the world box it last built and what it was built from. What every step reads of every
+    // collider is kept apart, packed (ProxyBox, in boxes_).
     struct Proxy {
         Collider* collider = nullptr;
         const Transform* transform = nullptr;
-        const GameObject* object = nullptr;
-        const Rigidbody* body = nullptr;
         uint64_t poseVersion = 0;  // of the transform the box was built from; 0: never built
         uint64_t hierarchyVersion = 0;
         Vector3 center{0, 0, 0};
         Vector3 size{0, 0, 0};
         OrientedBox box;
-        Bounds aabb;
         uint32_t serial = 0;
         bool bodyKnown = false;
+    };
+    struct ProxyBox {
+        Bounds aabb;
+        const GameObject* object = nullptr;
+        const Rigidbody* body = nullptr;
         bool hasShape = false;
         bool trigger = false;
     };
@@ -121,7 +126,10 @@ private:
     // the last choice (the choice itself takes three partial sorts).
     int SweepAxis();
     int ChooseSweepAxis();
+    // Reads every collider again after a change a box may be built from (a shape, the hierarchy,
+    // a body, the colliders themselves); otherwise only those whose transforms moved.
     void RefreshProxies();
+    void Refresh(size_t index, bool readShape);
     // The sweep list in order along the axis: re-sorted by insertion while the colliders are the
     // same ones and the axis stays, built and sorted afresh otherwise.
     void SortSweep(int axis);
@@ -139,10 +147,14 @@ private:
 
     std::unordered_map<const GameObject*, const Rigidbody*> bodyByObject_;
     std::vector<Proxy> proxies_;  // parallel to colliders_
+    std::vector<ProxyBox> boxes_;  // likewise
     size_t shaped_ = 0;           // proxies with a shape this step
     // Kept between steps; false after a collider was added or removed or the axis changed.
     std::vector<SweepItem> sweep_;
     bool sweepKept_ = false;
+    bool readAll_ = true;
+    uint64_t shapeVersion_ = 0;
+    uint64_t hierarchyVersion_ = 0;
     int sweepAxis_ = 0;
     std::vector<float> scratch_;
     int axis_ = 0;

@@ -6,6 +6,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/ShapeField.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshData.h"
 
@@ -15,17 +16,17 @@ enum class MeshShape { Box, Sphere, Cylinder, Quad };
 
 class MeshRenderer : public ComponentOf<MeshRenderer> {
 public:
-    MeshShape shape = MeshShape::Box;
+    ShapeField<MeshShape> shape = MeshShape::Box;
     Color color = Color::White();
     // Kept apart from the transform's scale, which game code resets (slices go back to unit scale).
-    Vector3 size{1, 1, 1};
+    ShapeField<Vector3> size{Vector3(1, 1, 1)};
     // Optional; the back end draws `color` when there is none.
     MaterialPtr material;
     // Optional; drawn in place of the unit shape. `shape` and `size` still give the box colliders read.
     MeshDataPtr meshData;
 
     // The full size of the drawn shape in the object's frame (a quad has no depth).
-    Vector3 LocalSize() const { return shape == MeshShape::Quad ? Vector3(size.x, size.y, 0) : size; }
+    Vector3 LocalSize() const { return shape.get() == MeshShape::Quad ? Vector3(size->x, size->y, 0) : size.get(); }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -180,8 +180,8 @@ TEST_F(KnifeLookScene, TheShopTheRewardBoxAndTheHandShowEachKnifeAlike) {
         ASSERT_NE(skin, nullptr);
         const auto& blade = *skin->gameObject().GetComponent<platform::MeshRenderer>();
         EXPECT_EQ(MeshColours(blade), (std::set<uint32_t>{Key(look.steel), Key(look.edge)}));
-        EXPECT_NEAR(blade.size.x, KnifeLook::kBladeWidth * look.width, 1e-4f);
-        EXPECT_NEAR(blade.size.y, KnifeLook::kBladeLength, 1e-4f);
+        EXPECT_NEAR(blade.size->x, KnifeLook::kBladeWidth * look.width, 1e-4f);
+        EXPECT_NEAR(blade.size->y, KnifeLook::kBladeLength, 1e-4f);
         EXPECT_EQ(skin->Find("Handle")->gameObject().GetComponent<platform::MeshRenderer>()->color, look.handle);
         EXPECT_EQ(skin->Find("Guard")->gameObject().GetComponent<platform::MeshRenderer>()->color, look.guard);
         EXPECT_EQ(skin->GetChild(0).gameObject().GetComponent<platform::MeshRenderer>()->meshData, blade.meshData)

@@ -3,12 +3,15 @@
 // order finds exactly the overlaps a test of every pair finds, however the colliders move.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <set>
 #include <utility>
 #include <vector>
 
+#include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicsSystem.h"
+#include "platform/render/MeshRenderer.h"
 #include "tests/platform/physics/PhysicsTestObjects.h"
 #include "tests/support/Harness.h"
 
@@ -67,6 +70,53 @@ TEST_F(ProxyCacheTest, TheBodyIsFoundAgainWhenTheHierarchyOrTheBodiesChange) {
     own.isKinematic = true;
     h.Step(1);
     EXPECT_EQ(Hits(collector).size(), 3u) << "out from under the body, then a body of its own";
+}
+
+TEST(ProxyCacheShapes, AShapeChangedInPlaceIsReadAgain) {
+    // Nothing moves: each change below is only a field written, and the next step must see it.
+    struct Change {
+        const char* what;
+        std::function<void(GameObject& near)> apply;
+    };
+    const std::vector<Change> changes = {
+        {"box grown", [](GameObject& g) { g.GetComponent<platform::BoxCollider>()->size = {3, 1, 1}; }},
+        {"box centre moved", [](GameObject& g) { g.GetComponent<platform::BoxCollider>()->center = {-1, 0, 0}; }},
+        {"mesh grown", [](GameObject& g) { g.GetComponent<platform::MeshRenderer>()->size = {3, 1, 1}; }},
+        {"mesh collider given a size", [](GameObject& g) { g.GetComponent<platform::MeshCollider>()->size = Vector3(3, 1, 1); }},
+        {"mesh renderer added", [](GameObject& g) { g.AddComponent<platform::MeshRenderer>().size = {3, 1, 1}; }},
+    };
+    for (size_t k = 0; k < changes.size(); ++k) {
+        harness::Harness local;
+        GameObject& blade = MakeBlade();
+        GameObject& near = GameObject::Create("near");
+        near.transform().position({1.4f, 0, 0});
+        if (k < 2) {
+            near.AddComponent<platform::BoxCollider>();
+        } else {
+            if (k < 4) near.AddComponent<platform::MeshRenderer>();
+            near.AddComponent<platform::MeshCollider>();
+        }
+        local.Step(2);
+        ASSERT_TRUE(Hits(blade).empty()) << changes[k].what;
+        changes[k].apply(near);
+        local.Step(1);
+        EXPECT_EQ(Hits(blade), std::vector<std::string>{"near"}) << changes[k].what;
+    }
+}
+
+TEST_F(ProxyCacheTest, AColliderMovedAndGoneBeforeTheStepLeavesNothingBehind) {
+    GameObject& blade = MakeBlade();
+    GameObject& rig = GameObject::Create("rig");
+    GameObject& slice = MakeBox("slice", {5, 0, 0});
+    slice.transform().SetParent(&rig.transform());
+    MakeBox("other", {5, 0, 0});
+    h.Step(1);
+    rig.transform().position({1, 0, 0});  // the slice is listed as moved
+    platform::DestroyImmediate(slice);
+    h.Step(1);
+    blade.transform().position({5, 0, 0});
+    h.Step(1);
+    EXPECT_EQ(Hits(blade), std::vector<std::string>{"other"});
 }
 
 TEST_F(ProxyCacheTest, KeptOrderFindsWhatEveryPairFinds) {
