@@ -18,6 +18,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/services/AdMediationSdk.h"
 
@@ -278,17 +279,20 @@ void AutoplayBot::CountSlices() {
     static const std::string kSlice = "fruit";
     static const std::string kFruit = "Fruits";
     looseNow_.clear();
-    ForEachActiveWithTag(kSlice, [&](GameObject& slice) {
-        // Loose first: most slices still sit kinematic on their fruit.
-        auto* body = slice.GetComponent<platform::Rigidbody>();
-        if (!body || body->isKinematic) return;
+    auto* physics = platform::Engine::Current().FindSystem<platform::PhysicsSystem>();
+    if (!physics) return;
+    // A loose slice falls on a body of its own; the bodies are far fewer than the slices.
+    for (platform::Rigidbody* body : physics->bodies()) {
+        if (body->isKinematic) continue;
+        GameObject& slice = body->gameObject();
+        if (!slice.CompareTag(kSlice)) continue;
         // Only slices of fruit on the track, not the gold of the celebration.
         platform::Transform* container = slice.transform().parent();
         platform::Transform* fruit = container ? container->parent() : nullptr;
-        if (!fruit || !fruit->gameObject().CompareTag(kFruit)) return;
+        if (!fruit || !fruit->gameObject().CompareTag(kFruit)) continue;
         looseNow_.insert(&slice);
         if (!loose_.contains(&slice)) ++stats_.slices;
-    });
+    }
     loose_.swap(looseNow_);
 }
 

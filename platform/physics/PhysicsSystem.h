@@ -65,6 +65,8 @@ public:
 
     size_t colliderCount() const { return colliders_.size(); }
     size_t bodyCount() const { return bodies_.size(); }
+    // The enabled bodies on active objects, in no particular order.
+    const std::vector<Rigidbody*>& bodies() const { return bodies_; }
     const StepStats& lastStep() const { return stats_; }
     // True while the two colliders are remembered as overlapping (their enter was sent).
     bool IsTouching(const Collider& a, const Collider& b) const;
