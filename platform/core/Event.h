@@ -71,16 +71,22 @@ public:
     bool Empty() const { return Count() == 0; }
 
     // Handlers added during the call are not called this time; handlers removed during it are not
-    // called if they had not run yet.
+    // called if they had not run yet. A handler that throws ends the call, and the event stays as
+    // usable as after any other call.
     void Invoke(Args... args) {
-        ++depth_;
+        struct Depth {
+            Event& event;
+            explicit Depth(Event& e) : event(e) { ++event.depth_; }
+            ~Depth() {
+                if (--event.depth_ == 0) event.Compact();
+            }
+        } depth(*this);
         const size_t n = entries_.size();
         for (size_t i = 0; i < n; ++i) {
             if (entries_[i].removed) continue;
             Handler h = entries_[i].handler;  // the entry may move if a handler adds another
             h(args...);
         }
-        if (--depth_ == 0) Compact();
     }
 
 private:

@@ -1,6 +1,8 @@
 // Multicast events: order, duplicates, removal by member and token, changes during a call.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,20 @@ TEST(EventTest, HandlersMayAddAndRemoveDuringTheCall) {
     log.clear();
     e.Invoke();
     EXPECT_EQ(log, (std::vector<std::string>{"first", "added"}));
+}
+
+TEST(EventTest, AHandlerThatThrowsLeavesTheEventAsUsable) {
+    Event<> e;
+    e.Add([] { throw std::runtime_error("handler failed"); });
+    EXPECT_THROW(e.Invoke(), std::runtime_error);
+    // A handler removed after the throw lets go of what it holds at once, as after any call.
+    auto held = std::make_shared<int>(1);
+    std::weak_ptr<int> watch = held;
+    platform::EventToken token = e.Add([held] { (void)held; });
+    held.reset();
+    e.Remove(token);
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(e.Count(), 1u);
 }
 
 }  // namespace
