@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <functional>
 #include <mutex>
 #include <optional>
 
@@ -55,26 +56,41 @@ Pair DrawPair(const ArtDescription::Level& level) {
     return {std::move(first), std::move(second)};
 }
 
-// A level's two pictures, drawn when the first of its sprites is read and let go once every sprite
-// has taken its part. Sprites may be read from more than one thread, one sprite at a time each.
+// A level's sprites' pixels, all cut from its two pictures when the first of them is read: the
+// pictures themselves are let go at once, and each part once it has been taken, so this holds no
+// more than the sprites will. A copy of a sprite made before it painted asks for its part again:
+// the pictures are drawn again for it. Sprites may be read from more than one thread, one sprite
+// at a time each.
 class SharedPair {
 public:
-    SharedPair(ArtDescription::Level level, int parts) : level_(std::move(level)), partsLeft_(parts) {}
+    using Cut = std::function<std::vector<uint8_t>(const Pair&)>;
 
-    template <class Cut>
-    std::vector<uint8_t> Take(const Cut& cut) {
+    explicit SharedPair(ArtDescription::Level level) : level_(std::move(level)) {}
+
+    // Where the part's pixels come from; the part's index to Take.
+    size_t AddPart(Cut cut) {
+        cuts_.push_back(std::move(cut));
+        return cuts_.size() - 1;
+    }
+    std::vector<uint8_t> Take(size_t part) {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (!pair_) pair_ = DrawPair(level_);
-        std::vector<uint8_t> part = cut(*pair_);
-        if (--partsLeft_ <= 0) pair_.reset();
-        return part;
+        if (part >= cuts_.size()) return {};
+        if (parts_.empty()) {
+            const Pair pair = DrawPair(level_);
+            for (const Cut& cut : cuts_) parts_.push_back(cut(pair));
+            taken_.assign(cuts_.size(), false);
+        }
+        if (taken_[part]) return cuts_[part](DrawPair(level_));
+        taken_[part] = true;
+        return std::move(parts_[part]);
     }
 
 private:
     std::mutex mutex_;
     ArtDescription::Level level_;
-    std::optional<Pair> pair_;
-    int partsLeft_;
+    std::vector<Cut> cuts_;
+    std::vector<std::vector<uint8_t>> parts_;
+    std::vector<bool> taken_;
 };
 
 struct Rect {
@@ -221,12 +237,11 @@ std::shared_ptr<platform::Sprite> LevelArt::PaintedOnRead(std::string name, int 
 }
 
 std::shared_ptr<SpriteAtlas> LevelArt::LazyLevelAtlas(const ArtDescription::Level& level) {
-    using Cut = std::function<std::vector<uint8_t>(const Pair&)>;
-    const int parts = level.singlePicture ? 1 + 2 * static_cast<int>(level.points.size()) : 2;
-    auto pair = std::make_shared<SharedPair>(level, parts);
+    auto pair = std::make_shared<SharedPair>(level);
     auto atlas = std::make_shared<SpriteAtlas>();
-    auto add = [&](std::string name, int w, int h, Cut cut) {
-        atlas->Add(PaintedOnRead(std::move(name), w, h, [pair, cut = std::move(cut)] { return pair->Take(cut); }));
+    auto add = [&](std::string name, int w, int h, SharedPair::Cut cut) {
+        const size_t part = pair->AddPart(std::move(cut));
+        atlas->Add(PaintedOnRead(std::move(name), w, h, [pair, part] { return pair->Take(part); }));
     };
     if (!level.singlePicture) {
         add("1", kPictureWidth, kPictureHeight, [](const Pair& p) { return p.first.pixels(); });

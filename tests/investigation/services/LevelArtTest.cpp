@@ -173,6 +173,9 @@ TEST_F(LevelArtTest, ALoadedAtlasPaintsOnlyTheSpritesReadWithThePixelsOfOnePaint
         ASSERT_TRUE(loaded);
         ASSERT_EQ(loaded->spriteCount(), c.atOnce->spriteCount());
         EXPECT_EQ(platform::Sprite::PaintedCount(), before) << "loading paints nothing";
+        // A copy made before painting paints the same pixels, first, and leaves the original its own.
+        const platform::Sprite early = *loaded->sprites().front();
+        EXPECT_EQ(HashPixels(early), HashPixels(*c.atOnce->GetSprite(early.name))) << early.name;
         // Last sprite first: a level's second picture or last patch read before its first.
         for (int i = loaded->spriteCount() - 1; i >= 0; --i) {
             const platform::Sprite& lazy = *loaded->sprites()[static_cast<size_t>(i)];
@@ -184,7 +187,7 @@ TEST_F(LevelArtTest, ALoadedAtlasPaintsOnlyTheSpritesReadWithThePixelsOfOnePaint
             EXPECT_EQ(HashPixels(lazy), HashPixels(*painted)) << lazy.name;
             EXPECT_EQ(lazy.Pixels().size(), static_cast<size_t>(lazy.width) * static_cast<size_t>(lazy.height) * 4);
         }
-        EXPECT_EQ(platform::Sprite::PaintedCount(), before + loaded->spriteCount()) << "each sprite painted once";
+        EXPECT_EQ(platform::Sprite::PaintedCount(), before + 1 + loaded->spriteCount()) << "each sprite painted once";
     }
 }
 
