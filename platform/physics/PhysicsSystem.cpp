@@ -48,10 +48,11 @@ void PhysicsSystem::Add(Collider& c) {
     proxies_.push_back(p);
     ProxyBox box;
     box.object = &c.gameObject();
+    box.fresh = true;
     boxes_.push_back(box);
     p.transform->Watch();
     sweepKept_ = false;
-    readAll_ = true;
+    anyFresh_ = true;
 }
 void PhysicsSystem::Remove(Collider& c) {
     if (!c.slot_.registered()) return;
@@ -66,7 +67,6 @@ void PhysicsSystem::Remove(Collider& c) {
     proxies_.pop_back();
     boxes_.pop_back();
     sweepKept_ = false;
-    readAll_ = true;
 }
 void PhysicsSystem::Add(Rigidbody& b) {
     if (!b.slot_.registered()) ForgetBodies(b.gameObject());
@@ -100,10 +100,13 @@ void PhysicsSystem::ForgetBodies(GameObject& object) {
     object.ForEachInHierarchy([this](GameObject& g) {
         for (const auto& comp : g.components()) {
             Collider* c = comp->As<Collider>();
-            if (c && c->slot_.registered()) proxies_[static_cast<size_t>(c->slot_.index)].bodyKnown = false;
+            if (!c || !c->slot_.registered()) continue;
+            const auto i = static_cast<size_t>(c->slot_.index);
+            proxies_[i].bodyKnown = false;
+            boxes_[i].fresh = true;
+            anyFresh_ = true;
         }
     });
-    readAll_ = true;
 }
 
 void PhysicsSystem::FixedStep() { Step(Time::fixedDeltaTime()); }
@@ -151,14 +154,24 @@ void PhysicsSystem::Integrate(float dt) {
 void PhysicsSystem::RefreshProxies() {
     const uint64_t hierarchy = Transform::HierarchyVersion();
     const uint64_t shapes = ShapeVersion::Current();
-    if (readAll_ || shapes != shapeVersion_ || hierarchy != hierarchyVersion_) {
+    if (shapes != shapeVersion_ || hierarchy != hierarchyVersion_) {
         // Something a box may be built from changed somewhere: read every collider again.
-        readAll_ = false;
         shapeVersion_ = shapes;
         hierarchyVersion_ = hierarchy;
         Transform::ClearMovedWatched();
-        for (size_t i = 0; i < proxies_.size(); ++i) Refresh(i, true);
+        for (size_t i = 0; i < proxies_.size(); ++i) {
+            boxes_[i].fresh = false;
+            Refresh(i, true);
+        }
     } else {
+        // Colliders added since the last step, and those whose body may have changed.
+        if (anyFresh_) {
+            for (size_t i = 0; i < boxes_.size(); ++i) {
+                if (!boxes_[i].fresh) continue;
+                boxes_[i].fresh = false;
+                Refresh(i, true);
+            }
+        }
         // Only the colliders whose transforms moved.
         for (const Transform* t : Transform::MovedWatched()) {
             for (const auto& comp : t->gameObject().components()) {
@@ -170,6 +183,7 @@ void PhysicsSystem::RefreshProxies() {
         }
         Transform::ClearMovedWatched();
     }
+    anyFresh_ = false;
     // In locals: members would be written back on every turn of the loop.
     size_t shaped = 0;
     Vector3 low(0), high(0);
@@ -238,23 +252,24 @@ int PhysicsSystem::SweepAxis() {
 int PhysicsSystem::ChooseSweepAxis() {
     const size_t n = shaped_;
     if (n < 8) return 0;
+    for (auto& column : scratch_) column.clear();
+    Vector3 meanSize(0);
+    for (const ProxyBox& p : boxes_) {
+        if (!p.hasShape) continue;
+        for (int axis = 0; axis < 3; ++axis) scratch_[axis].push_back(p.aabb.center[axis]);
+        meanSize += p.aabb.extents * 2.0f;
+    }
+    meanSize /= float(n);
     int best = 0;
     float bestScore = -1;
     for (int axis = 0; axis < 3; ++axis) {
-        scratch_.clear();
-        float meanSize = 0;
-        for (const ProxyBox& p : boxes_) {
-            if (!p.hasShape) continue;
-            scratch_.push_back(p.aabb.center[axis]);
-            meanSize += p.aabb.extents[axis] * 2.0f;
-        }
-        meanSize /= float(n);
-        auto q1 = scratch_.begin() + static_cast<long>(n / 4);
-        auto q3 = scratch_.begin() + static_cast<long>(3 * n / 4);
-        std::nth_element(scratch_.begin(), q1, scratch_.end());
-        float low = *q1;
-        std::nth_element(scratch_.begin(), q3, scratch_.end());
-        float score = (*q3 - low) / (meanSize + 1e-3f);
+        std::vector<float>& c = scratch_[axis];
+        auto q1 = c.begin() + static_cast<long>(n / 4);
+        auto q3 = c.begin() + static_cast<long>(3 * n / 4);
+        std::nth_element(c.begin(), q1, c.end());
+        // Everything after the lower quartile is no smaller than it: the upper one is in there.
+        std::nth_element(q1 + 1, q3, c.end());
+        float score = (*q3 - *q1) / (meanSize[axis] + 1e-3f);
         if (score > bestScore) {
             bestScore = score;
             best = axis;

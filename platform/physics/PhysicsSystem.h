@@ -95,6 +95,7 @@ private:
         const Rigidbody* body = nullptr;
         bool hasShape = false;
         bool trigger = false;
+        bool fresh = false;  // to be read whole at the next step
     };
     // A proxy's extent on the sweep axis and what the pair filter needs, packed for the sweep.
     struct SweepItem {
@@ -128,8 +129,8 @@ private:
     // the last choice (the choice itself takes three partial sorts).
     int SweepAxis();
     int ChooseSweepAxis();
-    // Reads every collider again after a change a box may be built from (a shape, the hierarchy,
-    // a body, the colliders themselves); otherwise only those whose transforms moved.
+    // Reads every collider again after a shape or the hierarchy changed; otherwise only those whose
+    // transforms moved, and whole the ones added or whose body may have changed.
     void RefreshProxies();
     void Refresh(size_t index, bool readShape);
     // The sweep list in order along the axis: re-sorted by insertion while the colliders are the
@@ -154,11 +155,11 @@ private:
     // Kept between steps; false after a collider was added or removed or the axis changed.
     std::vector<SweepItem> sweep_;
     bool sweepKept_ = false;
-    bool readAll_ = true;
+    bool anyFresh_ = false;
     uint64_t shapeVersion_ = 0;
     uint64_t hierarchyVersion_ = 0;
     int sweepAxis_ = 0;
-    std::vector<float> scratch_;
+    std::vector<float> scratch_[3];  // the boxes' centres along each axis, for choosing the axis
     int axis_ = 0;
     Vector3 centreLow_{0, 0, 0};   // the proxies' box centres' extent, gathered as they are refreshed
     Vector3 centreHigh_{0, 0, 0};
