@@ -134,6 +134,7 @@ void BM_InvestigationFrame_LevelOpen(benchmark::State& state) {
     state.counters["enabled"] = static_cast<double>(census.liveComponents);
     state.counters["bare_us"] = bare;
     state.counters["x_bare"] = tickMicros / bare;
+    state.counters["above_bare_us"] = tickMicros - bare;
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
     Debug::SetSink(previous);

@@ -85,6 +85,8 @@ void BM_KnifeFrame_FastestTier(benchmark::State& state) {
     SetCensusCounters(state, twins.MeanCensus());
     state.counters["bare_us"] = bare;
     state.counters["x_bare"] = tickMicros / bare;
+    // What the frame spends beyond the engine's own cost for these objects: the game's work.
+    state.counters["above_bare_us"] = tickMicros - bare;
     platform::Debug::SetSink(previous);
 }
 BENCHMARK(BM_KnifeFrame_FastestTier)->Unit(benchmark::kMicrosecond)->UseManualTime();
