@@ -17,12 +17,6 @@ using platform::SynthWave;
 
 namespace {
 
-harness::HarnessOptions Bare() {
-    harness::HarnessOptions o;
-    o.registerScenes = false;
-    return o;
-}
-
 // The length a clip of this many mono samples at 44.1 kHz has.
 float LengthOf(size_t samples) { return static_cast<float>(samples) / static_cast<float>(Synth::kSampleRate); }
 
@@ -82,7 +76,7 @@ TEST(DeferredClipTest, TheKnifeGamesClipsPromiseTheLengthTheyRender) {
 }
 
 TEST(DeferredClipTest, RenderedSamplesOfAnotherCountAreFittedToThePromisedLength) {
-    harness::Harness h(Bare());
+    harness::Harness h(harness::HarnessOptions{.registerScenes = false});
     struct Case {
         const char* what;
         size_t rendered;
