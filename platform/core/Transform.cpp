@@ -22,26 +22,28 @@ Transform::Transform(const Transform& other)
       isLayout_(other.isLayout_) {}
 
 Transform::~Transform() {
-    if (listedMoved_) std::erase(movedWatched_, this);
+    if (listedAt_ >= 0) movedWatched_[static_cast<size_t>(listedAt_)] = nullptr;
 }
 
 void Transform::Unwatch() const {
-    if (watchers_ > 0 && --watchers_ == 0 && listedMoved_) {
-        listedMoved_ = false;
-        std::erase(movedWatched_, this);
+    if (watchers_ > 0 && --watchers_ == 0 && listedAt_ >= 0) {
+        movedWatched_[static_cast<size_t>(listedAt_)] = nullptr;
+        listedAt_ = -1;
     }
 }
 
 void Transform::ClearMovedWatched() {
-    for (const Transform* t : movedWatched_) t->listedMoved_ = false;
+    for (const Transform* t : movedWatched_) {
+        if (t) t->listedAt_ = -1;
+    }
     movedWatched_.clear();
 }
 
 void Transform::MarkMoved() {
     dirty_ = true;
     if (isLayout_) LayoutChanged();
-    if (watchers_ && !listedMoved_) {
-        listedMoved_ = true;
+    if (watchers_ && listedAt_ < 0) {
+        listedAt_ = static_cast<int32_t>(movedWatched_.size());
         movedWatched_.push_back(this);
     }
     const GameObject* g = owner();

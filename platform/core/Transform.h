@@ -115,7 +115,8 @@ public:
 
     // Something built from this transform's world pose (a collider's box) asks to hear of moves:
     // a watched transform that moves, itself or through a parent, joins MovedWatched() once,
-    // until the list is cleared. The physics system is the one reader: it clears the list each step.
+    // until the list is cleared; one that is destroyed or no longer watched leaves a null in its
+    // place. The physics system is the one reader: it clears the list each step.
     void Watch() const { ++watchers_; }
     void Unwatch() const;
     static const std::vector<const Transform*>& MovedWatched() { return movedWatched_; }
@@ -147,7 +148,7 @@ private:
     mutable uint64_t poseVersion_ = 0;
     mutable bool dirty_ = true;
     bool isLayout_ = false;
-    mutable bool listedMoved_ = false;
+    mutable int32_t listedAt_ = -1;  // its place in movedWatched_, or -1
     mutable uint32_t watchers_ = 0;
 };
 

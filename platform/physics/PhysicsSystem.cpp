@@ -174,6 +174,7 @@ void PhysicsSystem::RefreshProxies() {
         }
         // Only the colliders whose transforms moved.
         for (const Transform* t : Transform::MovedWatched()) {
+            if (!t) continue;
             for (const auto& comp : t->gameObject().components()) {
                 const Collider* c = comp->As<Collider>();
                 if (!c || !c->slot_.registered()) continue;
