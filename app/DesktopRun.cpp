@@ -157,6 +157,7 @@ int RunDesktop(const AppOptions& options) {
         engine.Tick(elapsed);
         if (recorded) recorded->AfterFrame();
         bots.AfterFrame();
+        audio.SetSuspended(platform::AdMediationSdk::Current().Running().has_value());
         audio.Update();
         renderer.DrawFrame();
         // Pace to the game's frame rate by sleeping, never by spinning.

@@ -172,6 +172,7 @@ void SdlAudio::Update() {
             continue;
         }
         Mix_Volume(channel, MixerVolume(voice->EffectiveVolume()));
+        if (suspended_) Mix_Pause(channel);
         channels_[e.voice] = Playing{channel, loops, chunk};
     }
     for (auto it = channels_.begin(); it != channels_.end();) {
@@ -198,7 +199,19 @@ std::optional<SdlAudio::VoiceChannel> SdlAudio::Channel(uint64_t voice) const {
     v.loops = it->second.loops;
     v.volume = Mix_Volume(v.channel, -1);
     v.playing = Mix_Playing(v.channel) != 0;
+    v.paused = Mix_Paused(v.channel) != 0;
     return v;
+}
+
+void SdlAudio::SetSuspended(bool suspended) {
+    if (suspended == suspended_) return;
+    suspended_ = suspended;
+    if (!open_) return;
+    if (suspended) {
+        Mix_Pause(-1);
+    } else {
+        Mix_Resume(-1);
+    }
 }
 
 }  // namespace platform

@@ -27,6 +27,7 @@ public:
         bool loops = false;
         int volume = 0;  // 0 to 128
         bool playing = false;
+        bool paused = false;
     };
 
     SdlAudio();
@@ -40,6 +41,10 @@ public:
     void Update();
     // The mixer channel of a voice the engine started, while it has one.
     std::optional<VoiceChannel> Channel(uint64_t voice) const;
+    // While a full-screen ad runs the ad has the sound, as on a phone: every channel of the game,
+    // and any started meanwhile, pauses where it is and goes on when the ad closes.
+    void SetSuspended(bool suspended);
+    bool suspended() const { return suspended_; }
 
 private:
     struct Cached {
@@ -61,6 +66,7 @@ private:
     void DropStaleChunks();
 
     bool open_ = false;
+    bool suspended_ = false;
     int frequency_ = 44100;
     int outputChannels_ = 1;
     std::vector<Cached> chunks_;

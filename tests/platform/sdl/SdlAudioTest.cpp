@@ -27,9 +27,14 @@ AudioClipPtr Clip(const std::string& name, float seconds = 30.0f, float level = 
     return std::make_shared<AudioClip>(AudioClip::FromSamples(name, std::move(s), 8000));
 }
 
+// Set before the mixer below opens: members are made before the fixture's constructor body runs.
+struct DummyAudioDriver {
+    DummyAudioDriver() { ::setenv("SDL_AUDIODRIVER", "dummy", 1); }
+};
+
 class SdlAudioTest : public ::testing::Test {
 protected:
-    SdlAudioTest() { ::setenv("SDL_AUDIODRIVER", "dummy", 1); }
+    DummyAudioDriver driver;
     harness::Harness h;
     SdlAudio audio;
 
@@ -99,6 +104,27 @@ TEST_F(SdlAudioTest, MusicLoopsAndMutingSilencesWithoutStopping) {
     music.Stop();
     audio.Update();
     EXPECT_FALSE(audio.Channel(voice));
+}
+
+TEST_F(SdlAudioTest, AFullScreenAdHoldsTheGameSoundWhereItIs) {
+    AudioSource& music = Source("Music");
+    music.loop = true;
+    music.clip = Clip("bg", 0.5f);
+    music.Play();
+    audio.Update();
+    const uint64_t song = Voices(music).at(0);
+    audio.SetSuspended(true);
+    AudioSource& sound = Source("Sound");
+    sound.PlayOneShot(Clip("chop"));
+    audio.Update();
+    const uint64_t chop = Voices(sound).at(0);
+    EXPECT_TRUE(On(song).paused);
+    EXPECT_TRUE(On(chop).paused) << "a sound started under the ad waits for it too";
+    EXPECT_TRUE(On(song).playing) << "paused, not stopped";
+    audio.SetSuspended(false);
+    audio.Update();
+    EXPECT_FALSE(On(song).paused);
+    EXPECT_FALSE(On(chop).paused);
 }
 
 TEST_F(SdlAudioTest, SourcesStartedMutedAreHeardOnceUnmuted) {
