@@ -100,6 +100,7 @@ investigation::FrameFindClue& BuildFindCluePopup(platform::Transform& screenRoot
     platform::Image& clue = AddPicture(shell.panel, "ImageClue", {{0.5f, 0.5f}, {170, 250}, {420, 420}});
     platform::Text& text = AddLabel(shell.panel, "TextClue", {{0.5f, 0.5f}, {0, -200}, {800, 300}}, "", 44);
     text.bestFit = true;
+    text.wrap = true;
     text.resizeTextMinSize = 24;
     text.resizeTextMaxSize = 44;
     platform::Button& next = AddButton(shell.panel, "ButtonContinue", {0, -490}, kWideButton, "Continue");

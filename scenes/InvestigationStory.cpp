@@ -87,6 +87,7 @@ investigation::FrameAnimation& BuildAnimationScreen(platform::Transform& screenR
     AddImage(dialog, kPanelSprite, kInvPaper, false);
     platform::Text& desc = AddLabel(dialog.transform(), "TextDesc", {kCentre, {0, 0}, {920, 210}}, "", 42, kInvInk);
     desc.bestFit = true;
+    desc.wrap = true;
     desc.resizeTextMinSize = 24;
     desc.resizeTextMaxSize = 42;
     dialog.transform().localScale({1, 0, 1});
@@ -173,6 +174,7 @@ investigation::FrameEndingFail& BuildEndingFailPopup(platform::Transform& screen
     platform::Image& actor = AddPicture(panel, "ImageActor", {kCentre, {0, 260}, {300, 400}});
     platform::Text& fail = AddLabel(panel, "TextFail", {kCentre, {0, -60}, {800, 200}}, "", 44);
     fail.bestFit = true;
+    fail.wrap = true;
     fail.resizeTextMinSize = 24;
     fail.resizeTextMaxSize = 44;
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/core/Debug.h"
+#include "platform/ui/TextLines.h"
 
 namespace platform {
 
@@ -14,18 +15,6 @@ namespace {
 
 constexpr uint64_t kKeepFrames = 120;
 constexpr int kMaxPixels = 512;
-
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines(1);
-    for (char c : text) {
-        if (c == '\n') {
-            lines.emplace_back();
-        } else if (c != '\r') {
-            lines.back().push_back(c);
-        }
-    }
-    return lines;
-}
 
 uint8_t Channel(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
@@ -81,11 +70,22 @@ SdlTextRenderer::Line* SdlTextRenderer::LineTexture(int pixels, const std::strin
     return &(lines_[key] = line);
 }
 
-int SdlTextRenderer::FitSize(const std::vector<std::string>& lines, int minPx, int maxPx, float boxW, float boxH,
+std::vector<std::string> SdlTextRenderer::Lines(const std::string& text, int px, bool wrap, float boxW) {
+    TTF_Font* f = wrap ? Font(px) : nullptr;
+    if (!f) return TextLines::Split(text);
+    return TextLines::Wrap(text, boxW, [f](std::string_view piece) {
+        const std::string s(piece);
+        int w = 0, h = 0;
+        return !s.empty() && TTF_SizeUTF8(f, s.c_str(), &w, &h) == 0 ? static_cast<float>(w) : 0.0f;
+    });
+}
+
+int SdlTextRenderer::FitSize(const std::string& text, bool wrap, int minPx, int maxPx, float boxW, float boxH,
                              float spacing) {
     auto fits = [&](int px) {
         TTF_Font* f = Font(px);
         if (!f) return true;
+        const std::vector<std::string> lines = Lines(text, px, wrap, boxW);
         float height = static_cast<float>(TTF_FontLineSkip(f)) * spacing * static_cast<float>(lines.size());
         if (height > boxH) return false;
         for (const auto& l : lines) {
@@ -110,14 +110,14 @@ int SdlTextRenderer::FitSize(const std::vector<std::string>& lines, int minPx, i
 void SdlTextRenderer::Draw(const DrawItem& item, int targetHeight) {
     if (item.text.empty()) return;
     Rect box = item.Bounds();
-    std::vector<std::string> lines = SplitLines(item.text);
     int px = static_cast<int>(std::lround(item.fontPixels));
     if (item.bestFit) {
-        px = FitSize(lines, static_cast<int>(std::lround(item.minFontPixels)), static_cast<int>(std::lround(item.maxFontPixels)),
-                     box.width, box.height, item.lineSpacing);
+        px = FitSize(item.text, item.wrap, static_cast<int>(std::lround(item.minFontPixels)),
+                     static_cast<int>(std::lround(item.maxFontPixels)), box.width, box.height, item.lineSpacing);
     }
     TTF_Font* font = Font(px);
     if (!font) return;
+    const std::vector<std::string> lines = Lines(item.text, px, item.wrap, box.width);
     float lineHeight = static_cast<float>(TTF_FontLineSkip(font)) * item.lineSpacing;
     float total = lineHeight * static_cast<float>(lines.size());
     int a = static_cast<int>(item.alignment);

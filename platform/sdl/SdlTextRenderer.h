@@ -39,7 +39,9 @@ private:
     TTF_Font* Font(int pixels);
     Line* LineTexture(int pixels, const std::string& text);
     // The largest size from max down to min whose lines fit the box.
-    int FitSize(const std::vector<std::string>& lines, int minPx, int maxPx, float boxW, float boxH, float spacing);
+    // The lines a text is drawn in at a pixel size: its own lines, wrapped to boxW when asked.
+    std::vector<std::string> Lines(const std::string& text, int px, bool wrap, float boxW);
+    int FitSize(const std::string& text, bool wrap, int minPx, int maxPx, float boxW, float boxH, float spacing);
 
     SDL_Renderer* renderer_;
     std::string fontPath_;

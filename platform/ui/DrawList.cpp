@@ -165,6 +165,7 @@ DrawList UIDrawList::Build() {
             item.minFontPixels = static_cast<float>(text->resizeTextMinSize) * ppu;
             item.maxFontPixels = static_cast<float>(text->resizeTextMaxSize) * ppu;
             item.lineSpacing = text->lineSpacing;
+            item.wrap = text->wrap;
             list.items.push_back(std::move(item));
             return;
         }

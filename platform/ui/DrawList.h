@@ -49,6 +49,7 @@ struct DrawItem {
     float minFontPixels = 0;
     float maxFontPixels = 0;
     float lineSpacing = 1;
+    bool wrap = false;
 
     // Screen pixels covered by the triangles (before clipping).
     float Area() const;

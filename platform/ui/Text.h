@@ -23,6 +23,9 @@ public:
     int resizeTextMinSize = 10;
     int resizeTextMaxSize = 40;
     float lineSpacing = 1;
+    // Breaks lines at spaces to keep within the rectangle's width (a word wider than it keeps a
+    // line of its own); with bestFit, the largest size at which the wrapped lines fit.
+    bool wrap = false;
 
     Text() = default;
 
