@@ -110,7 +110,12 @@ void TweenSystem::Frame() {
     const size_t n = active_.size();
     for (size_t i = 0; i < n; ++i) {
         TweenRecord& r = records_[active_[i]];
-        if (!r.live() || r.nested || r.complete || !r.playing) continue;
+        if (!r.live() || r.nested) continue;
+        if (r.complete || !r.playing) {
+            // Nothing advances a finished or paused tween, so its target's death is seen here.
+            if (!r.targetAlive()) KillRecord(r);
+            continue;
+        }
         Advance(r, (r.unscaled ? unscaledDt : dt) * r.timeScale);
     }
 }

@@ -62,6 +62,19 @@ TEST_F(TweenTargetTest, DestroyedImmediatelyByItsOwnCallbackIsSafe) {
     EXPECT_EQ(h.log().Count("exception"), 0);
 }
 
+TEST_F(TweenTargetTest, PausedAndKeptFinishedTweensGoWithTheirTarget) {
+    Calls calls;
+    Tween paused = Tweens::LocalMoveX(t, 10, 1).OnKill([&] { calls.emplace_back("paused killed"); });
+    Tween kept = Tweens::Scale(t, 3, 0.25f).SetAutoKill(false).OnKill([&] { calls.emplace_back("kept killed"); });
+    h.Step(2, 0.25f);
+    paused.Pause();
+    ASSERT_TRUE(kept.IsComplete());
+    Destroy(go);
+    h.Step(2, 0.25f);
+    EXPECT_EQ(calls, (Calls{"paused killed", "kept killed"}));
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
 TEST_F(TweenTargetTest, DestroyedDuringTheDelayNeverStarts) {
     bool started = false;
     Tweens::LocalMoveX(t, 10, 1).SetDelay(1).OnStart([&] { started = true; });
