@@ -261,6 +261,8 @@ GameObject& Lifecycle::Place(const GameObject& original, Transform* parent, cons
         ref.transform_->position(pose.position);
         ref.transform_->rotation(pose.rotation);
     }
+    // Components came into the scene with the copy.
+    Transform::StructureChanged();
     if (Transform::InLayout(ref)) Transform::LayoutTreeChanged();
     ref.RecomputeActive(parentActive, !Suspended());
     return ref;
