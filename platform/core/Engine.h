@@ -1,6 +1,7 @@
 // Engine: owns time, randomness, scenes, routines and the per-frame dispatch of component callbacks.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -82,19 +83,21 @@ public:
     Scheduler& scheduler() { return scheduler_; }
     SceneManager& scenes() { return *scenes_; }
 
-    // A system of type T, created on first use.
+    // A system of type T, created on first use. Found by a small number each system class draws
+    // once, not by hashing its name on every call.
     template <class T>
     T& GetSystem() {
-        auto it = systemIndex_.find(std::type_index(typeid(T)));
-        if (it != systemIndex_.end()) return static_cast<T&>(*systems_[it->second]);
+        const size_t type = SystemType<T>();
+        if (type < systemByType_.size() && systemByType_[type]) return static_cast<T&>(*systemByType_[type]);
         systems_.push_back(std::make_unique<T>());
-        systemIndex_[std::type_index(typeid(T))] = systems_.size() - 1;
+        if (systemByType_.size() <= type) systemByType_.resize(type + 1, nullptr);
+        systemByType_[type] = systems_.back().get();
         return static_cast<T&>(*systems_.back());
     }
     template <class T>
     T* FindSystem() {
-        auto it = systemIndex_.find(std::type_index(typeid(T)));
-        return it == systemIndex_.end() ? nullptr : static_cast<T*>(systems_[it->second].get());
+        const size_t type = SystemType<T>();
+        return type < systemByType_.size() ? static_cast<T*>(systemByType_[type]) : nullptr;
     }
 
     // Runs f, catching and logging what it throws, so one failing callback never ends the frame.
@@ -135,8 +138,18 @@ private:
     std::vector<Component*> lists_[kListCount];
     std::vector<Entry> pendingStart_;
     std::vector<std::pair<Object*, std::shared_ptr<LifeToken>>> destroyQueue_;
+    static size_t NextSystemType() {
+        static std::atomic<size_t> next{0};
+        return next++;
+    }
+    template <class T>
+    static size_t SystemType() {
+        static const size_t type = NextSystemType();
+        return type;
+    }
+
     std::vector<std::unique_ptr<EngineSystem>> systems_;
-    std::unordered_map<std::type_index, size_t> systemIndex_;
+    std::vector<EngineSystem*> systemByType_;  // by SystemType<T>(); null where none was made
     std::vector<EngineHooks> hooks_;
     std::string dataFolder_;
     int targetFrameRate_ = -1;
