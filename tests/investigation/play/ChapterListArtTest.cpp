@@ -25,13 +25,6 @@ using platform::Resources;
 
 class ChapterListArtTest : public menus_test::MenusFixture {
 protected:
-    FrameChapterList& ShowChapters(int book) {
-        FrameChapterList& list = Get<FrameChapterList>();
-        list.bookIndex = book;
-        MgrFrame::Transition(Get<FrameHome>(), list, 0, 0);
-        h.Step(2);
-        return list;
-    }
     void BackHome() {
         MgrFrame::Transition(Get<FrameChapterList>(), Get<FrameHome>(), 0, 0);
         h.Step(2);

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "ads/SdkNetAd.h"
+#include "investigation/play/FrameChapterList.h"
+#include "investigation/play/FrameHome.h"
 #include "investigation/play/MgrGame.h"
 #include "investigation/services/MgrFrame.h"
 #include "investigation/services/PlayerModel.h"
@@ -60,6 +62,15 @@ protected:
     }
 
     investigation::MgrGame& mgr() { return *investigation::MgrGame::ins; }
+
+    // Shows the chapter list of that book in place of the home screen, as the book list would.
+    investigation::FrameChapterList& ShowChapters(int book) {
+        auto& list = Get<investigation::FrameChapterList>();
+        list.bookIndex = book;
+        investigation::MgrFrame::Transition(Get<investigation::FrameHome>(), list, 0, 0);
+        h.Step(2);
+        return list;
+    }
     investigation::PlayerModel& player() { return *mgr().playerModel; }
 
     void Tap(const platform::GameObject& obj) { h.Tap(platform::UI::ScreenCenterOf(obj)); }

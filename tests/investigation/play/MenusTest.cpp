@@ -44,13 +44,6 @@ protected:
         h.Step(2);
         return list;
     }
-    FrameChapterList& ShowChapters(int book) {
-        FrameChapterList& list = Get<FrameChapterList>();
-        list.bookIndex = book;
-        MgrFrame::Transition(Get<FrameHome>(), list, 0, 0);
-        h.Step(2);
-        return list;
-    }
     void Select(int book, int chapter, int level) {
         mgr().selectBookIndex = book;
         mgr().selectChapterIndex = chapter;
