@@ -126,7 +126,9 @@ void UISystem::ListTargets() {
 bool UISystem::TargetHit(const Target& target, Vector2 screenPoint) {
     Graphic* g = target.graphic.get();
     Canvas* canvas = target.canvas.get();
-    if (!g || !canvas) return false;
+    // Switched off since the list was made by something off the canvas (a plain object above a
+    // canvas does not count as layout).
+    if (!g || !canvas || !g->isActiveAndEnabled() || !canvas->isActiveAndEnabled()) return false;
     canvas->Refresh();
     std::optional<Rect> clip;
     for (uint32_t i = 0; i < target.maskCount; ++i) {
@@ -149,8 +151,9 @@ bool UISystem::TargetHit(const Target& target, Vector2 screenPoint) {
 Graphic* UISystem::Raycast(Vector2 screenPoint) {
     if (hitCached_ && screenPoint == hitPoint_ && hitLayout_ == Transform::LayoutVersion()) {
         Graphic* g = hit_.get();
-        // A graphic that died since reads null; that counts as a change.
-        if (g || !static_cast<const RefBase&>(hit_).TargetEvenIfDead()) return g;
+        // A graphic that died since reads null, and one switched off from off the canvas is not
+        // active: both count as a change.
+        if (g ? g->isActiveAndEnabled() : !static_cast<const RefBase&>(hit_).TargetEvenIfDead()) return g;
     }
     if (!targetsListed_ || targetsTree_ != Transform::LayoutTreeVersion()) ListTargets();
     Graphic* top = nullptr;

@@ -113,6 +113,16 @@ INSTANTIATE_TEST_SUITE_P(
                          UI::RectOf(cover).sizeDelta({400, 400});
                          cover.AddComponent<Image>();
                      }, false},
+        LayoutChange{"canvas_under_a_plain_object_switched_off",
+                     [](Image& image, Image&, RectTransform& canvasRoot) {
+                         GameObject& holder = GameObject::Create("holder");
+                         canvasRoot.SetParent(&holder.transform(), true);
+                         // Looked up again at the test's point after the move, then switched off
+                         // from above the canvas, which is no layout change.
+                         EXPECT_EQ(UISystem::Get().Raycast(UI::ScreenCenterOf(image.gameObject()) + Vector2(50, 50)), &image);
+                         holder.SetActive(false);
+                     },
+                     false},
         LayoutChange{"recoloured", [](Image& image, Image&, RectTransform&) { image.color(Color::Black()); }, true},
         LayoutChange{"below_raycast_target_off", [](Image&, Image& lower, RectTransform&) { lower.raycastTarget = false; }, true}),
     [](const ::testing::TestParamInfo<LayoutChange>& param) { return std::string(param.param.what); });
