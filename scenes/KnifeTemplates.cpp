@@ -15,6 +15,7 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "scenes/GearWheelTurn.h"
 #include "scenes/KnifeLook.h"
 #include "scenes/KnifeMeshes.h"
 #include "scenes/SceneShapes.h"
@@ -172,6 +173,7 @@ std::unique_ptr<GameObject> MakeGear() {
     GameObject& saw = Shape(root->transform(), "Saw", MeshShape::Cylinder, {0.78f, 0.05f, 0.78f}, Color::Clear(),
                             {0, 0.58f, 0});
     saw.AddComponent<knife::RotateObj>().speed = 540;
+    wheel.AddComponent<GearWheelTurn>().saw = &saw.transform();
     return root;
 }
 // The finish: a gate tall enough that even the raised knife runs into it.
