@@ -128,33 +128,30 @@ void BM_LoadLevelAtlas(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadLevelAtlas)->Unit(benchmark::kMillisecond);
 
-void BM_SynthesiseInvestigationSounds(benchmark::State& state) {
+// Makes and renders every clip of a game's table, each iteration.
+template <class Names, class Make>
+void SynthesiseAll(benchmark::State& state, const Names& names, Make make) {
     double samples = 0;
     for (auto _ : state) {
         samples = 0;
-        for (std::string_view name : investigation::kInvestigationSoundNames) {
-            auto clip = investigation::MakeInvestigationSound(name);
+        for (std::string_view name : names) {
+            auto clip = make(name);
             samples += static_cast<double>(clip->Samples().size());
             benchmark::DoNotOptimize(clip.get());
         }
     }
     state.counters["seconds_of_sound"] = samples / 44100.0;
 }
+
+void BM_SynthesiseInvestigationSounds(benchmark::State& state) {
+    SynthesiseAll(state, investigation::kInvestigationSoundNames, investigation::MakeInvestigationSound);
+}
 BENCHMARK(BM_SynthesiseInvestigationSounds)->Unit(benchmark::kMillisecond);
 
 // What synthesising the knife game's sounds costs (the music loop is most of it); a run pays it
 // for a clip on its first play.
 void BM_SynthesiseKnifeSounds(benchmark::State& state) {
-    double samples = 0;
-    for (auto _ : state) {
-        samples = 0;
-        for (std::string_view name : knife::kKnifeSoundNames) {
-            auto clip = knife::MakeKnifeSound(name);
-            samples += static_cast<double>(clip->Samples().size());
-            benchmark::DoNotOptimize(clip.get());
-        }
-    }
-    state.counters["seconds_of_sound"] = samples / 44100.0;
+    SynthesiseAll(state, knife::kKnifeSoundNames, knife::MakeKnifeSound);
 }
 BENCHMARK(BM_SynthesiseKnifeSounds)->Unit(benchmark::kMillisecond);
 

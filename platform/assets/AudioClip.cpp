@@ -15,23 +15,20 @@ float LengthOf(size_t sampleCount, int frequency, int channels) {
 
 }  // namespace
 
-void AudioClip::RenderNow() const {
-    // Taken out first, so a renderer that reads its own clip cannot run twice.
-    Renderer render = std::move(render_);
-    render_ = nullptr;
-    samples_ = render();
+const std::vector<float>& AudioClip::Samples() const {
+    bool rendered = false;
+    std::vector<float>& samples = samples_.Get(&rendered);
+    if (!rendered) return samples;
     rendered_.fetch_add(1, std::memory_order_relaxed);
-    if (samples_.size() != deferredCount_) {
-        Debug::LogWarning("AudioClip " + name + ": rendered " + std::to_string(samples_.size()) + " samples, not the " +
+    if (samples.size() != deferredCount_) {
+        Debug::LogWarning("AudioClip " + name + ": rendered " + std::to_string(samples.size()) + " samples, not the " +
                           std::to_string(deferredCount_) + " its length promised; fitted to the length");
-        samples_.resize(deferredCount_, 0.0f);
+        samples.resize(deferredCount_, 0.0f);
     }
+    return samples;
 }
 
-void AudioClip::SetSamples(std::vector<float> samples) {
-    render_ = nullptr;
-    samples_ = std::move(samples);
-}
+void AudioClip::SetSamples(std::vector<float> samples) { samples_.Set(std::move(samples)); }
 
 AudioClip AudioClip::FromSamples(std::string name, std::vector<float> samples, int frequency, int channels) {
     AudioClip c;
@@ -39,7 +36,7 @@ AudioClip AudioClip::FromSamples(std::string name, std::vector<float> samples, i
     c.frequency = frequency;
     c.channels = channels;
     c.length = LengthOf(samples.size(), frequency, channels);
-    c.samples_ = std::move(samples);
+    c.samples_.Set(std::move(samples));
     return c;
 }
 
@@ -50,7 +47,7 @@ AudioClip AudioClip::Deferred(std::string name, size_t sampleCount, Renderer ren
     c.channels = channels;
     c.length = LengthOf(sampleCount, frequency, channels);
     c.deferredCount_ = sampleCount;
-    c.render_ = std::move(render);
+    c.samples_.Defer(std::move(render));
     return c;
 }
 

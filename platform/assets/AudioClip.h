@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+
+#include "platform/core/Deferred.h"
 #include <string>
 #include <vector>
 
@@ -23,16 +25,13 @@ struct AudioClip {
 
     // Interleaved, -1 to 1. A deferred clip renders them here on the first call, and never again.
     // Warning: the first read writes, so one thread at a time reads a clip not yet rendered.
-    const std::vector<float>& Samples() const {
-        if (render_) RenderNow();
-        return samples_;
-    }
+    const std::vector<float>& Samples() const;
     // Replaces the samples (and a renderer not yet run); the length is left as it is.
     void SetSamples(std::vector<float> samples);
     // True when the clip has samples or a renderer waiting; renders nothing.
-    bool HasSamples() const { return render_ != nullptr || !samples_.empty(); }
+    bool HasSamples() const { return samples_.Pending() || !samples_.Current().empty(); }
     // True while the renderer has not run.
-    bool RenderPending() const { return render_ != nullptr; }
+    bool RenderPending() const { return samples_.Pending(); }
 
     // A clip of these samples; its length follows from their count.
     static AudioClip FromSamples(std::string name, std::vector<float> samples, int frequency = 44100, int channels = 1);
@@ -46,10 +45,7 @@ struct AudioClip {
     static int64_t RenderedCount() { return rendered_.load(std::memory_order_relaxed); }
 
 private:
-    void RenderNow() const;
-
-    mutable std::vector<float> samples_;
-    mutable Renderer render_;
+    mutable ::platform::Deferred<std::vector<float>> samples_;  // qualified: AudioClip::Deferred makes a clip
     size_t deferredCount_ = 0;
     static inline std::atomic<int64_t> rendered_{0};
 };

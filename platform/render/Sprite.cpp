@@ -4,22 +4,15 @@
 
 namespace platform {
 
-void Sprite::PaintNow() const {
-    // Taken out first, so a painter that reads its own sprite cannot run twice.
-    Painter paint = std::move(paint_);
-    paint_ = nullptr;
-    pixels_ = paint();
-    painted_.fetch_add(1, std::memory_order_relaxed);
+std::vector<uint8_t>& Sprite::PixelsNow() const {
+    bool painted = false;
+    std::vector<uint8_t>& pixels = pixels_.Get(&painted);
+    if (painted) painted_.fetch_add(1, std::memory_order_relaxed);
+    return pixels;
 }
 
-void Sprite::SetPixels(std::vector<uint8_t> rgba) {
-    paint_ = nullptr;
-    pixels_ = std::move(rgba);
-}
+void Sprite::SetPixels(std::vector<uint8_t> rgba) { pixels_.Set(std::move(rgba)); }
 
-void Sprite::PaintLazily(Painter paint) {
-    paint_ = std::move(paint);
-    if (paint_) pixels_.clear();
-}
+void Sprite::PaintLazily(Painter paint) { pixels_.Defer(std::move(paint)); }
 
 }  // namespace platform

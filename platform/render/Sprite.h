@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Deferred.h"
 #include "platform/core/Math.h"
 
 namespace platform {
@@ -30,15 +31,9 @@ struct Sprite {
     // RGBA8, row-major, top row first; empty when the back end draws the sprite from its recipe.
     // A sprite given a painter paints them here, on the first call, and never again. Warning: the
     // first read writes, so one thread at a time reads a sprite that has not painted yet.
-    const std::vector<uint8_t>& Pixels() const {
-        if (paint_) PaintNow();
-        return pixels_;
-    }
+    const std::vector<uint8_t>& Pixels() const { return PixelsNow(); }
     // The same, to change in place.
-    std::vector<uint8_t>& Pixels() {
-        if (paint_) PaintNow();
-        return pixels_;
-    }
+    std::vector<uint8_t>& Pixels() { return PixelsNow(); }
     // Replaces the pixels, and the painter if one has not run yet.
     void SetPixels(std::vector<uint8_t> rgba);
     // The pixels are painted by `paint` on their first read instead of now, so a run that never
@@ -46,18 +41,17 @@ struct Sprite {
     void PaintLazily(Painter paint);
 
     // True when the sprite has pixels or a painter waiting; paints nothing.
-    bool HasPixels() const { return paint_ != nullptr || !pixels_.empty(); }
+    bool HasPixels() const { return pixels_.Pending() || !pixels_.Current().empty(); }
     // True while the painter has not run.
-    bool PaintPending() const { return paint_ != nullptr; }
+    bool PaintPending() const { return pixels_.Pending(); }
 
     // How many sprites this process has painted from their painters so far.
     static int64_t PaintedCount() { return painted_.load(std::memory_order_relaxed); }
 
 private:
-    void PaintNow() const;
+    std::vector<uint8_t>& PixelsNow() const;
 
-    mutable std::vector<uint8_t> pixels_;
-    mutable Painter paint_;
+    mutable Deferred<std::vector<uint8_t>> pixels_;
     static inline std::atomic<int64_t> painted_{0};
 };
 

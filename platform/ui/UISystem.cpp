@@ -73,20 +73,28 @@ std::vector<Canvas*> UISystem::RootCanvases() {
     return out;
 }
 
+namespace {
+
+// The screen rectangle a mask clips to: its world corners' bounds in screen pixels.
+Rect MaskRect(const RectTransform& rt, float scale) {
+    auto corners = rt.GetWorldCorners();
+    Vector2 lo(corners[0].x, corners[0].y), hi = lo;
+    for (const auto& c : corners) {
+        lo = glm::min(lo, Vector2(c.x, c.y));
+        hi = glm::max(hi, Vector2(c.x, c.y));
+    }
+    return Rect::MinMax(lo * scale, hi * scale);
+}
+
+}  // namespace
+
 void UISystem::Walk(GameObject& obj, UIWalkState state, const std::function<void(Graphic&, const UIWalkState&)>& f) {
     if (!obj.activeInHierarchy()) return;
     auto* rt = obj.transform().As<RectTransform>();
     if (rt) rt->SyncLayout();
     state.group = state.group.Below(obj);
     if (RectMask* mask = obj.GetComponent<RectMask>(); mask && mask->enabled() && rt) {
-        auto corners = rt->GetWorldCorners();
-        float scale = state.canvas->scaleFactor();
-        Vector2 lo(corners[0].x, corners[0].y), hi = lo;
-        for (const auto& c : corners) {
-            lo = glm::min(lo, Vector2(c.x, c.y));
-            hi = glm::max(hi, Vector2(c.x, c.y));
-        }
-        Rect r = Rect::MinMax(lo * scale, hi * scale);
+        Rect r = MaskRect(*rt, state.canvas->scaleFactor());
         state.clip = state.clip ? state.clip->Intersect(r) : r;
     }
     const auto& comps = obj.components();
@@ -134,13 +142,7 @@ bool UISystem::TargetHit(const Target& target, Vector2 screenPoint) {
     for (uint32_t i = 0; i < target.maskCount; ++i) {
         RectTransform* rt = masks_[target.firstMask + i].get();
         if (!rt) return false;
-        auto corners = rt->GetWorldCorners();
-        Vector2 lo(corners[0].x, corners[0].y), hi = lo;
-        for (const auto& c : corners) {
-            lo = glm::min(lo, Vector2(c.x, c.y));
-            hi = glm::max(hi, Vector2(c.x, c.y));
-        }
-        Rect r = Rect::MinMax(lo * canvas->scaleFactor(), hi * canvas->scaleFactor());
+        Rect r = MaskRect(*rt, canvas->scaleFactor());
         clip = clip ? clip->Intersect(r) : r;
     }
     if (clip && !clip->Contains(screenPoint)) return false;
