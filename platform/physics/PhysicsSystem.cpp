@@ -50,23 +50,43 @@ void PhysicsSystem::Add(Collider& c) {
     box.object = &c.gameObject();
     box.fresh = true;
     boxes_.push_back(box);
+    sweepPlace_.push_back(kGone);
     p.transform->Watch();
-    sweepKept_ = false;
+    // It has no shape yet: it joins the sweep list when its first read finds one.
     anyFresh_ = true;
 }
 void PhysicsSystem::Remove(Collider& c) {
     if (!c.slot_.registered()) return;
     const size_t i = static_cast<size_t>(c.slot_.index);
+    const size_t last = proxies_.size() - 1;
     proxies_[i].transform->Unwatch();
+    if (boxes_[i].hasShape) LoseShape(i);
     RemoveFrom(colliders_, c.slot_, [](Collider& x) -> PhysicsSlot& { return x.slot_; });
-    // The same swap as the collider list, so a proxy stays at its collider's index.
-    if (i + 1 != proxies_.size()) {
-        proxies_[i] = proxies_.back();
-        boxes_[i] = boxes_.back();
+    // The same swap as the collider list, so a proxy stays at its collider's index; the moved
+    // proxy's sweep item learns its new index (and the insertion pass its new place among ties).
+    if (i != last) {
+        if (sweepKept_ && boxes_[last].hasShape) {
+            FindSweepPlaces();
+            const uint32_t place = sweepPlace_[last];
+            if (place < sweep_.size() && sweep_[place].proxy == last) {
+                sweep_[place].proxy = static_cast<uint32_t>(i);
+            } else {
+                sweepKept_ = false;  // not where it should be: build the list afresh
+            }
+        }
+        proxies_[i] = proxies_[last];
+        boxes_[i] = boxes_[last];
+        sweepPlace_[i] = sweepPlace_[last];
     }
     proxies_.pop_back();
     boxes_.pop_back();
-    sweepKept_ = false;
+    sweepPlace_.pop_back();
+    if (!joining_.empty()) {
+        // Only a step fills it, and it is merged in before any callback runs; should a collider go
+        // in between, the proxy indices it holds no longer hold.
+        joining_.clear();
+        sweepKept_ = false;
+    }
 }
 void PhysicsSystem::Add(Rigidbody& b) {
     if (!b.slot_.registered()) ForgetBodies(b.gameObject());
@@ -185,6 +205,21 @@ void PhysicsSystem::RefreshProxies() {
         Transform::ClearMovedWatched();
     }
     anyFresh_ = false;
+    if (spreadLost_ || spread_.size() != shaped_) RebuildSpread();
+    if (!spread_.ordered()) {
+        GatherCentreExtent();
+    } else if (shaped_ > 0) {
+        for (int axis = 0; axis < 3; ++axis) {
+            centreLow_[axis] = spread_.Low(axis);
+            centreHigh_[axis] = spread_.High(axis);
+        }
+    } else {
+        centreLow_ = centreHigh_ = Vector3(0);
+    }
+    stats_.colliders = shaped_;
+}
+
+void PhysicsSystem::GatherCentreExtent() {
     // In locals: members would be written back on every turn of the loop.
     size_t shaped = 0;
     Vector3 low(0), high(0);
@@ -195,23 +230,65 @@ void PhysicsSystem::RefreshProxies() {
         high = glm::max(high, p.aabb.center);
         ++shaped;
     }
-    shaped_ = shaped;
     centreLow_ = low;
     centreHigh_ = high;
-    stats_.colliders = shaped;
+}
+
+void PhysicsSystem::RebuildSpread() {
+    spread_.Clear();
+    for (const ProxyBox& p : boxes_) {
+        if (p.hasShape) spread_.Insert(p.aabb.center);
+    }
+    spreadLost_ = false;
+}
+
+void PhysicsSystem::GainShape(size_t index) {
+    ProxyBox& hot = boxes_[index];
+    hot.hasShape = true;
+    ++shaped_;
+    spread_.Insert(hot.aabb.center);
+    if (sweepKept_) joining_.push_back(static_cast<uint32_t>(index));
+}
+
+void PhysicsSystem::LoseShape(size_t index) {
+    ProxyBox& hot = boxes_[index];
+    hot.hasShape = false;
+    --shaped_;
+    if (!spread_.Erase(hot.aabb.center)) spreadLost_ = true;
+    DropFromSweep(index);
+}
+
+void PhysicsSystem::DropFromSweep(size_t index) {
+    if (!sweepKept_) return;
+    FindSweepPlaces();
+    const uint32_t place = sweepPlace_[index];
+    if (place < sweep_.size() && sweep_[place].proxy == index) {
+        sweep_[place].proxy = kGone;
+    } else {
+        sweepKept_ = false;  // not where it should be: build the list afresh
+    }
+    sweepPlace_[index] = kGone;
+}
+
+void PhysicsSystem::FindSweepPlaces() {
+    if (sweepPlaceKnown_) return;
+    for (size_t k = 0; k < sweep_.size(); ++k) {
+        const uint32_t proxy = sweep_[k].proxy;
+        if (proxy != kGone && proxy < sweepPlace_.size()) sweepPlace_[proxy] = static_cast<uint32_t>(k);
+    }
+    sweepPlaceKnown_ = true;
 }
 
 void PhysicsSystem::Refresh(size_t index, bool readShape) {
     Proxy& p = proxies_[index];
     ProxyBox& hot = boxes_[index];
     Vector3 center = p.center, size = p.size;
+    const bool had = hot.hasShape;
     if (readShape) {
-        const bool shaped = p.collider->LocalShape(center, size);
-        if (shaped != hot.hasShape) {
-            hot.hasShape = shaped;
-            sweepKept_ = false;
+        if (!p.collider->LocalShape(center, size)) {
+            if (had) LoseShape(index);
+            return;
         }
-        if (!shaped) return;
         hot.trigger = p.collider->isTrigger;
     }
     ++stats_.boxesRead;
@@ -221,8 +298,11 @@ void PhysicsSystem::Refresh(size_t index, bool readShape) {
         p.center = center;
         p.size = size;
         p.box = OrientedBox::FromLocal(p.transform->worldPose(), center, size);
+        const Vector3 before = hot.aabb.center;
         hot.aabb = p.box.AxisAligned();
+        if (had && !spread_.Move(before, hot.aabb.center)) spreadLost_ = true;
     }
+    if (!had) GainShape(index);
     if (!p.bodyKnown || p.hierarchyVersion != hierarchyVersion_) {
         hot.body = BodyOf(*hot.object);
         p.hierarchyVersion = hierarchyVersion_;
@@ -253,14 +333,34 @@ int PhysicsSystem::SweepAxis() {
 int PhysicsSystem::ChooseSweepAxis() {
     const size_t n = shaped_;
     if (n < 8) return 0;
-    for (auto& column : scratch_) column.clear();
+    // Summed in the boxes' order, so the same boxes give the same figure to the last bit.
     Vector3 meanSize(0);
+    for (const ProxyBox& p : boxes_) {
+        if (p.hasShape) meanSize += p.aabb.extents * 2.0f;
+    }
+    meanSize /= float(n);
+    if (!spread_.ordered()) return ChooseSweepAxisByGathering(meanSize);
+    int best = 0;
+    float bestScore = -1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float q1 = spread_.Nth(axis, n / 4);
+        const float q3 = spread_.Nth(axis, 3 * n / 4);
+        float score = (q3 - q1) / (meanSize[axis] + 1e-3f);
+        if (score > bestScore) {
+            bestScore = score;
+            best = axis;
+        }
+    }
+    return best;
+}
+
+int PhysicsSystem::ChooseSweepAxisByGathering(const Vector3& meanSize) {
+    const size_t n = shaped_;
+    for (auto& column : scratch_) column.clear();
     for (const ProxyBox& p : boxes_) {
         if (!p.hasShape) continue;
         for (int axis = 0; axis < 3; ++axis) scratch_[axis].push_back(p.aabb.center[axis]);
-        meanSize += p.aabb.extents * 2.0f;
     }
-    meanSize /= float(n);
     int best = 0;
     float bestScore = -1;
     for (int axis = 0; axis < 3; ++axis) {
@@ -280,18 +380,24 @@ int PhysicsSystem::ChooseSweepAxis() {
 }
 
 void PhysicsSystem::SortSweep(int axis) {
-    if (sweepKept_ && axis == sweepAxis_ && sweep_.size() == shaped_) {
+    if (sweepKept_ && axis == sweepAxis_) {
         SweepItem* items = sweep_.data();
         const ProxyBox* boxes = boxes_.data();
-        const size_t n = sweep_.size();
+        size_t n = sweep_.size();
+        // The items of colliders gone or shapeless leave; the others keep their order.
+        size_t kept = 0;
         for (size_t i = 0; i < n; ++i) {
-            SweepItem& item = items[i];
+            SweepItem item = items[i];
+            if (item.proxy == kGone) continue;
             const ProxyBox& p = boxes[item.proxy];
             item.min = p.aabb.center[axis] - p.aabb.extents[axis];
             item.max = p.aabb.center[axis] + p.aabb.extents[axis];
             item.body = p.body;
             item.trigger = p.trigger;
+            items[kept++] = item;
         }
+        n = kept;
+        sweep_.resize(n);
         // Most colliders stand still between steps: an insertion sort of last step's order is
         // nearly linear, and gives the same order as a full sort.
         for (size_t i = 1; i < n; ++i) {
@@ -304,7 +410,10 @@ void PhysicsSystem::SortSweep(int axis) {
             } while (j > 0 && item < items[j - 1]);
             items[j] = item;
         }
-        return;
+        MergeJoining(axis);
+        sweepPlaceKnown_ = false;
+        if (sweep_.size() == shaped_) return;
+        Debug::LogWarning("physics sweep list out of step with the colliders; built afresh");
     }
     sweep_.clear();
     for (size_t i = 0; i < boxes_.size(); ++i) {
@@ -313,36 +422,73 @@ void PhysicsSystem::SortSweep(int axis) {
         sweep_.push_back({p.aabb.min()[axis], p.aabb.max()[axis], p.object, p.body, static_cast<uint32_t>(i), p.trigger});
     }
     std::sort(sweep_.begin(), sweep_.end());
+    joining_.clear();
+    sweepPlaceKnown_ = false;
     sweepKept_ = true;
     sweepAxis_ = axis;
 }
 
+void PhysicsSystem::MergeJoining(int axis) {
+    if (joining_.empty()) return;
+    joinBatch_.clear();
+    for (uint32_t index : joining_) {
+        const ProxyBox& p = boxes_[index];
+        if (!p.hasShape) continue;
+        joinBatch_.push_back({p.aabb.min()[axis], p.aabb.max()[axis], p.object, p.body, index, p.trigger});
+    }
+    joining_.clear();
+    std::sort(joinBatch_.begin(), joinBatch_.end());
+    // Merged from the back, so neither list moves more than once.
+    size_t i = sweep_.size();
+    size_t j = joinBatch_.size();
+    sweep_.resize(i + j);
+    size_t w = sweep_.size();
+    while (j > 0) {
+        if (i > 0 && joinBatch_[j - 1] < sweep_[i - 1]) {
+            sweep_[--w] = sweep_[--i];
+        } else {
+            sweep_[--w] = joinBatch_[--j];
+        }
+    }
+}
+
 void PhysicsSystem::FindOverlaps() {
-    const size_t n = shaped_;
     nextTouching_.clear();
     enters_.clear();
 
-    SortSweep(SweepAxis());
-    size_t sweepPairs = 0, boxTests = 0;
+    const int axis = SweepAxis();
+    stats_.sweepAxis = axis;
+    SortSweep(axis);
+    const size_t n = sweep_.size();
     const SweepItem* items = sweep_.data();
-    for (size_t i = 0; i < n; ++i) {
+    // Only pairs with a trigger can report: a collider that is not one looks only at the triggers
+    // after it. The pairs still come in the order of a test of every pair in sweep order.
+    triggerPlaces_.clear();
+    for (size_t k = 0; k < n; ++k) {
+        if (items[k].trigger) triggerPlaces_.push_back(static_cast<uint32_t>(k));
+    }
+    const uint32_t* triggers = triggerPlaces_.data();
+    const size_t triggerCount = triggerPlaces_.size();
+    size_t sweepPairs = 0, boxTests = 0;
+    size_t nextTrigger = 0;  // the first trigger after i
+    for (size_t i = 0; i < n && nextTrigger < triggerCount; ++i) {
+        if (triggers[nextTrigger] <= i) ++nextTrigger;
         const SweepItem& sa = items[i];
         const float aMax = sa.max;
-        for (size_t j = i + 1; j < n; ++j) {
-            const SweepItem& sb = items[j];
-            if (sb.min > aMax) break;
-            ++sweepPairs;
-            if (!sa.trigger && !sb.trigger) continue;
-            if (!sa.body && !sb.body) continue;
-            if (sa.object == sb.object || (sa.body && sa.body == sb.body)) continue;
-            if (!boxes_[sa.proxy].aabb.Intersects(boxes_[sb.proxy].aabb)) continue;
-            const Proxy& a = proxies_[sa.proxy];
-            const Proxy& b = proxies_[sb.proxy];
-            ++boxTests;
-            if (!OrientedBox::Overlap(a.box, b.box)) continue;
-            uint64_t key = PairKey(a.serial, b.serial);
-            nextTouching_.insert(key);
-            if (!touching_.contains(key)) enters_.push_back({a.collider, b.collider, a.serial, b.serial});
+        if (sa.trigger) {
+            for (size_t j = i + 1; j < n; ++j) {
+                const SweepItem& sb = items[j];
+                if (sb.min > aMax) break;
+                ++sweepPairs;
+                TestPair(sa, sb, boxTests);
+            }
+        } else {
+            for (size_t t = nextTrigger; t < triggerCount; ++t) {
+                const SweepItem& sb = items[triggers[t]];
+                if (sb.min > aMax) break;
+                ++sweepPairs;
+                TestPair(sa, sb, boxTests);
+            }
         }
     }
     stats_.sweepPairs = sweepPairs;
@@ -352,6 +498,19 @@ void PhysicsSystem::FindOverlaps() {
     touching_.swap(nextTouching_);
     stats_.overlaps = touching_.size();
     stats_.enters = enters_.size();
+}
+
+void PhysicsSystem::TestPair(const SweepItem& sa, const SweepItem& sb, size_t& boxTests) {
+    if (!sa.body && !sb.body) return;
+    if (sa.object == sb.object || (sa.body && sa.body == sb.body)) return;
+    if (!boxes_[sa.proxy].aabb.Intersects(boxes_[sb.proxy].aabb)) return;
+    const Proxy& a = proxies_[sa.proxy];
+    const Proxy& b = proxies_[sb.proxy];
+    ++boxTests;
+    if (!OrientedBox::Overlap(a.box, b.box)) return;
+    uint64_t key = PairKey(a.serial, b.serial);
+    nextTouching_.insert(key);
+    if (!touching_.contains(key)) enters_.push_back({a.collider, b.collider, a.serial, b.serial});
 }
 
 void PhysicsSystem::SendEnters() {
@@ -380,22 +539,22 @@ void PhysicsSystem::SendEnter(Collider& self, Collider& other) {
         if (&body->gameObject() != objects[0].first) objects[1] = {&body->gameObject(), body->gameObject().Token()};
     }
     std::shared_ptr<LifeToken> otherToken = other.Token();
-    std::vector<std::pair<Component*, std::shared_ptr<LifeToken>>> targets;
     for (auto& [obj, objToken] : objects) {
         if (!obj || !objToken->alive) continue;
-        // Snapshot: a callback may add or remove components of this object.
-        targets.clear();
+        // Snapshot: a callback may add or remove components of this object. The buffer is the
+        // system's own (steps do not nest), so a contact allocates nothing once it has grown.
+        targets_.clear();
         for (const auto& comp : obj->components()) {
             // Only classes that override it hear of the contact.
-            if (comp->type().callbacks() & kCallTriggerEnter) targets.emplace_back(comp.get(), comp->Token());
+            if (comp->type().callbacks() & kCallTriggerEnter) targets_.emplace_back(comp.get(), comp->Token());
         }
-        for (auto& [target, token] : targets) {
-            if (!token->alive || !otherToken->alive || !target->isActiveAndEnabled()) continue;
-            // A named copy: some compilers do not let a lambda capture a structured binding.
-            Component* comp = target;
+        for (size_t k = 0; k < targets_.size(); ++k) {
+            if (!targets_[k].second->alive || !otherToken->alive || !targets_[k].first->isActiveAndEnabled()) continue;
+            Component* comp = targets_[k].first;
             Engine::Guard("OnTriggerEnter", [&] { comp->OnTriggerEnter(other); });
         }
     }
+    targets_.clear();
 }
 
 bool PhysicsSystem::IsTouching(const Collider& a, const Collider& b) const {

@@ -19,20 +19,25 @@
 // reads its own memory rather than every collider's): each collider's world box, rebuilt only for
 // colliders whose transforms moved (the transforms it watches list themselves when they move) and
 // for all of them after a shape field was written (ShapeField), the hierarchy changed, a body came
-// or went, or a collider was added or removed; its body; the sweep axis (chosen again when the
-// colliders' count or spread changes by half) and the sweep list (re-sorted by insertion while the
-// colliders are the same ones). None of it changes which pairs report; the enters of one step
-// come in sweep order along the axis in use.
+// or went, or a collider was added or removed; its body; the boxes' centres sorted along each axis
+// (CentreSpread: their extent and quartiles); the sweep axis (chosen again when the colliders'
+// count or spread changes by half) and the sweep list (kept while the axis stays: colliders that go
+// or lose their shape leave it, those that come or gain one are merged in, and an insertion pass
+// restores the order). None of it changes which pairs report; the enters of one step come in
+// sweep order along the axis in use.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Math.h"
 #include "platform/physics/Bounds.h"
+#include "platform/physics/CentreSpread.h"
 #include "platform/physics/OrientedBox.h"
 
 namespace platform {
@@ -47,10 +52,11 @@ public:
         size_t colliders = 0;
         size_t boxesRead = 0;    // colliders whose transform or shape was read again
         size_t bodiesMoved = 0;
-        size_t sweepPairs = 0;   // pairs whose extents meet on the sweep axis
+        size_t sweepPairs = 0;   // pairs with a trigger whose extents meet on the sweep axis
         size_t boxTests = 0;     // pairs that reached the oriented-box test
         size_t overlaps = 0;     // reporting pairs overlapping after the step
         size_t enters = 0;       // of those, the ones that began this step
+        int sweepAxis = 0;       // the axis the step swept along (0 x, 1 y, 2 z)
     };
 
     // The system of the running engine (created on first use).
@@ -126,17 +132,32 @@ private:
     // The colliders on and below a body's object look for their body again.
     void ForgetBodies(GameObject& object);
     // The sweep axis, chosen again only when the colliders' count or spread has changed much since
-    // the last choice (the choice itself takes three partial sorts).
+    // the last choice.
     int SweepAxis();
     int ChooseSweepAxis();
+    // While a centre has a NaN coordinate the sorted centres do not serve: the extent and the
+    // quartiles are gathered from every box.
+    void GatherCentreExtent();
+    int ChooseSweepAxisByGathering(const Vector3& meanSize);
     // Reads every collider again after a shape or the hierarchy changed; otherwise only those whose
     // transforms moved, and whole the ones added or whose body may have changed.
     void RefreshProxies();
     void Refresh(size_t index, bool readShape);
-    // The sweep list in order along the axis: re-sorted by insertion while the colliders are the
-    // same ones and the axis stays, built and sorted afresh otherwise.
+    // Keeps the centres and the sweep list in step with a proxy that gains or loses its shape.
+    void GainShape(size_t index);
+    void LoseShape(size_t index);
+    void RebuildSpread();
+    // The proxy's item in the kept sweep list leaves it at the next sort.
+    void DropFromSweep(size_t index);
+    // Where each proxy's item stands in the kept sweep list, found again after the list was sorted.
+    void FindSweepPlaces();
+    // The sweep list in order along the axis: kept while the axis stays (the items of colliders gone
+    // dropped, those of colliders come merged in, then re-sorted by insertion), built and sorted
+    // afresh otherwise.
     void SortSweep(int axis);
+    void MergeJoining(int axis);
     void FindOverlaps();
+    void TestPair(const SweepItem& sa, const SweepItem& sb, size_t& boxTests);
     void SendEnters();
     void SendEnter(Collider& self, Collider& other);
 
@@ -151,23 +172,35 @@ private:
     std::unordered_map<const GameObject*, const Rigidbody*> bodyByObject_;
     std::vector<Proxy> proxies_;  // parallel to colliders_
     std::vector<ProxyBox> boxes_;  // likewise
-    size_t shaped_ = 0;           // proxies with a shape this step
-    // Kept between steps; false after a collider was added or removed or the axis changed.
+    size_t shaped_ = 0;           // proxies with a shape
+    CentreSpread spread_;         // the centres of the proxies with a shape
+    bool spreadLost_ = false;     // the centres went out of step with the boxes: gather afresh
+    // Kept between steps; false until the list was first built and after the axis changed.
     std::vector<SweepItem> sweep_;
     bool sweepKept_ = false;
+    // Parallel to proxies_: the place of the proxy's item in sweep_ (an item of a collider gone is
+    // marked kGone there and dropped at the next sort).
+    std::vector<uint32_t> sweepPlace_;
+    bool sweepPlaceKnown_ = false;     // false once sweep_ was sorted again
+    std::vector<uint32_t> joining_;    // proxies that gained a shape this step, to be merged in
+    std::vector<SweepItem> joinBatch_;
+    std::vector<uint32_t> triggerPlaces_;  // the places of the triggers' items, in sweep order
+    static constexpr uint32_t kGone = UINT32_MAX;
     bool anyFresh_ = false;
     uint64_t shapeVersion_ = 0;
     uint64_t hierarchyVersion_ = 0;
     int sweepAxis_ = 0;
     std::vector<float> scratch_[3];  // the boxes' centres along each axis, for choosing the axis
     int axis_ = 0;
-    Vector3 centreLow_{0, 0, 0};   // the proxies' box centres' extent, gathered as they are refreshed
+    Vector3 centreLow_{0, 0, 0};   // the proxies' box centres' extent this step
     Vector3 centreHigh_{0, 0, 0};
     size_t axisCount_ = 0;       // colliders when the axis was chosen; 0: not chosen yet
     Vector3 axisSpread_{0, 0, 0};  // extent of the boxes' centres then
     std::unordered_set<uint64_t> touching_;
     std::unordered_set<uint64_t> nextTouching_;
     std::vector<Contact> enters_;
+    // Kept so a contact allocates nothing: the components of one object that hear of it.
+    std::vector<std::pair<Component*, std::shared_ptr<LifeToken>>> targets_;
     bool stepping_ = false;
     StepStats stats_;
 };
