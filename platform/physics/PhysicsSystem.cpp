@@ -61,18 +61,18 @@ void PhysicsSystem::Remove(Collider& c) {
     const size_t last = proxies_.size() - 1;
     proxies_[i].transform->Unwatch();
     if (boxes_[i].hasShape) LoseShape(i);
+    std::erase(joining_, static_cast<uint32_t>(i));
     RemoveFrom(colliders_, c.slot_, [](Collider& x) -> PhysicsSlot& { return x.slot_; });
-    // The same swap as the collider list, so a proxy stays at its collider's index; the moved
-    // proxy's sweep item learns its new index (and the insertion pass its new place among ties).
+    // The same swap as the collider list, so a proxy stays at its collider's index.
     if (i != last) {
-        if (sweepKept_ && boxes_[last].hasShape) {
-            FindSweepPlaces();
-            const uint32_t place = sweepPlace_[last];
-            if (place < sweep_.size() && sweep_[place].proxy == last) {
-                sweep_[place].proxy = static_cast<uint32_t>(i);
-            } else {
-                sweepKept_ = false;  // not where it should be: build the list afresh
-            }
+        if (sweepKept_ && boxes_[last].hasShape && sweepPlace_[last] != kGone) {
+            // Its new index places it differently among equal extents: it leaves the list and is
+            // merged in again, so the items that stay keep an order that holds.
+            DropFromSweep(last);
+            joining_.push_back(static_cast<uint32_t>(last));
+        }
+        for (uint32_t& j : joining_) {
+            if (j == last) j = static_cast<uint32_t>(i);
         }
         proxies_[i] = proxies_[last];
         boxes_[i] = boxes_[last];
@@ -81,12 +81,8 @@ void PhysicsSystem::Remove(Collider& c) {
     proxies_.pop_back();
     boxes_.pop_back();
     sweepPlace_.pop_back();
-    if (!joining_.empty()) {
-        // Only a step fills it, and it is merged in before any callback runs; should a collider go
-        // in between, the proxy indices it holds no longer hold.
-        joining_.clear();
-        sweepKept_ = false;
-    }
+    // Past this, building the list afresh is cheaper than merging (a scene unloading).
+    if (joining_.size() > 16 && joining_.size() > sweep_.size() / 2) ForgetSweep();
 }
 void PhysicsSystem::Add(Rigidbody& b) {
     if (!b.slot_.registered()) ForgetBodies(b.gameObject());
@@ -236,8 +232,8 @@ void PhysicsSystem::GatherCentreExtent() {
 
 void PhysicsSystem::RebuildSpread() {
     spread_.Clear();
-    for (const ProxyBox& p : boxes_) {
-        if (p.hasShape) spread_.Insert(p.aabb.center);
+    for (size_t i = 0; i < boxes_.size(); ++i) {
+        if (boxes_[i].hasShape) spread_.Insert(boxes_[i].aabb.center, proxies_[i].spreadAt);
     }
     spreadLost_ = false;
 }
@@ -246,7 +242,7 @@ void PhysicsSystem::GainShape(size_t index) {
     ProxyBox& hot = boxes_[index];
     hot.hasShape = true;
     ++shaped_;
-    spread_.Insert(hot.aabb.center);
+    spread_.Insert(hot.aabb.center, proxies_[index].spreadAt);
     if (sweepKept_) joining_.push_back(static_cast<uint32_t>(index));
 }
 
@@ -254,29 +250,21 @@ void PhysicsSystem::LoseShape(size_t index) {
     ProxyBox& hot = boxes_[index];
     hot.hasShape = false;
     --shaped_;
-    if (!spread_.Erase(hot.aabb.center)) spreadLost_ = true;
+    if (!spread_.Erase(hot.aabb.center, proxies_[index].spreadAt)) spreadLost_ = true;
     DropFromSweep(index);
 }
 
 void PhysicsSystem::DropFromSweep(size_t index) {
     if (!sweepKept_) return;
-    FindSweepPlaces();
     const uint32_t place = sweepPlace_[index];
+    if (place == kGone) return;  // it has no item yet: it waits to be merged in
     if (place < sweep_.size() && sweep_[place].proxy == index) {
         sweep_[place].proxy = kGone;
+        anyGone_ = true;
     } else {
-        sweepKept_ = false;  // not where it should be: build the list afresh
+        ForgetSweep();  // not where it should be: build the list afresh
     }
     sweepPlace_[index] = kGone;
-}
-
-void PhysicsSystem::FindSweepPlaces() {
-    if (sweepPlaceKnown_) return;
-    for (size_t k = 0; k < sweep_.size(); ++k) {
-        const uint32_t proxy = sweep_[k].proxy;
-        if (proxy != kGone && proxy < sweepPlace_.size()) sweepPlace_[proxy] = static_cast<uint32_t>(k);
-    }
-    sweepPlaceKnown_ = true;
 }
 
 void PhysicsSystem::Refresh(size_t index, bool readShape) {
@@ -289,7 +277,9 @@ void PhysicsSystem::Refresh(size_t index, bool readShape) {
             if (had) LoseShape(index);
             return;
         }
-        hot.trigger = p.collider->isTrigger;
+        const bool trigger = p.collider->isTrigger;
+        if (trigger != hot.trigger && had) changed_.push_back(static_cast<uint32_t>(index));
+        hot.trigger = trigger;
     }
     ++stats_.boxesRead;
     const uint64_t pose = p.transform->poseVersion();
@@ -300,11 +290,16 @@ void PhysicsSystem::Refresh(size_t index, bool readShape) {
         p.box = OrientedBox::FromLocal(p.transform->worldPose(), center, size);
         const Vector3 before = hot.aabb.center;
         hot.aabb = p.box.AxisAligned();
-        if (had && !spread_.Move(before, hot.aabb.center)) spreadLost_ = true;
+        if (had) {
+            if (!spread_.Move(before, hot.aabb.center, p.spreadAt)) spreadLost_ = true;
+            changed_.push_back(static_cast<uint32_t>(index));
+        }
     }
     if (!had) GainShape(index);
     if (!p.bodyKnown || p.hierarchyVersion != hierarchyVersion_) {
-        hot.body = BodyOf(*hot.object);
+        const Rigidbody* body = BodyOf(*hot.object);
+        if (body != hot.body && had) changed_.push_back(static_cast<uint32_t>(index));
+        hot.body = body;
         p.hierarchyVersion = hierarchyVersion_;
         p.bodyKnown = true;
     }
@@ -380,41 +375,41 @@ int PhysicsSystem::ChooseSweepAxisByGathering(const Vector3& meanSize) {
 }
 
 void PhysicsSystem::SortSweep(int axis) {
-    if (sweepKept_ && axis == sweepAxis_) {
-        SweepItem* items = sweep_.data();
-        const ProxyBox* boxes = boxes_.data();
-        size_t n = sweep_.size();
+    if (!sweepKept_ || axis != sweepAxis_) {
+        BuildSweep(axis);
+        return;
+    }
+    if (anyGone_) {
         // The items of colliders gone or shapeless leave; the others keep their order.
         size_t kept = 0;
-        for (size_t i = 0; i < n; ++i) {
-            SweepItem item = items[i];
-            if (item.proxy == kGone) continue;
-            const ProxyBox& p = boxes[item.proxy];
-            item.min = p.aabb.center[axis] - p.aabb.extents[axis];
-            item.max = p.aabb.center[axis] + p.aabb.extents[axis];
-            item.body = p.body;
-            item.trigger = p.trigger;
-            items[kept++] = item;
+        for (size_t k = 0; k < sweep_.size(); ++k) {
+            if (sweep_[k].proxy != kGone) sweep_[kept++] = sweep_[k];
         }
-        n = kept;
-        sweep_.resize(n);
-        // Most colliders stand still between steps: an insertion sort of last step's order is
-        // nearly linear, and gives the same order as a full sort.
-        for (size_t i = 1; i < n; ++i) {
-            if (!(items[i] < items[i - 1])) continue;
-            const SweepItem item = items[i];
-            size_t j = i;
-            do {
-                items[j] = items[j - 1];
-                --j;
-            } while (j > 0 && item < items[j - 1]);
-            items[j] = item;
-        }
-        MergeJoining(axis);
-        sweepPlaceKnown_ = false;
-        if (sweep_.size() == shaped_) return;
-        Debug::LogWarning("physics sweep list out of step with the colliders; built afresh");
+        sweep_.resize(kept);
+        PlaceItems(0);
+        anyGone_ = false;
     }
+    // The others stand where last step's sort put them, so each changed item moved to its place in
+    // turn leaves the list sorted as a full sort would (the order is total).
+    for (uint32_t index : changed_) {
+        const uint32_t place = sweepPlace_[index];
+        if (place == kGone) continue;  // to be merged in
+        SweepItem& item = sweep_[place];
+        const ProxyBox& p = boxes_[index];
+        item.min = p.aabb.center[axis] - p.aabb.extents[axis];
+        item.max = p.aabb.center[axis] + p.aabb.extents[axis];
+        item.body = p.body;
+        item.trigger = p.trigger;
+        Sift(place);
+    }
+    changed_.clear();
+    MergeJoining(axis);
+    if (sweep_.size() == shaped_) return;
+    Debug::LogWarning("physics sweep list out of step with the colliders; built afresh");
+    BuildSweep(axis);
+}
+
+void PhysicsSystem::BuildSweep(int axis) {
     sweep_.clear();
     for (size_t i = 0; i < boxes_.size(); ++i) {
         const ProxyBox& p = boxes_[i];
@@ -422,10 +417,43 @@ void PhysicsSystem::SortSweep(int axis) {
         sweep_.push_back({p.aabb.min()[axis], p.aabb.max()[axis], p.object, p.body, static_cast<uint32_t>(i), p.trigger});
     }
     std::sort(sweep_.begin(), sweep_.end());
+    std::fill(sweepPlace_.begin(), sweepPlace_.end(), kGone);
+    PlaceItems(0);
     joining_.clear();
-    sweepPlaceKnown_ = false;
+    changed_.clear();
+    anyGone_ = false;
     sweepKept_ = true;
     sweepAxis_ = axis;
+}
+
+void PhysicsSystem::ForgetSweep() {
+    sweepKept_ = false;
+    joining_.clear();
+}
+
+void PhysicsSystem::Sift(size_t place) {
+    SweepItem* items = sweep_.data();
+    const size_t n = sweep_.size();
+    const SweepItem item = items[place];
+    size_t j = place;
+    while (j > 0 && item < items[j - 1]) {
+        items[j] = items[j - 1];
+        sweepPlace_[items[j].proxy] = static_cast<uint32_t>(j);
+        --j;
+    }
+    if (j == place) {
+        while (j + 1 < n && items[j + 1] < item) {
+            items[j] = items[j + 1];
+            sweepPlace_[items[j].proxy] = static_cast<uint32_t>(j);
+            ++j;
+        }
+    }
+    items[j] = item;
+    sweepPlace_[item.proxy] = static_cast<uint32_t>(j);
+}
+
+void PhysicsSystem::PlaceItems(size_t from) {
+    for (size_t k = from; k < sweep_.size(); ++k) sweepPlace_[sweep_[k].proxy] = static_cast<uint32_t>(k);
 }
 
 void PhysicsSystem::MergeJoining(int axis) {
@@ -433,10 +461,13 @@ void PhysicsSystem::MergeJoining(int axis) {
     joinBatch_.clear();
     for (uint32_t index : joining_) {
         const ProxyBox& p = boxes_[index];
-        if (!p.hasShape) continue;
+        if (!p.hasShape || sweepPlace_[index] != kGone) continue;
         joinBatch_.push_back({p.aabb.min()[axis], p.aabb.max()[axis], p.object, p.body, index, p.trigger});
+        sweepPlace_[index] = 0;  // taken; its place is set below
+
     }
     joining_.clear();
+    if (joinBatch_.empty()) return;
     std::sort(joinBatch_.begin(), joinBatch_.end());
     // Merged from the back, so neither list moves more than once.
     size_t i = sweep_.size();
@@ -450,6 +481,7 @@ void PhysicsSystem::MergeJoining(int axis) {
             sweep_[--w] = joinBatch_[--j];
         }
     }
+    PlaceItems(w);
 }
 
 void PhysicsSystem::FindOverlaps() {
@@ -470,26 +502,30 @@ void PhysicsSystem::FindOverlaps() {
     const uint32_t* triggers = triggerPlaces_.data();
     const size_t triggerCount = triggerPlaces_.size();
     size_t sweepPairs = 0, boxTests = 0;
-    size_t nextTrigger = 0;  // the first trigger after i
-    for (size_t i = 0; i < n && nextTrigger < triggerCount; ++i) {
-        if (triggers[nextTrigger] <= i) ++nextTrigger;
-        const SweepItem& sa = items[i];
-        const float aMax = sa.max;
-        if (sa.trigger) {
-            for (size_t j = i + 1; j < n; ++j) {
-                const SweepItem& sb = items[j];
-                if (sb.min > aMax) break;
-                ++sweepPairs;
-                TestPair(sa, sb, boxTests);
-            }
-        } else {
-            for (size_t t = nextTrigger; t < triggerCount; ++t) {
-                const SweepItem& sb = items[triggers[t]];
+    size_t i = 0;
+    for (size_t t = 0; t < triggerCount; ++t) {
+        const size_t place = triggers[t];
+        const float triggerMin = items[place].min;
+        for (; i < place; ++i) {
+            const SweepItem& sa = items[i];
+            const float aMax = sa.max;
+            if (triggerMin > aMax) continue;  // and every later trigger starts later still
+            for (size_t u = t; u < triggerCount; ++u) {
+                const SweepItem& sb = items[triggers[u]];
                 if (sb.min > aMax) break;
                 ++sweepPairs;
                 TestPair(sa, sb, boxTests);
             }
         }
+        const SweepItem& sa = items[place];
+        const float aMax = sa.max;
+        for (size_t j = place + 1; j < n; ++j) {
+            const SweepItem& sb = items[j];
+            if (sb.min > aMax) break;
+            ++sweepPairs;
+            TestPair(sa, sb, boxTests);
+        }
+        i = place + 1;
     }
     stats_.sweepPairs = sweepPairs;
     stats_.boxTests = boxTests;

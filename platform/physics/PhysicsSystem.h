@@ -94,6 +94,7 @@ private:
         OrientedBox box;
         uint32_t serial = 0;
         bool bodyKnown = false;
+        CentreSpread::Places spreadAt = {0, 0, 0};  // where its centre stands in spread_
     };
     struct ProxyBox {
         Bounds aabb;
@@ -149,13 +150,16 @@ private:
     void RebuildSpread();
     // The proxy's item in the kept sweep list leaves it at the next sort.
     void DropFromSweep(size_t index);
-    // Where each proxy's item stands in the kept sweep list, found again after the list was sorted.
-    void FindSweepPlaces();
     // The sweep list in order along the axis: kept while the axis stays (the items of colliders gone
-    // dropped, those of colliders come merged in, then re-sorted by insertion), built and sorted
-    // afresh otherwise.
+    // dropped, those whose boxes changed moved to their new places, those of colliders come merged
+    // in), built and sorted afresh otherwise.
     void SortSweep(int axis);
+    void BuildSweep(int axis);
+    void ForgetSweep();
+    // Moves the item at `place`, whose extent changed, to where it belongs among the others.
+    void Sift(size_t place);
     void MergeJoining(int axis);
+    void PlaceItems(size_t from);
     void FindOverlaps();
     void TestPair(const SweepItem& sa, const SweepItem& sb, size_t& boxTests);
     void SendEnters();
@@ -178,11 +182,14 @@ private:
     // Kept between steps; false until the list was first built and after the axis changed.
     std::vector<SweepItem> sweep_;
     bool sweepKept_ = false;
-    // Parallel to proxies_: the place of the proxy's item in sweep_ (an item of a collider gone is
-    // marked kGone there and dropped at the next sort).
+    // Parallel to proxies_: the place of the proxy's item in sweep_, or kGone. An item of a collider
+    // gone is marked kGone in sweep_ and dropped at the next sort.
     std::vector<uint32_t> sweepPlace_;
-    bool sweepPlaceKnown_ = false;     // false once sweep_ was sorted again
-    std::vector<uint32_t> joining_;    // proxies that gained a shape this step, to be merged in
+    bool anyGone_ = false;
+    std::vector<uint32_t> changed_;    // proxies whose items changed this step (maybe twice over)
+    // Proxies without an item that are to be merged in: those that gained a shape, and those whose
+    // index changed (their place among equal extents goes with it).
+    std::vector<uint32_t> joining_;
     std::vector<SweepItem> joinBatch_;
     std::vector<uint32_t> triggerPlaces_;  // the places of the triggers' items, in sweep order
     static constexpr uint32_t kGone = UINT32_MAX;

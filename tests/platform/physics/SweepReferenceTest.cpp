@@ -323,4 +323,49 @@ TEST(SweepReference, EveryStepMatchesATestOfEveryPair) {
     }
 }
 
+TEST(SweepReference, ACollidersNewIndexPlacesItAmongEqualExtents) {
+    // The blade comes first in the system's list, then three boxes on one spot. When a box goes,
+    // the last one takes its index, and with it an earlier place among the boxes that start where
+    // it starts: a blade that reaches them all at once hears of them in their new order.
+    struct Case {
+        int gone;                   // which box goes
+        std::vector<int> expected;  // the boxes the blade then hears of, in order
+    };
+    const Case cases[] = {{0, {2, 1}}, {1, {0, 2}}, {2, {0, 1}}};
+    for (const Case& c : cases) {
+        harness::Harness h;
+        CallLog log;
+        std::map<const platform::Collider*, int> ids;
+        auto make = [&](int id, Vector3 at, bool blade) -> GameObject& {
+            GameObject& g = GameObject::Create(blade ? "blade" : "box");
+            g.transform().position(at);
+            auto& box = g.AddComponent<platform::BoxCollider>();
+            box.isTrigger = blade;
+            g.AddComponent<platform::Rigidbody>().isKinematic = true;
+            auto& rec = g.AddComponent<OrderRecorder>();
+            rec.log = &log;
+            rec.id = id;
+            rec.ids = &ids;
+            ids[&box] = id;
+            return g;
+        };
+        GameObject& blade = make(-1, {-10, 0, 0}, true);
+        std::vector<GameObject*> boxes;
+        for (int i = 0; i < 3; ++i) boxes.push_back(&make(i, {0, 0, 0}, false));
+        auto& physics = platform::PhysicsSystem::Current();
+        physics.Step(0.02f);
+        boxes[size_t(c.gone)]->GetComponent<platform::BoxCollider>()->enabled(false);
+        physics.Step(0.02f);
+        ASSERT_TRUE(log.empty());
+        blade.transform().position({-0.9f, 0, 0});
+        physics.Step(0.02f);
+        CallLog expected;
+        for (int box : c.expected) {
+            expected.push_back({-1, box});
+            expected.push_back({box, -1});
+        }
+        EXPECT_EQ(log, expected) << "box " << c.gone << " gone";
+    }
+}
+
 }  // namespace
