@@ -161,6 +161,10 @@ private:
     void MergeJoining(int axis);
     void PlaceItems(size_t from);
     void FindOverlaps();
+    // The pairs with a trigger whose extents meet, in sweep order: found from the few triggers
+    // outward, or (many triggers, or an extent that is not finite) by passing over every item.
+    void PairsFromTriggers(size_t& sweepPairs, size_t& boxTests);
+    void PairsAlongTheList(size_t& sweepPairs, size_t& boxTests);
     void TestPair(const SweepItem& sa, const SweepItem& sb, size_t& boxTests);
     void SendEnters();
     void SendEnter(Collider& self, Collider& other);
@@ -191,7 +195,12 @@ private:
     // index changed (their place among equal extents goes with it).
     std::vector<uint32_t> joining_;
     std::vector<SweepItem> joinBatch_;
+    std::vector<uint32_t> triggerProxies_;  // the proxies of the triggers' items, while known
+    bool triggersKnown_ = false;
     std::vector<uint32_t> triggerPlaces_;  // the places of the triggers' items, in sweep order
+    // No item is longer than this on the sweep axis (it may be longer than the longest one).
+    float sweepReach_ = 0;
+    std::vector<std::pair<uint32_t, uint32_t>> candidates_;  // places of pairs to test, this step
     static constexpr uint32_t kGone = UINT32_MAX;
     bool anyFresh_ = false;
     uint64_t shapeVersion_ = 0;

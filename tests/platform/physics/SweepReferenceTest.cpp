@@ -48,6 +48,8 @@ struct Scenario {
     int churn;      // in a hundred: chance per step that colliders come or go
     bool rigs;      // some colliders hang under a shared body
     bool meshes;    // some colliders are mesh colliders that gain and lose their shapes
+    int triggerEvery = 3;
+    bool longBoxes = false;  // some boxes are several times longer than the others
 };
 
 class SweepWorld {
@@ -70,7 +72,8 @@ public:
             c = &m;
         } else {
             auto& b = g.AddComponent<platform::BoxCollider>();
-            b.isTrigger = i % 3 == 0;
+            b.isTrigger = i % scenario_.triggerEvery == 0;
+            if (scenario_.longBoxes && i % 7 == 3) b.size = Vector3(float(1 + 3 * (i % 3)), 1, float(1 + 2 * (i % 2)));
             c = &b;
         }
         if (i % 4 == 2) {
@@ -310,6 +313,9 @@ TEST(SweepReference, EveryStepMatchesATestOfEveryPair) {
         {"crowded grid", 11, 40, 250, 35, true, true},
         {"quiet, shapes come and go", 29, 30, 250, 10, false, true},
         {"churn every step", 47, 24, 250, 100, true, true},
+        // Few triggers among many: the pairs are found from the triggers outward.
+        {"few triggers, long boxes", 5, 48, 300, 40, true, true, 12, true},
+        {"one trigger, long boxes", 17, 40, 300, 25, false, true, 40, true},
     };
     for (const Scenario& s : scenarios) {
         harness::Harness h;
