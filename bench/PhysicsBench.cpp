@@ -3,6 +3,8 @@
 // falling, and the blade and the collector as kinematic triggers travelling along the track.
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
@@ -20,6 +22,7 @@ struct Track {
     platform::Engine engine;
     GameObject* blade = nullptr;
     GameObject* collector = nullptr;
+    std::vector<platform::Collider*> slices;
 
     explicit Track(int colliders) {
         int placed = 0;
@@ -41,7 +44,9 @@ struct Track {
                 auto& mesh = slice.AddComponent<platform::MeshRenderer>();
                 mesh.shape = platform::MeshShape::Sphere;
                 mesh.size = {0.6f, 0.6f, 0.18f};
-                slice.AddComponent<platform::MeshCollider>().convex = true;
+                auto& collider = slice.AddComponent<platform::MeshCollider>();
+                collider.convex = true;
+                slices.push_back(&collider);
                 auto& rb = slice.AddComponent<platform::Rigidbody>();
                 // One slice in twenty has been cut and falls; the rest wait on the track.
                 rb.isKinematic = (placed % 20) != 0;
@@ -77,5 +82,28 @@ void BM_FixedStep(benchmark::State& state) {
 }
 
 BENCHMARK(BM_FixedStep)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+// The same track while colliders come and go every step, as pooled fruits and cut slices do: one
+// slice is switched off and an earlier one back on, so the list changes under the sweep each step.
+void BM_FixedStepWithColliderChurn(benchmark::State& state) {
+    Track track(static_cast<int>(state.range(0)));
+    auto& physics = platform::PhysicsSystem::Current();
+    const std::vector<platform::Collider*>& slices = track.slices;
+    float z = 0;
+    size_t next = 0;
+    for (auto _ : state) {
+        z += 0.06f;
+        track.blade->transform().position({0, 0.5f, z});
+        track.collector->transform().position({0, 0.5f, z - 6});
+        slices[next % slices.size()]->enabled(false);
+        slices[(next + slices.size() / 2) % slices.size()]->enabled(true);
+        ++next;
+        physics.Step(0.02f);
+    }
+    state.counters["colliders"] = static_cast<double>(physics.colliderCount());
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(physics.colliderCount()));
+}
+
+BENCHMARK(BM_FixedStepWithColliderChurn)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

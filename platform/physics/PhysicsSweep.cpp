@@ -7,6 +7,14 @@
 #include "platform/physics/PhysicsSystem.h"
 
 namespace platform {
+namespace {
+
+// The reach only grows until the list is measured again; a NaN extent leaves it NaN (unknown).
+void Stretch(float& reach, float length) {
+    if (!std::isnan(reach) && !(length <= reach)) reach = length;
+}
+
+}  // namespace
 
 void PhysicsSystem::DropFromSweep(size_t index) {
     if (!sweepKept_) return;
@@ -101,8 +109,7 @@ void PhysicsSystem::SortSweep(int axis) {
         sweepReach_ = 0;
         for (size_t k = 0; k < sweep_.size(); ++k) {
             if (sweep_[k].proxy == kGone) continue;
-            const float length = sweep_[k].max - sweep_[k].min;
-            if (!(length <= sweepReach_)) sweepReach_ = length;  // NaN too: the reach is then unknown
+            Stretch(sweepReach_, sweep_[k].max - sweep_[k].min);
             sweep_[kept++] = sweep_[k];
         }
         sweep_.resize(kept);
@@ -122,8 +129,7 @@ void PhysicsSystem::SortSweep(int axis) {
         item.body = p.body;
         if (item.trigger != p.trigger) triggersKnown_ = false;
         item.trigger = p.trigger;
-        const float length = item.max - item.min;
-        if (!(length <= sweepReach_)) sweepReach_ = length;
+        Stretch(sweepReach_, item.max - item.min);
         Sift(place);
     }
     changed_.clear();
@@ -142,10 +148,7 @@ void PhysicsSystem::BuildSweep(int axis) {
     }
     std::sort(sweep_.begin(), sweep_.end());
     sweepReach_ = 0;
-    for (const SweepItem& item : sweep_) {
-        const float length = item.max - item.min;
-        if (!(length <= sweepReach_)) sweepReach_ = length;
-    }
+    for (const SweepItem& item : sweep_) Stretch(sweepReach_, item.max - item.min);
     triggersKnown_ = false;
     std::fill(sweepPlace_.begin(), sweepPlace_.end(), kGone);
     PlaceItems(0);
@@ -194,8 +197,7 @@ void PhysicsSystem::MergeJoining(int axis) {
         if (!p.hasShape || sweepPlace_[index] != kGone) continue;
         joinBatch_.push_back({p.aabb.min()[axis], p.aabb.max()[axis], p.object, p.body, index, p.trigger});
         sweepPlace_[index] = 0;  // taken; its place is set below
-        const float length = joinBatch_.back().max - joinBatch_.back().min;
-        if (!(length <= sweepReach_)) sweepReach_ = length;
+        Stretch(sweepReach_, joinBatch_.back().max - joinBatch_.back().min);
 
     }
     joining_.clear();

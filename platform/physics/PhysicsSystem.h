@@ -22,9 +22,11 @@
 // or went, or a collider was added or removed; its body; the boxes' centres sorted along each axis
 // (CentreSpread: their extent and quartiles); the sweep axis (chosen again when the colliders'
 // count or spread changes by half) and the sweep list (kept while the axis stays: colliders that go
-// or lose their shape leave it, those that come or gain one are merged in, and an insertion pass
-// restores the order). None of it changes which pairs report; the enters of one step come in
-// sweep order along the axis in use.
+// or lose their shape leave it, those that come, gain one or take a gone one's index are merged in,
+// and only items whose boxes changed move). Only pairs with a trigger can report, so while
+// triggers are few each looks along the list from itself, as far as the longest extent reaches.
+// None of it changes which pairs report; the enters of one step come in sweep order along the axis
+// in use (along the axis, then by the collider's index in the system's list).
 #pragma once
 
 #include <cstdint>
