@@ -110,15 +110,43 @@ void ADSManger::adsBtnHide() { SetAdButtons(false, 0.2f); }
 
 void ADSManger::SetAdButtons(bool on, float alpha) {
     const platform::Color color{1, 1, 1, alpha};
+    if (AdButtonsShow(on, color)) return;
+    shownButtons.clear();
     for (const auto& button : ads) {
+        ShownButton& shown = shownButtons.emplace_back();
+        shown.button = button;
         if (!button) continue;
         button->enabled(on);
-        if (auto* image = button->GetComponent<platform::Image>()) image->color(color);
+        if (auto* image = button->GetComponent<platform::Image>()) {
+            image->color(color);
+            shown.images.emplace_back(image);
+        }
         platform::Transform& t = button->transform();
+        shown.childCount = t.childCount();
         for (int i = 0; i < t.childCount(); ++i) {
-            if (auto* image = t.GetChild(i).gameObject().GetComponent<platform::Image>()) image->color(color);
+            if (auto* image = t.GetChild(i).gameObject().GetComponent<platform::Image>()) {
+                image->color(color);
+                shown.images.emplace_back(image);
+            }
         }
     }
+    buttonsShown = true;
+}
+
+// Anything else that changed a button (another list, a new child, its colour or its enabled flag
+// set elsewhere) makes the next SetAdButtons write them all again.
+bool ADSManger::AdButtonsShow(bool on, const platform::Color& color) const {
+    if (!buttonsShown || shownButtons.size() != ads.size()) return false;
+    for (size_t i = 0; i < ads.size(); ++i) {
+        const ShownButton& shown = shownButtons[i];
+        if (shown.button != ads[i]) return false;
+        if (!shown.button) continue;
+        if (shown.button->enabled() != on || shown.button->transform().childCount() != shown.childCount) return false;
+        for (const auto& image : shown.images) {
+            if (!image || !(image->color() == color)) return false;
+        }
+    }
+    return true;
 }
 
 ads::AdElement* ADSManger::Placement(const std::string& name) {

@@ -57,6 +57,17 @@ private:
     // started without the launch scene has no ads to show.
     ads::AdElement* Placement(const std::string& name);
     void SetAdButtons(bool on, float alpha);
+    // True while every button in `ads` still shows what the last SetAdButtons gave it.
+    bool AdButtonsShow(bool on, const platform::Color& color) const;
+
+    // What SetAdButtons last wrote, so the every-frame check touches the buttons only on a change.
+    struct ShownButton {
+        platform::Ref<platform::Button> button;
+        std::vector<platform::Ref<platform::Image>> images;  // its own, then its children's
+        int childCount = 0;
+    };
+    std::vector<ShownButton> shownButtons;
+    bool buttonsShown = false;
 
     int interstitialTime = 1;
     int currentTime = 0;

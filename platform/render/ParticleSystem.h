@@ -109,6 +109,7 @@ private:
     void PlaySelf();
     void StopSelf(ParticleStopBehavior behavior);
     void Emit(int count);
+    void AdvanceParticles(float dt);
     float Random01();
     template <class F> void ForEachSystem(bool withChildren, F&& f);
 
