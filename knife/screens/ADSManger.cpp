@@ -23,7 +23,8 @@ void ADSManger::Start() {
 }
 
 void ADSManger::Update() {
-    ads::AdElement* reward = Placement(SdkNetConst::RewardedVideoAdUnits.front());
+    const bool placements = WatchPlacements();
+    ads::AdElement* reward = placements ? watched.reward : nullptr;
     if (reward && reward->GetAdState() == AdState::Loaded) {
         AdsBtnShow();
         rewardLoaded = true;
@@ -32,10 +33,10 @@ void ADSManger::Update() {
         rewardLoaded = false;
     }
 
-    ads::AdElement* interstitial = Placement(SdkNetConst::InterstitialAdUnits.front());
+    ads::AdElement* interstitial = placements ? watched.interstitial : nullptr;
     interstitialLoaded = interstitial && interstitial->GetAdState() == AdState::Loaded;
 
-    ads::AdElement* banner = Placement(SdkNetConst::BannerAdUnits.front());
+    ads::AdElement* banner = placements ? watched.banner : nullptr;
     AdState bannerState = banner ? banner->GetAdState() : AdState::None;
 #ifndef NDEBUG
     // One line a frame: debug builds only.
@@ -145,6 +146,22 @@ bool ADSManger::AdButtonsShow(bool on, const platform::Color& color) const {
         for (const auto& image : shown.images) {
             if (!image || !(image->color() == color)) return false;
         }
+    }
+    return true;
+}
+
+bool ADSManger::WatchPlacements() {
+    ads::SdkNetAd* registry = ads::SdkNetAd::ins.get();
+    if (!registry) {
+        Placement(SdkNetConst::RewardedVideoAdUnits.front());  // says so, once
+        return false;
+    }
+    if (watched.registry != registry) {
+        watched.reward = Placement(SdkNetConst::RewardedVideoAdUnits.front());
+        watched.interstitial = Placement(SdkNetConst::InterstitialAdUnits.front());
+        watched.banner = Placement(SdkNetConst::BannerAdUnits.front());
+        // A registry still setting up hands out inert stand-ins: ask again next frame.
+        watched.registry = registry->adapter() ? registry : nullptr;
     }
     return true;
 }

@@ -94,6 +94,28 @@ TEST_F(PanelScene, AdButtonsFollowTheVideoWhateverElseTouchedThem) {
     ExpectAdButtons(pacing(), false, 0.2f);
 }
 
+// The placements are fetched once per ad registry: a registry made afresh (its own placements, not
+// loaded yet) is followed at once, and its video lights the buttons when it loads.
+TEST_F(PanelScene, AdButtonsFollowAnAdRegistryMadeAfresh) {
+    ASSERT_TRUE(h.RunUntil([&] { return pacing().RewardLoaded(); }, 10));
+    h.Step(1);
+    ExpectAdButtons(pacing(), true, 1.0f);
+
+    platform::GameObject& host = platform::GameObject::Create("FreshAdRegistry");
+    host.AddComponent<ads::SdkNetAd>();
+    ads::AdElement& fresh = ads::SdkNetAd::GetAd(SdkNetConst::RewardedVideoAdUnits.front());
+    ASSERT_NE(fresh.GetAdState(), AdState::Loaded);
+    h.Step(1);
+    EXPECT_FALSE(pacing().RewardLoaded());
+    ExpectAdButtons(pacing(), false, 0.2f);
+
+    ads::SdkNetAd::LoadAll();
+    ASSERT_TRUE(h.RunUntil([&] { return fresh.GetAdState() == AdState::Loaded; }, 10));
+    h.Step(1);
+    EXPECT_TRUE(pacing().RewardLoaded());
+    ExpectAdButtons(pacing(), true, 1.0f);
+}
+
 TEST_F(PanelScene, TheBannerBackdropShowsExactlyWhileTheBannerIs) {
     ads::AdElement& banner = Placement(SdkNetConst::BannerAdUnits);
     auto& backdrop = Get<platform::Image>("BannerBg");
