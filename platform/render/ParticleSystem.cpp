@@ -39,11 +39,10 @@ void ParticleSystem::Clear(bool withChildren) {
 
 void ParticleSystem::PlaySelf() {
     if (state_.playing) return;
-    if (!state_.seeded) {
+    if (!state_.random) {
         uint32_t seed = randomSeed;
         if (seed == 0) seed = RenderSystem::Current().NextParticleSeed();
-        state_.random.seed(seed);
-        state_.seeded = true;
+        state_.random.emplace(seed);
     }
     state_.playing = true;
     state_.emitting = true;
@@ -59,11 +58,12 @@ void ParticleSystem::StopSelf(ParticleStopBehavior behavior) {
 }
 
 float ParticleSystem::Random01() {
-    return std::uniform_real_distribution<float>(0.0f, 1.0f)(state_.random);
+    return std::uniform_real_distribution<float>(0.0f, 1.0f)(*state_.random);
 }
 
 void ParticleSystem::Emit(int count) {
-    if (count <= 0) return;
+    // Only a playing system emits, and playing made its generator.
+    if (count <= 0 || !state_.random) return;
     const bool world = main.simulationSpace == ParticleSimulationSpace::World;
     const Transform& t = transform();
     Vector3 origin = world ? t.position() : Vector3(0);

@@ -278,4 +278,32 @@ TEST_F(ParticleSystemTest, AFinishedSplashPlaysAgain) {
     EXPECT_TRUE(ps.isStopped());
 }
 
+// A copy starts afresh: its own generator from the same seed, whatever the original drew before.
+TEST_F(ParticleSystemTest, ACopyDrawsItsOwnParticlesFromTheStart) {
+    GameObject& g = GameObject::Create("splash");
+    g.SetActive(false);
+    ParticleSystem& ps = Splash(g, 6);
+    ps.randomSeed = 42;
+    ps.shape.shape = platform::ParticleEmitShape::Sphere;
+    g.SetActive(true);
+    ps.Simulate(0);
+    const std::vector<platform::Particle> first = ps.particles();
+    ps.Play();
+    ps.Stop();
+    ps.Play();
+    ps.Simulate(0);
+    ASSERT_EQ(ps.particleCount(), 12);
+    EXPECT_NE(ps.particles()[6].velocity, first[0].velocity) << "the original's generator ran on";
+
+    GameObject& copy = platform::Instantiate(g);
+    auto& copied = *copy.GetComponent<ParticleSystem>();
+    EXPECT_EQ(copied.particleCount(), 0) << "a copy starts empty";
+    copied.Simulate(0);
+    ASSERT_EQ(copied.particles().size(), first.size());
+    for (size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(copied.particles()[i].velocity, first[i].velocity) << i;
+        EXPECT_EQ(copied.particles()[i].position, first[i].position) << i;
+    }
+}
+
 }  // namespace
