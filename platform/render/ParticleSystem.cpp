@@ -57,9 +57,7 @@ void ParticleSystem::StopSelf(ParticleStopBehavior behavior) {
     if (behavior == ParticleStopBehavior::StopEmittingAndClear) state_.particles.clear();
 }
 
-float ParticleSystem::Random01() {
-    return std::uniform_real_distribution<float>(0.0f, 1.0f)(*state_.random);
-}
+float ParticleSystem::Random01() { return std::uniform_real_distribution<float>(0.0f, 1.0f)(*state_.random); }
 
 void ParticleSystem::Emit(int count) {
     // Only a playing system emits, and playing made its generator.
@@ -70,8 +68,8 @@ void ParticleSystem::Emit(int count) {
     Quaternion rot = world ? t.rotation() : Quaternion(1, 0, 0, 0);
     // A fresh copy's burst takes its room at once instead of growing one doubling at a time.
     std::vector<Particle>& particles = state_.particles;
-    const size_t wanted = std::min(particles.size() + static_cast<size_t>(count),
-                                   static_cast<size_t>(std::max(main.maxParticles, 0)));
+    const size_t wanted =
+        std::min(particles.size() + static_cast<size_t>(count), static_cast<size_t>(std::max(main.maxParticles, 0)));
     if (wanted > particles.capacity()) particles.reserve(std::max(wanted, 2 * particles.capacity()));
     for (int i = 0; i < count && static_cast<int>(state_.particles.size()) < main.maxParticles; ++i) {
         Vector3 pos(0), dir(0, 1, 0);
