@@ -75,18 +75,19 @@ void FruitCreator::PlaceObstacle() {
 void FruitCreator::PlaceFruit() {
     if (complete) return;
     const float u = Random::Range(0.0f, 1.0f);
-    std::vector<std::string> list;
+    std::vector<std::string> uncomplete;
+    const std::vector<std::string>* list = &GameRoot::ins->RandSixFruits();
     if (u <= 0.7f) {
-        list = GameRoot::ins->getUnCompleteFruit();
-        if (list.empty()) {
+        uncomplete = GameRoot::ins->getUnCompleteFruit();
+        if (uncomplete.empty()) {
             ObjectPool::Get("Board", pos, ParentTransform());
             complete = true;
             return;
         }
-    } else {
-        list = GameRoot::ins->RandSixFruits();
+        list = &uncomplete;
     }
-    const std::string& name = list[Random::Range(0, static_cast<int>(list.size()))];
+    // A copy: placing may reach the controller, whose list this can be.
+    const std::string name = (*list)[Random::Range(0, static_cast<int>(list->size()))];
     ObjectPool::Get(name, pos, ParentTransform());
 }
 

@@ -1,5 +1,7 @@
 #include "knife/ObjectPool.h"
 
+#include <algorithm>
+
 #include "knife/FruitItem.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Debug.h"
@@ -12,16 +14,25 @@ using platform::GameObject;
 ObjectPool* ObjectPool::instance = nullptr;
 std::map<std::string, std::vector<platform::Ref<GameObject>>> ObjectPool::pool;
 
+namespace {
+// The pool's key for a template name. One buffer serves every call: placing runs every few frames
+// and the key is only read before the next call.
+const std::string& CloneKey(const std::string& name) {
+    static std::string key;
+    key.assign(name).append("(Clone)");
+    return key;
+}
+}  // namespace
+
 GameObject* ObjectPool::TakePooled(const std::string& key) {
     auto it = pool.find(key);
     if (it == pool.end()) return nullptr;
     auto& list = it->second;
-    while (!list.empty()) {
-        GameObject* o = list.front().get();
-        list.erase(list.begin());
-        if (o) return o;
-    }
-    return nullptr;
+    // Entries whose scene is gone go with the one taken, in a single erase.
+    auto live = std::find_if(list.begin(), list.end(), [](const platform::Ref<GameObject>& o) { return o != nullptr; });
+    GameObject* o = live == list.end() ? nullptr : live->get();
+    list.erase(list.begin(), live == list.end() ? live : live + 1);
+    return o;
 }
 
 GameObject* ObjectPool::Create(const std::string& path, const platform::Vector3& position,
@@ -37,7 +48,7 @@ GameObject* ObjectPool::Create(const std::string& path, const platform::Vector3&
 }
 
 GameObject* ObjectPool::Get(const std::string& name, const platform::Vector3& position, platform::Transform* parent) {
-    if (GameObject* o = TakePooled(name + "(Clone)")) {
+    if (GameObject* o = TakePooled(CloneKey(name))) {
         o->SetActive(true);
         o->transform().position(position);
         if (auto* fruit = o->GetComponent<FruitItem>()) {
@@ -53,7 +64,7 @@ GameObject* ObjectPool::Get(const std::string& name, const platform::Vector3& po
 GameObject* ObjectPool::GetEffect(const std::string& name, const platform::Vector3& position,
                                   platform::Transform* parent) {
     const platform::Vector3 lowered = position - platform::Vector3(0, 0.5f, 0);
-    if (GameObject* o = TakePooled(name + "(Clone)")) {
+    if (GameObject* o = TakePooled(CloneKey(name))) {
         o->transform().position(lowered);
         o->SetActive(true);
         return o;

@@ -23,7 +23,8 @@ void ADSManger::Start() {
 }
 
 void ADSManger::Update() {
-    ads::AdElement* reward = Placement(SdkNetConst::RewardedVideoAdUnits.front());
+    const bool placements = WatchPlacements();
+    ads::AdElement* reward = placements ? watched.reward : nullptr;
     if (reward && reward->GetAdState() == AdState::Loaded) {
         AdsBtnShow();
         rewardLoaded = true;
@@ -32,10 +33,10 @@ void ADSManger::Update() {
         rewardLoaded = false;
     }
 
-    ads::AdElement* interstitial = Placement(SdkNetConst::InterstitialAdUnits.front());
+    ads::AdElement* interstitial = placements ? watched.interstitial : nullptr;
     interstitialLoaded = interstitial && interstitial->GetAdState() == AdState::Loaded;
 
-    ads::AdElement* banner = Placement(SdkNetConst::BannerAdUnits.front());
+    ads::AdElement* banner = placements ? watched.banner : nullptr;
     AdState bannerState = banner ? banner->GetAdState() : AdState::None;
 #ifndef NDEBUG
     // One line a frame: debug builds only.
@@ -110,15 +111,59 @@ void ADSManger::adsBtnHide() { SetAdButtons(false, 0.2f); }
 
 void ADSManger::SetAdButtons(bool on, float alpha) {
     const platform::Color color{1, 1, 1, alpha};
+    if (AdButtonsShow(on, color)) return;
+    shownButtons.clear();
     for (const auto& button : ads) {
+        ShownButton& shown = shownButtons.emplace_back();
+        shown.button = button;
         if (!button) continue;
         button->enabled(on);
-        if (auto* image = button->GetComponent<platform::Image>()) image->color(color);
+        if (auto* image = button->GetComponent<platform::Image>()) {
+            image->color(color);
+            shown.images.emplace_back(image);
+        }
         platform::Transform& t = button->transform();
+        shown.childCount = t.childCount();
         for (int i = 0; i < t.childCount(); ++i) {
-            if (auto* image = t.GetChild(i).gameObject().GetComponent<platform::Image>()) image->color(color);
+            if (auto* image = t.GetChild(i).gameObject().GetComponent<platform::Image>()) {
+                image->color(color);
+                shown.images.emplace_back(image);
+            }
         }
     }
+    buttonsShown = true;
+}
+
+// Anything else that changed a button (another list, a new child, its colour or its enabled flag
+// set elsewhere) makes the next SetAdButtons write them all again.
+bool ADSManger::AdButtonsShow(bool on, const platform::Color& color) const {
+    if (!buttonsShown || shownButtons.size() != ads.size()) return false;
+    for (size_t i = 0; i < ads.size(); ++i) {
+        const ShownButton& shown = shownButtons[i];
+        if (shown.button != ads[i]) return false;
+        if (!shown.button) continue;
+        if (shown.button->enabled() != on || shown.button->transform().childCount() != shown.childCount) return false;
+        for (const auto& image : shown.images) {
+            if (!image || !(image->color() == color)) return false;
+        }
+    }
+    return true;
+}
+
+bool ADSManger::WatchPlacements() {
+    ads::SdkNetAd* registry = ads::SdkNetAd::ins.get();
+    if (!registry) {
+        Placement(SdkNetConst::RewardedVideoAdUnits.front());  // says so, once
+        return false;
+    }
+    if (watched.registry != registry) {
+        watched.reward = Placement(SdkNetConst::RewardedVideoAdUnits.front());
+        watched.interstitial = Placement(SdkNetConst::InterstitialAdUnits.front());
+        watched.banner = Placement(SdkNetConst::BannerAdUnits.front());
+        // A registry still setting up hands out inert stand-ins: ask again next frame.
+        watched.registry = registry->adapter() ? registry : nullptr;
+    }
+    return true;
 }
 
 ads::AdElement* ADSManger::Placement(const std::string& name) {

@@ -12,7 +12,8 @@
 
 namespace ads {
 class AdElement;
-}
+class SdkNetAd;
+}  // namespace ads
 
 namespace knife {
 
@@ -56,7 +57,29 @@ private:
     // The placement of that name, or null (logged once) while no ad registry exists: a knife game
     // started without the launch scene has no ads to show.
     ads::AdElement* Placement(const std::string& name);
+    // The three placements the frame watches, fetched once per ad registry: a registry keeps its
+    // placements for its whole life. False (nothing fetched) while there is no registry.
+    bool WatchPlacements();
+
+    struct Watched {
+        platform::Ref<ads::SdkNetAd> registry;
+        ads::AdElement* reward = nullptr;
+        ads::AdElement* interstitial = nullptr;
+        ads::AdElement* banner = nullptr;
+    };
+    Watched watched;
     void SetAdButtons(bool on, float alpha);
+    // True while every button in `ads` still shows what the last SetAdButtons gave it.
+    bool AdButtonsShow(bool on, const platform::Color& color) const;
+
+    // What SetAdButtons last wrote, so the every-frame check touches the buttons only on a change.
+    struct ShownButton {
+        platform::Ref<platform::Button> button;
+        std::vector<platform::Ref<platform::Image>> images;  // its own, then its children's
+        int childCount = 0;
+    };
+    std::vector<ShownButton> shownButtons;
+    bool buttonsShown = false;
 
     int interstitialTime = 1;
     int currentTime = 0;

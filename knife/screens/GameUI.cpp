@@ -31,7 +31,10 @@ const std::array<FeverTier, 6> kTiers{{
 
 platform::SpritePtr LoadSprite(const std::string& path) { return platform::Resources::Load<platform::Sprite>(path); }
 
-std::string SpriteName(const platform::Image& image) { return image.sprite() ? image.sprite()->name : std::string(); }
+const std::string& SpriteName(const platform::Image& image) {
+    static const std::string none;
+    return image.sprite() ? image.sprite()->name : none;
+}
 
 platform::GameObject* ParentObject(const platform::Image& image) {
     platform::Transform* p = image.transform().parent();
@@ -89,7 +92,14 @@ void GameUI::ShowRandome() {
 // a tier digit the number and the speed are applied on every call (the speed setters only assign).
 void GameUI::loadStringImage(const std::string& name, platform::Color color, int i) {
     if (SpriteName(*tipProgress) == name) return;
-    numTip->sprite(LoadSprite("GameUI/Num/" + name));
+    // The fever bar calls this every frame: the number is looked up again only when the tier
+    // changes or something else put another sprite on it.
+    const bool showing = numTip->sprite() && numTip->sprite() == shownNumber.lock() && shownNumberName == name;
+    if (!showing) {
+        numTip->sprite(LoadSprite("GameUI/Num/" + name));
+        shownNumber = numTip->sprite();
+        shownNumberName = name;
+    }
     numTip->color(color);
     GameRoot::ins->ChangeKinefSpeed(i);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,6 +61,9 @@ private:
     std::optional<std::map<std::string, platform::Ref<platform::Image>>> fruitProgress;
     float recordTip = 0;
     int timescore = 1;
+    // The number sprite last loaded onto numTip, and its tier name; watched, never kept alive here.
+    std::weak_ptr<const platform::Sprite> shownNumber;
+    std::string shownNumberName;
 };
 
 }  // namespace knife

@@ -39,11 +39,10 @@ void ParticleSystem::Clear(bool withChildren) {
 
 void ParticleSystem::PlaySelf() {
     if (state_.playing) return;
-    if (!state_.seeded) {
+    if (!state_.random) {
         uint32_t seed = randomSeed;
         if (seed == 0) seed = RenderSystem::Current().NextParticleSeed();
-        state_.random.seed(seed);
-        state_.seeded = true;
+        state_.random.emplace(seed);
     }
     state_.playing = true;
     state_.emitting = true;
@@ -58,16 +57,20 @@ void ParticleSystem::StopSelf(ParticleStopBehavior behavior) {
     if (behavior == ParticleStopBehavior::StopEmittingAndClear) state_.particles.clear();
 }
 
-float ParticleSystem::Random01() {
-    return std::uniform_real_distribution<float>(0.0f, 1.0f)(state_.random);
-}
+float ParticleSystem::Random01() { return std::uniform_real_distribution<float>(0.0f, 1.0f)(*state_.random); }
 
 void ParticleSystem::Emit(int count) {
-    if (count <= 0) return;
+    // Only a playing system emits, and playing made its generator.
+    if (count <= 0 || !state_.random) return;
     const bool world = main.simulationSpace == ParticleSimulationSpace::World;
     const Transform& t = transform();
     Vector3 origin = world ? t.position() : Vector3(0);
     Quaternion rot = world ? t.rotation() : Quaternion(1, 0, 0, 0);
+    // A fresh copy's burst takes its room at once instead of growing one doubling at a time.
+    std::vector<Particle>& particles = state_.particles;
+    const size_t wanted =
+        std::min(particles.size() + static_cast<size_t>(count), static_cast<size_t>(std::max(main.maxParticles, 0)));
+    if (wanted > particles.capacity()) particles.reserve(std::max(wanted, 2 * particles.capacity()));
     for (int i = 0; i < count && static_cast<int>(state_.particles.size()) < main.maxParticles; ++i) {
         Vector3 pos(0), dir(0, 1, 0);
         if (shape.shape == ParticleEmitShape::Sphere) {
@@ -95,18 +98,13 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Simulate(float dt) {
+    // Most systems of a scene are finished splashes waiting to be pooled: nothing to age or emit.
+    if (!state_.emitting && state_.particles.empty()) {
+        state_.playing = false;
+        return;
+    }
     if (dt < 0) dt = 0;
-    // Age and move what is alive.
-    Vector3 gravity = kGravity * main.gravityModifier;
-    if (main.simulationSpace == ParticleSimulationSpace::Local && main.gravityModifier != 0) {
-        gravity = glm::inverse(transform().rotation()) * gravity;
-    }
-    for (Particle& p : state_.particles) {
-        p.age += dt;
-        p.velocity += gravity * dt;
-        p.position += p.velocity * dt;
-    }
-    std::erase_if(state_.particles, [](const Particle& p) { return p.age >= p.lifetime; });
+    if (!state_.particles.empty()) AdvanceParticles(dt);
 
     if (state_.emitting) {
         float duration = std::max(main.duration, 1e-3f);
@@ -139,6 +137,26 @@ void ParticleSystem::Simulate(float dt) {
         }
     }
     if (state_.playing && !state_.emitting && state_.particles.empty()) state_.playing = false;
+}
+
+void ParticleSystem::AdvanceParticles(float dt) {
+    Vector3 gravity = kGravity * main.gravityModifier;
+    if (main.simulationSpace == ParticleSimulationSpace::Local && main.gravityModifier != 0) {
+        gravity = glm::inverse(transform().rotation()) * gravity;
+    }
+    // Ages, moves and drops the dead in one pass; survivors keep their order (oldest first).
+    std::vector<Particle>& particles = state_.particles;
+    size_t kept = 0;
+    for (size_t i = 0; i < particles.size(); ++i) {
+        Particle& p = particles[i];
+        p.age += dt;
+        if (p.age >= p.lifetime) continue;
+        p.velocity += gravity * dt;
+        p.position += p.velocity * dt;
+        if (kept != i) particles[kept] = p;
+        ++kept;
+    }
+    particles.resize(kept);
 }
 
 Vector3 ParticleSystem::WorldPosition(const Particle& p) const {

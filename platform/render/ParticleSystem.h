@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -97,8 +98,9 @@ private:
         float time = 0;
         int emittedInCycle = 0;  // by rate, so the count follows rate x time without drift
         size_t nextBurst = 0;
-        bool seeded = false;
-        std::mt19937 random;
+        // Made when the system first plays: seeding a generator is dear, and pooled copies of a
+        // splash are made by the dozen.
+        std::optional<std::mt19937> random;
         std::vector<Particle> particles;
 
         State() = default;
@@ -109,6 +111,7 @@ private:
     void PlaySelf();
     void StopSelf(ParticleStopBehavior behavior);
     void Emit(int count);
+    void AdvanceParticles(float dt);
     float Random01();
     template <class F> void ForEachSystem(bool withChildren, F&& f);
 

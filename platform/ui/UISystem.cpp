@@ -17,9 +17,14 @@ UISystem* UISystem::Find() {
     return e ? e->FindSystem<UISystem>() : nullptr;
 }
 
+// Every event system asks this every frame: only the newest matters, so only dead ones above it
+// go here; the others go when an event system comes or leaves.
 EventSystem* UISystem::eventSystem() {
-    std::erase_if(eventSystems_, [](const Ref<EventSystem>& e) { return !e; });
-    return eventSystems_.empty() ? nullptr : eventSystems_.back().get();
+    while (!eventSystems_.empty()) {
+        if (EventSystem* newest = eventSystems_.back().get()) return newest;
+        eventSystems_.pop_back();
+    }
+    return nullptr;
 }
 
 void UISystem::AddEventSystem(EventSystem& es) {

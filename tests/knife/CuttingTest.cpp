@@ -251,6 +251,40 @@ TEST_F(CuttingTest, PoolTakersSkipObjectsOfAnUnloadedScene) {
         << "an effect is placed 0.5 below the point";
 }
 
+TEST_F(CuttingTest, ThePoolHandsOutTheOldestReturnedFirstAndPassesOverTheDestroyed) {
+    GameObject& a = Place("fruit_2", 8);
+    GameObject& b = Place("fruit_2", 9);
+    GameObject& c = Place("fruit_2", 10);
+    GameObject& other = Place("fruit_3", 11);
+    ObjectPool::Return(b);
+    ObjectPool::Return(other);
+    ObjectPool::Return(a);
+    ObjectPool::Return(c);
+    platform::Ref<GameObject> aRef = &a;
+    platform::Destroy(a);
+    h.Step(1);
+    ASSERT_FALSE(aRef);
+
+    EXPECT_EQ(&Place("fruit_2", 8), &b) << "the first returned";
+    EXPECT_EQ(&Place("fruit_2", 9), &c) << "the destroyed one passed over";
+    EXPECT_TRUE(ObjectPool::pool["fruit_2(Clone)"].empty());
+    GameObject& fresh = Place("fruit_2", 10);
+    EXPECT_NE(&fresh, &b);
+    EXPECT_NE(&fresh, &c);
+    EXPECT_EQ(fresh.name(), "fruit_2(Clone)");
+    for (GameObject* o : {&b, &c, &fresh}) EXPECT_TRUE(o->activeSelf());
+    ASSERT_EQ(ObjectPool::pool["fruit_3(Clone)"].size(), 1u);
+    EXPECT_EQ(&Place("fruit_3", 11), &other) << "each name keeps its own list";
+
+    // Effects are pooled the same way, under their own name.
+    GameObject& first = *ObjectPool::GetEffect("FruitParticles", {0, 1, 0}, nullptr);
+    GameObject& second = *ObjectPool::GetEffect("FruitParticles", {0, 2, 0}, nullptr);
+    ObjectPool::Return(second);
+    ObjectPool::Return(first);
+    EXPECT_EQ(ObjectPool::GetEffect("FruitParticles", {0, 3, 0}, nullptr), &second);
+    EXPECT_EQ(ObjectPool::GetEffect("FruitParticles", {0, 3, 0}, nullptr), &first);
+}
+
 TEST_F(CuttingTest, AnUnknownTemplateGivesNoObjectAndALogLine) {
     EXPECT_EQ(ObjectPool::Get("fruit_42", {0, 0, 0}, nullptr), nullptr);
     EXPECT_TRUE(h.log().Contains("Fruits/fruit_42"));

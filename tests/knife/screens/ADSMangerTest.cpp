@@ -57,6 +57,65 @@ TEST_F(PanelScene, AdButtonsLightUpTheFrameTheVideoIsLoaded) {
     ExpectAdButtons(pacing(), false, 0.2f);
 }
 
+// The buttons are written only when the video's readiness changes, yet whatever else touches them
+// (their flag, a colour, a new icon, another list) is put right on the next frame, as before.
+TEST_F(PanelScene, AdButtonsFollowTheVideoWhateverElseTouchedThem) {
+    ads::AdElement& reward = Placement(SdkNetConst::RewardedVideoAdUnits);
+    ASSERT_TRUE(h.RunUntil([&] { return reward.GetAdState() == AdState::Loaded; }, 10));
+    h.Step(2);
+    ExpectAdButtons(pacing(), true, 1.0f);
+
+    platform::Button& first = *pacing().ads[0];
+    platform::Button& second = *pacing().ads[1];
+    first.enabled(false);
+    second.GetComponent<platform::Image>()->color({1, 1, 1, 0.5f});
+    platform::GameObject& icon = platform::GameObject::Create("NewIcon", second.transform());
+    auto& iconImage = icon.AddComponent<platform::Image>();
+    iconImage.color({1, 0, 0, 0.3f});
+    h.Step(1);
+    ExpectAdButtons(pacing(), true, 1.0f);
+    EXPECT_EQ(iconImage.color(), (platform::Color{1, 1, 1, 1}));
+
+    // Shown, then closed and loaded again: out and back in.
+    pacing().playReward(true);
+    h.Step(1);
+    ExpectAdButtons(pacing(), false, 0.2f);
+    iconImage.color({1, 1, 1, 1});
+    h.Step(1);
+    ExpectAdButtons(pacing(), false, 0.2f);
+    EXPECT_FLOAT_EQ(iconImage.color().a, 0.2f);
+
+    // A list of other buttons is written at once, even with the readiness unchanged.
+    platform::GameObject& extra = platform::GameObject::Create("ExtraAdButton", *first.transform().parent());
+    extra.AddComponent<platform::Image>();
+    auto& extraButton = extra.AddComponent<platform::Button>();
+    pacing().ads.push_back(&extraButton);
+    h.Step(1);
+    ExpectAdButtons(pacing(), false, 0.2f);
+}
+
+// The placements are fetched once per ad registry: a registry made afresh (its own placements, not
+// loaded yet) is followed at once, and its video lights the buttons when it loads.
+TEST_F(PanelScene, AdButtonsFollowAnAdRegistryMadeAfresh) {
+    ASSERT_TRUE(h.RunUntil([&] { return pacing().RewardLoaded(); }, 10));
+    h.Step(1);
+    ExpectAdButtons(pacing(), true, 1.0f);
+
+    platform::GameObject& host = platform::GameObject::Create("FreshAdRegistry");
+    host.AddComponent<ads::SdkNetAd>();
+    ads::AdElement& fresh = ads::SdkNetAd::GetAd(SdkNetConst::RewardedVideoAdUnits.front());
+    ASSERT_NE(fresh.GetAdState(), AdState::Loaded);
+    h.Step(1);
+    EXPECT_FALSE(pacing().RewardLoaded());
+    ExpectAdButtons(pacing(), false, 0.2f);
+
+    ads::SdkNetAd::LoadAll();
+    ASSERT_TRUE(h.RunUntil([&] { return fresh.GetAdState() == AdState::Loaded; }, 10));
+    h.Step(1);
+    EXPECT_TRUE(pacing().RewardLoaded());
+    ExpectAdButtons(pacing(), true, 1.0f);
+}
+
 TEST_F(PanelScene, TheBannerBackdropShowsExactlyWhileTheBannerIs) {
     ads::AdElement& banner = Placement(SdkNetConst::BannerAdUnits);
     auto& backdrop = Get<platform::Image>("BannerBg");

@@ -6,6 +6,7 @@
 
 #include "knife/FruitCreator.h"
 #include "knife/Kinef.h"
+#include "platform/assets/Resources.h"
 #include "platform/core/Time.h"
 #include "platform/tween/Tweens.h"
 #include "tests/knife/screens/PanelGame.h"
@@ -64,6 +65,32 @@ INSTANTIATE_TEST_SUITE_P(
                       TierCase{"below_0_8", std::nextafter(0.8f, 0.0f), "4", 4}, TierCase{"at_0_8", 0.8f, "5", 5},
                       TierCase{"top", 0.9f, "5", 5}, TierCase{"over_the_top", 0.95f, "5", 5}),
     [](const auto& p) { return std::string(p.param.label); });
+
+// The bar is set every frame: the number follows each change of tier both ways, comes back after
+// anything else changed it, and the tier's speed is applied again on every call.
+TEST_F(PanelScene, TheNumberAndTheSpeedFollowTheBarFrameByFrame) {
+    Play(1);
+    auto& number = Get<platform::Image>("Game/NumTip");
+    const float fevers[] = {0.0f, 0.3f, 0.3f, 0.5f, 0.85f, 0.85f, 0.1f, 0.7f, 0.7f};
+    for (float fever : fevers) {
+        SCOPED_TRACE(fever);
+        manager().UpdateGameUIPressProgrsss(fever);
+        const knife::FeverTier& tier = knife::GameUI::TierOf(fever);
+        EXPECT_EQ(SpriteOf("Game/NumTip"), tier.name);
+        EXPECT_FLOAT_EQ(root().kinef->rotateTime, RotateTimeOf(tier.number));
+
+        root().kinef->rotateTime = 1;
+        manager().UpdateGameUIPressProgrsss(fever);
+        EXPECT_FLOAT_EQ(root().kinef->rotateTime, RotateTimeOf(tier.number)) << "the speed on every call";
+    }
+
+    number.sprite(platform::Resources::Load<platform::Sprite>("GameUI/Num/0"));
+    manager().UpdateGameUIPressProgrsss(0.7f);
+    EXPECT_EQ(SpriteOf("Game/NumTip"), "4");
+    number.sprite(nullptr);
+    manager().UpdateGameUIPressProgrsss(0.7f);
+    EXPECT_EQ(SpriteOf("Game/NumTip"), "4");
+}
 
 TEST_F(PanelScene, TheBarTakesLowTierColoursAtOnceAndFadesTowardHigherOnes) {
     Play(1);

@@ -190,4 +190,120 @@ TEST_F(ParticleSystemTest, GravityPullsWorldSpaceParticlesDown) {
     EXPECT_EQ(platform::RenderSystem::Current().particleSystems().size(), 1u);
 }
 
+// A steady stream: every particle leaves exactly when its lifetime is up, the survivors keep their
+// order, and a stream whose particles all died goes on emitting.
+TEST_F(ParticleSystemTest, TheDeadLeaveAndTheStreamGoesOn) {
+    struct Case {
+        const char* name;
+        float rate, lifetime, step;
+    };
+    for (const Case c : {Case{"overlapping", 40, 0.3f, 0.02f}, Case{"each_dies_before_the_next", 10, 0.01f, 0.05f}}) {
+        SCOPED_TRACE(c.name);
+        GameObject& g = GameObject::Create(c.name);
+        g.transform().rotation(platform::Quat::Euler({0, 0, 35}));
+        auto& ps = g.AddComponent<ParticleSystem>();
+        ps.main.duration = 1;
+        ps.main.startLifetime = c.lifetime;
+        ps.main.gravityModifier = 0.8f;
+        ps.emission.rateOverTime = c.rate;
+        int emitted = 0;
+        int diedSoFar = 0;
+        for (int i = 0; i < 100; ++i) {
+            const std::vector<platform::Particle> before = ps.particles();
+            ps.Simulate(c.step);
+            // Who survives is known before the step: the old ones still inside their lifetime.
+            int survivors = 0;
+            for (const auto& p : before) survivors += p.age + c.step < p.lifetime ? 1 : 0;
+            diedSoFar += static_cast<int>(before.size()) - survivors;
+            emitted += ps.particleCount() - survivors;
+            for (size_t k = 0; k < ps.particles().size(); ++k) {
+                const auto& p = ps.particles()[k];
+                ASSERT_LT(p.age, p.lifetime) << "a dead particle stayed, step " << i;
+                if (k > 0) {
+                    ASSERT_LE(p.age, ps.particles()[k - 1].age) << "oldest first";
+                }
+            }
+            const size_t dead = before.size() - static_cast<size_t>(survivors);
+            for (size_t k = 0; k < static_cast<size_t>(survivors); ++k) {
+                ASSERT_EQ(ps.particles()[k].age, before[dead + k].age + c.step) << "the survivors, in order";
+            }
+        }
+        EXPECT_EQ(emitted, static_cast<int>(c.rate * 100 * c.step + 0.5f)) << "emission never paused";
+        EXPECT_GT(diedSoFar, 0);
+        EXPECT_TRUE(ps.isPlaying());
+    }
+}
+
+// Local-space particles fall along the world's down whatever the system's turn.
+TEST_F(ParticleSystemTest, GravityPullsLocalParticlesDownTheWorld) {
+    GameObject& g = GameObject::Create("ps");
+    g.transform().position({1, 5, 2});
+    g.transform().rotation(platform::Quat::Euler({20, 0, 90}));
+    auto& ps = g.AddComponent<ParticleSystem>();
+    ps.main.startSpeed = 0;
+    ps.main.gravityModifier = 1;
+    ps.emission.rateOverTime = 0;
+    ps.emission.bursts = {{0, 3}};
+    ps.shape.radius = 0;
+    ps.Simulate(0);
+    ASSERT_EQ(ps.particleCount(), 3);
+    const platform::Vector3 start = ps.WorldPosition(ps.particles()[0]);
+    ps.Simulate(0.25f);
+    ps.Simulate(0.25f);
+    for (const auto& p : ps.particles()) {
+        const platform::Vector3 at = ps.WorldPosition(p);
+        EXPECT_NEAR(at.x, start.x, 1e-4f);
+        EXPECT_NEAR(at.z, start.z, 1e-4f);
+        // Two steps of 9.81 m/s2, velocity first: 0.25 * (2.4525 + 4.905).
+        EXPECT_NEAR(at.y, start.y - 0.25f * 9.81f * 0.75f, 1e-4f);
+    }
+}
+
+// A pooled splash is a finished system: it sits still, and plays its burst again when asked.
+TEST_F(ParticleSystemTest, AFinishedSplashPlaysAgain) {
+    GameObject& g = GameObject::Create("burst");
+    ParticleSystem& ps = Splash(g);
+    ps.main.gravityModifier = 1;
+    h.RunFor(1.6f);
+    ASSERT_TRUE(ps.isStopped());
+    h.Step(3);
+    EXPECT_TRUE(ps.isStopped());
+    EXPECT_FLOAT_EQ(ps.time(), 1.0f) << "a finished system's clock stands still";
+    ps.Play();
+    EXPECT_TRUE(ps.isPlaying());
+    h.Step(1);
+    EXPECT_EQ(ps.particleCount(), 12);
+    ps.Stop();
+    h.RunFor(0.6f);
+    EXPECT_TRUE(ps.isStopped());
+}
+
+// A copy starts afresh: its own generator from the same seed, whatever the original drew before.
+TEST_F(ParticleSystemTest, ACopyDrawsItsOwnParticlesFromTheStart) {
+    GameObject& g = GameObject::Create("splash");
+    g.SetActive(false);
+    ParticleSystem& ps = Splash(g, 6);
+    ps.randomSeed = 42;
+    ps.shape.shape = platform::ParticleEmitShape::Sphere;
+    g.SetActive(true);
+    ps.Simulate(0);
+    const std::vector<platform::Particle> first = ps.particles();
+    ps.Play();
+    ps.Stop();
+    ps.Play();
+    ps.Simulate(0);
+    ASSERT_EQ(ps.particleCount(), 12);
+    EXPECT_NE(ps.particles()[6].velocity, first[0].velocity) << "the original's generator ran on";
+
+    GameObject& copy = platform::Instantiate(g);
+    auto& copied = *copy.GetComponent<ParticleSystem>();
+    EXPECT_EQ(copied.particleCount(), 0) << "a copy starts empty";
+    copied.Simulate(0);
+    ASSERT_EQ(copied.particles().size(), first.size());
+    for (size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(copied.particles()[i].velocity, first[i].velocity) << i;
+        EXPECT_EQ(copied.particles()[i].position, first[i].position) << i;
+    }
+}
+
 }  // namespace

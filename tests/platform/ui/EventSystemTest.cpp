@@ -270,4 +270,26 @@ TEST_F(EventSystemTest, WhenTheCurrentEventSystemGoesThePreviousOneTakesOver) {
     EXPECT_EQ(clicks, 2);
 }
 
+// Whatever order they go in, the newest event system still there is the one in charge.
+TEST_F(EventSystemTest, TheNewestEventSystemLeftIsInCharge) {
+    EventSystem* first = EventSystem::current();
+    GameObject& middle = GameObject::Create("MiddleEventSystem");
+    middle.AddComponent<EventSystem>();
+    GameObject& newest = GameObject::Create("NewestEventSystem");
+    EventSystem& newestEs = newest.AddComponent<EventSystem>();
+    EXPECT_EQ(EventSystem::current(), &newestEs);
+    DestroyImmediate(middle);
+    EXPECT_EQ(EventSystem::current(), &newestEs);
+    newest.SetActive(false);
+    EXPECT_EQ(EventSystem::current(), first);
+    newest.SetActive(true);
+    EXPECT_EQ(EventSystem::current(), &newestEs);
+    DestroyImmediate(newest);
+    EXPECT_EQ(EventSystem::current(), first);
+    int clicks = 0;
+    Button& b = AddButton("Play", {0, 0}, {200, 200}, clicks);
+    TapOn(b.gameObject());
+    EXPECT_EQ(clicks, 1);
+}
+
 }  // namespace
