@@ -72,7 +72,8 @@ void Engine::Unlist(Component& c) {
 
 void Engine::PendStart(Component& c) { pendingStart_.push_back({&c, c.Token()}); }
 
-void Engine::QueueDestroy(Object& obj) { destroyQueue_.emplace_back(&obj, obj.Token()); }
+void Engine::QueueDestroy(GameObject& obj) { destroyQueue_.push_back({&obj, obj.Token(), true}); }
+void Engine::QueueDestroy(Component& c) { destroyQueue_.push_back({&c, c.Token(), false}); }
 
 void Engine::NotifySceneUnloading(Scene& scene) {
     for (auto& s : systems_) {
@@ -97,9 +98,10 @@ void Engine::Dispatch(List list, const char* what, F&& f) {
 void Engine::RunPendingStarts() {
     // Index loop: a Start may enable more components, which then start in this same pass.
     for (size_t i = 0; i < pendingStart_.size(); ++i) {
-        Entry e = pendingStart_[i];
-        if (!e.token->alive) continue;
-        Component* c = e.component;
+        // Read in place, not copied: the token's count need not move, and the entry is not used
+        // after Start (which may grow the list).
+        if (!pendingStart_[i].token->alive) continue;
+        Component* c = pendingStart_[i].component;
         if (c->started_ || !c->enableLive_) continue;
         c->started_ = true;
         Guard("Start", [&] { c->Start(); });
@@ -108,17 +110,19 @@ void Engine::RunPendingStarts() {
 }
 
 void Engine::ProcessDestroyQueue() {
+    // Destroys queued by the callbacks below run in a further round; the two lists trade places so
+    // neither is allocated afresh each frame.
     while (!destroyQueue_.empty()) {
-        auto queue = std::move(destroyQueue_);
-        destroyQueue_.clear();
-        for (auto& [obj, token] : queue) {
-            if (!token->alive) continue;
-            if (auto* g = dynamic_cast<GameObject*>(obj)) {
-                Lifecycle::DestroyObject(*g);
-            } else if (auto* c = dynamic_cast<Component*>(obj)) {
-                Lifecycle::DestroyComponent(*c);
+        destroying_.swap(destroyQueue_);
+        for (const DestroyEntry& e : destroying_) {
+            if (!e.token->alive) continue;
+            if (e.isObject) {
+                Lifecycle::DestroyObject(*static_cast<GameObject*>(e.target));
+            } else {
+                Lifecycle::DestroyComponent(*static_cast<Component*>(e.target));
             }
         }
+        destroying_.clear();
     }
 }
 

@@ -112,7 +112,8 @@ public:
     void Register(Component& c);
     // A dying component leaves the dispatch lists.
     void Unlist(Component& c);
-    void QueueDestroy(Object& obj);
+    void QueueDestroy(GameObject& obj);
+    void QueueDestroy(Component& c);
     void PendStart(Component& c);
     void NotifySceneUnloading(Scene& scene);
 
@@ -137,7 +138,13 @@ private:
     // component nulls its own slots, so the lists need no life tokens.
     std::vector<Component*> lists_[kListCount];
     std::vector<Entry> pendingStart_;
-    std::vector<std::pair<Object*, std::shared_ptr<LifeToken>>> destroyQueue_;
+    struct DestroyEntry {
+        Object* target;
+        std::shared_ptr<LifeToken> token;
+        bool isObject;  // a GameObject, else a Component
+    };
+    std::vector<DestroyEntry> destroyQueue_;
+    std::vector<DestroyEntry> destroying_;  // the round being processed
     static size_t NextSystemType() {
         static std::atomic<size_t> next{0};
         return next++;

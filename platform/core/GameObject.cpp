@@ -1,8 +1,7 @@
 #include "platform/core/GameObject.h"
 
 #include <algorithm>
-#include <unordered_map>
-#include <unordered_set>
+#include <functional>
 
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
@@ -11,8 +10,10 @@
 
 namespace platform {
 
-GameObject::GameObject(std::string name, std::unique_ptr<Transform> transform) : name_(std::move(name)) {
+GameObject::GameObject(std::string name, std::unique_ptr<Transform> transform, size_t componentCapacity)
+    : name_(std::move(name)) {
     if (!transform) transform = std::make_unique<Transform>();
+    components_.reserve(componentCapacity);
     transform->owner_ = this;
     transform->CheckType();
     transform_ = transform.get();
@@ -172,33 +173,69 @@ public:
     HierarchyCopy(const HierarchyCopy&) = delete;
     HierarchyCopy& operator=(const HierarchyCopy&) = delete;
 
-    void Track(RefBase* ref) override { tracked_.insert(ref); }
-    void Untrack(RefBase* ref) override { tracked_.erase(ref); }
+    void Track(RefBase* ref) override { tracked_.push_back(ref); }
+    void Untrack(RefBase* ref) override {
+        // What dies while copying is mostly a temporary made just before: look from the end.
+        for (size_t i = tracked_.size(); i-- > 0;) {
+            if (tracked_[i] == ref) {
+                tracked_[i] = tracked_.back();
+                tracked_.pop_back();
+                return;
+            }
+        }
+    }
 
-    std::unordered_map<const Object*, Object*> mapping;
+    Lifecycle::CopyMapping mapping;
 
     void Remap() {
         // Stop tracking first: retargeting copies handles itself.
         SetCurrent(previous_);
+        if (tracked_.empty()) return;
+        // A few handles look through the copied pairs; many sort them once and search.
+        constexpr size_t kLinearHandles = 8;
+        if (tracked_.size() > kLinearHandles) {
+            std::sort(mapping.begin(), mapping.end(), [](const auto& a, const auto& b) {
+                return std::less<const Object*>()(a.first, b.first);
+            });
+        }
         for (RefBase* ref : tracked_) {
-            auto it = mapping.find(ref->TargetEvenIfDead());
-            if (it != mapping.end()) ref->Retarget(it->second);
+            const Object* target = ref->TargetEvenIfDead();
+            if (!target) continue;
+            if (tracked_.size() > kLinearHandles) {
+                auto it = std::lower_bound(mapping.begin(), mapping.end(), target, [](const auto& pair, const Object* t) {
+                    return std::less<const Object*>()(pair.first, t);
+                });
+                if (it != mapping.end() && it->first == target) ref->Retarget(it->second);
+            } else {
+                for (const auto& [from, to] : mapping) {
+                    if (from == target) {
+                        ref->Retarget(to);
+                        break;
+                    }
+                }
+            }
         }
         tracked_.clear();
     }
 
 private:
     CloneContext* previous_;
-    std::unordered_set<RefBase*> tracked_;
+    std::vector<RefBase*> tracked_;
 };
 
 }  // namespace
 
-std::unique_ptr<GameObject> Lifecycle::CopyHierarchy(const GameObject& src, std::unordered_map<const Object*, Object*>& mapping) {
+size_t Lifecycle::CopiedCount(const GameObject& src) {
+    size_t n = 1 + src.components_.size();
+    for (const auto& child : src.children_) n += CopiedCount(*child);
+    return n;
+}
+
+std::unique_ptr<GameObject> Lifecycle::CopyHierarchy(const GameObject& src, std::string name, CopyMapping& mapping) {
     std::unique_ptr<Transform> transform(static_cast<Transform*>(src.transform_->Clone().release()));
-    std::unique_ptr<GameObject> copy(new GameObject(src.name_, std::move(transform)));
-    mapping[&src] = copy.get();
-    mapping[src.transform_] = copy->transform_;
+    std::unique_ptr<GameObject> copy(new GameObject(std::move(name), std::move(transform), src.components_.size()));
+    mapping.emplace_back(&src, copy.get());
+    mapping.emplace_back(src.transform_, copy->transform_);
     copy->tag_ = src.tag_;
     copy->layer_ = src.layer_;
     copy->activeSelf_ = src.activeSelf_;
@@ -206,11 +243,12 @@ std::unique_ptr<GameObject> Lifecycle::CopyHierarchy(const GameObject& src, std:
         std::unique_ptr<Component> c = src.components_[i]->Clone();
         c->owner_ = copy.get();
         c->CheckType();
-        mapping[src.components_[i].get()] = c.get();
+        mapping.emplace_back(src.components_[i].get(), c.get());
         copy->components_.push_back(std::move(c));
     }
+    copy->children_.reserve(src.children_.size());
     for (const auto& child : src.children_) {
-        std::unique_ptr<GameObject> cc = CopyHierarchy(*child, mapping);
+        std::unique_ptr<GameObject> cc = CopyHierarchy(*child, child->name_, mapping);
         cc->parent_ = copy.get();
         copy->children_.push_back(std::move(cc));
     }
@@ -234,10 +272,13 @@ GameObject& Lifecycle::Place(const GameObject& original, Transform* parent, cons
     std::unique_ptr<GameObject> copy;
     {
         HierarchyCopy ctx;
-        copy = CopyHierarchy(original, ctx.mapping);
+        ctx.mapping.reserve(CopiedCount(original));
+        std::string name;
+        name.reserve(original.name_.size() + 7);
+        name.append(original.name_).append("(Clone)");
+        copy = CopyHierarchy(original, std::move(name), ctx.mapping);
         ctx.Remap();
     }
-    copy->name_ = original.name_ + "(Clone)";
     GameObject& ref = *copy;
     Engine& engine = Engine::Current();
     bool parentActive;

@@ -91,7 +91,6 @@ void Lifecycle::DestroyObject(GameObject& obj) {
     obj.destroyQueued_ = true;
     if (Transform::InLayout(obj)) Transform::LayoutTreeChanged();
     // Disable first: OnDisable for what is live, routines stopped.
-    bool wasActive = obj.activeInHierarchy_;
     obj.ForEachInHierarchy([](GameObject& g) {
         g.activeInHierarchy_ = false;
         for (size_t i = 0; i < g.components_.size(); ++i) {
@@ -103,7 +102,6 @@ void Lifecycle::DestroyObject(GameObject& obj) {
             Engine::Current().scheduler().StopAll(c);
         }
     });
-    (void)wasActive;
     ForEachComponentInHierarchy(obj, [](Component& c) {
         if (c.awakened_) Engine::Guard("OnDestroy", [&] { c.OnDestroy(); });
         Engine::Current().scheduler().StopAll(c);
@@ -115,8 +113,10 @@ void Lifecycle::DestroyObject(GameObject& obj) {
     std::unique_ptr<GameObject> owned;
     if (obj.parent_) {
         auto& siblings = obj.parent_->children_;
-        auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == &obj; });
-        if (it != siblings.end()) {
+        // From the end: the children made last are the ones most often destroyed.
+        auto rit = std::find_if(siblings.rbegin(), siblings.rend(), [&](const auto& p) { return p.get() == &obj; });
+        if (rit != siblings.rend()) {
+            auto it = std::next(rit).base();
             owned = std::move(*it);
             siblings.erase(it);
         }

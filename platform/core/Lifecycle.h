@@ -3,7 +3,9 @@
 #pragma once
 
 #include <memory>
-#include <unordered_map>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -33,8 +35,12 @@ public:
     static void DestroyObject(GameObject& obj);
     static void DestroyComponent(Component& c);
 
-    static std::unique_ptr<GameObject> CopyHierarchy(const GameObject& src,
-                                                     std::unordered_map<const Object*, Object*>& mapping);
+    // Each original object and component beside its copy, in the order they were copied.
+    using CopyMapping = std::vector<std::pair<const Object*, Object*>>;
+    // Copies src and everything below it; the copy's root is named `name`.
+    static std::unique_ptr<GameObject> CopyHierarchy(const GameObject& src, std::string name, CopyMapping& mapping);
+    // The objects and components a copy of src maps: one pair each.
+    static size_t CopiedCount(const GameObject& src);
     static GameObject& Place(const GameObject& original, Transform* parent, const InstantiatePose& pose, bool local);
 };
 

@@ -57,8 +57,10 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
 }
 
 std::unique_ptr<GameObject> Scene::TakeRoot(GameObject& obj) {
-    auto it = std::find_if(roots_.begin(), roots_.end(), [&](const auto& p) { return p.get() == &obj; });
-    if (it == roots_.end()) return nullptr;
+    // From the end: an unloading scene gives up its roots last first, and new roots are appended.
+    auto rit = std::find_if(roots_.rbegin(), roots_.rend(), [&](const auto& p) { return p.get() == &obj; });
+    if (rit == roots_.rend()) return nullptr;
+    auto it = std::next(rit).base();
     auto owned = std::move(*it);
     roots_.erase(it);
     return owned;
