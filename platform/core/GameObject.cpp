@@ -175,12 +175,11 @@ public:
 
     void Track(RefBase* ref) override { tracked_.push_back(ref); }
     void Untrack(RefBase* ref) override {
-        // What dies while copying is mostly a temporary made just before: look from the end.
+        // A handle set more than once while copying is listed once per setting: every entry goes.
         for (size_t i = tracked_.size(); i-- > 0;) {
             if (tracked_[i] == ref) {
                 tracked_[i] = tracked_.back();
                 tracked_.pop_back();
-                return;
             }
         }
     }

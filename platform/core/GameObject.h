@@ -75,7 +75,8 @@ private:
     friend class Lifecycle;
     friend class Component;
 
-    GameObject(std::string name, std::unique_ptr<Transform> transform, size_t componentCapacity = 1);
+    // Room for the transform and a few components, so building an object does not regrow its list.
+    GameObject(std::string name, std::unique_ptr<Transform> transform, size_t componentCapacity = 4);
     Component& Attach(std::unique_ptr<Component> c);
     template <class T> void AppendComponentsInChildren(std::vector<T*>& out, bool includeInactive) const;
     void SetSceneRecursive(Scene* scene);

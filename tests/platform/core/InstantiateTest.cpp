@@ -2,6 +2,8 @@
 // destroy fire and their order, and the order of what stays behind.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <string>
 #include <vector>
 
@@ -40,6 +42,13 @@ public:
     Links(const Links& other) : ComponentOf<Links>(other), list(other.list) {
         Ref<GameObject> a = other.first;
         Ref<GameObject> b = other.second;
+        {
+            // Set twice, then gone before the copy ends (on the heap, where a handle kept past its
+            // life shows).
+            auto twice = std::make_unique<Ref<GameObject>>();
+            *twice = other.first;
+            *twice = other.second;
+        }
         first = a;
         second = b;
         for (size_t i = 0; i < other.extra.size(); ++i) list.push_back(other.extra[i]);
