@@ -14,6 +14,21 @@ void Stretch(float& reach, float length) {
     if (!std::isnan(reach) && !(length <= reach)) reach = length;
 }
 
+// The axis on which the boxes' centres spread most between their quartiles, relative to the boxes'
+// mean size there (the first of equals).
+int WidestAxis(const Vector3& q1, const Vector3& q3, const Vector3& meanSize) {
+    int best = 0;
+    float bestScore = -1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float score = (q3[axis] - q1[axis]) / (meanSize[axis] + 1e-3f);
+        if (score > bestScore) {
+            bestScore = score;
+            best = axis;
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 void PhysicsSystem::DropFromSweep(size_t index) {
@@ -59,18 +74,12 @@ int PhysicsSystem::ChooseSweepAxis() {
     }
     meanSize /= float(n);
     if (!spread_.ordered()) return ChooseSweepAxisByGathering(meanSize);
-    int best = 0;
-    float bestScore = -1;
+    Vector3 q1(0), q3(0);
     for (int axis = 0; axis < 3; ++axis) {
-        const float q1 = spread_.Nth(axis, n / 4);
-        const float q3 = spread_.Nth(axis, 3 * n / 4);
-        float score = (q3 - q1) / (meanSize[axis] + 1e-3f);
-        if (score > bestScore) {
-            bestScore = score;
-            best = axis;
-        }
+        q1[axis] = spread_.Nth(axis, n / 4);
+        q3[axis] = spread_.Nth(axis, 3 * n / 4);
     }
-    return best;
+    return WidestAxis(q1, q3, meanSize);
 }
 
 int PhysicsSystem::ChooseSweepAxisByGathering(const Vector3& meanSize) {
@@ -80,22 +89,18 @@ int PhysicsSystem::ChooseSweepAxisByGathering(const Vector3& meanSize) {
         if (!p.hasShape) continue;
         for (int axis = 0; axis < 3; ++axis) scratch_[axis].push_back(p.aabb.center[axis]);
     }
-    int best = 0;
-    float bestScore = -1;
+    Vector3 q1(0), q3(0);
     for (int axis = 0; axis < 3; ++axis) {
         std::vector<float>& c = scratch_[axis];
-        auto q1 = c.begin() + static_cast<long>(n / 4);
-        auto q3 = c.begin() + static_cast<long>(3 * n / 4);
-        std::nth_element(c.begin(), q1, c.end());
+        auto lower = c.begin() + static_cast<long>(n / 4);
+        auto upper = c.begin() + static_cast<long>(3 * n / 4);
+        std::nth_element(c.begin(), lower, c.end());
         // Everything after the lower quartile is no smaller than it: the upper one is in there.
-        std::nth_element(q1 + 1, q3, c.end());
-        float score = (*q3 - *q1) / (meanSize[axis] + 1e-3f);
-        if (score > bestScore) {
-            bestScore = score;
-            best = axis;
-        }
+        std::nth_element(lower + 1, upper, c.end());
+        q1[axis] = *lower;
+        q3[axis] = *upper;
     }
-    return best;
+    return WidestAxis(q1, q3, meanSize);
 }
 
 void PhysicsSystem::SortSweep(int axis) {
