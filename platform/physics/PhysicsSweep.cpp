@@ -128,12 +128,9 @@ void PhysicsSystem::SortSweep(int axis) {
         const uint32_t place = sweepPlace_[index];
         if (place == kGone) continue;  // to be merged in
         SweepItem& item = sweep_[place];
-        const ProxyBox& p = boxes_[index];
-        item.min = p.aabb.center[axis] - p.aabb.extents[axis];
-        item.max = p.aabb.center[axis] + p.aabb.extents[axis];
-        item.body = p.body;
-        if (item.trigger != p.trigger) triggersKnown_ = false;
-        item.trigger = p.trigger;
+        const SweepItem now = ItemOf(index, axis);
+        if (item.trigger != now.trigger) triggersKnown_ = false;
+        item = now;
         Stretch(sweepReach_, item.max - item.min);
         Sift(place);
     }
@@ -144,12 +141,15 @@ void PhysicsSystem::SortSweep(int axis) {
     BuildSweep(axis);
 }
 
+PhysicsSystem::SweepItem PhysicsSystem::ItemOf(uint32_t index, int axis) const {
+    const ProxyBox& p = boxes_[index];
+    return {p.aabb.min()[axis], p.aabb.max()[axis], p.object, p.body, index, p.trigger};
+}
+
 void PhysicsSystem::BuildSweep(int axis) {
     sweep_.clear();
     for (size_t i = 0; i < boxes_.size(); ++i) {
-        const ProxyBox& p = boxes_[i];
-        if (!p.hasShape) continue;
-        sweep_.push_back({p.aabb.min()[axis], p.aabb.max()[axis], p.object, p.body, static_cast<uint32_t>(i), p.trigger});
+        if (boxes_[i].hasShape) sweep_.push_back(ItemOf(static_cast<uint32_t>(i), axis));
     }
     std::sort(sweep_.begin(), sweep_.end());
     sweepReach_ = 0;
@@ -198,12 +198,10 @@ void PhysicsSystem::MergeJoining(int axis) {
     if (joining_.empty()) return;
     joinBatch_.clear();
     for (uint32_t index : joining_) {
-        const ProxyBox& p = boxes_[index];
-        if (!p.hasShape || sweepPlace_[index] != kGone) continue;
-        joinBatch_.push_back({p.aabb.min()[axis], p.aabb.max()[axis], p.object, p.body, index, p.trigger});
+        if (!boxes_[index].hasShape || sweepPlace_[index] != kGone) continue;
+        joinBatch_.push_back(ItemOf(index, axis));
         sweepPlace_[index] = 0;  // taken; its place is set below
         Stretch(sweepReach_, joinBatch_.back().max - joinBatch_.back().min);
-
     }
     joining_.clear();
     if (joinBatch_.empty()) return;

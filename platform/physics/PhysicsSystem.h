@@ -156,6 +156,8 @@ private:
     // dropped, those whose boxes changed moved to their new places, those of colliders come merged
     // in), built and sorted afresh otherwise.
     void SortSweep(int axis);
+    // The proxy's item as its box, body and trigger flag stand now.
+    SweepItem ItemOf(uint32_t index, int axis) const;
     void BuildSweep(int axis);
     void ForgetSweep();
     // Moves the item at `place`, whose extent changed, to where it belongs among the others.
