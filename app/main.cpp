@@ -4,14 +4,14 @@
 #include <filesystem>
 #include <iostream>
 
-#include "app/AppOptions.h"
-#include "app/DesktopRun.h"
-#include "app/HeadlessRun.h"
-#include "app/MonkeyRun.h"
-#include "app/PathOptions.h"
-#include "app/ScreenTour.h"
-#include "app/SimulationRun.h"
-#include "app/StoryCheck.h"
+#include "app/cli/AppOptions.h"
+#include "app/runs/DesktopRun.h"
+#include "app/runs/HeadlessRun.h"
+#include "app/monkey/MonkeyRun.h"
+#include "app/cli/PathOptions.h"
+#include "app/runs/ScreenTour.h"
+#include "app/sim/SimulationRun.h"
+#include "app/runs/StoryCheck.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Debug.h"
 #include "scenes/Content.h"

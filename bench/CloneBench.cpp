@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/AppSession.h"
+#include "app/runs/AppSession.h"
 #include "bench/BenchFolders.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Debug.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "BareFrame.h"
-#include "app/AppSession.h"
+#include "app/runs/AppSession.h"
 #include "investigation/play/GameModel.h"
 #include "investigation/play/MgrGame.h"
 #include "platform/core/Debug.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "BenchFolders.h"
-#include "app/AppSession.h"
+#include "app/runs/AppSession.h"
 #include "investigation/play/CellChapter.h"
 #include "investigation/play/FrameChapterList.h"
 #include "investigation/play/FrameGame.h"

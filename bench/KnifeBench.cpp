@@ -8,8 +8,8 @@
 
 #include "bench/BenchFolders.h"
 #include "BareFrame.h"
-#include "app/AppSession.h"
-#include "app/AutoplayBot.h"
+#include "app/runs/AppSession.h"
+#include "app/bots/AutoplayBot.h"
 #include "knife/GameRoot.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"

@@ -8,9 +8,9 @@
 #include <sstream>
 #include <string>
 
-#include "investigation/services/ArtDescription.h"
-#include "investigation/services/LevelArt.h"
-#include "investigation/services/MgrInfo.h"
+#include "investigation/art/ArtDescription.h"
+#include "investigation/art/LevelArt.h"
+#include "investigation/story/MgrInfo.h"
 #include "platform/assets/XmlDocument.h"
 #include "platform/render/PixelCanvas.h"
 

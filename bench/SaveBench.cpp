@@ -10,7 +10,7 @@
 #include <system_error>
 
 #include "bench/BenchFolders.h"
-#include "app/AppSession.h"
+#include "app/runs/AppSession.h"
 #include "investigation/play/MgrGame.h"
 #include "investigation/services/PlayerModel.h"
 #include "platform/core/Debug.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/SimulatedPlayer.h"
+#include "app/sim/SimulatedPlayer.h"
 #include "platform/core/Debug.h"
 
 namespace {

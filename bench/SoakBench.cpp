@@ -14,8 +14,8 @@
 #include <system_error>
 
 #include "bench/BenchFolders.h"
-#include "app/AppSession.h"
-#include "app/AutoplayBot.h"
+#include "app/runs/AppSession.h"
+#include "app/bots/AutoplayBot.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/services/Haptics.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "app/AppSession.h"
+#include "app/runs/AppSession.h"
 #include "bench/BenchFolders.h"
 #include "knife/KnifeSoundRecipes.h"
 #include "platform/assets/AudioClip.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppOptions.h"
+#include "app/cli/AppOptions.h"
 #include "fuzz/FuzzSupport.h"
 #include "scenes/Content.h"
 

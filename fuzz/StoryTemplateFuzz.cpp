@@ -1,6 +1,6 @@
 // Any text as a story template: the check lists problems and the builder makes a tree or nothing.
 #include "fuzz/FuzzSupport.h"
-#include "investigation/play/StoryTemplates.h"
+#include "investigation/story/StoryTemplates.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::QuietEngine();

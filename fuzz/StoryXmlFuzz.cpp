@@ -1,8 +1,8 @@
 // Any text as a story book: the XML reader and the story records refuse what is malformed and never
 // crash, recurse without bound or read out of bounds.
 #include "fuzz/FuzzSupport.h"
-#include "investigation/services/MgrInfo.h"
-#include "investigation/services/StoryChecker.h"
+#include "investigation/story/MgrInfo.h"
+#include "investigation/story/StoryChecker.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::QuietEngine();

@@ -1,13 +1,14 @@
 #include "scenes/Content.h"
 
-#include "investigation/play/StoryTemplates.h"
+#include "investigation/story/StoryTemplates.h"
 #include "investigation/services/InvestigationSounds.h"
-#include "investigation/services/LevelArt.h"
-#include "investigation/services/StoryBooks.h"
+#include "investigation/art/LevelArt.h"
+#include "investigation/story/StoryBooks.h"
 #include "knife/KnifeSoundRecipes.h"
 #include "platform/sdl/AudioFiles.h"
 #include "platform/sdl/SdlPngAtlases.h"
 #include "platform/sdl/SdlPngSprites.h"
+#include "platform/sdl/SdlTextRenderer.h"
 
 namespace scenes {
 
@@ -16,6 +17,7 @@ platform::ResourceRootChoice DefaultResourcesChoice() { return platform::FindRes
 std::filesystem::path DefaultResourcesRoot() { return DefaultResourcesChoice().folder; }
 
 void RegisterContent(const std::filesystem::path& resourcesRoot) {
+    platform::UseGameFont(resourcesRoot / "fonts" / "DejaVuSans.ttf");
     // Drawn pictures take the place of the generated placeholder art at the same paths.
     platform::RegisterPngSprites(resourcesRoot);
     investigation::RegisterStoryBooks(resourcesRoot);

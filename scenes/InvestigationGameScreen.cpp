@@ -15,7 +15,7 @@
 #include "investigation/play/GameImageArea.h"
 #include "investigation/play/GameTimeView.h"
 #include "investigation/services/ComClickTrigger.h"
-#include "investigation/services/LevelArt.h"
+#include "investigation/art/LevelArt.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Sprite.h"

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "investigation/services/InfoClue.h"
-#include "investigation/services/InfoPoint.h"
+#include "investigation/story/InfoClue.h"
+#include "investigation/story/InfoPoint.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Button.h"

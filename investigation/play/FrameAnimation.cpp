@@ -6,7 +6,7 @@
 #include "investigation/play/AniSystem.h"
 #include "investigation/play/FrameGame.h"
 #include "investigation/play/MgrGame.h"
-#include "investigation/services/InfoChapter.h"
+#include "investigation/story/InfoChapter.h"
 #include "investigation/services/MgrFrame.h"
 #include "investigation/services/MgrSprite.h"
 #include "platform/core/Debug.h"

@@ -6,7 +6,7 @@
 
 #include "investigation/play/CellChapter.h"
 #include "investigation/services/FrameBase.h"
-#include "investigation/services/InfoChapter.h"
+#include "investigation/story/InfoChapter.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Button.h"
 

@@ -7,7 +7,7 @@
 #include "ads/AdElement.h"
 #include "investigation/play/MgrGame.h"
 #include "investigation/services/FrameBase.h"
-#include "investigation/services/InfoClue.h"
+#include "investigation/story/InfoClue.h"
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "investigation/play/MgrGame.h"
-#include "investigation/services/InfoChapter.h"
+#include "investigation/story/InfoChapter.h"
 #include "investigation/services/MgrSprite.h"
 #include "platform/core/Debug.h"
 

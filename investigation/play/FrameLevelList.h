@@ -7,8 +7,8 @@
 
 #include "investigation/play/CellLevel.h"
 #include "investigation/services/FrameBase.h"
-#include "investigation/services/InfoChapter.h"
-#include "investigation/services/InfoLevel.h"
+#include "investigation/story/InfoChapter.h"
+#include "investigation/story/InfoLevel.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"

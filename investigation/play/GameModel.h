@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "investigation/services/InfoChapter.h"
-#include "investigation/services/InfoLevel.h"
+#include "investigation/story/InfoChapter.h"
+#include "investigation/story/InfoLevel.h"
 #include "investigation/services/InvestigationTuning.h"
-#include "investigation/services/MgrInfo.h"
+#include "investigation/story/MgrInfo.h"
 #include "investigation/services/PlayerModel.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"

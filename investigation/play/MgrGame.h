@@ -5,7 +5,7 @@
 #include <array>
 #include <memory>
 
-#include "investigation/services/MgrInfo.h"
+#include "investigation/story/MgrInfo.h"
 #include "investigation/services/PlayerModel.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"

@@ -18,7 +18,24 @@ constexpr int kMaxPixels = 512;
 
 uint8_t Channel(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
+std::string& GameFont() {
+    static std::string path;
+    return path;
+}
+
 }  // namespace
+
+void UseGameFont(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec)) {
+        GameFont() = path.string();
+    } else {
+        Debug::LogWarning("the game's font " + path.string() + " is missing; texts use " + SdlTextRenderer::kSystemFont);
+        GameFont().clear();
+    }
+}
+
+std::string GameFontPath() { return GameFont().empty() ? std::string(SdlTextRenderer::kSystemFont) : GameFont(); }
 
 SdlTextRenderer::SdlTextRenderer(SDL_Renderer* renderer, std::string fontPath)
     : renderer_(renderer), fontPath_(std::move(fontPath)) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -15,11 +16,16 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace platform {
 
+// The font every text is drawn in: the one the game ships in its resources once it was named here,
+// else the system's copy of the same font (a source tree without its resources, say).
+void UseGameFont(const std::filesystem::path& path);
+std::string GameFontPath();
+
 class SdlTextRenderer {
 public:
-    static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    static constexpr const char* kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-    explicit SdlTextRenderer(SDL_Renderer* renderer, std::string fontPath = kDefaultFont);
+    explicit SdlTextRenderer(SDL_Renderer* renderer, std::string fontPath = GameFontPath());
     ~SdlTextRenderer();
     SdlTextRenderer(const SdlTextRenderer&) = delete;
     SdlTextRenderer& operator=(const SdlTextRenderer&) = delete;

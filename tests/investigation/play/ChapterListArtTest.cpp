@@ -12,7 +12,7 @@
 #include "investigation/play/FrameHome.h"
 #include "investigation/play/FrameLevelLoading.h"
 #include "investigation/play/GameModel.h"
-#include "investigation/services/LevelArt.h"
+#include "investigation/art/LevelArt.h"
 #include "investigation/services/MgrSprite.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/SpriteAtlas.h"

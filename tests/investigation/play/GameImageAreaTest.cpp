@@ -16,7 +16,7 @@
 #include "investigation/play/AniTime.h"
 #include "investigation/play/GameModel.h"
 #include "investigation/play/MgrGame.h"
-#include "investigation/services/LevelArt.h"
+#include "investigation/art/LevelArt.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/SpriteAtlas.h"
 #include "platform/core/GameObject.h"

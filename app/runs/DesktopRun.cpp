@@ -1,0 +1,183 @@
+#include "app/runs/DesktopRun.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <thread>
+
+#include "app/runs/AppSession.h"
+#include "app/monkey/RecordedRun.h"
+#include "app/bots/AutoplayBot.h"
+#include "app/bots/InvestigationBot.h"
+#include "platform/core/Debug.h"
+#include "platform/services/AdMediationSdk.h"
+#include "platform/sdl/SdlAdOverlay.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlEvents.h"
+#include "platform/sdl/SdlHaptics.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlWindow.h"
+#include "scenes/GameSwitch.h"
+
+namespace app {
+
+namespace {
+
+// Either game's bot, playing in the window: the one of the game asked for, then after each F1 the one
+// of the game on screen (each started on its game's first frame and kept across switches).
+class WindowBots {
+public:
+    explicit WindowBots(const AppOptions& options) : seed_(options.seed), enabled_(options.autoplay) {
+        scenes::ParseGame(options.game, started_);
+    }
+
+    bool enabled() const { return enabled_; }
+    // F1 was pressed: from now on the game whose scene is loaded decides. Until then the launch
+    // scene, which is neither game's, must not start the wrong bot.
+    void OnSwitch() { followScene_ = true; }
+
+    void BeforeFrame() {
+        if (!enabled_) return;
+        if (Playing() == scenes::Game::Investigation) {
+            if (!detective_) detective_.emplace(seed_);
+            detective_->BeforeFrame();
+        } else {
+            if (!knife_) knife_.emplace();
+            knife_->BeforeFrame();
+        }
+    }
+
+    void AfterFrame() {
+        if (!enabled_) return;
+        if (Playing() == scenes::Game::Investigation) {
+            if (detective_) detective_->AfterFrame();
+        } else if (knife_) {
+            knife_->AfterFrame();
+        }
+    }
+
+    // The bots' one-line summaries, as a headless autoplay run prints them.
+    void Report(float seconds) const {
+        if (knife_) std::printf("%s\n", knife_->ReportJson(seconds).c_str());
+        if (detective_) std::printf("%s\n", detective_->ReportJson(seconds).c_str());
+        std::fflush(stdout);
+    }
+
+private:
+    scenes::Game Playing() const { return followScene_ ? scenes::CurrentGame() : started_; }
+
+    uint64_t seed_;
+    bool enabled_;
+    scenes::Game started_ = scenes::Game::Knife;
+    bool followScene_ = false;
+    std::optional<AutoplayBot> knife_;
+    std::optional<InvestigationBot> detective_;
+};
+
+}  // namespace
+
+int RunDesktop(const AppOptions& options) {
+    platform::SdlWindowOptions windowOptions;
+    windowOptions.width = options.windowWidth;
+    windowOptions.height = options.windowHeight;
+    windowOptions.headless = false;
+    windowOptions.title = options.autoplay ? "fingertip (autoplay; F1: the other game)" : "fingertip (F1: the other game)";
+    platform::SdlWindow window(windowOptions);
+    if (!window.ok()) {
+        platform::Debug::LogError("cannot open a window: " + window.error());
+        return 2;
+    }
+    platform::SdlHaptics haptics;
+    // With --record the store is read as it starts, before the session opens it.
+    std::optional<InputRecording> recordHeader;
+    if (!options.record.empty()) recordHeader = RecordedRun::Header(options, "window", RecordedRun::WallClockNow());
+    AppSession session(options, haptics);
+    platform::Engine& engine = session.engine();
+    std::optional<RecordedRun> recorded;
+    if (recordHeader) recorded.emplace(engine, *recordHeader);
+    platform::SdlRenderer renderer(window);
+    renderer.InstallScreenCapture();
+    platform::SdlAudio audio;
+    platform::SdlAdOverlay overlay;
+    platform::SdlEvents events(window);
+    WindowBots bots(options);
+    // While a bot plays, the mouse only closes ads: the finger is the bot's.
+    events.pointerToGame = !bots.enabled();
+    // The overlays are laid over the game area, not the bars: a press reaches them in its pixels.
+    events.interceptPress = [&](platform::Vector2 at) {
+        const platform::Letterbox area = window.gameArea();
+        return overlay.HandlePress(platform::AdMediationSdk::Current(), at, area.width, area.height);
+    };
+    if (recorded) {
+        // An ad closed on the overlay goes into the recording beside the input.
+        events.interceptPress = [&recorded, press = std::move(events.interceptPress)](platform::Vector2 at) {
+            const bool running = platform::AdMediationSdk::Current().Running().has_value();
+            const bool taken = press(at);
+            if (running && !platform::AdMediationSdk::Current().Running()) recorded->recorder().AdClosed();
+            return taken;
+        };
+    }
+    events.onKey = [&](const std::string& key) {
+        if (key != "f1") return;
+        scenes::SwitchGame();
+        bots.OnSwitch();
+    };
+    renderer.overlay = [&](platform::SdlRenderer& r) {
+        const platform::Letterbox& area = r.gameArea();
+        r.DrawUI(haptics.Flash(area.width, area.height));
+        r.DrawUI(overlay.Build(platform::AdMediationSdk::Current(), area.width, area.height));
+    };
+
+    session.Start();
+    using Clock = std::chrono::steady_clock;
+    const auto started = Clock::now();
+    auto last = started;
+    const auto stopAt = options.seconds > 0 ? last + std::chrono::microseconds(platform::Time::SecondsToMicros(options.seconds))
+                                            : Clock::time_point::max();
+    bool wasPaused = false;
+    while (events.Pump(engine) && !engine.quitRequested() && Clock::now() < stopAt) {
+        auto now = Clock::now();
+        int64_t elapsed = std::chrono::duration_cast<std::chrono::microseconds>(now - last).count();
+        last = now;
+        if (engine.paused()) {
+            // Nothing runs while the window is in the background; the gap is not simulated.
+            wasPaused = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            continue;
+        }
+        if (wasPaused) {
+            wasPaused = false;
+            elapsed = session.FrameMicros();
+            // The time away, as the clock of a recorded run does not see it by itself.
+            if (recorded) recorded->JumpClock(RecordedRun::WallClockNow());
+        }
+        bots.BeforeFrame();
+        if (recorded) recorded->BeforeFrame(elapsed);
+        engine.Tick(elapsed);
+        if (recorded) recorded->AfterFrame();
+        bots.AfterFrame();
+        audio.SetSuspended(platform::AdMediationSdk::Current().Running().has_value());
+        audio.Update();
+        renderer.DrawFrame();
+        // Pace to the game's frame rate by sleeping, never by spinning.
+        auto frameEnd = now + std::chrono::microseconds(session.FrameMicros());
+        if (Clock::now() < frameEnd) std::this_thread::sleep_until(frameEnd);
+    }
+    if (!options.screenshot.empty()) {
+        renderer.DrawFrame();
+        window.SavePng(options.screenshot);
+    }
+    if (bots.enabled()) {
+        bots.Report(std::chrono::duration<float>(Clock::now() - started).count());
+    }
+    if (recorded) {
+        const std::string line = recorded->Finish();
+        recorded->Save(options.record);
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
+}  // namespace app

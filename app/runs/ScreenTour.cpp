@@ -1,0 +1,163 @@
+#include "app/runs/ScreenTour.h"
+
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "app/runs/AppSession.h"
+#include "app/bots/AutoplayBot.h"
+#include "app/runs/HeadlessAudio.h"
+#include "app/runs/InvestigationTour.h"
+#include "app/bots/ScreenReading.h"
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
+#include "platform/services/AdMediationSdk.h"
+#include "platform/sdl/SdlAdOverlay.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlWindow.h"
+#include "scenes/GameSwitch.h"
+
+namespace app {
+namespace {
+
+using platform::GameObject;
+
+bool PanelShown(const char* name) { return ShownPanel(name) != nullptr; }
+
+// The HUD's first-run hint is up (it goes at the player's first cut).
+bool HintShown() {
+    GameObject* manager = GameObject::Find("UIManager");
+    platform::Transform* hint = manager ? manager->transform().Find("Game/FirstRunHint") : nullptr;
+    return hint && hint->gameObject().activeInHierarchy();
+}
+
+bool NoAd() { return !platform::AdMediationSdk::Current().Running(); }
+
+// The screen centre of a button that takes taps, by its path under the panel manager.
+bool ButtonCentre(const std::string& path, platform::Vector2& at) {
+    GameObject* manager = GameObject::Find("UIManager");
+    return manager && TappableButton(*manager, path, at);
+}
+
+bool TappableButtonShown(const std::string& path) {
+    platform::Vector2 at;
+    return ButtonCentre(path, at);
+}
+
+struct Step {
+    const char* what;
+    std::function<bool()> ready;  // checked each frame once the previous step is done
+    float settle;                 // seconds to let the screen come in before acting
+    std::function<void()> act;
+};
+
+}  // namespace
+
+int RunScreenTour(const AppOptions& options, const std::string& folder) {
+    std::filesystem::create_directories(folder);
+    platform::RecordingHaptics haptics(false);
+    AppSession session(options, haptics);
+    platform::Engine& engine = session.engine();
+    platform::SdlWindow window(platform::SdlWindowOptions{540, 960, true, "fingertip"});
+    if (!window.ok()) {
+        platform::Debug::LogError("no screen tour: " + window.error());
+        return 1;
+    }
+    platform::SdlRenderer renderer(window);
+    // The simulated ad is drawn over the game as the window draws it, so a picture taken while one
+    // runs shows what a player sees.
+    platform::SdlAdOverlay adOverlay;
+    renderer.overlay = [&](platform::SdlRenderer& r) {
+        const platform::Letterbox& area = r.gameArea();
+        r.DrawUI(adOverlay.Build(platform::AdMediationSdk::Current(), area.width, area.height));
+    };
+    AutoplayBot bot;
+    bot.enabled = false;
+    int written = 0;
+    std::string pendingTap;
+    auto shot = [&](const char* name) {
+        renderer.DrawFrame();
+        std::string path = (std::filesystem::path(folder) / (std::string(name) + ".png")).string();
+        if (window.SavePng(path)) ++written;
+    };
+    auto tap = [&](const char* path) { pendingTap = path; };
+
+    const std::vector<Step> steps = {
+        {"splash", [] { return true; }, 0.4f, [&] { shot("splash"); }},
+        {"menu", [] { return PanelShown("Main") && NoAd(); }, 0.6f, [&] { shot("menu"); tap("Main/KnivesButton"); }},
+        {"shop", [] { return PanelShown("KnivesShop"); }, 0.8f, [&] { shot("shop"); tap("KnivesShop/ExitButton"); }},
+        {"album", [] { return PanelShown("Main"); }, 0.3f, [&] { tap("Main/FruitButton"); }},
+        {"album", [] { return PanelShown("FruitShop"); }, 0.8f, [&] { shot("album"); tap("FruitShop/ExitButton"); }},
+        {"run", [] { return PanelShown("Main"); }, 0.3f, [&] { bot.enabled = true; }},
+        // A fresh store: the first run shows the hint until the first cut.
+        {"knife-hint", [] { return PanelShown("Game"); }, 0.2f, [&] {
+             if (HintShown()) shot("knife-hint");
+         }},
+        {"run", [&] { return bot.playing(); }, 5.0f, [&] { shot("run"); }},
+        {"success", [] { return PanelShown("Succeed"); }, 1.2f, [&] {
+             shot("success");
+             shot("knife-success");
+         }},
+        // Collecting on a first win asks for an interstitial; the window draws it as a player sees it.
+        {"knife-ad", [] { return !NoAd() || PanelShown("Reward"); }, 0.8f, [&] {
+             if (!NoAd()) shot("knife-ad");
+         }},
+        {"reward", [] { return PanelShown("Reward"); }, 1.0f, [&] { shot("reward"); bot.careless = true; }},
+        {"failure", [] { return PanelShown("Faile"); }, 0.0f, [&] { bot.enabled = false; }},
+        {"failure", [] { return TappableButtonShown("Faile/AdsObject/RewardButton"); }, 0.4f,
+         [&] {
+             shot("failure");
+             shot("knife-failure");
+             scenes::OpenGame(scenes::Game::Investigation);
+         }},
+    };
+    InvestigationTour investigation;
+    std::vector<Step> all = steps;
+    for (const InvestigationTour::Step& s : investigation.Steps()) {
+        all.push_back({s.what, s.ready, s.settle, [&, s] {
+                           if (!s.picture.empty()) shot(s.picture.c_str());
+                           if (s.act) s.act();
+                       }});
+    }
+
+    session.Start();
+    HeadlessAudio audio;
+    size_t next = 0;
+    float readySince = -1;
+    const float limit = options.seconds > 0 ? options.seconds : 900.0f;
+    while (next < all.size() && platform::Time::unscaledTime() < limit && !engine.quitRequested()) {
+        bot.BeforeFrame();
+        bool tapping = false;
+        platform::Vector2 at;
+        if (investigation.TakeTap(at)) {
+            platform::Input::SetPointer(true, at);
+            tapping = true;
+        } else if (!pendingTap.empty() && ButtonCentre(pendingTap, at)) {
+            platform::Input::SetPointer(true, at);
+            tapping = true;
+        }
+        engine.Tick(session.FrameMicros());
+        audio.AfterFrame(session.FrameMicros());
+        bot.AfterFrame();
+        if (tapping) {
+            platform::Input::SetPointer(false, at);
+            engine.Tick(session.FrameMicros());
+            audio.AfterFrame(session.FrameMicros());
+            pendingTap.clear();
+        }
+        const Step& step = all[next];
+        const float now = platform::Time::unscaledTime();
+        if (readySince < 0 && step.ready()) readySince = now;
+        if (readySince >= 0 && now - readySince >= step.settle) {
+            step.act();
+            ++next;
+            readySince = -1;
+        }
+    }
+    if (next < all.size()) platform::Debug::LogWarning(std::string("screen tour stopped before: ") + all[next].what);
+    platform::Debug::Log("screen tour: " + std::to_string(written) + " pictures in " + folder);
+    return next < all.size() ? 1 : 0;
+}
+
+}  // namespace app

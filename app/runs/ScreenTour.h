@@ -1,0 +1,16 @@
+// ScreenTour: a headless walk through both games' screens that saves a picture of each (the splash,
+// the knife menu, shop, album, a run with its HUD, the success, reward and failure screens; then the
+// investigation home, levels of both kinds, a night level's opening, the clue and time-up popups and
+// a story animation).
+#pragma once
+
+#include <string>
+
+#include "app/cli/AppOptions.h"
+
+namespace app {
+
+// Writes <folder>/<screen>.png for each screen reached within the time limit; returns the exit code.
+int RunScreenTour(const AppOptions& options, const std::string& folder);
+
+}  // namespace app

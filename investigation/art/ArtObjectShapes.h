@@ -1,0 +1,36 @@
+// ArtObjectShapes: the drawing of each object kind the art library knows, in its box's coordinates.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "investigation/art/ArtObjects.h"
+#include "investigation/art/ArtPen.h"
+
+namespace investigation {
+
+class ArtObjectShapes {
+public:
+    // Draws inside u, v in [-1, 1]; the style's `alternate` picks the kind's second shape.
+    using DrawFn = void (*)(ArtPen& pen, const ArtObjects::Style& style);
+    struct Kind {
+        std::string name;
+        uint32_t main;
+        uint32_t accent;
+        DrawFn draw;
+    };
+
+    ArtObjectShapes() = delete;
+
+    // Things found indoors: furniture pieces, tableware, papers, clothes.
+    static std::vector<Kind> Household();
+    // Things found outdoors, in stores and on the way: tools, boats, birds, luggage.
+    static std::vector<Kind> Outdoor();
+
+    // An elliptic arc as a stroke, angles in degrees (0 = right, 90 = down).
+    static void Arc(ArtPen& pen, float u, float v, float ru, float rv, float fromDeg, float toDeg, float t,
+                    const ArtPen::Paint& paint);
+};
+
+}  // namespace investigation

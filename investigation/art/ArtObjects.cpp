@@ -1,0 +1,139 @@
+#include "investigation/art/ArtObjects.h"
+
+#include <algorithm>
+#include <cmath>
+#include <array>
+#include <map>
+
+#include "investigation/art/ArtObjectShapes.h"
+#include "investigation/art/ArtPen.h"
+#include "investigation/art/ArtRandom.h"
+
+namespace investigation {
+namespace {
+
+using platform::Color;
+
+const std::map<std::string, ArtObjectShapes::Kind, std::less<>>& Table() {
+    static const auto table = [] {
+        std::map<std::string, ArtObjectShapes::Kind, std::less<>> t;
+        for (auto& k : ArtObjectShapes::Household()) t.emplace(k.name, k);
+        for (auto& k : ArtObjectShapes::Outdoor()) t.emplace(k.name, k);
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace
+
+bool ArtObjects::Knows(std::string_view kind) { return Table().contains(kind); }
+
+const std::vector<std::string>& ArtObjects::Kinds() {
+    static const std::vector<std::string> kinds = [] {
+        std::vector<std::string> k;
+        for (const auto& [name, kind] : Table()) k.push_back(name);
+        return k;
+    }();
+    return kinds;
+}
+
+std::string ArtObjects::KindForName(std::string_view name) {
+    if (Knows(name)) return std::string(name);
+    // Words of the name, a plural's singular too: "wet_boots" finds boot, "second_cup" finds cup.
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t end = name.find('_', start);
+        std::string_view word = name.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        if (Knows(word)) return std::string(word);
+        if (word.size() > 1 && word.back() == 's' && Knows(word.substr(0, word.size() - 1))) {
+            return std::string(word.substr(0, word.size() - 1));
+        }
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    const std::vector<std::string>& kinds = Kinds();
+    return kinds[ArtRandom::Hash(name) % kinds.size()];
+}
+
+ArtObjects::Style ArtObjects::DefaultStyle(std::string_view kind, uint64_t seed) {
+    auto it = Table().find(kind);
+    const ArtObjectShapes::Kind& k = it != Table().end() ? it->second : Table().at("crate");
+    ArtRandom random(seed);
+    Style style;
+    style.main = ArtPen::Shade(ArtPen::Hex(k.main), random.Range(0.9f, 1.1f));
+    style.accent = ArtPen::Hex(k.accent);
+    return style;
+}
+
+ArtObjects::Style ArtObjects::Recoloured(const Style& style) {
+    Style out = style;
+    out.recoloured = true;
+    return out;
+}
+
+namespace {
+
+// Turns a colour to another hue; greys, white and black take on a colour. Lightness is kept off
+// the extremes so the change always shows.
+void TurnHue(uint8_t* px) {
+    float r = px[0] / 255.0f, g = px[1] / 255.0f, b = px[2] / 255.0f;
+    float hi = std::max({r, g, b}), lo = std::min({r, g, b});
+    float l = (hi + lo) * 0.5f, d = hi - lo;
+    float s = d <= 1e-6f ? 0.0f : d / (1.0f - std::fabs(2.0f * l - 1.0f));
+    float h = 0.0f;
+    if (d > 1e-6f) {
+        if (hi == r) h = std::fmod((g - b) / d + 6.0f, 6.0f);
+        else if (hi == g) h = (b - r) / d + 2.0f;
+        else h = (r - g) / d + 4.0f;
+        h *= 60.0f;
+    }
+    if (s < 0.15f) {
+        h = l > 0.5f ? 205.0f : 10.0f;
+        s = 0.65f;
+    } else {
+        h = std::fmod(h + 180.0f, 360.0f);
+    }
+    l = std::clamp(l, 0.22f, 0.78f);
+    float c = (1.0f - std::fabs(2.0f * l - 1.0f)) * s;
+    float x = c * (1.0f - std::fabs(std::fmod(h / 60.0f, 2.0f) - 1.0f));
+    float m = l - c * 0.5f;
+    float rgb[3] = {0, 0, 0};
+    int sector = static_cast<int>(h / 60.0f) % 6;
+    static constexpr int kOrder[6][3] = {{0, 1, 2}, {1, 0, 2}, {2, 0, 1}, {2, 1, 0}, {1, 2, 0}, {0, 2, 1}};
+    rgb[kOrder[sector][0]] = c;
+    rgb[kOrder[sector][1]] = x;
+    for (int i = 0; i < 3; ++i) px[i] = static_cast<uint8_t>(std::clamp(rgb[i] + m, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+}  // namespace
+
+void ArtObjects::Draw(platform::PixelCanvas& canvas, std::string_view kind, platform::Vector2 centre, float size,
+                      const Style& style) {
+    if (!(size > 0.0f) || !std::isfinite(centre.x) || !std::isfinite(centre.y) || size > 4096.0f) return;
+    auto it = Table().find(kind);
+    const ArtObjectShapes::Kind& k = it != Table().end() ? it->second : Table().at("crate");
+    float h = size * 0.5f;
+    // The object is painted on a layer of its own square and laid over the picture: nothing it
+    // paints can leak beyond the square, which is what the difference check relies on.
+    int x0 = static_cast<int>(std::floor(centre.x - h)), y0 = static_cast<int>(std::floor(centre.y - h));
+    int x1 = static_cast<int>(std::ceil(centre.x + h)), y1 = static_cast<int>(std::ceil(centre.y + h));
+    platform::PixelCanvas layer(x1 - x0, y1 - y0);
+    ArtPen pen(layer, {centre.x - static_cast<float>(x0), centre.y - static_cast<float>(y0)}, h, h);
+    k.draw(pen, style);
+    if (style.recoloured || style.alternate) {
+        std::vector<uint8_t> px = layer.pixels();
+        for (int y = 0; y < layer.height(); ++y) {
+            for (int x = 0; x < layer.width(); ++x) {
+                int from = style.alternate ? layer.width() - 1 - x : x;
+                std::array<uint8_t, 4> p = layer.PixelAt(from, y);
+                // Shadows and faint glows keep their colour; only the object's body turns.
+                if (style.recoloured && p[3] > 96) TurnHue(p.data());
+                std::copy(p.begin(), p.end(), &px[(static_cast<size_t>(y) * static_cast<size_t>(layer.width()) + static_cast<size_t>(x)) * 4]);
+            }
+        }
+        layer = platform::PixelCanvas::FromPixels(layer.width(), layer.height(), std::move(px));
+    }
+    canvas.Draw(layer, x0, y0);
+}
+
+}  // namespace investigation

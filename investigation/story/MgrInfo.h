@@ -1,0 +1,48 @@
+// MgrInfo: one book of story data (game record and chapters), how it is read, and its lookups.
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "investigation/story/InfoChapter.h"
+#include "investigation/story/InfoClue.h"
+#include "investigation/story/InfoGame.h"
+#include "platform/assets/XmlDocument.h"
+
+namespace investigation {
+
+class MgrInfo {
+public:
+    struct LevelPosition {
+        int chapter = 0;
+        int level = 0;
+        bool operator==(const LevelPosition&) const = default;
+    };
+
+    InfoGame game;
+    std::vector<InfoChapter> chapterList;
+
+    // A book is stored as
+    //   <Book>
+    //     <Game> (InfoGame) </Game>
+    //     <Chapter> (InfoChapter's own children)
+    //       <Levels> <Level> (InfoLevel) </Level>... </Levels>
+    //       <ClueList> <Clue> (InfoClue) </Clue>... </ClueList>
+    //       <LevelClues> <LevelClue> (InfoLevelClue) </LevelClue>... </LevelClues>
+    //     </Chapter>...
+    //   </Book>
+    // Raises XmlReadError (prefixed with where it broke) for a bad record, a book without chapters,
+    // or a chapter whose LevelCount is not its number of levels; the book is then left unchanged.
+    void ReadXml(const platform::XmlElement& book);
+    // The book registered as a text asset at path ("book1/book"); null, with a log line, when
+    // nothing is registered there or the text does not read as a book.
+    static std::shared_ptr<MgrInfo> Load(std::string_view path);
+
+    // The level after the given one, wrapping to chapter 0 after the last chapter.
+    LevelPosition GetNextLevel(int curChapterIndex, int curLevelIndex) const;
+    // The clues of a chapter revealed at the player's unlock position in this book.
+    std::vector<InfoClue> FindClues(int chapterIndex, int unLockChapter, int unLockLevel) const;
+};
+
+}  // namespace investigation

@@ -1,0 +1,441 @@
+#include "investigation/story/StoryChecker.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <limits>
+#include <optional>
+
+#include "investigation/story/StoryTemplates.h"
+#include "investigation/art/ArtObjects.h"
+#include "investigation/art/ArtScenes.h"
+#include "investigation/story/InfoClue.h"
+#include "investigation/story/InfoLevelClue.h"
+#include "investigation/art/LevelArt.h"
+#include "investigation/story/XmlTools.h"
+#include "platform/assets/Resources.h"
+#include "platform/assets/SpriteAtlas.h"
+
+namespace investigation {
+namespace {
+
+using platform::XmlElement;
+
+std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+
+std::string PointWhere(const std::string& levelWhere, const std::string& name, size_t index) {
+    return levelWhere + (name.empty() ? " point " + std::to_string(index + 1) : " point " + Quoted(name));
+}
+
+// The game's picture program falls back on a default for a value it does not know; the author
+// most likely meant something else, so the check names it.
+bool KnownChange(const std::string& change) {
+    return change == "add" || change == "remove" || change == "recolour" || change == "recolor" || change == "reshape";
+}
+
+// The picture program's reading of a whole number: digits with an optional '-', nothing around them.
+bool WholeIn(const std::string& text, long lowest, long highest) {
+    long value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size() && value >= lowest && value <= highest;
+}
+
+// Where a point's tap rectangle lies in picture pixels: centred on a two-picture level's point,
+// from the corner in a single-picture level, where the point is the patch's top-left corner.
+struct TapRect {
+    int x0, y0;
+    bool Overlaps(const TapRect& o) const {
+        return std::abs(x0 - o.x0) < LevelArt::kTapSize && std::abs(y0 - o.y0) < LevelArt::kTapSize;
+    }
+};
+
+TapRect TapOf(const InfoPoint& p, bool single) {
+    const int x = static_cast<int>(p.point.x), y = static_cast<int>(p.point.y);
+    return single ? TapRect{x, y} : TapRect{x - LevelArt::kTapSize / 2, y - LevelArt::kTapSize / 2};
+}
+
+// "1 level is" or "3 levels are".
+std::string Written(size_t n, const std::string& noun) {
+    return std::to_string(n) + " " + noun + (n == 1 ? " is" : "s are") + " written";
+}
+
+std::vector<size_t> LineStarts(std::string_view text) {
+    std::vector<size_t> starts{0};
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n') starts.push_back(i + 1);
+    }
+    return starts;
+}
+
+int LineIn(const std::vector<size_t>& starts, std::ptrdiff_t offset) {
+    if (offset < 0) return 0;
+    auto after = std::upper_bound(starts.begin(), starts.end(), static_cast<size_t>(offset));
+    return static_cast<int>(after - starts.begin());
+}
+
+bool HasClue(const InfoChapter& chapter, const std::string& name) {
+    return std::any_of(chapter.infoClueList.begin(), chapter.infoClueList.end(),
+                       [&](const InfoClue& c) { return c.name == name; });
+}
+
+}  // namespace
+
+std::string StoryChecker::Problem::Text() const {
+    return line > 0 ? file + ":" + std::to_string(line) + ": " + message : file + ": " + message;
+}
+
+StoryChecker::Counts& StoryChecker::Counts::operator+=(const Counts& o) {
+    books += o.books, chapters += o.chapters, levels += o.levels, points += o.points, clues += o.clues;
+    return *this;
+}
+
+StoryChecker::StoryChecker(std::string_view text, std::string file)
+    : file_(std::move(file)), lineStarts_(LineStarts(text)) {
+    platform::XmlDocument::ParseError error;
+    std::optional<platform::XmlDocument> doc = platform::XmlDocument::Parse(text, error);
+    if (!doc) {
+        Report(LineAt(error.offset), "the book is not well-formed XML: " + error.description);
+        return;
+    }
+    ++counts_.books;
+    loads_ = true;
+    ReadBook(doc->Root());
+}
+
+int StoryChecker::LineAt(std::ptrdiff_t offset) const { return LineIn(lineStarts_, offset); }
+
+int StoryChecker::LineOf(const XmlElement& element) const { return LineAt(element.SourceOffset()); }
+
+void StoryChecker::Report(int line, std::string message) { problems_.push_back({file_, line, std::move(message)}); }
+
+void StoryChecker::Missing(const std::string& file, const std::string& what) { problems_.push_back({file, 0, what}); }
+
+void StoryChecker::ReadBook(const XmlElement& root) {
+    std::vector<XmlElement> chapters = root.Children("Chapter");
+    ReadGame(root, chapters.size());
+    if (chapters.empty()) {
+        loads_ = false;
+        Report(LineOf(root), "a book needs at least one <Chapter>");
+    }
+    for (size_t c = 0; c < chapters.size(); ++c) {
+        ReadChapter(chapters[c], "chapter " + std::to_string(c + 1), book_.chapterList.emplace_back(),
+                    chapters_.emplace_back());
+    }
+}
+
+void StoryChecker::ReadGame(const XmlElement& root, size_t chapterCount) {
+    XmlElement game = root.Child("Game");
+    if (!game) {
+        loads_ = false;
+        return Report(LineOf(root), "game: missing element <Game> in <" + root.name() + ">");
+    }
+    try {
+        book_.game.ReadXml(game);
+    } catch (const XmlReadError& e) {
+        loads_ = false;
+        return Report(LineOf(game), std::string("game: ") + e.what());
+    }
+    if (book_.game.chapterCount != static_cast<int32_t>(chapterCount)) {
+        Report(LineOf(game.Child("ChapterCount")), "game: ChapterCount is " + std::to_string(book_.game.chapterCount) +
+                                                       " but " + Written(chapterCount, "chapter"));
+    }
+}
+
+void StoryChecker::ReadChapter(const XmlElement& element, const std::string& where, InfoChapter& chapter,
+                               ChapterRecord& record) {
+    ++counts_.chapters;
+    record.line = LineOf(element);
+    bool countRead = true;
+    try {
+        chapter.ReadXml(element);
+    } catch (const XmlReadError& e) {
+        loads_ = false;
+        countRead = false;
+        Report(record.line, where + ": " + e.what());
+    }
+    XmlElement levelsElement = element.Child("Levels");
+    std::vector<XmlElement> levels = levelsElement.Children("Level");
+    if (!levelsElement) {
+        loads_ = false;
+        Report(record.line, where + ": missing element <Levels> in <Chapter>");
+    } else if (levels.empty()) {
+        Report(LineOf(levelsElement), where + ": a chapter needs at least one <Level>");
+    } else if (countRead && chapter.levelCount != static_cast<int32_t>(levels.size())) {
+        // Play steps through a chapter by LevelCount, so the game refuses a book where they differ.
+        loads_ = false;
+        Report(LineOf(element.Child("LevelCount")), where + ": LevelCount is " + std::to_string(chapter.levelCount) +
+                                                        " but " + Written(levels.size(), "level"));
+    }
+    for (size_t l = 0; l < levels.size(); ++l) {
+        ReadLevel(levels[l], where + " level " + std::to_string(l + 1), chapter.infoLevelList.emplace_back(),
+                  record.levels.emplace_back());
+    }
+
+    std::vector<XmlElement> clues = element.Child("ClueList").Children("Clue");
+    for (size_t k = 0; k < clues.size(); ++k) {
+        const XmlElement& c = clues[k];
+        const int line = LineOf(c);
+        InfoClue clue;
+        try {
+            clue.ReadXml(c);
+        } catch (const XmlReadError& e) {
+            loads_ = false;
+            record.cluesRead = false;
+            Report(line, where + " clue " + std::to_string(k + 1) + ": " + e.what());
+            continue;
+        }
+        ++counts_.clues;
+        const std::string clueWhere = where + " clue " + Quoted(clue.name);
+        if (HasClue(chapter, clue.name)) Report(line, clueWhere + ": a clue of that name comes earlier in the chapter");
+        if (auto object = c.Attribute("object"); object && !ArtObjects::Knows(*object)) {
+            Report(line, clueWhere + ": unknown object " + Quoted(*object));
+        }
+        record.clues.push_back({clue.name, line});
+        chapter.infoClueList.push_back(std::move(clue));
+    }
+
+    std::vector<XmlElement> rows = element.Child("LevelClues").Children("LevelClue");
+    std::vector<XmlElement> readRows;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        InfoLevelClue row;
+        try {
+            row.ReadXml(rows[r]);
+        } catch (const XmlReadError& e) {
+            loads_ = false;
+            Report(LineOf(rows[r]), where + " clue row " + std::to_string(r + 1) + ": " + e.what());
+            continue;
+        }
+        chapter.levelClueList.push_back(std::move(row));
+        readRows.push_back(rows[r]);
+    }
+    CheckClueRows(where, chapter, record, readRows);
+}
+
+void StoryChecker::ReadLevel(const XmlElement& element, const std::string& where, InfoLevel& level,
+                             LevelRecord& record) {
+    ++counts_.levels;
+    record.line = LineOf(element);
+    XmlElement points = element.Child("Points");
+    if (!points) {
+        loads_ = false;
+        Report(record.line, where + ": missing element <Points> in <Level>");
+    }
+    // Point by point with the game's own reader: the level's reader would stop at the first bad one.
+    std::vector<XmlElement> pointElements = points.Children("Point");
+    std::vector<XmlElement> readElements;
+    for (size_t p = 0; p < pointElements.size(); ++p) {
+        const XmlElement& e = pointElements[p];
+        InfoPoint point;
+        try {
+            point.ReadXml(e);
+        } catch (const XmlReadError& err) {
+            loads_ = false;
+            record.drawable = false;
+            record.pointsRead = false;
+            Report(LineOf(e),
+                   PointWhere(where, e.Attribute("name").value_or(""), p) +
+                       ": does not read (its text is \"x,y\" in whole pixels, its mode a whole number): " + err.what());
+            continue;
+        }
+        ++counts_.points;
+        record.points.push_back({point.name, LineOf(e)});
+        level.pointList.push_back(std::move(point));
+        readElements.push_back(e);
+    }
+    if (points && pointElements.empty()) Report(LineOf(points), where + ": a level needs at least one <Point>");
+    if (XmlElement mode = element.Child("Mode")) {
+        try {
+            level.mode = XmlTools::ParseIntStrict(mode.InnerText());
+        } catch (const XmlReadError& err) {
+            loads_ = false;
+            Report(LineOf(mode), where + ": <Mode> " + err.what());
+        }
+    }
+    if (auto setting = element.Attribute("setting"); setting && !ArtScenes::Knows(*setting)) {
+        Report(record.line, where + ": unknown setting " + Quoted(*setting));
+    }
+    if (auto seed = element.Attribute("seed");
+        seed && !WholeIn(*seed, std::numeric_limits<long>::min(), std::numeric_limits<long>::max())) {
+        Report(record.line, where + ": seed " + Quoted(*seed) + " is not a whole number");
+    }
+    CheckPlacement(element, where, level, record);
+    for (size_t p = 0; p < readElements.size(); ++p) {
+        const std::string pointWhere = PointWhere(where, level.pointList[p].name, p);
+        if (auto object = readElements[p].Attribute("object"); object && !ArtObjects::Knows(*object)) {
+            Report(record.points[p].line, pointWhere + ": unknown object " + Quoted(*object));
+        }
+        if (auto change = readElements[p].Attribute("change"); change && !KnownChange(*change)) {
+            Report(record.points[p].line,
+                   pointWhere + ": unknown change " + Quoted(*change) + " (add, remove, recolour or reshape)");
+        }
+        if (auto size = readElements[p].Attribute("size"); size && !WholeIn(*size, 1, LevelArt::kPictureWidth)) {
+            Report(record.points[p].line, pointWhere + ": size " + Quoted(*size) +
+                                              " is not a whole number of pixels from 1 to " +
+                                              std::to_string(LevelArt::kPictureWidth));
+        }
+    }
+}
+
+void StoryChecker::CheckPlacement(const XmlElement& element, const std::string& where, const InfoLevel& level,
+                                  LevelRecord& record) {
+    const std::string pictures = element.Attribute("pictures").value_or("2");
+    if (pictures != "1" && pictures != "2")
+        Report(record.line, where + ": pictures=" + Quoted(pictures) + " is neither 1 nor 2");
+    const bool single = pictures == "1";
+    std::vector<TapRect> taps;
+    for (size_t p = 0; p < level.pointList.size(); ++p) {
+        const InfoPoint& point = level.pointList[p];
+        const int line = record.points[p].line;
+        const std::string pointWhere = PointWhere(where, point.name, p);
+        auto bad = [&](const std::string& what) {
+            record.drawable = false;
+            Report(line, pointWhere + ": " + what);
+        };
+        if (point.name.empty()) bad("the point has no name");
+        const TapRect tap = TapOf(point, single);
+        taps.push_back(tap);
+        if (tap.x0 < 0 || tap.y0 < 0 || tap.x0 + LevelArt::kTapSize > LevelArt::kPictureWidth ||
+            tap.y0 + LevelArt::kTapSize > LevelArt::kPictureHeight) {
+            bad(std::string(single ? "its patch" : "its tap rectangle") + " of " + std::to_string(LevelArt::kTapSize) +
+                " pixels reaches beyond the " + std::to_string(LevelArt::kPictureWidth) + " x " +
+                std::to_string(LevelArt::kPictureHeight) + " picture");
+        }
+        for (size_t q = 0; q < p; ++q) {
+            const InfoPoint& other = level.pointList[q];
+            const std::string otherAt = Quoted(other.name) + " (line " + std::to_string(record.points[q].line) + ")";
+            if (!point.name.empty() && other.name == point.name) {
+                bad("a point of that name comes earlier in the level, at line " +
+                    std::to_string(record.points[q].line));
+            } else if (tap.Overlaps(taps[q])) {
+                bad("too close to " + otherAt + " to tap apart: their " + std::to_string(LevelArt::kTapSize) +
+                    "-pixel tap rectangles overlap");
+            }
+        }
+    }
+}
+
+void StoryChecker::CheckClueRows(const std::string& where, const InfoChapter& chapter, const ChapterRecord& record,
+                                 const std::vector<XmlElement>& rows) {
+    std::vector<bool> revealed(chapter.infoClueList.size(), false);
+    for (size_t r = 0; r < chapter.levelClueList.size(); ++r) {
+        const InfoLevelClue& row = chapter.levelClueList[r];
+        const int line = LineOf(rows[r]);
+        const std::string rowWhere = where + " clue row " + std::to_string(r + 1);
+        bool known = false;
+        for (size_t k = 0; k < chapter.infoClueList.size(); ++k) {
+            if (chapter.infoClueList[k].name == row.clue) known = true, revealed[k] = true;
+        }
+        // A row naming a clue or point that did not read would only repeat that problem.
+        if (!known && record.cluesRead)
+            Report(line, rowWhere + ": no clue " + Quoted(row.clue) + " in the chapter's <ClueList>");
+        const int levels = static_cast<int>(chapter.infoLevelList.size());
+        if (row.level < 1 || row.level > levels) {
+            Report(line, rowWhere + ": <Level> " + std::to_string(row.level) + " is not a level of the chapter (1 to " +
+                             std::to_string(levels) + ")");
+            continue;
+        }
+        if (record.levels[static_cast<size_t>(row.level - 1)].pointsRead &&
+            !chapter.infoLevelList[static_cast<size_t>(row.level - 1)].GetPointInfo(row.point)) {
+            Report(line, rowWhere + ": level " + std::to_string(row.level) + " has no point " + Quoted(row.point));
+        }
+        // A found point is matched to its clue by name across the whole chapter, so a clue point's
+        // name used in another level would reveal the clue there too.
+        for (size_t l = 0; l < chapter.infoLevelList.size(); ++l) {
+            if (static_cast<int>(l) == row.level - 1) continue;
+            const std::vector<InfoPoint>& points = chapter.infoLevelList[l].pointList;
+            for (size_t p = 0; p < points.size(); ++p) {
+                if (points[p].name != row.point) continue;
+                Report(record.levels[l].points[p].line,
+                       PointWhere(where + " level " + std::to_string(l + 1), row.point, p) +
+                           ": the name also carries clue " + Quoted(row.clue) + " in level " +
+                           std::to_string(row.level) + ", so finding this point would reveal it too");
+            }
+        }
+    }
+    for (size_t k = 0; k < revealed.size(); ++k) {
+        if (!revealed[k]) {
+            Report(record.clues[k].line,
+                   where + " clue " + Quoted(chapter.infoClueList[k].name) + ": no <LevelClue> row reveals it");
+        }
+    }
+}
+
+int StoryChecker::LineForArtProblem(const std::string& message, const std::string& where, int line,
+                                    const std::vector<Named>& named) const {
+    for (const Named& n : named) {
+        if (message.starts_with(where + " point " + Quoted(n.name) + ":") ||
+            message.find("sprite " + Quoted(n.name)) != std::string::npos) {
+            return n.line;
+        }
+    }
+    return line;
+}
+
+void StoryChecker::CheckPictures(int bookIndex) {
+    // The game draws no pictures for a book it cannot load; the records' problems come first.
+    if (!loads_) return;
+    for (size_t c = 0; c < chapters_.size(); ++c) {
+        const InfoChapter& chapter = book_.chapterList[c];
+        const ChapterRecord& record = chapters_[c];
+        const std::string where = "chapter " + std::to_string(c + 1);
+        for (size_t l = 0; l < record.levels.size(); ++l) {
+            const LevelRecord& level = record.levels[l];
+            if (!level.drawable) continue;
+            const std::string levelWhere = where + " level " + std::to_string(l + 1);
+            const std::string path = LevelArt::LevelAtlasPath(bookIndex, static_cast<int>(c), static_cast<int>(l));
+            // One atlas in memory at a time: each is released before the next is drawn.
+            if (std::shared_ptr<platform::SpriteAtlas> atlas = platform::Resources::Load<platform::SpriteAtlas>(path)) {
+                for (std::string& p : LevelArt::CheckLevel(levelWhere, chapter.infoLevelList[l], *atlas)) {
+                    const int line = LineForArtProblem(p, levelWhere, level.line, level.points);
+                    Report(line, std::move(p));
+                }
+            } else {
+                Report(level.line, levelWhere + ": no atlas at " + path);
+            }
+            platform::Resources::UnloadUnusedAssets();
+        }
+        const std::string path = LevelArt::ChapterAtlasPath(bookIndex, static_cast<int>(c));
+        if (std::shared_ptr<platform::SpriteAtlas> atlas = platform::Resources::Load<platform::SpriteAtlas>(path)) {
+            for (std::string& p : LevelArt::CheckChapter(where, chapter, *atlas)) {
+                const int line = LineForArtProblem(p, where, record.line, record.clues);
+                Report(line, std::move(p));
+            }
+        } else {
+            Report(record.line, where + ": no atlas at " + path);
+        }
+        platform::Resources::UnloadUnusedAssets();
+    }
+}
+
+void StoryChecker::CheckStoryTemplate(int bookIndex, int chapterIndex, std::string_view text, const std::string& file) {
+    std::vector<StoryTemplates::Problem> found = StoryTemplates::Check(text);
+    for (StoryTemplates::Problem& p : found) problems_.push_back({file, p.line, std::move(p.message)});
+    if (!found.empty() || !loads_) return;
+    // The story draws a missing sprite as a grey placeholder shape: fine while drafting, not to ship.
+    const std::string path = LevelArt::ChapterAtlasPath(bookIndex, chapterIndex);
+    // Without the atlas the chapter's picture check has said so already.
+    if (!platform::Resources::Registry().Contains(path)) return;
+    std::shared_ptr<platform::SpriteAtlas> atlas = platform::Resources::Load<platform::SpriteAtlas>(path);
+    platform::XmlDocument::ParseError error;
+    std::optional<platform::XmlDocument> doc = platform::XmlDocument::Parse(text, error);
+    if (!doc) return;
+    const std::vector<size_t> starts = LineStarts(text);
+    std::vector<Problem> missing;
+    std::vector<XmlElement> pending = doc->Root().Children("Piece");
+    while (!pending.empty()) {
+        XmlElement piece = pending.back();
+        pending.pop_back();
+        for (const XmlElement& child : piece.Children("Piece")) pending.push_back(child);
+        std::optional<std::string> sprite = piece.Attribute("sprite");
+        if (!sprite || sprite->empty() || !atlas || atlas->GetSprite(*sprite)) continue;
+        missing.push_back({file, LineIn(starts, piece.SourceOffset()),
+                           "piece " + Quoted(piece.Attribute("name").value_or("")) + ": the chapter atlas " + path +
+                               " has no sprite " + Quoted(*sprite)});
+    }
+    std::sort(missing.begin(), missing.end(), [](const Problem& a, const Problem& b) { return a.line < b.line; });
+    problems_.insert(problems_.end(), missing.begin(), missing.end());
+    atlas.reset();
+    platform::Resources::UnloadUnusedAssets();
+}
+
+}  // namespace investigation

@@ -1,0 +1,96 @@
+// StoryChecker: every problem of one book, its story templates and its pictures, each with the file,
+// the line and the record it concerns, for the author's check of the content.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "investigation/story/MgrInfo.h"
+
+namespace investigation {
+
+class StoryChecker {
+public:
+    struct Problem {
+        std::string file;
+        int line = 0;         // 1-based; 0 when the file as a whole is at fault
+        std::string message;  // begins with the record: "chapter 2 level 3 point \"lens\": ..."
+        // "file:line: message" ("file: message" without a line).
+        std::string Text() const;
+    };
+    // What was read, for the summary line.
+    struct Counts {
+        int books = 0;
+        int chapters = 0;
+        int levels = 0;
+        int points = 0;
+        int clues = 0;
+        Counts& operator+=(const Counts& o);
+    };
+
+    // Reads the book text record by record with the game's own readers, so that a bad record is
+    // reported and the next one is still read; `file` names the text in every problem.
+    StoryChecker(std::string_view text, std::string file);
+
+    const std::vector<Problem>& problems() const { return problems_; }
+    const Counts& counts() const { return counts_; }
+    // Whether the game itself would load the book (no record fails to read). Other problems, such
+    // as a clue row naming an unknown point, leave it loadable.
+    bool Loads() const { return loads_; }
+    int chapterCount() const { return static_cast<int>(chapters_.size()); }
+
+    // Checks the level and chapter atlases the resources hold for this book as book `bookIndex`
+    // (zero-based): sprites, patches, chapter art, clue pictures and the pixels of each pair. Only a
+    // book that loads has atlases; a level whose points are already reported is left out, since
+    // its pictures are drawn from those points.
+    void CheckPictures(int bookIndex);
+    // Checks one chapter's story template text (zero-based indices), the sprites it names included.
+    void CheckStoryTemplate(int bookIndex, int chapterIndex, std::string_view text, const std::string& file);
+    // Reports a file the content needs and does not have.
+    void Missing(const std::string& file, const std::string& what);
+
+private:
+    struct Named {
+        std::string name;
+        int line = 0;
+    };
+    struct LevelRecord {
+        int line = 0;
+        bool drawable = true;  // no point problem that the pictures would inherit
+        bool pointsRead = true;
+        std::vector<Named> points;
+    };
+    struct ChapterRecord {
+        int line = 0;
+        std::vector<LevelRecord> levels;
+        std::vector<Named> clues;
+        bool cluesRead = true;
+    };
+
+    int LineAt(std::ptrdiff_t offset) const;
+    int LineOf(const platform::XmlElement& element) const;
+    void Report(int line, std::string message);
+    void ReadBook(const platform::XmlElement& root);
+    void ReadGame(const platform::XmlElement& root, size_t chapterCount);
+    void ReadChapter(const platform::XmlElement& element, const std::string& where, InfoChapter& chapter,
+                     ChapterRecord& record);
+    void ReadLevel(const platform::XmlElement& element, const std::string& where, InfoLevel& level,
+                   LevelRecord& record);
+    void CheckPlacement(const platform::XmlElement& element, const std::string& where, const InfoLevel& level,
+                        LevelRecord& record);
+    void CheckClueRows(const std::string& where, const InfoChapter& chapter, const ChapterRecord& record,
+                       const std::vector<platform::XmlElement>& rows);
+    int LineForArtProblem(const std::string& message, const std::string& where, int line,
+                          const std::vector<Named>& named) const;
+
+    std::string file_;
+    std::vector<size_t> lineStarts_;
+    std::vector<Problem> problems_;
+    Counts counts_;
+    bool loads_ = false;
+    MgrInfo book_;
+    std::vector<ChapterRecord> chapters_;
+};
+
+}  // namespace investigation

@@ -1,0 +1,91 @@
+#include "investigation/story/XmlTools.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <system_error>
+#include <vector>
+
+#include "platform/core/Debug.h"
+
+namespace investigation {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+[[noreturn]] void Fail(std::string_view what, std::string_view text) {
+    throw XmlReadError(std::string(what) + ": \"" + std::string(text) + "\"");
+}
+
+// from_chars takes a leading '-' but not '+'; a '+' must be followed by the number itself, so
+// "+-5" stays an error.
+std::string_view StripPlus(std::string_view s) {
+    if (s.size() > 1 && s.front() == '+' && s[1] != '-' && s[1] != '+') s.remove_prefix(1);
+    return s;
+}
+
+}  // namespace
+
+int32_t XmlTools::ParseIntStrict(std::string_view text) {
+    std::string_view s = StripPlus(Trim(text));
+    int32_t value = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value, 10);
+    if (ec == std::errc::result_out_of_range) Fail("integer out of range", text);
+    if (s.empty() || ec != std::errc() || end != s.data() + s.size()) Fail("not an integer", text);
+    return value;
+}
+
+int32_t XmlTools::ParseInt(std::string_view text) { return text.empty() ? 0 : ParseIntStrict(text); }
+
+float XmlTools::ParseFloat(std::string_view text) {
+    if (text.empty()) return 0.0f;
+    std::string_view s = StripPlus(Trim(text));
+    // Only decimal notation: from_chars would also take "inf" and "nan", which no clip means.
+    size_t first = (!s.empty() && s.front() == '-') ? 1 : 0;
+    if (first >= s.size() || !(std::isdigit(static_cast<unsigned char>(s[first])) || s[first] == '.')) {
+        Fail("not a number", text);
+    }
+    float value = 0.0f;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::general);
+    if (ec == std::errc::result_out_of_range) Fail("number out of range", text);
+    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(value)) Fail("not a number", text);
+    return value;
+}
+
+float XmlTools::ReadAttFloat(const platform::XmlElement& element, std::string_view attName) {
+    return ParseFloat(element.Attribute(attName).value_or(std::string()));
+}
+
+platform::Vector2 XmlTools::ParseV2(std::string_view text) {
+    try {
+        std::vector<std::string_view> pieces;
+        size_t start = 0;
+        while (start <= text.size()) {
+            size_t comma = text.find(',', start);
+            if (comma == std::string_view::npos) comma = text.size();
+            if (comma > start) pieces.push_back(text.substr(start, comma - start));
+            start = comma + 1;
+        }
+        if (pieces.size() != 2) throw XmlReadError("解析Xml Vector2文本格式错误 text=" + std::string(text));
+        return {static_cast<float>(ParseIntStrict(pieces[0])), static_cast<float>(ParseIntStrict(pieces[1]))};
+    } catch (const XmlReadError&) {
+        platform::Debug::LogError("ParseV2 text=" + std::string(text));
+        throw;
+    }
+}
+
+platform::XmlElement XmlTools::RequiredChild(const platform::XmlElement& element, std::string_view name) {
+    platform::XmlElement child = element.Child(name);
+    if (!child) {
+        throw XmlReadError("missing element <" + std::string(name) + "> in <" + element.name() + ">");
+    }
+    return child;
+}
+
+}  // namespace investigation

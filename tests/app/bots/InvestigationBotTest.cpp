@@ -1,0 +1,59 @@
+// The investigation bot plays levels through the real screens: it takes the daily gift, goes in from
+// home and the lists, finds points by tapping them, taps beside them now and then, and every level it
+// finishes is decided, logged and counted.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/bots/InvestigationBot.h"
+#include "investigation/play/MgrGame.h"
+#include "platform/services/AdMediationSettings.h"
+#include "scenes/SceneRegistry.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+TEST(InvestigationBotTest, PlaysLevelsThroughTheScreensAndEveryResultIsLogged) {
+    harness::HarnessOptions options;
+    options.sceneOptions.gameScene = scenes::kInvestigationScene;
+    harness::Harness h(options);
+    h.LoadScene(scenes::kLaunchScene);
+    app::InvestigationBot bot(3);
+    const float seconds = 400;
+    const float frame = 1.0f / 60.0f;
+    for (int i = 0; i < static_cast<int>(seconds / frame); ++i) {
+        bot.BeforeFrame();
+        h.Step(1, frame);
+        bot.AfterFrame();
+    }
+    const auto& stats = bot.stats();
+    EXPECT_GE(stats.won, 3);
+    EXPECT_GT(stats.found, 3 * stats.won);
+    EXPECT_GT(stats.wrong, 0);
+    EXPECT_EQ(stats.gifts, 1) << "a fresh player's first start of the day";
+    EXPECT_GE(stats.chapters, 1);
+    EXPECT_GE(stats.levels, stats.won + stats.lost);
+    EXPECT_LE(stats.levels, stats.won + stats.lost + 1) << "at most the last level is still being played";
+
+    int starts = 0, ends = 0, wins = 0;
+    for (const auto& e : h.appEvents().events()) {
+        if (e.name == "level_start") ++starts;
+        if (e.name != "level_end") continue;
+        ++ends;
+        wins += std::get<int>(e.parameters->at("win"));
+    }
+    EXPECT_EQ(starts, stats.levels);
+    // A level decided in the last seconds may still be waiting for its last star and result.
+    EXPECT_LE(ends, stats.won + stats.lost);
+    EXPECT_GE(ends, stats.won + stats.lost - 1);
+    EXPECT_LE(wins, stats.won);
+    EXPECT_GE(wins, stats.won - 1);
+    // Won levels moved the player on.
+    const auto& player = *investigation::MgrGame::ins->playerModel;
+    EXPECT_GT(player.unLockLevel + 10 * player.unLockChapter + 100 * player.unLockBook, 0);
+    const std::string json = bot.ReportJson(seconds);
+    EXPECT_NE(json.find("\"game\":\"investigation\""), std::string::npos);
+    EXPECT_NE(json.find("\"won\":" + std::to_string(stats.won)), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,388 @@
+// Level art as the game loads it: every pair of both books differs exactly at its points, atlases
+// are made on load and released when unused, their sprites painted only when read and then just
+// as if painted at once, the same books give the same pixels, damaged descriptions are caught,
+// and the pictures can be written out as PNG files.
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "investigation/art/ArtDescription.h"
+#include "investigation/art/ArtPng.h"
+#include "investigation/art/LevelArt.h"
+#include "investigation/story/MgrInfo.h"
+#include "investigation/story/StoryBooks.h"
+#include "platform/assets/Resources.h"
+#include "platform/assets/TextAsset.h"
+#include "tests/support/Harness.h"
+
+using namespace investigation;
+using platform::SpriteAtlas;
+
+namespace {
+
+const std::filesystem::path kResources =
+    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "resources";
+
+harness::HarnessOptions NoScenes() {
+    harness::HarnessOptions options;
+    options.registerScenes = false;
+    return options;
+}
+
+void RegisterText(const std::string& path, std::string text) {
+    auto asset = std::make_shared<platform::TextAsset>();
+    asset->name = "book";
+    asset->text = std::move(text);
+    platform::Resources::Register<platform::TextAsset>(path, std::move(asset));
+}
+
+std::string ReadBookFile(const std::string& book) {
+    std::ifstream in(kResources / book / "book.xml");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string StripArtFields(std::string text) {
+    for (const char* name : {" setting=\"", " seed=\"", " pictures=\"", " object=\"", " change=\"", " size=\""}) {
+        for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at)) {
+            size_t close = text.find('"', at + std::string(name).size());
+            text.erase(at, close + 1 - at);
+        }
+    }
+    return text;
+}
+
+// A one-chapter book whose only level holds the given points.
+std::string SmallBook(const std::string& levelAttributes, const std::string& points) {
+    return "<Book><Game><ChapterCount>1</ChapterCount><FailList/></Game><Chapter><Title>T</Title>"
+           "<Description>D</Description><LevelCount>1</LevelCount><Levels><Level" +
+           levelAttributes + "><Points>" + points +
+           "</Points></Level></Levels><ClueList><Clue><Name>clue_x</Name><Description>d</Description></Clue>"
+           "</ClueList></Chapter></Book>";
+}
+
+uint64_t HashPixels(const platform::Sprite& s) {
+    uint64_t h = 1469598103934665603ull;
+    for (uint8_t b : s.Pixels()) h = (h ^ b) * 1099511628211ull;
+    return h;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& l : lines) out += l + "\n";
+    return out;
+}
+
+class LevelArtTest : public ::testing::Test {
+protected:
+    harness::Harness h{NoScenes()};
+};
+
+TEST_F(LevelArtTest, EveryLevelOfBothBooksDiffersExactlyAtItsPointsAndHasEverySprite) {
+    ASSERT_EQ(RegisterStoryBooks(kResources), 2);
+    int atlases = 0;
+    for (const char* path : {"book1/book", "book2/book"}) {
+        std::shared_ptr<MgrInfo> book = MgrInfo::Load(path);
+        ASSERT_TRUE(book);
+        for (const InfoChapter& c : book->chapterList) atlases += 1 + static_cast<int>(c.infoLevelList.size());
+    }
+    EXPECT_EQ(RegisterLevelArt(), atlases);
+    std::vector<std::string> problems = CheckLevelArt();
+    EXPECT_TRUE(problems.empty()) << Joined(problems);
+    EXPECT_EQ(platform::Resources::Registry().loadedAssetCount(), 2) << "only the two books stay in memory";
+
+    // The authored kinds of level: a single picture with patches, and a pair.
+    std::shared_ptr<SpriteAtlas> single = platform::Resources::Load<SpriteAtlas>("book1/atlas/chapter2/level1");
+    ASSERT_TRUE(single);
+    EXPECT_TRUE(single->GetSprite("pic"));
+    ASSERT_TRUE(single->GetSprite("patch/logbook"));
+    EXPECT_EQ(single->GetSprite("patch/logbook")->width, LevelArt::kTapSize);
+    EXPECT_FALSE(single->GetSprite("1"));
+    std::shared_ptr<SpriteAtlas> pair = platform::Resources::Load<SpriteAtlas>("book1/atlas/chapter1/level1");
+    ASSERT_TRUE(pair && pair->GetSprite("1") && pair->GetSprite("2"));
+    EXPECT_EQ(pair->GetSprite("1")->width, LevelArt::kPictureWidth);
+    EXPECT_EQ(pair->GetSprite("1")->height, LevelArt::kPictureHeight);
+    EXPECT_FALSE(pair->GetSprite("pic"));
+}
+
+TEST_F(LevelArtTest, AtlasesAreDrawnWhenLoadedAndReleasedOnceUnused) {
+    RegisterStoryBooks(kResources);
+    RegisterLevelArt();
+    platform::ResourceRegistry& registry = platform::Resources::Registry();
+    const std::string path = LevelArt::LevelAtlasPath(1, 0, 2);
+    EXPECT_EQ(registry.LoadCount(path), 0) << "nothing is drawn at registration";
+    std::shared_ptr<SpriteAtlas> held = platform::Resources::Load<SpriteAtlas>(path);
+    ASSERT_TRUE(held);
+    platform::Resources::UnloadUnusedAssets();
+    EXPECT_EQ(platform::Resources::Load<SpriteAtlas>(path), held) << "kept while a level holds it";
+    EXPECT_EQ(registry.LoadCount(path), 1);
+    held.reset();
+    EXPECT_EQ(platform::Resources::UnloadUnusedAssets(), 1);
+    EXPECT_TRUE(platform::Resources::Load<SpriteAtlas>(path));
+    EXPECT_EQ(registry.LoadCount(path), 2);
+}
+
+TEST_F(LevelArtTest, TheSameBooksGiveTheSamePixels) {
+    RegisterStoryBooks(kResources);
+    RegisterLevelArt();
+    auto hashes = [](const std::string& path) {
+        std::shared_ptr<SpriteAtlas> atlas = platform::Resources::Load<SpriteAtlas>(path);
+        std::vector<uint64_t> out;
+        for (const platform::SpritePtr& s : atlas->sprites()) out.push_back(HashPixels(*s));
+        return out;
+    };
+    for (const std::string& path : {LevelArt::LevelAtlasPath(0, 0, 0), LevelArt::LevelAtlasPath(1, 1, 2),
+                                   LevelArt::ChapterAtlasPath(0, 1)}) {
+        std::vector<uint64_t> first = hashes(path);
+        platform::Resources::UnloadUnusedAssets();
+        EXPECT_EQ(hashes(path), first) << path;
+        EXPECT_EQ(platform::Resources::Registry().LoadCount(path), 2) << "drawn afresh the second time";
+    }
+    EXPECT_NE(hashes(LevelArt::LevelAtlasPath(0, 0, 0))[0], hashes(LevelArt::LevelAtlasPath(0, 2, 0))[0])
+        << "two shore levels with different seeds are different pictures";
+}
+
+TEST_F(LevelArtTest, ALoadedAtlasPaintsOnlyTheSpritesReadWithThePixelsOfOnePaintedAtOnce) {
+    RegisterStoryBooks(kResources);
+    RegisterLevelArt();
+    std::shared_ptr<MgrInfo> book = MgrInfo::Load("book1/book");
+    auto text = platform::Resources::Load<platform::TextAsset>("book1/book");
+    ASSERT_TRUE(book && text);
+    std::optional<ArtDescription> art = ArtDescription::Read(1, *book, text->text);
+    ASSERT_TRUE(art && art->chapters.size() > 1);
+    const ArtDescription::Chapter& chapter = art->chapters[1];
+    ASSERT_TRUE(chapter.levels.size() > 1 && chapter.levels[0].singlePicture && !chapter.levels[1].singlePicture);
+    struct Case {
+        std::string path;
+        std::shared_ptr<SpriteAtlas> atOnce;
+    };
+    const Case cases[] = {{LevelArt::LevelAtlasPath(0, 1, 0), LevelArt::BuildLevelAtlas(chapter.levels[0])},
+                          {LevelArt::LevelAtlasPath(0, 1, 1), LevelArt::BuildLevelAtlas(chapter.levels[1])},
+                          {LevelArt::ChapterAtlasPath(0, 1), LevelArt::BuildChapterAtlas(chapter)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const int64_t before = platform::Sprite::PaintedCount();
+        std::shared_ptr<SpriteAtlas> loaded = platform::Resources::Load<SpriteAtlas>(c.path);
+        ASSERT_TRUE(loaded);
+        ASSERT_EQ(loaded->spriteCount(), c.atOnce->spriteCount());
+        EXPECT_EQ(platform::Sprite::PaintedCount(), before) << "loading paints nothing";
+        // A copy made before painting paints the same pixels, first, and leaves the original its own.
+        const platform::Sprite early = *loaded->sprites().front();
+        EXPECT_EQ(HashPixels(early), HashPixels(*c.atOnce->GetSprite(early.name))) << early.name;
+        // Last sprite first: a level's second picture or last patch read before its first.
+        for (int i = loaded->spriteCount() - 1; i >= 0; --i) {
+            const platform::Sprite& lazy = *loaded->sprites()[static_cast<size_t>(i)];
+            const platform::SpritePtr painted = c.atOnce->GetSprite(lazy.name);
+            ASSERT_TRUE(painted) << lazy.name;
+            EXPECT_EQ(lazy.width, painted->width) << lazy.name;
+            EXPECT_EQ(lazy.height, painted->height) << lazy.name;
+            EXPECT_TRUE(lazy.PaintPending()) << lazy.name;
+            EXPECT_EQ(HashPixels(lazy), HashPixels(*painted)) << lazy.name;
+            EXPECT_EQ(lazy.Pixels().size(), static_cast<size_t>(lazy.width) * static_cast<size_t>(lazy.height) * 4);
+        }
+        EXPECT_EQ(platform::Sprite::PaintedCount(), before + 1 + loaded->spriteCount()) << "each sprite painted once";
+    }
+}
+
+TEST_F(LevelArtTest, BooksWithoutArtFieldsReadTheSameAndStillGetPictures) {
+    std::string texts[2] = {ReadBookFile("book1"), ReadBookFile("book2")};
+    for (int b = 0; b < 2; ++b) {
+        std::string path = "book" + std::to_string(b + 1) + "/book";
+        ASSERT_NE(StripArtFields(texts[b]), texts[b]);
+        RegisterText(path, texts[b]);
+        std::shared_ptr<MgrInfo> with = MgrInfo::Load(path);
+        RegisterText(path, StripArtFields(texts[b]));
+        std::shared_ptr<MgrInfo> without = MgrInfo::Load(path);
+        ASSERT_TRUE(with && without);
+        ASSERT_EQ(with->chapterList.size(), without->chapterList.size());
+        for (size_t c = 0; c < with->chapterList.size(); ++c) {
+            const InfoChapter& a = with->chapterList[c];
+            const InfoChapter& z = without->chapterList[c];
+            ASSERT_EQ(a.infoLevelList.size(), z.infoLevelList.size());
+            for (size_t l = 0; l < a.infoLevelList.size(); ++l) {
+                EXPECT_EQ(a.infoLevelList[l].mode, z.infoLevelList[l].mode);
+                ASSERT_EQ(a.infoLevelList[l].pointList.size(), z.infoLevelList[l].pointList.size());
+                for (size_t p = 0; p < a.infoLevelList[l].pointList.size(); ++p) {
+                    const InfoPoint& pa = a.infoLevelList[l].pointList[p];
+                    const InfoPoint& pz = z.infoLevelList[l].pointList[p];
+                    EXPECT_EQ(pa.name, pz.name);
+                    EXPECT_EQ(pa.point, pz.point);
+                    EXPECT_EQ(pa.mode, pz.mode);
+                }
+            }
+        }
+    }
+    // The stripped books are registered now: their pictures come from the point names alone.
+    RegisterLevelArt();
+    std::vector<std::string> problems = CheckLevelArt();
+    EXPECT_TRUE(problems.empty()) << Joined(problems);
+    EXPECT_FALSE(h.log().Contains("unknown")) << "leaving a field out is not an error";
+}
+
+TEST_F(LevelArtTest, UnknownNamesAreLoggedAndDrawnAsDefaults) {
+    RegisterText("book1/book", SmallBook(R"( setting="moonbase")",
+                                         R"(<Point name="cup" object="spaceship" change="explode">300,300</Point>)"
+                                         R"(<Point name="rope" size="huge">700,400</Point>)"));
+    RegisterText("book2/book", ReadBookFile("book2"));
+    RegisterLevelArt();
+    for (const char* line : {"book1 chapter1 level1: unknown setting \"moonbase\"",
+                             "book1 chapter1 level1 point \"cup\": unknown object \"spaceship\", drawing a cup",
+                             "book1 chapter1 level1 point \"cup\": unknown change \"explode\"",
+                             "book1 chapter1 level1 point \"rope\": size \"huge\""}) {
+        EXPECT_TRUE(h.log().Contains(line)) << line;
+    }
+    std::shared_ptr<MgrInfo> book = MgrInfo::Load("book1/book");
+    std::shared_ptr<SpriteAtlas> atlas = platform::Resources::Load<SpriteAtlas>("book1/atlas/chapter1/level1");
+    ASSERT_TRUE(book && atlas);
+    std::vector<std::string> problems = LevelArt::CheckLevel("here", book->chapterList[0].infoLevelList[0], *atlas);
+    EXPECT_TRUE(problems.empty()) << Joined(problems);
+}
+
+struct DamageCase {
+    const char* what;
+    std::string levelAttributes;
+    std::string points;
+    std::vector<std::string> expected;
+};
+
+TEST_F(LevelArtTest, DamagedDescriptionsAreCaughtByTheCheck) {
+    const DamageCase cases[] = {
+        {"objects so large they overlap beyond their rectangles", "",
+         R"(<Point name="kettle" object="kettle" change="recolour" size="260">300,300</Point>)"
+         R"(<Point name="cup" object="cup" change="remove" size="260">420,320</Point>)",
+         {"here point \"kettle\": ", "here point \"cup\": ", "differ outside every tap rectangle"}},
+        {"a change too small to see", "",
+         R"(<Point name="key" object="key" change="remove" size="20">300,300</Point>)"
+         R"(<Point name="cup" object="cup" change="add">700,300</Point>)",
+         {"here point \"key\": the difference covers only"}},
+        {"a point off the picture's edge", R"( pictures="1")",
+         R"(<Point name="map" object="map" change="remove">950,700</Point>)",
+         {"here point \"map\": its patch reaches beyond the picture"}},
+    };
+    for (const DamageCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        RegisterText("book1/book", SmallBook(c.levelAttributes, c.points));
+        RegisterLevelArt();
+        std::shared_ptr<MgrInfo> book = MgrInfo::Load("book1/book");
+        std::shared_ptr<SpriteAtlas> atlas = platform::Resources::Load<SpriteAtlas>("book1/atlas/chapter1/level1");
+        ASSERT_TRUE(book && atlas);
+        std::string problems = Joined(LevelArt::CheckLevel("here", book->chapterList[0].infoLevelList[0], *atlas));
+        for (const std::string& e : c.expected) EXPECT_NE(problems.find(e), std::string::npos) << problems;
+    }
+}
+
+TEST_F(LevelArtTest, TamperedAtlasesAreCaughtByTheCheck) {
+    RegisterStoryBooks(kResources);
+    RegisterLevelArt();
+    std::shared_ptr<MgrInfo> book = MgrInfo::Load("book1/book");
+    const InfoLevel& pairLevel = book->chapterList[0].infoLevelList[0];
+    const InfoLevel& singleLevel = book->chapterList[1].infoLevelList[0];
+    std::shared_ptr<SpriteAtlas> pair = platform::Resources::Load<SpriteAtlas>(LevelArt::LevelAtlasPath(0, 0, 0));
+    std::shared_ptr<SpriteAtlas> single = platform::Resources::Load<SpriteAtlas>(LevelArt::LevelAtlasPath(0, 1, 0));
+
+    // Picture 2 that is picture 1 again: no point's change shows.
+    SpriteAtlas same("same", {pair->GetSprite("1")});
+    auto copy = std::make_shared<platform::Sprite>(*pair->GetSprite("1"));
+    copy->name = "2";
+    same.Add(copy);
+    std::string lines = Joined(LevelArt::CheckLevel("here", pairLevel, same));
+    for (const InfoPoint& p : pairLevel.pointList) {
+        EXPECT_NE(lines.find("here point \"" + p.name + "\": the two pictures do not differ"), std::string::npos) << lines;
+    }
+
+    // A stray mark far from every point.
+    auto marked = std::make_shared<platform::Sprite>(*pair->GetSprite("2"));
+    for (int y = 20; y < 30; ++y) {
+        for (int x = 20; x < 30; ++x) marked->Pixels()[(static_cast<size_t>(y) * 1024 + static_cast<size_t>(x)) * 4] ^= 0xff;
+    }
+    SpriteAtlas stray("stray", {pair->GetSprite("1"), marked});
+    EXPECT_NE(Joined(LevelArt::CheckLevel("here", pairLevel, stray)).find("100 pixels near it differ outside every tap rectangle"),
+              std::string::npos);
+
+    // Missing sprites, as the level model asks for them.
+    SpriteAtlas noSecond("no second", {pair->GetSprite("1")});
+    EXPECT_NE(Joined(LevelArt::CheckLevel("here", pairLevel, noSecond)).find("here: the atlas has no sprite \"2\""),
+              std::string::npos);
+    SpriteAtlas noPatch("no patch", {});
+    for (const platform::SpritePtr& s : single->sprites()) {
+        if (s->name != "patch/pencilb") noPatch.Add(s);
+    }
+    EXPECT_NE(Joined(LevelArt::CheckLevel("here", singleLevel, noPatch)).find("here point \"pencil\": the atlas has no sprite \"patch/pencilb\""),
+              std::string::npos);
+    SpriteAtlas emptyChapter("empty", {});
+    std::string chapterLines = Joined(LevelArt::CheckChapter("here", book->chapterList[0], emptyChapter));
+    for (const char* name : {"\"chapter\"", "\"ending_correct\"", "\"ending_wrong\"", "\"find_clue\"", "\"clue_bootprint\""}) {
+        EXPECT_NE(chapterLines.find(name), std::string::npos) << name;
+    }
+}
+
+TEST_F(LevelArtTest, ARegisteredSpriteTakesThePlaceOfTheDrawnOne) {
+    RegisterStoryBooks(kResources);
+    RegisterLevelArt();
+    auto given = std::make_shared<platform::Sprite>();
+    given->width = 2;
+    given->height = 1;
+    given->Pixels() = {1, 2, 3, 255, 4, 5, 6, 255};
+    platform::Resources::Register<platform::Sprite>("book2/atlas/chapter1/chapter/clue_ticket", given);
+    std::shared_ptr<SpriteAtlas> atlas = platform::Resources::Load<SpriteAtlas>("book2/atlas/chapter1/chapter");
+    ASSERT_TRUE(atlas && atlas->GetSprite("clue_ticket"));
+    EXPECT_EQ(atlas->GetSprite("clue_ticket")->Pixels(), given->Pixels());
+    EXPECT_EQ(atlas->GetSprite("clue_ticket")->name, "clue_ticket");
+    EXPECT_GT(atlas->GetSprite("find_clue")->width, 2) << "the others are still drawn";
+}
+
+TEST_F(LevelArtTest, PngFilesHoldThePixels) {
+    const std::vector<uint8_t> pixels = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 0, 10, 20, 30, 40, 1, 2, 3, 4, 5, 6, 7, 8};
+    std::vector<uint8_t> png = ArtPng::Encode(3, 2, pixels);
+    ASSERT_GT(png.size(), 33u);
+    EXPECT_EQ(std::vector<uint8_t>(png.begin(), png.begin() + 8), (std::vector<uint8_t>{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'}));
+    EXPECT_EQ(std::string(png.begin() + 12, png.begin() + 16), "IHDR");
+    EXPECT_EQ(png[19], 3);  // width, big-endian
+    EXPECT_EQ(png[23], 2);  // height
+    EXPECT_EQ(png[24], 8);  // bits per channel
+    EXPECT_EQ(png[25], 6);  // RGBA
+    // The image data unpacks to each row behind a filter byte.
+    size_t at = 33;
+    uint32_t length = (uint32_t{png[at]} << 24) | (uint32_t{png[at + 1]} << 16) | (uint32_t{png[at + 2]} << 8) | png[at + 3];
+    ASSERT_EQ(std::string(png.begin() + static_cast<long>(at) + 4, png.begin() + static_cast<long>(at) + 8), "IDAT");
+    std::vector<uint8_t> raw(2 * (1 + 12));
+    uLongf rawSize = raw.size();
+    ASSERT_EQ(uncompress(raw.data(), &rawSize, png.data() + at + 8, length), Z_OK);
+    ASSERT_EQ(rawSize, raw.size());
+    EXPECT_EQ(raw[0], 0);
+    EXPECT_EQ(std::vector<uint8_t>(raw.begin() + 1, raw.begin() + 13), std::vector<uint8_t>(pixels.begin(), pixels.begin() + 12));
+    EXPECT_EQ(std::vector<uint8_t>(raw.begin() + 14, raw.end()), std::vector<uint8_t>(pixels.begin() + 12, pixels.end()));
+
+    EXPECT_TRUE(ArtPng::Encode(4, 2, pixels).empty()) << "pixels that do not fit the size";
+}
+
+TEST_F(LevelArtTest, WritesEveryAtlasAsPngFilesAndKeepsNamesInsideTheFolder) {
+    std::filesystem::path dir = harness::MakeTempFolder("level-art");
+    RegisterText("book1/book", SmallBook(R"( pictures="1")", R"(<Point name="../../escape" object="cup">300,300</Point>)"
+                                                           R"(<Point name="lamp">600,300</Point>)"));
+    RegisterText("book2/book", ReadBookFile("book2"));
+    RegisterLevelArt();
+    EXPECT_FALSE(WriteLevelArt(dir)) << "a point name that climbs out of the folder is refused";
+    EXPECT_TRUE(h.log().Contains("sprite name \"patch/../../escape\" in book1/atlas/chapter1/level1 does not make a file name"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "book1/atlas/chapter1/escape.png"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "book1/atlas/chapter1/escapeb.png"));
+    for (const char* file : {"book1/atlas/chapter1/level1/pic.png", "book1/atlas/chapter1/level1/patch/lamp.png",
+                             "book1/atlas/chapter1/level1/patch/lampb.png", "book1/atlas/chapter1/chapter/clue_x.png",
+                             "book2/atlas/chapter2/level2/1.png", "book2/atlas/chapter2/level3/pic.png", "book2/atlas/chapter1/chapter/ending_wrong.png"}) {
+        std::ifstream in(dir / file, std::ios::binary);
+        char signature[4] = {};
+        in.read(signature, 4);
+        EXPECT_EQ(std::string(signature + 1, 3), "PNG") << file;
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
+}  // namespace

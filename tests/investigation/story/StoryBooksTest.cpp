@@ -1,0 +1,173 @@
+// Books as the game gets them: assembled from XML, registered from the resources folder, loaded by
+// path; and the two authored books themselves.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "investigation/story/MgrInfo.h"
+#include "investigation/story/StoryBooks.h"
+#include "platform/assets/Resources.h"
+#include "platform/assets/TextAsset.h"
+#include "tests/support/Harness.h"
+
+using namespace investigation;
+
+namespace {
+
+const std::filesystem::path kResources =
+    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "resources";
+
+harness::HarnessOptions NoScenes() {
+    harness::HarnessOptions options;
+    options.registerScenes = false;
+    return options;
+}
+
+void RegisterText(const std::string& path, std::string text) {
+    auto asset = std::make_shared<platform::TextAsset>();
+    asset->name = "book";
+    asset->text = std::move(text);
+    platform::Resources::Register<platform::TextAsset>(path, std::move(asset));
+}
+
+std::string Chapter(int levelCount, const std::string& levels) {
+    return "<Chapter><Title>T</Title><Description>D</Description><LevelCount>" + std::to_string(levelCount) +
+           "</LevelCount><Levels>" + levels + "</Levels></Chapter>";
+}
+
+const std::string kLevel = "<Level><Points><Point name=\"p\">1,2</Point></Points></Level>";
+const std::string kGame = "<Game><ChapterCount>9</ChapterCount><FailList><Fail>f</Fail></FailList></Game>";
+
+TEST(StoryBooksTest, LoadReadsARegisteredBook) {
+    harness::Harness h(NoScenes());
+    RegisterText("book1/book", "<Book>" + kGame + Chapter(2, kLevel + kLevel) + Chapter(1, kLevel) + "</Book>");
+    std::shared_ptr<MgrInfo> book = MgrInfo::Load("book1/book");
+    ASSERT_TRUE(book);
+    EXPECT_EQ(book->game.chapterCount, 9) << "kept as written, though the book has two chapters";
+    ASSERT_EQ(book->chapterList.size(), 2u);
+    EXPECT_EQ(book->chapterList[0].infoLevelList.size(), 2u);
+    EXPECT_EQ(book->chapterList[1].infoLevelList[0].pointList[0].point, platform::Vector2(1, 2));
+    EXPECT_TRUE(book->chapterList[0].infoClueList.empty()) << "a chapter may have no clues";
+    EXPECT_EQ(book->GetNextLevel(1, 0), (MgrInfo::LevelPosition{0, 0}));
+}
+
+struct BadBookCase {
+    const char* what;
+    std::string text;
+    const char* logged;
+};
+
+TEST(StoryBooksTest, ABookThatDoesNotReadIsNoneWithALogLine) {
+    const BadBookCase cases[] = {
+        {"malformed XML", "<Book><Game>", "is not well-formed XML"},
+        {"no game record", "<Book>" + Chapter(1, kLevel) + "</Book>", "missing element <Game>"},
+        {"no chapters", "<Book>" + kGame + "</Book>", "at least one <Chapter>"},
+        {"fewer levels than counted", "<Book>" + kGame + Chapter(2, kLevel) + "</Book>",
+         "chapter 1: LevelCount is 2 but 1 levels are written"},
+        {"more levels than counted", "<Book>" + kGame + Chapter(1, kLevel) + Chapter(1, kLevel + kLevel) + "</Book>",
+         "chapter 2: LevelCount is 1"},
+        {"a bad point deep inside",
+         "<Book>" + kGame + Chapter(1, kLevel) +
+             Chapter(2, kLevel + "<Level><Points><Point>1.5,2</Point></Points></Level>") + "</Book>",
+         "chapter 2 level 2: not an integer"},
+        {"a bad clue row",
+         "<Book>" + kGame +
+             "<Chapter><Title>T</Title><Description>D</Description><LevelCount>0</LevelCount>"
+             "<LevelClues><LevelClue><Level>1</Level><Point>p</Point></LevelClue></LevelClues></Chapter></Book>",
+         "chapter 1 clue row 1: missing element <Clue>"},
+    };
+    for (const BadBookCase& c : cases) {
+        harness::Harness h(NoScenes());
+        RegisterText("book2/book", c.text);
+        EXPECT_FALSE(MgrInfo::Load("book2/book")) << c.what;
+        EXPECT_TRUE(h.log().Contains("story book book2/book")) << c.what;
+        EXPECT_TRUE(h.log().Contains(c.logged)) << c.what;
+    }
+}
+
+TEST(StoryBooksTest, MissingResourcesFolderRegistersNoBook) {
+    harness::Harness h(NoScenes());
+    std::filesystem::path nowhere = h.dataFolder() / "no-such-resources";
+    EXPECT_EQ(RegisterStoryBooks(nowhere), 0);
+    EXPECT_TRUE(
+        h.log().Contains("story book not registered: cannot read " + (nowhere / "book1" / "book.xml").string()));
+    EXPECT_TRUE(h.log().Contains("cannot read " + (nowhere / "book2" / "book.xml").string()));
+    EXPECT_FALSE(platform::Resources::Load<platform::TextAsset>("book1/book"));
+    EXPECT_FALSE(MgrInfo::Load("book1/book"));
+    EXPECT_TRUE(h.log().Contains("story book missing: nothing is registered at book1/book"));
+}
+
+TEST(StoryBooksTest, OneBookPresentRegistersThatOne) {
+    harness::Harness h(NoScenes());
+    std::filesystem::path root = h.dataFolder() / "res";
+    std::filesystem::create_directories(root / "book2");
+    std::filesystem::create_directories(root / "book1" / "book.xml");  // a folder where the file should be
+    {
+        std::ofstream out(root / "book2" / "book.xml");
+        out << "<Book>" << kGame << Chapter(1, kLevel) << "</Book>";
+    }
+    EXPECT_EQ(RegisterStoryBooks(root), 1);
+    EXPECT_TRUE(h.log().Contains("cannot read " + (root / "book1" / "book.xml").string()));
+    EXPECT_FALSE(MgrInfo::Load("book1/book"));
+    std::shared_ptr<MgrInfo> second = MgrInfo::Load("book2/book");
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->game.failList, std::vector<std::string>{"f"});
+}
+
+// The authored books: everything the game relies on when it plays them.
+class AuthoredBooksTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(AuthoredBooksTest, ReadsAndHoldsTogether) {
+    harness::Harness h(NoScenes());
+    ASSERT_EQ(RegisterStoryBooks(kResources), 2) << kResources;
+    std::shared_ptr<MgrInfo> book = MgrInfo::Load(GetParam());
+    ASSERT_TRUE(book) << GetParam();
+    EXPECT_EQ(book->game.chapterCount, static_cast<int>(book->chapterList.size()));
+    EXPECT_GE(book->game.failList.size(), 2u);
+    for (const std::string& fail : book->game.failList) EXPECT_FALSE(fail.empty());
+    EXPECT_GE(book->chapterList.size(), 2u);
+
+    for (size_t c = 0; c < book->chapterList.size(); ++c) {
+        const InfoChapter& chapter = book->chapterList[c];
+        SCOPED_TRACE("chapter " + std::to_string(c + 1));
+        EXPECT_FALSE(chapter.title.empty());
+        EXPECT_FALSE(chapter.description.empty());
+        EXPECT_GE(chapter.levelCount, 2);
+        std::set<std::string> pointNames;
+        for (const InfoLevel& level : chapter.infoLevelList) {
+            EXPECT_TRUE(level.mode == 0 || level.mode == 1);
+            EXPECT_GE(level.pointList.size(), 4u);
+            for (const InfoPoint& p : level.pointList) {
+                EXPECT_TRUE(pointNames.insert(p.name).second) << "point names are unique in a chapter: " << p.name;
+                // Pictures are 1024 x 768; a point must leave room for a patch inside the picture.
+                EXPECT_TRUE(p.point.x >= 0 && p.point.x < 1024 && p.point.y >= 0 && p.point.y < 768) << p.name;
+            }
+        }
+        std::set<std::string> revealed;
+        for (const InfoLevelClue& row : chapter.levelClueList) {
+            ASSERT_TRUE(row.level >= 1 && row.level <= chapter.levelCount) << row.point;
+            EXPECT_TRUE(chapter.infoLevelList[static_cast<size_t>(row.level - 1)].GetPointInfo(row.point))
+                << "the row's point is in its level: " << row.point;
+            EXPECT_TRUE(chapter.GetClue(row.clue)) << row.clue;
+            revealed.insert(row.clue);
+        }
+        for (const InfoClue& clue : chapter.infoClueList) {
+            EXPECT_TRUE(revealed.count(clue.name)) << "every clue can be found: " << clue.name;
+            EXPECT_FALSE(clue.description.empty());
+        }
+        // A finished chapter shows every clue.
+        EXPECT_EQ(book->FindClues(static_cast<int>(c), static_cast<int>(c) + 1, 0).size(), chapter.infoClueList.size());
+    }
+    auto last = static_cast<int>(book->chapterList.size()) - 1;
+    EXPECT_EQ(book->GetNextLevel(last, book->chapterList.back().levelCount - 1), (MgrInfo::LevelPosition{0, 0}));
+    EXPECT_FALSE(h.log().Contains("Not Find Clue="));
+}
+
+INSTANTIATE_TEST_SUITE_P(Books, AuthoredBooksTest, ::testing::Values("book1/book", "book2/book"),
+                         [](const auto& param) { return std::string("book") + std::to_string(param.index + 1); });
+
+}  // namespace
