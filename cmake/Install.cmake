@@ -21,7 +21,7 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/ DESTINATION ${CMAKE_INSTALL_D
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/fingertip.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${FT_ICON} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
 
-set(FT_VERSION "0.1.0" CACHE STRING "Version of the installed program and its package")
+set(FT_VERSION "${PROJECT_VERSION}")
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME fingertip)
 set(CPACK_PACKAGE_VERSION ${FT_VERSION})
