@@ -1,3 +1,6 @@
+// Sections: formatting and statistics helpers; the progress table and the header; the knife
+// summary; the investigation summary (time spent, losses by level); the files (players.csv,
+// summary.md, plots) and the public helpers (BandName, Quantile, At, Write).
 #include "app/sim/SimulationReport.h"
 
 #include <algorithm>

@@ -1,3 +1,7 @@
+// Sections: drawing a level's pair of pictures (DrawPair) and cutting its sprites on the first read
+// (SharedPair); checking a pair pixel by pixel; an artist's sprites in place of drawn ones; safe
+// file names for written sprites; atlas paths, lazy atlases and the checks (LevelArt); registering,
+// visiting, writing and checking every atlas (RegisterLevelArt, WriteLevelArt, CheckLevelArt).
 #include "investigation/art/LevelArt.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// Sections: a camera's view; drawing the cameras (Draw, DrawCamera); collecting each camera's
+// triangles (Collect, CollectMesh, CollectParticles); submitting them in painter's order (Submit);
+// cameras with image effects or a target, drawn off screen (OffscreenOf, Upload, DrawOffscreen).
 #include "platform/sdl/SdlSceneRenderer.h"
 
 #include <SDL.h>

@@ -1,6 +1,9 @@
 // The coins and lives screens through the real scene and taps: the coin flight into a counter, the
 // lives counter, the lives popup's layouts, refill and free life, the shop's video coins, the daily
 // gift, the settings switches, and their analytics.
+//
+// Sections: the fixture; coin flights; the counters; the lives popup, refill and the free life; the
+// shop's video; the settings switches; the daily gift.
 #include <gtest/gtest.h>
 
 #include <filesystem>
