@@ -201,7 +201,7 @@ TEST_F(SdlRendererTest, SceneStepComesBeforeTheCanvasAndTheOverlayAfter) {
     });
     AddImage("Veil", {0, 0}, {400, 400}, Color{0, 1, 0, 1});
     // The overlay comes last, over the canvas.
-    renderer.overlay = [](SdlRenderer& r) {
+    renderer.overlay = [](const Letterbox&) {
         DrawList list;
         DrawItem quad;
         quad.color = Color{1, 0, 0, 1};
@@ -209,7 +209,7 @@ TEST_F(SdlRendererTest, SceneStepComesBeforeTheCanvasAndTheOverlayAfter) {
         for (Vector2 c : quad.corners) quad.vertices.push_back({c, {0, 0}});
         quad.indices = {0, 1, 2, 0, 2, 3};
         list.items.push_back(quad);
-        r.DrawUI(list);
+        return std::vector<DrawList>{list};
     };
     Draw();
     EXPECT_EQ(calls, 1);
