@@ -26,7 +26,7 @@
 #include "platform/core/Engine.h"
 #include "platform/sdl/SdlPngAtlases.h"
 #include "platform/sdl/SdlPngSprites.h"
-#include "scenes/SceneRegistry.h"
+#include "scenes/Content.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ public:
 // pictures, which compress as painted art does.
 bool WriteLevel(const std::filesystem::path& root) {
     platform::Engine engine;
-    scenes::RegisterScenes({});
+    scenes::RegisterContent(scenes::DefaultResourcesRoot());
     auto atlas = platform::Resources::Load<platform::SpriteAtlas>(kLevel);
     if (!atlas) return false;
     bool ok = true;
@@ -125,7 +125,7 @@ BENCHMARK(BM_LoadLevelAtlas)->Unit(benchmark::kMillisecond);
 // Painting the same level's pictures from its book, as a run does when no PNG holds them.
 void BM_GenerateLevelAtlas(benchmark::State& state) {
     platform::Engine engine;
-    scenes::RegisterScenes({});
+    scenes::RegisterContent(scenes::DefaultResourcesRoot());
     for (auto _ : state) {
         auto atlas = platform::Resources::Load<platform::SpriteAtlas>(kLevel);
         if (!atlas) {

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "app/runs/AppSession.h"
+#include "investigation/play/FrameFirstOfDay.h"
 #include "investigation/play/FrameHome.h"
 #include "investigation/play/FrameLevelLoading.h"
 #include "investigation/play/GameModel.h"
@@ -225,6 +228,13 @@ void BM_LevelStartLongestFrame(benchmark::State& state) {
             state.SkipWithError("no investigation screens");
             return;
         }
+        // The day's gift, collected or not, is not over the level list a level starts from.
+        auto& gift = investigation::MgrFrame::Get<investigation::FrameFirstOfDay>();
+        if (gift.gameObject().activeSelf()) gift.gameObject().SetActive(false);
+        for (int i = 0; i < 60; ++i) {
+            engine.Tick(s.session->FrameMicros());
+            renderer.DrawFrameIfChanged();
+        }
         mgr->selectBookIndex = 0;
         mgr->selectChapterIndex = 0;
         mgr->selectLevelIndex = 1;
@@ -236,14 +246,19 @@ void BM_LevelStartLongestFrame(benchmark::State& state) {
         for (int i = 0; i < 60 * 8 && afterPlay < 60; ++i) {
             const auto start = Clock::now();
             engine.Tick(frame);
+            const auto ticked = Clock::now();
             drawnFrames += renderer.DrawFrameIfChanged() ? 1 : 0;
             const auto end = Clock::now();
+            if (std::getenv("FT_BENCH_FRAMES")) {
+                std::fprintf(stderr, "frame %d: tick %.2f ms, draw %.2f ms\n", i,
+                             std::chrono::duration<double, std::milli>(ticked - start).count(),
+                             std::chrono::duration<double, std::milli>(end - ticked).count());
+            }
             longest = std::max(longest, std::chrono::duration<double, std::milli>(end - start).count());
             ++frames;
             if (LevelPlaying()) ++afterPlay;
             std::this_thread::sleep_until(start + std::chrono::microseconds(frame));
         }
-        state.PauseTiming();
     }
     investigation::MgrSprite::paintAhead = false;
     state.counters["longest_frame_ms"] = longest;
