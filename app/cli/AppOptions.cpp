@@ -145,6 +145,10 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, int& exitCode, const std
     cli.add_option("--ads", o.ads, "simulated ad network behaviour")
         ->check(CLI::IsMember({"always", "never", "flaky"}));
     cli.add_option("--splash", o.splash, "launch splash controller")->check(CLI::IsMember({"native", "interstitial"}));
+    cli.add_option("--analytics", o.analytics,
+                   "record analytics (on), record none (off), or ask again in the window (ask); the answer is "
+                   "stored (default: the stored answer; the window asks once, other runs record)")
+        ->check(CLI::IsMember({"on", "off", "ask"}));
     cli.add_flag("--debug-panels", o.debugPanels, "add the ad and analytics test panels");
     CLI::Option* check = cli.add_option("--check-story", o.checkStoryDir,
                                         "check the books, story templates and pictures (of this resources folder, "

@@ -46,6 +46,9 @@ struct AppOptions {
     // Simulation workers (0: one per core), and the one player a worker's process plays (-1: none).
     int jobs = 0;
     int simPlayer = -1;
+    // --analytics on|off|ask: the player's analytics answer set (and stored) from the command line;
+    // empty: the stored answer, asked for on the first start in the window.
+    std::string analytics;
     // --window WxH: the desktop window's size at start (the game keeps its portrait shape inside it).
     int windowWidth = 540;
     int windowHeight = 960;
