@@ -97,7 +97,7 @@ int RunDesktop(const AppOptions& options) {
     // With --record the store is read as it starts, before the session opens it.
     std::optional<InputRecording> recordHeader;
     if (!options.record.empty()) recordHeader = RecordedRun::Header(options, "window", RecordedRun::WallClockNow());
-    AppSession session(options, haptics);
+    AppSession session(options, haptics, /*inWindow=*/true);
     platform::Engine& engine = session.engine();
     std::optional<RecordedRun> recorded;
     if (recordHeader) recorded.emplace(engine, *recordHeader);
