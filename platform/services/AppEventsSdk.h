@@ -29,7 +29,7 @@ struct AppEvent {
 };
 
 // One per engine (Engine::Current().GetSystem<AppEventsSdk>()). Every event and activation is
-// appended to <data folder>/analytics.jsonl; the most recent kRecentEvents stay in memory, so a run of
+// appended to <log folder>/analytics.jsonl; the most recent kRecentEvents stay in memory, so a run of
 // any length holds the same memory.
 class AppEventsSdk final : public EngineSystem {
 public:
