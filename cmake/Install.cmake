@@ -39,10 +39,10 @@ set(FT_DOCS ${FT_PACKAGING}/changelog.gz)
 find_program(FT_HELP2MAN help2man)
 if(FT_HELP2MAN)
   add_custom_command(OUTPUT ${FT_PACKAGING}/fingertip.6.gz
-    COMMAND ${FT_HELP2MAN} --no-info --section=6 --source=fingertip
+    COMMAND ${FT_HELP2MAN} --no-info --section=6 --source=fingertip --include=${PROJECT_SOURCE_DIR}/packaging/fingertip.h2m
             "--name=two casual one-finger games" --output=${FT_PACKAGING}/fingertip.6 $<TARGET_FILE:fingertip>
     COMMAND gzip -9nf ${FT_PACKAGING}/fingertip.6
-    DEPENDS fingertip
+    DEPENDS fingertip ${PROJECT_SOURCE_DIR}/packaging/fingertip.h2m
     COMMENT "Writing the manual page from --help")
   list(APPEND FT_DOCS ${FT_PACKAGING}/fingertip.6.gz)
   install(FILES ${FT_PACKAGING}/fingertip.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)

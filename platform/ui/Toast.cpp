@@ -33,8 +33,9 @@ Toast& Toast::Show(const std::string& text, float seconds) {
     rect.anchorMin({0.5f, 0});
     rect.anchorMax({0.5f, 0});
     rect.pivot({0.5f, 0});
-    rect.sizeDelta({640, 120});
-    rect.anchoredPosition({0, 220});
+    // Below the lowest buttons of both games' screens.
+    rect.sizeDelta({600, 100});
+    rect.anchoredPosition({0, 40});
     auto& back = box.AddComponent<Image>();
     back.color({0.08f, 0.08f, 0.1f, 0.82f});
     back.raycastTarget = false;
@@ -42,7 +43,7 @@ Toast& Toast::Show(const std::string& text, float seconds) {
     UI::Stretch(UI::RectOf(line));
     auto& label = line.AddComponent<Text>();
     label.text(text);
-    label.fontSize = 48;
+    label.fontSize = 44;
     label.alignment = TextAnchor::MiddleCenter;
     label.raycastTarget = false;
     Toast& toast = canvas.AddComponent<Toast>();
