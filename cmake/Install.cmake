@@ -79,8 +79,10 @@ set(CPACK_PACKAGE_VERSION ${FT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Fingertip developers")
 set(CPACK_PACKAGE_CONTACT "Fingertip developers <noreply@fingertip.example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "two casual one-finger games: a knife game and an investigation game")
+# Lines of at most 80 characters, as Debian's tools show them.
 set(CPACK_PACKAGE_DESCRIPTION "A knife travels along a road of fruit: hold to chop, lift to dodge the blades.\n\
-In the investigation game, find the hidden points of a scene before the time runs out.\n\
+In the investigation game, find the points where two pictures of a scene\n\
+differ before the time runs out.\n\
 Both games run in a window with the mouse as the finger; ads are simulated.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

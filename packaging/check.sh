@@ -15,7 +15,7 @@ trap 'rm -rf "$work"' EXIT
 fail=0
 
 echo "== lintian $deb"
-lintian --no-tag-display-limit --display-info "$deb" >"$work/lintian.txt" 2>&1 || true
+lintian --tag-display-limit 0 --display-info "$deb" >"$work/lintian.txt" 2>&1 || true
 cat "$work/lintian.txt"
 if grep -q '^E: ' "$work/lintian.txt"; then echo "lintian reports errors"; fail=1; fi
 # A warning not listed as kept is a new one: mend it or list it with the reason.
