@@ -121,6 +121,7 @@ package: build
 # The package through Debian's validators: lintian (no error allowed; the warnings kept are listed in
 # packaging/lintian-kept), desktop-file-validate and appstreamcli on the files inside it.
 package-check: package
+	@command -v apt-get >/dev/null || { echo "make package-check runs Debian's validators: run it on Debian or Ubuntu"; exit 1; }
 	@$(MAKE) --no-print-directory apt-install APT_WANT="$(CHECK_PACKAGES)"
 	./packaging/check.sh $(BUILD)
 
