@@ -14,6 +14,7 @@
 #include "app/runs/StoryCheck.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Debug.h"
+#include "platform/sdl/SdlPaths.h"
 #include "scenes/Content.h"
 
 int main(int argc, char** argv) {
@@ -34,8 +35,15 @@ int main(int argc, char** argv) {
     // The monkey and the replay run headless wherever they are started.
     if (options.monkey || !options.replay.empty()) options.headless = true;
     if (!app::MonkeyRun::OptionsFit(options, std::cerr)) return 2;
-    if (options.dataDir.empty()) options.dataDir = platform::DefaultDataFolder("fingertip").string();
-    if (!platform::EnsureFolder(options.dataDir)) return 1;
+    // Progress in the data folder, logs in the state folder, screenshots among the user's pictures;
+    // --data-dir keeps them all below one folder.
+    const platform::AppFolders folders = options.dataDir.empty()
+                                             ? platform::UserFolders("Fingertip developers", "fingertip", "Fingertip")
+                                             : platform::AppFolders::OneFolder(options.dataDir);
+    options.dataDir = folders.data.string();
+    options.logDir = folders.state.string();
+    options.picturesDir = folders.pictures.string();
+    if (!platform::EnsureFolder(options.dataDir) || !platform::EnsureFolder(options.logDir)) return 1;
     if (!options.tour.empty()) return app::RunScreenTour(options, options.tour);
     if (!options.headless) {
         int code = app::RunDesktop(options);

@@ -13,6 +13,7 @@
 #include "investigation/story/MgrInfo.h"
 #include "investigation/story/XmlTools.h"
 #include "platform/assets/XmlDocument.h"
+#include "platform/core/Version.h"
 
 namespace app {
 
@@ -132,6 +133,9 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, int& exitCode, const std
     CLI::App cli{"fingertip: two one-finger games (a knife game and an investigation game)"};
     // A value given twice takes the last one, so `make run ARGS=...` overrides the script's defaults.
     cli.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    // "fingertip 0.1.0" on standard output and exit code 0, the form help2man and packagers read.
+    cli.set_version_flag("--version", "fingertip " + std::string(platform::AppVersion()),
+                         "print the program's name and version, then exit");
     cli.add_flag("--headless", o.headless, "run without a window (the default when there is no display)");
     cli.add_flag("--autoplay", o.autoplay, "let a bot play");
     cli.add_option("--seconds", o.seconds, "seconds of game time to run (headless default 60)")

@@ -18,6 +18,11 @@ struct AppOptions {
     float seconds = 0;  // 0: until the window closes (headless: 60 s)
     uint64_t seed = 1;
     std::string dataDir;
+    // Where the logs and traces go, and the P key's screenshots; the data folder (and its Screenshots
+    // folder) when empty. Set by the program from the user's folders, never on the command line:
+    // --data-dir puts everything below the one folder.
+    std::string logDir;
+    std::string picturesDir;
     std::string screenshot;
     std::string tour;  // folder for a picture of each screen
     std::string game = "knife";

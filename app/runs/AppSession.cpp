@@ -35,6 +35,8 @@ AppSession::AppSession(const AppOptions& options, platform::HapticDevice& haptic
     platform::Haptics::Use(&haptics);
     engine_ = std::make_unique<platform::Engine>(platform::EngineOptions{options.seed});
     engine_->dataFolder(options.dataDir);
+    engine_->logFolder(options.logDir);
+    engine_->picturesFolder(options.picturesDir);
     ApplyAnalyticsChoice(engine_->GetSystem<platform::AppEventsSdk>(), options, inWindow);
     engine_->AddHooks({[this] { prefs_.EndOfFrame(); }, [this](bool) { prefs_.OnPause(); },
                        [this] { prefs_.OnQuit(); }});

@@ -85,6 +85,9 @@ int RunOnePlayer(const AppOptions& o) {
     return ec ? 1 : 0;
 }
 
+// The workers are processes of this same program, started with posix_spawn from /proc/self/exe: POSIX
+// (and Linux) only on purpose. The simulator is a tool for Linux machines and batch clusters; a port
+// elsewhere would start them with that system's own call.
 std::string SelfPath(const char* fallback) {
     std::error_code ec;
     const fs::path self = fs::read_symlink("/proc/self/exe", ec);

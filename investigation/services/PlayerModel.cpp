@@ -7,6 +7,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Debug.h"
+#include "platform/core/Saturating.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace investigation {
@@ -20,17 +21,8 @@ namespace {
 int64_t RefillTicks() { return static_cast<int64_t>(InvestigationTuning::Current().liveRefillSeconds) * Clock::TicksPerSecond; }
 
 // A tampered tick count may sit near either end of the range; times stay ordered instead of wrapping.
-int64_t SaturatingSub(int64_t a, int64_t b) {
-    int64_t r = 0;
-    if (!__builtin_sub_overflow(a, b, &r)) return r;
-    return b < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-}
-
-int64_t SaturatingAdd(int64_t a, int64_t b) {
-    int64_t r = 0;
-    if (!__builtin_add_overflow(a, b, &r)) return r;
-    return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-}
+using platform::SaturatingAdd;
+using platform::SaturatingSub;
 
 int64_t FloorDiv(int64_t a, int64_t b) {
     int64_t q = a / b;

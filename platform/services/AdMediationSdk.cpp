@@ -383,8 +383,8 @@ float AdMediationSdk::Draw(float lo, float hi) {
 
 std::string AdMediationSdk::TracePath() const {
     Engine* engine = Engine::TryCurrent();
-    if (!engine || engine->dataFolder().empty()) return {};
-    return (std::filesystem::path(engine->dataFolder()) / "ads_trace.jsonl").string();
+    if (!engine || engine->logFolder().empty()) return {};
+    return (std::filesystem::path(engine->logFolder()) / "ads_trace.jsonl").string();
 }
 
 void AdMediationSdk::Trace(const std::string& event, nlohmann::json fields) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/cli/AppOptions.h"
+#include "platform/core/Version.h"
 #include "scenes/Content.h"
 
 namespace {
@@ -44,6 +45,19 @@ TEST(AppOptionsTest, SecondsMustBeACountableNumber) {
             EXPECT_NE(said.find(c.value), std::string::npos) << "the message names the value: " << said;
         }
     }
+}
+
+// Packagers and help2man read this line: the name, one space, the version the build declares.
+TEST(AppOptionsTest, VersionPrintsNameAndVersionAndExitsCleanly) {
+    app::AppOptions options;
+    int exitCode = -1;
+    testing::internal::CaptureStdout();
+    const bool go = Parse({"--version"}, options, exitCode);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(go);
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(out, "fingertip " + std::string(platform::AppVersion()) + "\n");
+    EXPECT_FALSE(platform::AppVersion().empty());
 }
 
 }  // namespace
