@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/runs/AppSession.h"
-#include "app/bots/AutoplayBot.h"
+#include "app/bots/KnifeBot.h"
 #include "app/runs/HeadlessAudio.h"
 #include "app/runs/InvestigationTour.h"
 #include "app/bots/ScreenReading.h"
@@ -72,7 +72,7 @@ int RunScreenTour(const AppOptions& options, const std::string& folder) {
         const platform::Letterbox& area = r.gameArea();
         r.DrawUI(adOverlay.Build(platform::AdMediationSdk::Current(), area.width, area.height));
     };
-    AutoplayBot bot;
+    KnifeBot bot;
     bot.enabled = false;
     int written = 0;
     std::string pendingTap;
