@@ -5,12 +5,11 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <random>
 #include <string>
 
-#include "app/bots/AutoplayBot.h"
-#include "app/bots/InvestigationBot.h"
+#include "app/bots/Bot.h"
 
 #include "platform/core/Math.h"
 
@@ -65,7 +64,7 @@ private:
     enum class Player { None, Detective, Knife };
     // Who plays this frame; starts the next spell when this one is over.
     Player BotPlays(platform::Engine& engine);
-    void KnifeBotFrame(platform::Engine& engine);
+    void BotFrame(platform::Engine& engine);
 
     std::mt19937_64 random_;
     InputRecorder& recorder_;
@@ -77,10 +76,10 @@ private:
     int wait_ = 0;
     std::string keyDown_;
     uint64_t seed_;
-    std::optional<InvestigationBot> detective_;
-    std::optional<AutoplayBot> knifeBot_;
-    // Game time of the knife bot's last press between runs (or of its spell's start).
-    float knifeBotPressedAt_ = 0;
+    // The bot of the game on screen during a bot's spell.
+    std::unique_ptr<Bot> bot_;
+    // Game time of the bot's last press between runs (or of its spell's start).
+    float botPressedAt_ = 0;
     bool playSpell_ = false;
     Player player_ = Player::None;  // this frame
     int spellLeft_ = 0;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/runs/AppSession.h"
-#include "app/bots/AutoplayBot.h"
+#include "app/bots/KnifeBot.h"
 #include "app/runs/HeadlessAudio.h"
 #include "app/runs/InvestigationTour.h"
 #include "app/bots/ScreenReading.h"
@@ -71,7 +71,7 @@ int RunScreenTour(const AppOptions& options, const std::string& folder) {
     renderer.overlay = [&](const platform::Letterbox& area) {
         return std::vector<platform::DrawList>{adOverlay.Build(platform::AdMediationSdk::Current(), area.width, area.height)};
     };
-    AutoplayBot bot;
+    KnifeBot bot;
     bot.enabled = false;
     int written = 0;
     std::string pendingTap;

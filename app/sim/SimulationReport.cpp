@@ -150,7 +150,7 @@ void KnifeSummary(std::ostream& out, const SimulationReport::Run& run, const Pla
     }
     out << "\n## Failures by level\n\nA run fails only on a gear. Runs count the continues a video bought. "
            "\"Chopped through\": the player had chosen to keep holding over the gear; the rest lifted too late.\n\n";
-    std::map<int, AutoplayBot::Stats::LevelRuns> levels;
+    std::map<int, LevelRuns> levels;
     for (const auto& p : players) {
         for (const auto& [level, l] : p.levels) {
             levels[level].runs += l.runs;

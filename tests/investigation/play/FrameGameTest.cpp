@@ -26,16 +26,14 @@
 #include "investigation/play/MgrGame.h"
 #include "investigation/services/MgrFrame.h"
 #include "investigation/services/MgrSound.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/AdMediationSdk.h"
-#include "platform/services/AdMediationSettings.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/UI.h"
-#include "scenes/SceneRegistry.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Investigation.h"
 
 namespace {
 
@@ -45,13 +43,7 @@ using State = GameModel::State;
 class FrameGameTest : public ::testing::Test {
 protected:
     explicit FrameGameTest(const char* ads = "always") {
-        h.ads().Configure(*platform::AdMediationSettings::Preset(ads));
-        h.LoadScene(scenes::kLaunchScene);
-        h.RunUntil([] { return ads::SdkNetAd::ins && ads::SdkNetAd::ins->adapter()->InitFinished(); }, 5);
-        ads::SdkNetAd::LoadAll();
-        harness::TakeTodaysGift();
-        h.LoadScene(scenes::kInvestigationScene);
-        h.Step(2);
+        harness::OpenInvestigation(h, {.ads = ads});
         h.RunFor(1);
     }
 
@@ -92,13 +84,6 @@ protected:
         }
         FAIL() << "no spot away from the points";
     }
-    int Sounds(const platform::AudioClipPtr& clip) {
-        int n = 0;
-        for (const auto& e : platform::AudioSystem::Current().events()) {
-            if (e.kind == platform::AudioEvent::Kind::PlayOneShot && e.clip == clip->name) ++n;
-        }
-        return n;
-    }
     int Marks(const char* templateName) {
         int n = 0;
         platform::Transform& items = *screen().top->items;
@@ -130,7 +115,7 @@ TEST_F(FrameGameTest, APointTapMarksBothPicturesAndSendsOneStar) {
     const int point = PointWithoutClue();
     TapPoint(point);
     EXPECT_EQ(game().findPoints, std::vector<int>{point});
-    EXPECT_EQ(Sounds(MgrSound::ins->clipRight), 1);
+    EXPECT_EQ(h.OneShots(MgrSound::ins->clipRight), 1);
     ASSERT_EQ(Marks("MarkCorrect"), 1);
     // The mark fills over 0.3 s, then the star flies for 1 s.
     EXPECT_EQ(screen().foundView->starIndex, 0);
@@ -143,7 +128,7 @@ TEST_F(FrameGameTest, APointTapMarksBothPicturesAndSendsOneStar) {
     // A found point again: nothing.
     TapPoint(point, false);
     h.RunFor(1.5f);
-    EXPECT_EQ(Sounds(MgrSound::ins->clipRight), 1);
+    EXPECT_EQ(h.OneShots(MgrSound::ins->clipRight), 1);
     EXPECT_EQ(screen().foundView->starIndex, 1);
     EXPECT_FLOAT_EQ(game().timeAdd, 0);
 }
@@ -153,7 +138,7 @@ TEST_F(FrameGameTest, ATapBesideThePointsCostsThirtySecondsAndItsMarkGoesAfterAS
     h.RunFor(1);
     const float before = game().timeRemaining;
     TapBeside();
-    EXPECT_EQ(Sounds(MgrSound::ins->clipWrong), 1);
+    EXPECT_EQ(h.OneShots(MgrSound::ins->clipWrong), 1);
     EXPECT_EQ(Marks("MarkError"), 1);
     h.Step(1);
     EXPECT_NEAR(game().timeRemaining, before - 30, 0.2f);
@@ -260,7 +245,7 @@ TEST_F(FrameGameTest, HintsAfterTheAdStartedAreFreeAndNameTheSamePointUntilFound
     ASSERT_EQ(screen().hintAd->GetAdState(), ads::AdState::Loaded);
     h.Tap(platform::UI::ScreenCenterOf(screen().buttonHint->gameObject()));
     EXPECT_TRUE(game().unlockHint);
-    EXPECT_EQ(Sounds(MgrSound::ins->clipHint), 1);
+    EXPECT_EQ(h.OneShots(MgrSound::ins->clipHint), 1);
     // The ad plays; once it pays, the hint light flies to the lowest unfound point.
     ASSERT_TRUE(h.RunUntil([] { return !platform::AdMediationSdk::Current().Running(); }, 60));
     h.RunFor(1.2f);
