@@ -38,8 +38,13 @@ public:
     std::array<std::shared_ptr<MgrInfo>, BookCount> books;
 
     void Awake() override;
-    // Selects the level the player last started.
+    // Brings the player's stored positions into the story (ClampToStory), then selects the level
+    // the player last started.
     void Start() override;
+    // The nearest level of the story: book up to the last book, chapter up to the last chapter of
+    // that book, level up to the last level of that chapter (each at least 0). Unchanged when no
+    // book loaded.
+    LevelRef ClampToStory(LevelRef position) const;
 
     // A new play of the selected level on a fresh "Game" object; the previous play is deleted.
     GameModel& NewGame();
