@@ -7,6 +7,9 @@
 #include "investigation/play/FrameLevelLoading.h"
 #include "investigation/play/GameModel.h"
 #include "investigation/services/MgrFrame.h"
+#include "investigation/story/StoryBooks.h"
+#include "platform/assets/Resources.h"
+#include "platform/assets/TextAsset.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 
@@ -14,7 +17,25 @@ namespace investigation {
 
 void MgrGame::Awake() {
     ins = this;
-    for (int i = 0; i < BookCount; ++i) books[i] = MgrInfo::Load("book" + std::to_string(i + 1) + "/book");
+    storyNotice.clear();
+    for (int i = 0; i < BookCount; ++i) {
+        const std::string path = "book" + std::to_string(i + 1) + "/book";
+        books[i] = MgrInfo::Load(path);
+        if (books[i]) continue;
+        const auto missing = platform::Resources::Load<platform::TextAsset>(MissingBookPath(path));
+        if (!storyNotice.empty()) storyNotice += "\n";
+        storyNotice += "Book " + std::to_string(i + 1) +
+                       (missing ? " is missing: the game looked for " + missing->text
+                                : " cannot be read: " + path + " is not a story book");
+    }
+    if (!storyNotice.empty()) platform::Debug::LogError("The story cannot be played in full.\n" + storyNotice);
+}
+
+bool MgrGame::HasStory() const {
+    for (const auto& book : books) {
+        if (book) return true;
+    }
+    return false;
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "investigation/story/MgrInfo.h"
 #include "investigation/services/PlayerModel.h"
@@ -36,6 +37,9 @@ public:
     platform::Ref<GameModel> gameModel;
     // Loaded from "book1/book" and "book2/book" when created; a book that does not load stays null.
     std::array<std::shared_ptr<MgrInfo>, BookCount> books;
+    // What of the story could not be loaded and where the game looked, for the screens to show;
+    // empty when every book loaded. Logged once, when the books are loaded.
+    std::string storyNotice;
 
     void Awake() override;
     // Brings the player's stored positions into the story (ClampToStory), then selects the level
@@ -59,6 +63,8 @@ public:
 
     // The chapter at that position, or null (with a log line) when the books have none there.
     InfoChapter* Chapter(int book, int chapter) const;
+    // At least one book loaded, so there is a level to play.
+    bool HasStory() const;
 };
 
 }  // namespace investigation

@@ -3,6 +3,7 @@
 // -> knife with both games' progress and the knife panels intact.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -300,6 +301,44 @@ TEST(InvestigationStoredPosition, IsClampedToTheStoryAndItsLevelPlays) {
         EXPECT_TRUE(mgr.gameModel->HasLevel());
         EXPECT_LT(mgr.gameModel->timeRemaining, 119.0f) << "the clock runs";
     }
+}
+
+// The resources folder renamed away: the home screen says which books are missing and where the
+// game looked, the log says it once, and play goes nowhere.
+TEST(InvestigationWithoutResources, TheHomeScreenNamesWhatIsMissingAndWhereItLooked) {
+    const auto folder = harness::MakeTempFolder("ft-no-resources");
+    harness::HarnessOptions o = Options(scenes::kInvestigationScene);
+    o.resourcesRoot = folder / "resources";
+    {
+        harness::Harness h(o);
+        harness::TakeTodaysGift();
+        h.LoadScene(scenes::kInvestigationScene);
+        h.Step(2);
+        FrameHome& home = MgrFrame::Get<FrameHome>();
+        ASSERT_TRUE(home.textNotice);
+        EXPECT_TRUE(home.textNotice->gameObject().activeInHierarchy());
+        const std::string notice = home.textNotice->text();
+        for (const char* book : {"book1", "book2"}) {
+            EXPECT_NE(notice.find((o.resourcesRoot / book / "book.xml").string()), std::string::npos) << notice;
+        }
+        int logged = 0;
+        for (const auto& line : h.log().Lines()) logged += line.text.starts_with("The story cannot be played in full.");
+        EXPECT_EQ(logged, 1);
+        h.Tap(platform::UI::ScreenCenterOf(home.buttonPlay->gameObject()));
+        h.RunFor(2);
+        EXPECT_TRUE(home.gameObject().activeInHierarchy());
+        EXPECT_FALSE(MgrFrame::Get<FrameLevelLoading>().gameObject().activeInHierarchy());
+        EXPECT_FALSE(MgrFrame::Get<FrameAnimation>().gameObject().activeInHierarchy());
+    }
+    {
+        // With the story in place the notice stays hidden.
+        harness::Harness h(Options(scenes::kInvestigationScene));
+        harness::TakeTodaysGift();
+        h.LoadScene(scenes::kInvestigationScene);
+        h.Step(2);
+        EXPECT_FALSE(MgrFrame::Get<FrameHome>().textNotice->gameObject().activeInHierarchy());
+    }
+    std::filesystem::remove_all(folder);
 }
 
 // The knife game as the app starts it, with the ad layer beneath.
