@@ -202,6 +202,14 @@ investigation::FrameHome& BuildHomeScreen(platform::Transform& screenRoot) {
                                            "Investigation/button", "Knife game", 56);
     knife.onClick.Add([] { OpenGame(Game::Knife); });
 
+    // Between the buttons and the way back to the knife game; long paths wrap to the width.
+    GameObject& notice = CreateWidget(obj.transform(), "Notice", {kCentre, {0, -560}, {980, 260}});
+    platform::Text& noticeText = AddText(notice, "", 36, platform::TextAnchor::MiddleCenter, kInvPaper);
+    noticeText.wrap = true;
+    noticeText.bestFit = true;
+    home.textNotice = &noticeText;
+    notice.SetActive(false);
+
     obj.SetActive(true);
     return home;
 }

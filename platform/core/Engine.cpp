@@ -153,7 +153,7 @@ void Engine::Tick(int64_t realFrameMicros) {
     t.unscaledDeltaMicros = realFrameMicros;
     t.unscaledTimeMicros += realFrameMicros;
     int64_t capped = std::min(realFrameMicros, t.maximumDeltaMicros);
-    t.deltaMicros = std::llround(static_cast<double>(capped) * t.timeScale);
+    t.deltaMicros = gameTimeHeld_ ? 0 : std::llround(static_cast<double>(capped) * t.timeScale);
     t.timeMicros += t.deltaMicros;
     input_.BeginFrame();
 

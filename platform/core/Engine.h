@@ -66,6 +66,11 @@ public:
     // Focus loss and return: OnApplicationPause to every live component and every system.
     void SetPaused(bool paused);
     bool paused() const { return paused_; }
+    // While held, game time stands still: no scaled time, no fixed steps, so routines and tweens on
+    // game time wait; unscaled time, systems and their callbacks go on. A full-screen ad holds it,
+    // as a phone pauses the game under the ad's own screen.
+    void HoldGameTime(bool held) { gameTimeHeld_ = held; }
+    bool gameTimeHeld() const { return gameTimeHeld_; }
     // Flushes what must survive and asks the host loop to stop.
     void Quit();
     bool quitRequested() const { return quitRequested_; }
@@ -170,6 +175,7 @@ private:
     std::string picturesFolder_;
     int targetFrameRate_ = -1;
     bool paused_ = false;
+    bool gameTimeHeld_ = false;
     bool quitRequested_ = false;
     bool inFrame_ = false;
     size_t deadEntries_ = 0;

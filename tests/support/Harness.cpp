@@ -56,7 +56,7 @@ Harness::Harness(HarnessOptions options) {
     platform::Clock::Set(options.clockTicks ? options.clockTicks
                                             : platform::Clock::FromDate(2026, 12, 22) + 10 * 3600 * platform::Clock::TicksPerSecond);
     if (options.registerScenes) {
-        scenes::RegisterContent(scenes::DefaultResourcesRoot());
+        scenes::RegisterContent(options.resourcesRoot.empty() ? scenes::DefaultResourcesRoot() : options.resourcesRoot);
         scenes::RegisterScenes(options.sceneOptions);
     }
 }

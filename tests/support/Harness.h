@@ -39,6 +39,8 @@ struct HarnessOptions {
     int64_t clockTicks = 0;
     // Keep the preference file from an earlier harness (a restart of the same installation).
     std::filesystem::path dataFolder;
+    // The resources folder the content is registered from; empty: the game's own.
+    std::filesystem::path resourcesRoot;
 };
 
 class Harness {

@@ -258,8 +258,11 @@ void GrowFirstChapter(MgrGame& mgr) {
 }
 
 TEST_F(MenusTest, LevelListNumbersTwelveCellsWithTheirBadgesAndLocksAndAShowingAfterProgressRebuildsThem) {
-    Load([] { PlayerPrefs::SetInt("UnLockLevel", 4); });
+    Load();
     GrowFirstChapter(mgr());
+    // Set once the chapter has grown: a stored position beyond the story is brought into it.
+    player().unLockLevel = 4;
+    player().Save();
     FrameLevelList& list = ShowLevels(0, 0);
     const auto& levels = mgr().books[0]->chapterList[0].infoLevelList;
     ASSERT_EQ(list.cellList.size(), 12u);

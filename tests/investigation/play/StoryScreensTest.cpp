@@ -272,6 +272,29 @@ TEST_F(StoryScreensTest, WatchingTheAdPaysFiveTimesTheAwardButAnotherScreensAdPa
     EXPECT_EQ(StoredCoins(), coins + 150);
 }
 
+// The reward may come after the video closed, and twice: the award is still paid, once.
+TEST_F(StoryScreensTest, AnAwardVideoPayingAfterItsCloseStillPaysFiveTimesTheAwardOnce) {
+    player().unLockLevel = 1;
+    player().Save();
+    Play(0, 0, 1);
+    const int coins = player().coin;
+    auto& win = EndLevel<FrameEndingWin>(true);
+    h.RunFor(kSlide);
+    ASSERT_TRUE(Shows(win.goAdCoin.get()));
+    h.ads().DelayNext(platform::AdCallback::RewardGiven, 2.0f);
+    h.ads().DuplicateNext(platform::AdCallback::RewardGiven);
+    TapOn(win.buttonAd);
+    ASSERT_TRUE(h.ads().Running());
+    ASSERT_TRUE(h.RunUntil([] { return !platform::AdMediationSdk::Current().Running(); }, 60));
+    h.Step(2);
+    EXPECT_EQ(StoredCoins(), coins) << "the reward has not come yet";
+    h.RunFor(2.5f);
+    EXPECT_EQ(StoredCoins(), coins + 150);
+    h.RunFor(1.5f);
+    EXPECT_TRUE(Shows(win.buttons));
+    EXPECT_EQ(StoredCoins(), coins + 150);
+}
+
 TEST_F(StoryScreensTest, TheChaptersCluesShowFoundOnesAndCoverTheRest) {
     // The first of the two levels of book 1's third chapter, first cleared now: its clue is found,
     // the second level's is covered and the spare slot stays hidden.
