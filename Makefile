@@ -11,7 +11,7 @@ PACKAGES = cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-d
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = StoryXmlFuzz:story_xml StoryTemplateFuzz:story_template PrefsFuzz:prefs SettingsFuzz:settings \
-               CommandLineFuzz:command_line
+               CommandLineFuzz:command_line RecordingFuzz:recording WavFuzz:wav
 
 PREFIX ?= /usr/local
 DESTDIR ?=

@@ -7,6 +7,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
+#include "platform/core/OutputFile.h"
 #include "platform/render/ScreenCapture.h"
 
 namespace knife {
@@ -17,10 +18,9 @@ void ScreenCut::Update() {
     std::filesystem::path data(platform::Application::persistentDataPath());
     std::filesystem::path dir = data.lexically_normal().parent_path() / "ScreenShot";
     if (data.lexically_normal().filename().empty()) dir = data.lexically_normal().parent_path().parent_path() / "ScreenShot";
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (ec) {
-        platform::Debug::LogWarning("cannot create the screenshot folder " + dir.string() + ": " + ec.message());
+    std::string error;
+    if (!platform::OutputFile::MakeFolder(dir, error)) {
+        platform::Debug::LogWarning("no screenshot: " + error);
         return;
     }
     std::string path = (dir / (std::to_string(platform::Clock::NowTicks()) + ".png")).string();
