@@ -64,7 +64,8 @@ def shortened(args):
 
 
 def runnable(text, program, source, scratch):
-    """The argument list and environment to run, or None with the reason it is skipped."""
+    """The runs (argument list, environment) that stand for the command, or None with the reason it is
+    skipped."""
     for pattern, reason in SKIPPED:
         if re.search(pattern, text):
             return None, reason
@@ -75,9 +76,13 @@ def runnable(text, program, source, scratch):
     while args and re.match(r"^[A-Z_]+=", args[0]):
         name, value = args.pop(0).split("=", 1)
         env[name] = value
-    # SDL's disk driver waits as a sound card would; here it writes as fast as it is fed.
+    # SDL's disk driver plays at a sound card's pace, so a recorded tour would last its whole length
+    # in wall time: the command runs with the silent driver, and its recording is made by a short
+    # headless run on the disk driver, for the commands that read it.
+    prepare = None
     if env.get("SDL_AUDIODRIVER") == "disk":
-        env["SDL_DISKAUDIODELAY"] = "0"
+        prepare = dict(env)
+        env["SDL_AUDIODRIVER"] = "dummy"
     make_run = re.match(r"^make run ARGS=(.*)$", text)
     if make_run:
         args = [os.path.join(source, "scripts", "run.sh"), program] + shlex.split(shlex.split(make_run.group(1))[0])
@@ -93,7 +98,11 @@ def runnable(text, program, source, scratch):
     if args[0] == program or make_run:
         if "--data-dir" not in args and "--simulate" not in args and "--check-story" not in args:
             args += ["--data-dir", os.path.join(scratch, "data-%d" % len(os.listdir(scratch)))]
-    return (args, env), None
+    runs = [(args, env)]
+    if prepare is not None:
+        recording = [program, "--headless", "--seconds", "3", "--data-dir", os.path.join(scratch, "data-sound")]
+        runs.insert(0, (recording, prepare))
+    return runs, None
 
 
 def main():
@@ -112,19 +121,19 @@ def main():
                     print("skipped README.md:%d: %s (%s)" % (number, text, reason))
                     skipped += 1
                 continue
-            args, env = plan
-            try:
-                done = subprocess.run(args, env=env, cwd=scratch, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                                      timeout=240)
-                code, err = done.returncode, done.stderr.decode(errors="replace")
-            except subprocess.TimeoutExpired:
-                code, err = "timeout", ""
             ran += 1
-            if code != 0:
-                failed += 1
-                print("README.md:%d: %s\n  ran %s\n  exit %s\n%s" % (number, text, " ".join(args), code,
-                                                                    "\n".join(err.splitlines()[-8:])))
-            else:
+            for args, env in plan:
+                try:
+                    done = subprocess.run(args, env=env, cwd=scratch, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                          timeout=240)
+                    code, err = done.returncode, done.stderr.decode(errors="replace")
+                except subprocess.TimeoutExpired:
+                    code, err = "timeout", ""
+                if code != 0:
+                    failed += 1
+                    print("README.md:%d: %s\n  ran %s\n  exit %s\n%s" % (number, text, " ".join(args), code,
+                                                                        "\n".join(err.splitlines()[-8:])))
+                    break
                 print("ran README.md:%d: %s" % (number, " ".join(args)))
     print("%d commands ran, %d skipped, %d failed" % (ran, skipped, failed))
     return 1 if failed else 0
