@@ -20,12 +20,12 @@ CHECK_PACKAGES = lintian desktop-file-utils appstream
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = StoryXmlFuzz:story_xml StoryTemplateFuzz:story_template PrefsFuzz:prefs SettingsFuzz:settings \
-               CommandLineFuzz:command_line
+               CommandLineFuzz:command_line RecordingFuzz:recording WavFuzz:wav
 
 PREFIX ?= /usr/local
 DESTDIR ?=
 
-.PHONY: deps build run test bench killtest fuzz format clean
+.PHONY: deps build run test bench killtest fuzz werror format clean
 
 deps:
 	@$(MAKE) --no-print-directory apt-install APT_WANT="$(PACKAGES)"
@@ -93,6 +93,18 @@ soak: deps
 	  if [ $$rc -ne 0 ]; then grep -E "invariant|monkey:" $$dir/log.txt | tail -20; \
 	    echo "soak: the monkey on $$game ended with exit code $$rc (log: $$dir/log.txt)"; exit 1; fi; done
 
+# Warnings as errors where the sanitizer build does not look: gcc's optimised build of the program
+# (its flow analysis warns only with optimisation) in $(BUILD), which keeps FT_WERROR on, and clang
+# on the whole tree, tests and benchmarks included, in $(CLANG_BUILD).
+CLANG_BUILD ?= build-clang
+werror: deps
+	@command -v clang++ >/dev/null || { if [ "$$(id -u)" = 0 ]; then SUDO=; else SUDO=sudo; fi; \
+	  $$SUDO apt-get update -q && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -q clang; }
+	cmake --preset release -DFT_WERROR=ON >/dev/null
+	cmake --build --preset release -j $(JOBS)
+	CC=clang CXX=clang++ cmake -S . -B $(CLANG_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFT_WERROR=ON >/dev/null
+	cmake --build $(CLANG_BUILD) -j $(JOBS)
+
 # Each libFuzzer target for FUZZ_SECONDS from its seed corpus (copied, so the tree stays as it is).
 fuzz: deps
 	@command -v clang++ >/dev/null || { if [ "$$(id -u)" = 0 ]; then SUDO=; else SUDO=sudo; fi; \
@@ -134,4 +146,4 @@ format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) $(CLANG_BUILD) $(FUZZ_BUILD)

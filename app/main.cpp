@@ -44,6 +44,15 @@ int main(int argc, char** argv) {
     options.logDir = folders.state.string();
     options.picturesDir = folders.pictures.string();
     if (!platform::EnsureFolder(options.dataDir) || !platform::EnsureFolder(options.logDir)) return 1;
+    // Before anything in the folder is read: a second instance would overwrite the first one's saves.
+    const platform::DataFolderLock lock(options.dataDir);
+    if (lock.state() == platform::DataFolderLock::State::Busy) {
+        std::fprintf(stderr, "fingertip: another Fingertip is using %s\n", options.dataDir.c_str());
+        return 2;
+    }
+    if (lock.state() == platform::DataFolderLock::State::Failed) {
+        platform::Debug::LogWarning("the data folder is not locked against a second instance: " + lock.error());
+    }
     if (!options.tour.empty()) return app::RunScreenTour(options, options.tour);
     if (!options.headless) {
         int code = app::RunDesktop(options);

@@ -9,6 +9,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
+#include "platform/core/OutputFile.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/ui/Toast.h"
 
@@ -44,10 +45,10 @@ void ScreenCut::Update() {
         platform::Debug::LogWarning("no screenshot: the game has no folder for them");
         return;
     }
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (ec) {
-        platform::Debug::LogWarning("cannot create the screenshot folder " + dir + ": " + ec.message());
+    // Never into a folder that a link stands in for.
+    std::string error;
+    if (!platform::OutputFile::MakeFolder(dir, error)) {
+        platform::Debug::LogWarning("no screenshot: " + error);
         platform::Toast::Show(kNotSaved);
         return;
     }

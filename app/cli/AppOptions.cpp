@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -22,13 +23,40 @@ namespace {
 // Longer runs than this are not a run anyone waits for, and the frame clock counts them exactly.
 constexpr double kMaxRunSeconds = 1e9;
 
-// Empty when text is a number of seconds the run can count; otherwise what is wrong with it.
-std::string SecondsProblem(std::string& text) {
-    char* end = nullptr;
-    const double v = std::strtod(text.c_str(), &end);
-    if (text.empty() || end != text.c_str() + text.size() || std::isnan(v)) return "\"" + text + "\" is not a number";
-    if (v < 0 || v > kMaxRunSeconds || std::isinf(v)) {
-        return "\"" + text + "\" is outside 0 to " + std::to_string(static_cast<long long>(kMaxRunSeconds)) + " seconds";
+// A validator for a floating flag: the value must be a finite number from min to max (NaN and
+// infinity are refused, as no run can count them); otherwise the message says what is wrong.
+CLI::Validator FiniteIn(double min, double max, const char* unit) {
+    auto text = [](double v) {
+        if (v == std::floor(v) && std::fabs(v) < 1e15) return std::to_string(static_cast<long long>(v));
+        std::ostringstream out;
+        out << v;
+        return out.str();
+    };
+    return CLI::Validator(
+        [=](std::string& value) -> std::string {
+            char* end = nullptr;
+            const double v = std::strtod(value.c_str(), &end);
+            if (value.empty() || end != value.c_str() + value.size() || std::isnan(v)) {
+                return "\"" + value + "\" is not a number";
+            }
+            if (std::isinf(v) || v < min || v > max) {
+                return "\"" + value + "\" is outside " + text(min) + " to " + text(max) + " " + unit;
+            }
+            return {};
+        },
+        "NUMBER");
+}
+
+// from_chars reads a seed as the whole unsigned number it is; a sign would wrap around.
+std::string SeedProblem(std::string& value) {
+    uint64_t seed = 0;
+    const char* last = value.data() + value.size();
+    auto [end, ec] = std::from_chars(value.data(), last, seed);
+    if (!value.empty() && value.front() == '-') {
+        return "\"" + value + "\" is negative; a seed is a whole number from 0 to 18446744073709551615";
+    }
+    if (value.empty() || ec != std::errc() || end != last) {
+        return "\"" + value + "\" is not a whole number from 0 to 18446744073709551615";
     }
     return {};
 }
@@ -139,8 +167,8 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, int& exitCode, const std
     cli.add_flag("--headless", o.headless, "run without a window (the default when there is no display)");
     cli.add_flag("--autoplay", o.autoplay, "let a bot play");
     cli.add_option("--seconds", o.seconds, "seconds of game time to run (headless default 60)")
-        ->check(CLI::Validator(SecondsProblem, "SECONDS"));
-    cli.add_option("--seed", o.seed, "seed of the random numbers");
+        ->check(FiniteIn(0, kMaxRunSeconds, "seconds"));
+    cli.add_option("--seed", o.seed, "seed of the random numbers")->check(CLI::Validator(SeedProblem, "SEED"));
     cli.add_option("--data-dir", o.dataDir, "folder for preferences and traces (default: the user's data folder)");
     cli.add_option("--screenshot", o.screenshot, "write the last frame to this PNG file");
     cli.add_option("--tour", o.tour, "headless: walk through the screens and save a picture of each into this folder");
@@ -182,7 +210,7 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, int& exitCode, const std
     cli.add_option("--report-from", o.reportFrom,
                    "merge the reports of these shard folders into one report in --out, then exit")
         ->expected(1, -1);
-    cli.add_option("--hours", o.hours, "hours of game time each simulated player plays")->check(CLI::Range(0.01, 1000.0));
+    cli.add_option("--hours", o.hours, "hours of game time each simulated player plays")->check(FiniteIn(0.01, 1000.0, "hours"));
     cli.add_option("--out", o.out, "folder for the simulation report");
     cli.add_option("--set", o.sets, "NAME=VALUE: override a tuning constant of the simulation (repeatable)")
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
@@ -202,7 +230,9 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, int& exitCode, const std
         cli.parse(argc, argv);
         o.checkStory = check->count() > 0;
     } catch (const CLI::ParseError& e) {
-        exitCode = cli.exit(e);
+        // Help ends well; every fault of the command line, whichever part of the parser finds it, is
+        // the program's one exit code for a command line it cannot run.
+        exitCode = cli.exit(e) == 0 ? 0 : 2;
         return false;
     }
     if (cli.count("--level") > 0) {

@@ -157,9 +157,15 @@ void Monkey::BeforeFrame(platform::Engine& engine) {
     }
     if (Chance(focusLossPerFrame)) FocusLossAndBack(engine);
     auto& ads = engine.GetSystem<platform::AdMediationSdk>();
-    if (ads.Running() && Chance(adClosePerFrame)) {
-        ads.CloseRunning();
-        recorder_.AdClosed();
+    if (const std::optional<platform::RunningAd> running = ads.Running()) {
+        if (running->show != judgedShow_) {
+            judgedShow_ = running->show;
+            letFinish_ = running->kind == platform::AdKind::Rewarded && Chance(rewardedFinishShare);
+        }
+        if (!letFinish_ && Chance(adClosePerFrame)) {
+            ads.CloseRunning();
+            recorder_.AdClosed();
+        }
     }
     if (BotPlays(engine) != Player::None) {
         BotFrame(engine);

@@ -38,6 +38,9 @@ public:
     // Chances per frame, and the choice of the next gesture (weights).
     float focusLossPerFrame = 1.0f / 1500;
     float adClosePerFrame = 1.0f / 100;
+    // Share of rewarded videos left to play to their end (and pay); the others may close early, as
+    // every interstitial may. Without it nearly every video closes before its reward.
+    float rewardedFinishShare = 0.5f;
     int tapWeight = 45;
     int holdWeight = 20;
     int dragWeight = 15;
@@ -67,6 +70,9 @@ private:
     void BotFrame(platform::Engine& engine);
 
     std::mt19937_64 random_;
+    // The show whose early close was last decided, and whether it is left to finish.
+    uint64_t judgedShow_ = 0;
+    bool letFinish_ = false;
     InputRecorder& recorder_;
     Gesture gesture_ = Gesture::None;
     int frame_ = 0;  // of the gesture

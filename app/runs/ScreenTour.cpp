@@ -9,6 +9,7 @@
 #include "app/runs/HeadlessAudio.h"
 #include "app/runs/InvestigationTour.h"
 #include "app/bots/ScreenReading.h"
+#include "platform/core/OutputFile.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
@@ -55,7 +56,11 @@ struct Step {
 }  // namespace
 
 int RunScreenTour(const AppOptions& options, const std::string& folder) {
-    std::filesystem::create_directories(folder);
+    std::string error;
+    if (!platform::OutputFile::MakeFolder(folder, error)) {
+        platform::Debug::LogError("no screen tour: " + error);
+        return 1;
+    }
     platform::RecordingHaptics haptics(false);
     AppSession session(options, haptics);
     platform::Engine& engine = session.engine();

@@ -24,8 +24,6 @@ private:
     // Half-extents of the swept rectangle, in local units.
     int32_t offsetX = 400;
     int32_t offsetY = 185;
-    int32_t width = 1024;
-    int32_t height = 740;
     std::array<platform::Vector3, 4> points{};
     platform::Tween moveToStart;
     platform::Sequence seq;

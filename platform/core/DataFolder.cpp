@@ -2,7 +2,13 @@
 
 #include "platform/core/Debug.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -125,6 +131,30 @@ bool EnsureFolder(const std::filesystem::path& folder) {
     Debug::LogWarning("DataFolder: cannot create the folder " + folder.string() +
                       (ec ? ": " + ec.message() : ": a file of that name is in the way"));
     return false;
+}
+
+DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
+    const std::filesystem::path file = folder / ".lock";
+    // Never through a link: the lock file is opened, not written, but it is created when missing.
+    fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd_ < 0) {
+        error_ = "cannot open " + file.string() + ": " + std::strerror(errno);
+        return;
+    }
+    while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        state_ = errno == EWOULDBLOCK ? State::Busy : State::Failed;
+        error_ = state_ == State::Busy ? "another process holds " + file.string()
+                                       : "cannot lock " + file.string() + ": " + std::strerror(errno);
+        ::close(fd_);
+        fd_ = -1;
+        return;
+    }
+    state_ = State::Held;
+}
+
+DataFolderLock::~DataFolderLock() {
+    if (fd_ >= 0) ::close(fd_);
 }
 
 }  // namespace platform

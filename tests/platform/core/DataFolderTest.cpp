@@ -169,5 +169,27 @@ TEST_F(EnsureFolderTest, AFileInTheWayFailsWithALogLine) {
     EXPECT_EQ(capture.Count("cannot create the folder"), 2);
 }
 
+// flock locks belong to an open file, so two locks in one process stand for two processes.
+TEST_F(EnsureFolderTest, OneLockPerDataFolderAtATimeAndNoneLeftOnceItGoes) {
+    const std::filesystem::path folder = root / "data";
+    ASSERT_TRUE(EnsureFolder(folder));
+    {
+        DataFolderLock first(folder);
+        EXPECT_EQ(first.state(), DataFolderLock::State::Held) << first.error();
+        DataFolderLock second(folder);
+        EXPECT_EQ(second.state(), DataFolderLock::State::Busy);
+        // Another folder is another lock.
+        ASSERT_TRUE(EnsureFolder(root / "other"));
+        EXPECT_EQ(DataFolderLock(root / "other").state(), DataFolderLock::State::Held);
+    }
+    EXPECT_EQ(DataFolderLock(folder).state(), DataFolderLock::State::Held);
+    // A link planted at the lock file's name is not followed.
+    std::filesystem::remove(folder / ".lock");
+    std::filesystem::create_symlink(root / "victim", folder / ".lock");
+    DataFolderLock linked(folder);
+    EXPECT_EQ(linked.state(), DataFolderLock::State::Failed);
+    EXPECT_FALSE(std::filesystem::exists(root / "victim"));
+}
+
 }  // namespace
 }  // namespace platform
