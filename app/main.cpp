@@ -7,6 +7,7 @@
 #include "app/cli/AppOptions.h"
 #include "app/runs/DesktopRun.h"
 #include "app/runs/HeadlessRun.h"
+#include "app/runs/LayoutCheck.h"
 #include "app/monkey/MonkeyRun.h"
 #include "app/cli/PathOptions.h"
 #include "app/runs/ScreenTour.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     if (options.dataDir.empty()) options.dataDir = platform::DefaultDataFolder("fingertip").string();
     if (!platform::EnsureFolder(options.dataDir)) return 1;
     if (!options.tour.empty()) return app::RunScreenTour(options, options.tour);
+    if (options.checkLayout) return app::RunLayoutCheck(options);
     if (!options.headless) {
         int code = app::RunDesktop(options);
         if (code != 2) return code;

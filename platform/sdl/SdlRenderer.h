@@ -50,6 +50,8 @@ public:
     void SetSceneStep(SceneStep step) { sceneStep_ = std::move(step); }
 
     SdlWindow& window() { return window_; }
+    // Lays texts out as they are drawn (for checks of what a screen shows).
+    SdlTextRenderer& text() { return *text_; }
 
 private:
     void Clear();

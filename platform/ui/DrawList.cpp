@@ -5,6 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
@@ -148,6 +149,7 @@ DrawList UIDrawList::Build() {
         item.objectName = g.gameObject().name();
         item.color = color;
         item.clip = state.clip;
+        if (const auto* button = g.gameObject().GetComponent<Button>()) item.button = button->IsInteractable() && state.group.blocksRaycasts;
         auto world = rt->GetWorldCorners();
         float scale = state.canvas->scaleFactor();
         for (int i = 0; i < 4; ++i) item.corners[i] = Vector2(world[i].x, world[i].y) * scale;

@@ -40,6 +40,8 @@ struct DrawItem {
     std::array<Vector2, 4> corners{};
     // Nothing outside this screen rectangle may be drawn.
     std::optional<Rect> clip;
+    // The graphic of a button that takes taps (its rectangle is where a tap lands).
+    bool button = false;
 
     // Text only.
     std::string text;
