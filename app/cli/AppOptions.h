@@ -47,10 +47,21 @@ struct AppOptions {
     // Simulation workers (0: one per core), and the one player a worker's process plays (-1: none).
     int jobs = 0;
     int simPlayer = -1;
+    // A shard: players playersFrom to playersTo - 1 of the `players` asked (-1: to the last), each
+    // as it plays in the whole run. reportFrom: shard report folders merged into one report in `out`.
+    int playersFrom = 0;
+    int playersTo = -1;
+    std::vector<std::string> reportFrom;
+    // --analytics on|off|ask: the player's analytics answer set (and stored) from the command line;
+    // empty: the stored answer, asked for on the first start in the window.
+    std::string analytics;
     // --window WxH: the desktop window's size at start (the game keeps its portrait shape inside it).
     int windowWidth = 540;
     int windowHeight = 960;
 };
+
+// The simulator's bound on players: far past what one machine plays, so shards can count any run.
+inline constexpr int kMaxSimulatedPlayers = 100'000'000;
 
 // "WxH" as a window size of two whole numbers from kMinWindowSide to kMaxWindowSide pixels; false, with
 // the reason in `why`, for anything else.
