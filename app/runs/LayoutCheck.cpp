@@ -54,6 +54,28 @@ std::string Describe(const DrawItem& item) {
     return (item.button ? "button " : "") + item.objectName;
 }
 
+// True when `item` is drawn for `owner` or for something inside it (a button's icon or badge).
+bool Inside(const DrawItem& item, const DrawItem& owner) {
+    const platform::GameObject* o = owner.object.get();
+    if (!o) return false;
+    for (const platform::Transform* t = item.object ? &item.object->transform() : nullptr; t; t = t->parent()) {
+        if (&t->gameObject() == o) return true;
+    }
+    return false;
+}
+
+// Copies made while playing (coins in flight, a fruit's juice) are effects passing over the screen.
+bool IsEffect(const DrawItem& item) {
+    for (const platform::Transform* t = item.object ? &item.object->transform() : nullptr; t; t = t->parent()) {
+        if (t->gameObject().name().ends_with("(Clone)")) return true;
+    }
+    return false;
+}
+
+// The band of a line where its letters' bodies are: the font's line box less the room kept above
+// capitals and below descenders, so two lines set tight count as apart.
+Rect Ink(const Rect& line) { return {line.x, line.y + line.height * 0.2f, line.width, line.height * 0.6f}; }
+
 std::string Pixels(float v) { return std::to_string(static_cast<int>(std::lround(v))) + " px"; }
 
 // A full-screen backdrop (a screen's background, a popup's dimming) starts a new layer: what lies
@@ -100,7 +122,8 @@ public:
             if (a.text) CheckText(a);
             if (a.item->button && Overhang(a.area, screen_) > rules_.slack)
                 Report(Describe(*a.item) + " reaches " + Pixels(Overhang(a.area, screen_)) + " off the screen, out of reach of a tap");
-            if (a.text || a.item->button) CheckCovered(i);
+            if (a.item->button) CheckButtonsApart(i);
+            CheckCovered(i);
             if (a.text || a.item->button) CheckPanelEdge(i);
         }
         return std::move(problems_);
@@ -113,6 +136,8 @@ private:
         p.layer = layer;
         p.overlay = overlay;
         p.text = item.kind == DrawItem::Kind::Text;
+        // Scaled to nothing (a word about to pop in): not on the screen yet.
+        if (item.Bounds().width < 1 || item.Bounds().height < 1) return;
         if (p.text) {
             TextPlacement at = place(item);
             if (at.lines.empty()) return;
@@ -151,34 +176,58 @@ private:
         if (at.lines.size() > 1 && tall > box.height + rules_.slack)
             Report(Describe(*t.item) + " takes " + std::to_string(at.lines.size()) + " lines, " + Pixels(tall) +
                    ", in a box " + Pixels(box.height) + " high");
-        if (Overhang(t.area, screen_) > rules_.slack)
+        // Wholly off the screen is not shown at all (a piece waiting to slide in); partly is cut.
+        const Rect seen = Intersection(t.area, screen_);
+        if (seen.width > 0 && seen.height > 0 && Overhang(t.area, screen_) > rules_.slack)
             Report(Describe(*t.item) + " runs " + Pixels(Overhang(t.area, screen_)) + " off the screen");
         // Two texts of one screen on top of each other.
         for (size_t j = index + 1; j < placed_.size(); ++j) {
             const Placed& o = placed_[j];
             if (!o.text || o.overlay || o.layer != t.layer) continue;
-            const Rect both = Intersection(t.area, o.area);
-            if (both.width > rules_.slack && both.height > rules_.slack)
-                Report(Describe(*t.item) + " and " + Describe(*o.item) + " overlap");
+            const TextPlacement& other = PlacementOf(j);
+            bool overlap = false;
+            for (const Rect& a : at.lines) {
+                for (const Rect& b : other.lines) {
+                    const Rect both = Intersection(Ink(a), Ink(b));
+                    overlap = overlap || (both.width > rules_.slack && both.height > rules_.slack);
+                }
+            }
+            if (overlap) Report(Describe(*t.item) + " and " + Describe(*o.item) + " overlap");
         }
     }
 
-    // Something opaque drawn later over part of it, on its own screen or from the overlay (the banner).
+    // Two buttons of one screen whose tap areas overlap: a tap between them lands on the wrong one.
+    void CheckButtonsApart(size_t index) {
+        const Placed& b = placed_[index];
+        for (size_t j = index + 1; j < placed_.size(); ++j) {
+            const Placed& o = placed_[j];
+            if (!o.item->button || o.overlay || o.layer != b.layer || Inside(*o.item, *b.item)) continue;
+            const Rect both = Intersection(b.area, o.area);
+            if (both.width > rules_.slack && both.height > rules_.slack)
+                Report(Describe(*b.item) + " and " + Describe(*o.item) + " overlap");
+        }
+    }
+
+    // A text with something opaque drawn later over it, on its own screen or from the overlay (the
+    // banner); a button only by the banner (an icon or a padlock over a button is its decoration).
     void CheckCovered(size_t index) {
         const Placed& t = placed_[index];
+        if (!t.text && !t.item->button) return;
         for (size_t j = index + 1; j < placed_.size(); ++j) {
             const Placed& o = placed_[j];
             if (!o.opaque || (!o.overlay && o.layer != t.layer)) continue;
+            if (Inside(*o.item, *t.item) || IsEffect(*o.item)) continue;
             const Rect both = Intersection(t.area, o.area);
             if (both.width <= rules_.slack || both.height <= rules_.slack) continue;
             // A running ad covers the whole game on purpose; the banner does not.
             if (o.overlay && o.item->objectName != "AdBanner") continue;
+            if (!t.text && !o.overlay) continue;
             Report(Describe(*t.item) + " is covered by " + (o.overlay ? std::string("the banner") : Describe(*o.item)));
             return;
         }
     }
 
-    // A text or button of a popup that reaches over the panel's edge or its rounded corners.
+    // A text or button of a popup's panel that reaches over the panel's edge or its rounded corners.
     void CheckPanelEdge(size_t index) {
         const Placed& t = placed_[index];
         const Placed* panel = nullptr;
@@ -187,8 +236,7 @@ private:
             if (p.layer != t.layer) break;
             if (p.text || !p.opaque || !p.item->sprite) continue;
             const float share = (p.area.width * p.area.height) / (screen_.width * screen_.height);
-            if (share >= 0.2f && share < 0.9f && Intersection(p.area, t.area).width > 0 &&
-                Intersection(p.area, t.area).height > 0) {
+            if (share >= 0.2f && share < 0.9f && Inside(*t.item, *p.item)) {
                 panel = &p;
                 break;
             }

@@ -147,6 +147,7 @@ DrawList UIDrawList::Build() {
         if (state.clip && (state.clip->width <= 0 || state.clip->height <= 0)) return;
         DrawItem item;
         item.objectName = g.gameObject().name();
+        item.object = &g.gameObject();
         item.color = color;
         item.clip = state.clip;
         if (const auto* button = g.gameObject().GetComponent<Button>()) item.button = button->IsInteractable() && state.group.blocksRaycasts;

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
+#include "platform/core/Ref.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Rect.h"
@@ -42,6 +44,8 @@ struct DrawItem {
     std::optional<Rect> clip;
     // The graphic of a button that takes taps (its rectangle is where a tap lands).
     bool button = false;
+    // The object it came from, for checks of what a screen shows (null for an overlay's own items).
+    Ref<GameObject> object;
 
     // Text only.
     std::string text;
