@@ -7,6 +7,7 @@
 #include "app/cli/AppOptions.h"
 #include "app/runs/DesktopRun.h"
 #include "app/runs/HeadlessRun.h"
+#include "app/runs/LayoutCheck.h"
 #include "app/monkey/MonkeyRun.h"
 #include "app/cli/PathOptions.h"
 #include "app/runs/ScreenTour.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
         platform::Debug::LogWarning("the data folder is not locked against a second instance: " + lock.error());
     }
     if (!options.tour.empty()) return app::RunScreenTour(options, options.tour);
+    if (options.checkLayout) return app::RunLayoutCheck(options);
     if (!options.headless) {
         int code = app::RunDesktop(options);
         if (code != 2) return code;

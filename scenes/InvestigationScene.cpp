@@ -38,6 +38,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/UI.h"
 #include "scenes/GameSwitch.h"
 #include "scenes/InvestigationEconomy.h"
@@ -193,6 +194,7 @@ void BuildInvestigationScene(platform::Scene& /*scene*/) {
     GameObject::Create("ScreenShotKey").AddComponent<knife::ScreenCut>();
 
     GameObject& canvas = platform::UI::CreateCanvas("InvestigationCanvas", 10);
+    canvas.GetComponent<platform::Canvas>()->reserveBannerBand = true;
     GameObject& root = CreateStretched(canvas.transform(), "Frames");
     root.AddComponent<investigation::MgrFrame>();
     BuildScreens(root.transform());

@@ -172,6 +172,9 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, int& exitCode, const std
     cli.add_option("--data-dir", o.dataDir, "folder for preferences and traces (default: the user's data folder)");
     cli.add_option("--screenshot", o.screenshot, "write the last frame to this PNG file");
     cli.add_option("--tour", o.tour, "headless: walk through the screens and save a picture of each into this folder");
+    cli.add_flag("--check-layout", o.checkLayout,
+                 "headless: walk through the screens at three screen shapes and report every text or button that "
+                 "is cut, covered, crowded, out of reach or too small to read, then exit");
     CLI::Option* game =
         cli.add_option("--game", o.game, "which game to start")->check(CLI::IsMember({"knife", "investigation"}));
     cli.add_option("--ads", o.ads, "simulated ad network behaviour")

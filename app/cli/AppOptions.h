@@ -25,6 +25,7 @@ struct AppOptions {
     std::string picturesDir;
     std::string screenshot;
     std::string tour;  // folder for a picture of each screen
+    bool checkLayout = false;  // the tour's screens checked for cut, hidden and tiny texts
     std::string game = "knife";
     std::string ads = "always";
     std::string splash = "interstitial";

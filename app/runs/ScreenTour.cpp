@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <system_error>
 #include <vector>
 
 #include "app/runs/AppSession.h"
@@ -61,10 +62,29 @@ int RunScreenTour(const AppOptions& options, const std::string& folder) {
         platform::Debug::LogError("no screen tour: " + error);
         return 1;
     }
+    int written = 0;
+    const int code = RunScreenTour(options, 540, 960, [&](const std::string& name, platform::SdlRenderer& renderer) {
+        renderer.DrawFrame();
+        if (renderer.window().SavePng((std::filesystem::path(folder) / (name + ".png")).string())) ++written;
+    });
+    platform::Debug::Log("screen tour: " + std::to_string(written) + " pictures in " + folder);
+    return code;
+}
+
+int RunScreenTour(const AppOptions& options, int width, int height, const TourVisit& visit) {
+    // The walk expects a first start (the daily gift, the first-run hint), and a player's own progress
+    // is not the tour's to change: it plays on a fresh store below the data folder.
+    AppOptions tourOptions = options;
+    tourOptions.dataDir = (std::filesystem::path(options.dataDir) / "tour").string();
+    tourOptions.logDir = tourOptions.dataDir;
+    tourOptions.picturesDir = tourOptions.dataDir;
+    std::error_code ec;
+    std::filesystem::remove_all(tourOptions.dataDir, ec);
+    std::filesystem::create_directories(tourOptions.dataDir, ec);
     platform::RecordingHaptics haptics(false);
-    AppSession session(options, haptics);
+    AppSession session(tourOptions, haptics);
     platform::Engine& engine = session.engine();
-    platform::SdlWindow window(platform::SdlWindowOptions{540, 960, true, "fingertip"});
+    platform::SdlWindow window(platform::SdlWindowOptions{width, height, true, "fingertip"});
     if (!window.ok()) {
         platform::Debug::LogError("no screen tour: " + window.error());
         return 1;
@@ -78,13 +98,8 @@ int RunScreenTour(const AppOptions& options, const std::string& folder) {
     };
     KnifeBot bot;
     bot.enabled = false;
-    int written = 0;
     std::string pendingTap;
-    auto shot = [&](const char* name) {
-        renderer.DrawFrame();
-        std::string path = (std::filesystem::path(folder) / (std::string(name) + ".png")).string();
-        if (window.SavePng(path)) ++written;
-    };
+    auto shot = [&](const char* name) { visit(name, renderer); };
     auto tap = [&](const char* path) { pendingTap = path; };
 
     const std::vector<Step> steps = {
@@ -160,7 +175,6 @@ int RunScreenTour(const AppOptions& options, const std::string& folder) {
         }
     }
     if (next < all.size()) platform::Debug::LogWarning(std::string("screen tour stopped before: ") + all[next].what);
-    platform::Debug::Log("screen tour: " + std::to_string(written) + " pictures in " + folder);
     return next < all.size() ? 1 : 0;
 }
 
