@@ -50,6 +50,7 @@ std::string InputFolderProblem(const fs::path& folder) {
 bool CheckPathOptions(const AppOptions& o, std::ostream& err) {
     using Check = std::string (*)(const fs::path&);
     const std::vector<std::pair<const char*, std::pair<const std::string*, Check>>> paths = {
+        {"--resources", {&o.resources, &InputFolderProblem}},
         {"--check-story", {&o.checkStoryDir, &InputFolderProblem}}, {"--data-dir", {&o.dataDir, &FolderProblem}},
         {"--tour", {&o.tour, &FolderProblem}},                      {"--write-assets", {&o.writeAssets, &FolderProblem}},
         {"--out", {&o.out, &FolderProblem}},                        {"--screenshot", {&o.screenshot, &OutputFileProblem}},
