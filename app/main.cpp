@@ -21,13 +21,14 @@
 int main(int argc, char** argv) {
     app::AppOptions options;
     int exitCode = 0;
-    const platform::ResourceRootChoice resources = scenes::DefaultResourcesChoice();
+    platform::ResourceRootChoice resources = scenes::DefaultResourcesChoice();
     if (!app::ParseOptions(argc, argv, options, exitCode, resources.folder)) return exitCode;
     if (!app::CheckPathOptions(options, std::cerr)) return 2;
+    if (!options.resources.empty()) resources = {options.resources, "--resources"};
+    if (options.checkStory && !options.checkStoryDir.empty()) resources = {options.checkStoryDir, "--check-story"};
+    options.resources = resources.folder.string();
     platform::Debug::Log("resources: " + resources.folder.string() + " (" + resources.rule + ")");
-    if (options.checkStory) {
-        return app::RunStoryCheck(options.checkStoryDir.empty() ? resources.folder : std::filesystem::path(options.checkStoryDir), std::cout);
-    }
+    if (options.checkStory) return app::RunStoryCheck(resources.folder, std::cout);
     if (!options.writeAssets.empty()) return app::WriteGeneratedAssets(resources.folder, options.writeAssets);
     if (!options.reportFrom.empty()) return app::MergeSimulationReports(options);
     if (!options.simulate.empty()) return app::RunSimulation(options);

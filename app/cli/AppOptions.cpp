@@ -189,12 +189,17 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, int& exitCode, const std
                                         "check the books, story templates and pictures (of this resources folder, "
                                         "default the game's own), then exit")
                              ->expected(0, 1);
+    cli.add_option("--resources", o.resources,
+                   "read the books, story templates, pictures and sounds from this folder instead of the game's own "
+                   "(the game, --level, --write-assets and --check-story)");
     cli.add_option("--write-assets", o.writeAssets,
                    "write the generated pictures and sounds into this folder, then exit");
     std::string level;
     cli.add_option("--level", level,
                    "open this investigation level directly: BOOK.CHAPTER.LEVEL counted from 1 (implies --game "
                    "investigation)");
+    cli.add_flag("--show-points", o.showPoints,
+                 "with --level: draw every point's tap rectangle, name, object and change over both pictures");
     cli.add_flag("--monkey", o.monkey,
                  "headless: random taps, holds, drags, keys and ad closes from the seed, with the game's invariants "
                  "checked every frame");
@@ -238,12 +243,17 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, int& exitCode, const std
         exitCode = cli.exit(e) == 0 ? 0 : 2;
         return false;
     }
+    if (o.showPoints && cli.count("--level") == 0) {
+        std::fprintf(stderr, "fingertip: --show-points: it draws the points of the level --level opens\n");
+        exitCode = 2;
+        return false;
+    }
     if (cli.count("--level") > 0) {
         std::string why;
         if (game->count() > 0 && o.game != "investigation") {
             why = "it opens an investigation level, not one of the " + o.game + " game";
         } else {
-            o.level = ResolveLevel(level, resourcesRoot, why);
+            o.level = ResolveLevel(level, o.resources.empty() ? resourcesRoot : std::filesystem::path(o.resources), why);
         }
         if (!o.level) {
             std::fprintf(stderr, "fingertip: --level %s: %s\n", level.c_str(), why.c_str());

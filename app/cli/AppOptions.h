@@ -32,11 +32,16 @@ struct AppOptions {
     bool debugPanels = false;
     // Author tools: check the story content (in checkStoryDir, or the resources), write the
     // generated pictures and sounds into writeAssets.
+    // --resources DIR: the content folder every run reads (books, story templates, artists'
+    // pictures, sounds, the font) in place of the game's own; main fills it with the folder chosen.
+    std::string resources;
     bool checkStory = false;
     std::string checkStoryDir;
     std::string writeAssets;
     // --level B.C.L: the investigation level (zero-based here) opened directly once the game is up.
     std::optional<investigation::MgrGame::LevelRef> level;
+    // With --level: draw every point's tap rectangle, name, object and change over both pictures.
+    bool showPoints = false;
     // Reliability runs: random input from the seed with invariants checked every frame; every input
     // event written to record, or a recording played back from replay (headless).
     bool monkey = false;
@@ -75,7 +80,8 @@ inline constexpr int kMaxWindowSide = 16384;
 bool ParseWindowSize(std::string_view text, int& width, int& height, std::string& why);
 
 // Parses argv; returns false (after printing help or an error) when the program should exit with
-// exitCode. A --level that is not a level of the books below resourcesRoot is refused with exit code 2.
+// exitCode. A --level that is not a level of the books below the --resources folder (else
+// resourcesRoot) is refused with exit code 2.
 bool ParseOptions(int argc, char** argv, AppOptions& options, int& exitCode,
                   const std::filesystem::path& resourcesRoot);
 

@@ -58,6 +58,7 @@ std::string InputFolderProblem(const fs::path& folder) {
 bool CheckPathOptions(const AppOptions& o, std::ostream& err) {
     using Check = std::string (*)(const fs::path&);
     const std::vector<std::pair<const char*, std::pair<const std::string*, Check>>> paths = {
+        {"--resources", {&o.resources, &InputFolderProblem}},
         {"--check-story", {&o.checkStoryDir, &InputFolderProblem}}, {"--data-dir", {&o.dataDir, &FolderProblem}},
         {"--tour", {&o.tour, &OutputFolderProblem}},                {"--write-assets", {&o.writeAssets, &OutputFolderProblem}},
         {"--out", {&o.out, &OutputFolderProblem}},                        {"--screenshot", {&o.screenshot, &OutputFileProblem}},

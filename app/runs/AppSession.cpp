@@ -44,7 +44,8 @@ AppSession::AppSession(const AppOptions& options, platform::HapticDevice& haptic
         preset->seed = options.seed;
         platform::AdMediationSdk::Current().Configure(*preset);
     }
-    scenes::RegisterContent(scenes::DefaultResourcesRoot());
+    scenes::RegisterContent(options.resources.empty() ? scenes::DefaultResourcesRoot()
+                                                      : std::filesystem::path(options.resources));
     scenes::SceneOptions sceneOptions;
     sceneOptions.splash = options.splash;
     sceneOptions.debugPanels = options.debugPanels;
@@ -52,6 +53,7 @@ AppSession::AppSession(const AppOptions& options, platform::HapticDevice& haptic
     scenes::ParseGame(options.game, game);
     sceneOptions.gameScene = scenes::SceneOf(game);
     sceneOptions.previewLevel = options.level;
+    sceneOptions.showPoints = options.showPoints;
     gameScene_ = sceneOptions.gameScene;
     scenes::RegisterScenes(sceneOptions);
 }

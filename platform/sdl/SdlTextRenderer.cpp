@@ -97,20 +97,22 @@ std::vector<std::string> SdlTextRenderer::Lines(const std::string& text, int px,
     });
 }
 
+bool SdlTextRenderer::Fits(const std::string& text, bool wrap, int px, float boxW, float boxH, float spacing) {
+    TTF_Font* f = Font(px);
+    if (!f) return true;
+    const std::vector<std::string> lines = Lines(text, px, wrap, boxW);
+    float height = static_cast<float>(TTF_FontLineSkip(f)) * spacing * static_cast<float>(lines.size());
+    if (height > boxH) return false;
+    for (const auto& l : lines) {
+        int w = 0, h = 0;
+        if (!l.empty() && TTF_SizeUTF8(f, l.c_str(), &w, &h) == 0 && static_cast<float>(w) > boxW) return false;
+    }
+    return true;
+}
+
 int SdlTextRenderer::FitSize(const std::string& text, bool wrap, int minPx, int maxPx, float boxW, float boxH,
                              float spacing) {
-    auto fits = [&](int px) {
-        TTF_Font* f = Font(px);
-        if (!f) return true;
-        const std::vector<std::string> lines = Lines(text, px, wrap, boxW);
-        float height = static_cast<float>(TTF_FontLineSkip(f)) * spacing * static_cast<float>(lines.size());
-        if (height > boxH) return false;
-        for (const auto& l : lines) {
-            int w = 0, h = 0;
-            if (!l.empty() && TTF_SizeUTF8(f, l.c_str(), &w, &h) == 0 && static_cast<float>(w) > boxW) return false;
-        }
-        return true;
-    };
+    auto fits = [&](int px) { return Fits(text, wrap, px, boxW, boxH, spacing); };
     int lo = std::max(1, minPx), hi = std::max(lo, maxPx);
     if (fits(hi)) return hi;
     while (lo < hi) {

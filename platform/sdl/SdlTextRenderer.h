@@ -38,6 +38,9 @@ public:
         std::vector<Rect> lines;
     };
     Layout LayOut(const DrawItem& item);
+    // Whether the text fits a box of boxW x boxH at px pixels, wrapped to the box when asked, as
+    // Draw lays it out. Measuring needs no renderer: a renderer made with none only measures.
+    bool Fits(const std::string& text, bool wrap, int px, float boxW, float boxH, float spacing);
     // Lines split at line feeds, aligned inside the item's screen bounds; targetHeight is the
     // drawing surface's height (its y axis runs down).
     void Draw(const DrawItem& item, int targetHeight);
