@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "investigation/art/LevelArt.h"
 #include "investigation/play/ButtonLive.h"
 #include "investigation/play/ButtonShop.h"
 #include "investigation/play/CellBook.h"
@@ -178,11 +179,14 @@ void RegisterMenuArt() {
                    {"lock", Color::White(), "lock", 96, 96, {}, [] { return PadlockPixels(96); }});
     RegisterSprite("Investigation/menu_moon",
                    {"moon", Color::White(), "night", 96, 96, {}, [] { return MoonPixels(96); }});
+    RegisterSprite("Investigation/home_desk", {"home", Color::White(), "desk", 540, 960, {},
+                                               [] { return investigation::LevelArt::HomeDeskPixels(540, 960); }});
     RegisterSprite("Investigation/menu_sun", {"sun", Color::White(), "day", 96, 96, {}, [] { return SunPixels(96); }});
 }
 
 investigation::FrameHome& BuildHomeScreen(platform::Transform& screenRoot) {
     GameObject& obj = Screen(screenRoot, "FrameHome", kInvNight);
+    AddImage(CreateStretched(obj.transform(), "Desk"), "Investigation/home_desk", Color::White(), false);
     auto& home = obj.AddComponent<investigation::FrameHome>();
     Heading(obj, "The Detective's Desk", -330);
 

@@ -120,6 +120,22 @@ const BowlLook& KnifeLook::Bowl() {
     return bowl;
 }
 
+const WorldLook& KnifeLook::World() {
+    static const WorldLook world{
+        {0.28f, 0.56f, 0.9f, 1},   {0.78f, 0.9f, 0.98f, 1},                          // sky
+        {0.55f, 0.72f, 0.78f, 1},  {0.4f, 0.66f, 0.42f, 1},                          // hills
+        {0.42f, 0.72f, 0.3f, 1},   {0.48f, 0.78f, 0.34f, 1},                         // grass
+        {0.86f, 0.7f, 0.5f, 1},    {0.8f, 0.63f, 0.44f, 1},  {0.62f, 0.47f, 0.31f, 1},  // road
+        {0.93f, 0.93f, 0.95f, 1},  {0.86f, 0.25f, 0.24f, 1},                         // kerbs
+        {0.45f, 0.3f, 0.18f, 1},
+        {{{0.22f, 0.55f, 0.22f, 1}, {0.3f, 0.62f, 0.2f, 1}, {0.18f, 0.48f, 0.3f, 1}}},
+        {0.1f, 0.16f, 0.08f, 0.42f},
+        {{{1, 0.3f, 0.35f, 1}, {1, 0.85f, 0.2f, 1}, {0.3f, 0.8f, 1, 1}, {0.5f, 0.9f, 0.35f, 1},
+          {0.85f, 0.45f, 1, 1}, {1, 0.6f, 0.2f, 1}}},
+    };
+    return world;
+}
+
 std::vector<BladeRow> KnifeLook::BladeOutline(BladeForm form) {
     using Span = std::pair<float, float>;
     switch (form) {

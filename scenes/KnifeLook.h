@@ -68,6 +68,21 @@ struct BowlLook {
     std::array<platform::Color, 4> soups;  // Bowl1..Bowl4
 };
 
+// The world the road runs through: sky, hills, fields, the road, its kerbs, the trees, the
+// shadows, the light and the celebration's colours. The look table's one place for them.
+struct WorldLook {
+    platform::Color skyTop, skyHorizon;  // the sky's gradient, zenith to horizon
+    platform::Color hillFar, hillNear;   // two rows of hills at the horizon
+    platform::Color grass, grassStripe;  // the fields beside the road, mown in stripes
+    platform::Color plank, plankAlt;     // the road's surface, plank by plank
+    platform::Color groove;              // the line down its middle
+    platform::Color kerb, kerbAlt;       // the raised edges, in alternating blocks
+    platform::Color trunk;
+    std::array<platform::Color, 3> crowns;  // the trees' leaves, picked per tree
+    platform::Color shadow;                 // under a fruit, darkest at its middle
+    std::array<platform::Color, 6> confetti;
+};
+
 class KnifeLook {
 public:
     static constexpr int kFruitCount = 9;
@@ -85,6 +100,7 @@ public:
     static const KnifeSkinLook& Skin(int id);
     static const GearLook& Gear();
     static const BowlLook& Bowl();
+    static const WorldLook& World();
 
     // The outline of a blade, rows from the guard (y 0) to the tip (y 1).
     static std::vector<BladeRow> BladeOutline(BladeForm form);

@@ -13,6 +13,7 @@
 #include "scenes/GameSwitch.h"
 #include "scenes/KnifeResultPanels.h"
 #include "scenes/KnifeWidgets.h"
+#include "scenes/TierDigitLabel.h"
 
 namespace scenes {
 
@@ -126,8 +127,13 @@ GameObject& BuildGamePanel(platform::Transform& parent) {
     fill.fillOrigin = platform::Image::Left;
     fill.fillAmount(0);
     hud.tipProgress = &fill;
-    hud.numTip = &AddImage(CreateWidget(panel.transform(), "NumTip", {kTop, {330, -265}, {76, 76}}), "GameUI/Num/0",
-                           Color::White(), false);
+    GameObject& numTip = CreateWidget(panel.transform(), "NumTip", {kTop, {330, -265}, {76, 76}});
+    hud.numTip = &AddImage(numTip, "GameUI/Num/0", Color::White(), false);
+    // The tier is read off the game's sprite and shown in the labels' font.
+    hud.numTip->enabled(false);
+    auto& tier = numTip.AddComponent<TierDigitLabel>();
+    tier.image = hud.numTip;
+    tier.label = &AddText(CreateStretched(numTip.transform(), "Digit"), "0", 72);
 
     for (int i = 0; i < 3; ++i) hud.fruitImages[i] = &BuildTarget(panel.transform(), i + 1);
 

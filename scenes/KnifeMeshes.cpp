@@ -4,6 +4,7 @@
 #include "scenes/KnifeMeshes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -33,6 +34,22 @@ public:
             points_.insert(points_.end(), {a, b, c});
         }
         colors_.push_back(color);
+        corners_.insert(corners_.end(), {color, color, color});
+    }
+    // With a colour per corner (a, b, c in that order), blended across the face.
+    void Add(const Vector3& a, const Vector3& b, const Vector3& c, const Color& ca, const Color& cb, const Color& cc,
+             const Vector3& outside) {
+        const Vector3 n = glm::cross(b - a, c - a);
+        if (!(glm::length(n) > 1e-9f)) return;
+        if (glm::dot(n, outside) < 0) {
+            points_.insert(points_.end(), {a, c, b});
+            corners_.insert(corners_.end(), {ca, cc, cb});
+        } else {
+            points_.insert(points_.end(), {a, b, c});
+            corners_.insert(corners_.end(), {ca, cb, cc});
+        }
+        colors_.push_back(ca);
+        blended_ = true;
     }
     void Quad(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d, const Color& color,
               const Vector3& outside) {
@@ -59,6 +76,7 @@ public:
         data->triangles.reserve(points_.size());
         for (const Vector3& p : points_) data->triangles.push_back((p - out.centre) / out.size);
         data->colors = colors_;
+        if (blended_) data->cornerColors = corners_;
         out.data = data;
         return out;
     }
@@ -66,6 +84,8 @@ public:
 private:
     std::vector<Vector3> points_;
     std::vector<Color> colors_;
+    std::vector<Color> corners_;  // three per triangle, kept only when one was given per corner
+    bool blended_ = false;
 };
 
 // A repeatable scatter for speckles and seeds: the same quad of a fruit always gets the same mark.
@@ -315,28 +335,122 @@ LookMesh KnifeMeshes::Bowl(const BowlLook& look, int kind, float radius, float h
     return t.Fit();
 }
 
-LookMesh KnifeMeshes::Strips(Vector3 size, int pieces) {
+LookMesh KnifeMeshes::Strips(Vector3 size, int pieces, Color top, Color alternate) {
     pieces = std::max(pieces, 1);
     const Vector3 h = size * 0.5f;
     Tris t;
     for (int i = 0; i < pieces; ++i) {
         const float z0 = -h.z + size.z * static_cast<float>(i) / static_cast<float>(pieces);
         const float z1 = -h.z + size.z * static_cast<float>(i + 1) / static_cast<float>(pieces);
-        const Color c = Color::White();
+        const Color c = i % 2 == 0 ? top : alternate;
         t.Quad({-h.x, h.y, z0}, {h.x, h.y, z0}, {h.x, h.y, z1}, {-h.x, h.y, z1}, c, {0, 1, 0});
         t.Quad({-h.x, -h.y, z0}, {h.x, -h.y, z0}, {h.x, -h.y, z1}, {-h.x, -h.y, z1}, c, {0, -1, 0});
         t.Quad({-h.x, -h.y, z0}, {-h.x, h.y, z0}, {-h.x, h.y, z1}, {-h.x, -h.y, z1}, c, {-1, 0, 0});
         t.Quad({h.x, -h.y, z0}, {h.x, h.y, z0}, {h.x, h.y, z1}, {h.x, -h.y, z1}, c, {1, 0, 0});
     }
-    t.Quad({-h.x, -h.y, h.z}, {h.x, -h.y, h.z}, {h.x, h.y, h.z}, {-h.x, h.y, h.z}, Color::White(), {0, 0, 1});
-    t.Quad({-h.x, -h.y, -h.z}, {h.x, -h.y, -h.z}, {h.x, h.y, -h.z}, {-h.x, h.y, -h.z}, Color::White(), {0, 0, -1});
+    t.Quad({-h.x, -h.y, h.z}, {h.x, -h.y, h.z}, {h.x, h.y, h.z}, {-h.x, h.y, h.z}, top, {0, 0, 1});
+    t.Quad({-h.x, -h.y, -h.z}, {h.x, -h.y, -h.z}, {h.x, h.y, -h.z}, {-h.x, h.y, -h.z}, top, {0, 0, -1});
     return t.Fit();
 }
 
+LookMesh KnifeMeshes::Shadow(const Color& color, float rx, float rz) {
+    // A disc darkest at its middle and clear at its rim: a soft shadow with no edge to see.
+    constexpr int kSides = 16;
+    const Color rim{color.r, color.g, color.b, 0};
+    const Color mid{color.r, color.g, color.b, color.a * 0.75f};
+    Tris t;
+    for (int j = 0; j < kSides; ++j) {
+        const float a0 = 2 * kPi * static_cast<float>(j) / kSides, a1 = 2 * kPi * static_cast<float>(j + 1) / kSides;
+        const Vector3 i0(0.55f * rx * std::cos(a0), 0, 0.55f * rz * std::sin(a0));
+        const Vector3 i1(0.55f * rx * std::cos(a1), 0, 0.55f * rz * std::sin(a1));
+        const Vector3 o0(rx * std::cos(a0), 0, rz * std::sin(a0)), o1(rx * std::cos(a1), 0, rz * std::sin(a1));
+        t.Add({0, 0, 0}, i0, i1, color, mid, mid, {0, 1, 0});
+        t.Add(i0, o0, o1, mid, rim, rim, {0, 1, 0});
+        t.Add(i0, o1, i1, mid, rim, mid, {0, 1, 0});
+    }
+    return t.Fit();
+}
+
+LookMesh KnifeMeshes::Tree(const WorldLook& look, int seed) {
+    // A trunk and two or three stacked cones of leaves, sized and coloured from the seed.
+    constexpr int kSides = 7;
+    const float height = 1.6f + 1.4f * Hash(seed, 1);
+    const float spread = 0.55f + 0.35f * Hash(seed, 2);
+    const int tiers = 2 + static_cast<int>(Hash(seed, 3) * 1.99f);
+    const Color crown = look.crowns[static_cast<size_t>(Hash(seed, 4) * 2.99f)];
+    Tris t;
+    const float trunkTop = height * 0.3f, trunkR = 0.08f + 0.04f * spread;
+    for (int j = 0; j < kSides; ++j) {
+        const float a0 = 2 * kPi * static_cast<float>(j) / kSides, a1 = 2 * kPi * static_cast<float>(j + 1) / kSides;
+        const Vector3 d0(std::cos(a0), 0, std::sin(a0)), d1(std::cos(a1), 0, std::sin(a1));
+        t.Quad(d0 * trunkR, d1 * trunkR, d1 * trunkR + Vector3(0, trunkTop, 0), d0 * trunkR + Vector3(0, trunkTop, 0),
+               look.trunk, d0 + d1);
+        for (int k = 0; k < tiers; ++k) {
+            const float share = static_cast<float>(k) / static_cast<float>(tiers);
+            const float base = trunkTop * 0.7f + (height - trunkTop) * share * 0.75f;
+            const float top = base + (height - trunkTop) * (0.55f + 0.1f * static_cast<float>(tiers - k));
+            const float r = spread * (1.0f - 0.28f * static_cast<float>(k));
+            const Color c = k % 2 == 0 ? crown : Color{crown.r * 1.15f, crown.g * 1.12f, crown.b * 1.1f, 1};
+            const Vector3 apex(0, std::min(top, height), 0);
+            const Vector3 b0 = d0 * r + Vector3(0, base, 0), b1 = d1 * r + Vector3(0, base, 0);
+            t.Add(b0, b1, apex, c, (d0 + d1) + Vector3(0, 0.6f, 0));
+            t.Add(b0, b1, Vector3(0, base, 0), Color{c.r * 0.7f, c.g * 0.7f, c.b * 0.7f, 1}, {0, -1, 0});
+        }
+    }
+    return t.Fit();
+}
+
+std::array<LookMesh, 3> KnifeMeshes::Backdrop(const WorldLook& look, float width, float height, float horizon,
+                                              int seed) {
+    // The sky from the horizon (y = horizon) up, blending to the zenith; below it two rows of hills,
+    // the far ones paler, each a ragged ridge standing on y 0.
+    const float hw = width * 0.5f;
+    const Vector3 facing(0, 0, 1);
+    Tris sky;
+    const float mid = horizon + (height - horizon) * 0.35f;
+    const Color haze{(look.skyTop.r + look.skyHorizon.r) * 0.5f, (look.skyTop.g + look.skyHorizon.g) * 0.5f,
+                     (look.skyTop.b + look.skyHorizon.b) * 0.5f, 1};
+    auto band = [&](float y0, float y1, Color c0, Color c1) {
+        sky.Add({-hw, y0, 0}, {hw, y0, 0}, {hw, y1, 0}, c0, c0, c1, facing);
+        sky.Add({-hw, y0, 0}, {hw, y1, 0}, {-hw, y1, 0}, c0, c1, c1, facing);
+    };
+    band(0, horizon, look.skyHorizon, look.skyHorizon);
+    band(horizon, mid, look.skyHorizon, haze);
+    band(mid, height, haze, look.skyTop);
+    std::array<LookMesh, 3> out{sky.Fit(), {}, {}};
+    struct Row {
+        Color color;
+        float rise;  // of its peaks above the horizon, over the height
+        int points;
+    };
+    const Row rows[2] = {{look.hillFar, 0.11f, 14}, {look.hillNear, 0.06f, 9}};
+    for (int r = 0; r < 2; ++r) {
+        const Row& row = rows[r];
+        Tris t;
+        const float step = width / static_cast<float>(row.points);
+        const Color low{row.color.r * 0.82f, row.color.g * 0.82f, row.color.b * 0.82f, 1};
+        auto ridge = [&](int i) { return horizon + height * row.rise * (0.35f + 0.65f * Hash(seed + i, row.points)); };
+        for (int i = 0; i < row.points; ++i) {
+            const float x0 = -hw + step * static_cast<float>(i), x1 = x0 + step;
+            const Vector3 a(x0, 0, 0), b(x1, 0, 0), c(x1, ridge(i + 1), 0), d(x0, ridge(i), 0);
+            t.Add(a, b, c, low, low, row.color, facing);
+            t.Add(a, c, d, low, row.color, row.color, facing);
+        }
+        out[static_cast<size_t>(r + 1)] = t.Fit();
+    }
+    return out;
+}
+
 void KnifeMeshes::DressRoad(platform::GameObject& segment, platform::GameObject& groove) {
-    for (platform::GameObject* g : {&segment, &groove}) {
-        if (auto* r = g->GetComponent<platform::MeshRenderer>()) {
-            r->meshData = Strips(r->size, static_cast<int>(std::ceil(r->size->z))).data;
+    const WorldLook& world = KnifeLook::World();
+    struct Dressing {
+        platform::GameObject* object;
+        Color top, alternate;
+    };
+    for (const Dressing& d : {Dressing{&segment, world.plank, world.plankAlt}, Dressing{&groove, world.groove, world.groove}}) {
+        if (auto* r = d.object->GetComponent<platform::MeshRenderer>()) {
+            r->meshData = Strips(r->size, static_cast<int>(std::ceil(r->size->z)), d.top, d.alternate).data;
+            r->color = Color::White();
         }
     }
 }

@@ -51,6 +51,48 @@ constexpr float kMarkerAhead = 24;
 // The panel manager lives across the reloads that follow each won level: build it once.
 void BuildPanels() { BuildKnifePanels(); }
 
+platform::MeshRenderer& Layered(GameObject& g, int order, bool lit = true) {
+    auto& renderer = *g.GetComponent<platform::MeshRenderer>();
+    renderer.sortingOrder = order;
+    renderer.lit = lit;
+    return renderer;
+}
+
+// What lies beside one segment of road and travels with it: fields on both sides, the kerbs, a
+// row of trees on each side (the same trees on every segment, so the seams never show).
+void DressSegment(GameObject& seg) {
+    const WorldLook& world = KnifeLook::World();
+    constexpr float kField = 40;
+    for (float side : {-1.0f, 1.0f}) {
+        const Vector3 fieldSize{kField, 0.1f, kRoadLength};
+        GameObject& field = KnifeMeshes::Attach(seg.transform(), "Field", KnifeMeshes::Cached("knife/look/field", [&] {
+            return KnifeMeshes::Strips(fieldSize, static_cast<int>(kRoadLength / 2), world.grass, world.grassStripe);
+        }));
+        field.transform().localPosition({side * (1.7f + kField * 0.5f), -0.03f, 0});
+        Layered(field, knife_layer::kField);
+        GameObject& kerb = KnifeMeshes::Attach(seg.transform(), "Kerb", KnifeMeshes::Cached("knife/look/kerb", [&] {
+            return KnifeMeshes::Strips({0.16f, 0.1f, kRoadLength}, static_cast<int>(kRoadLength * 2), world.kerb,
+                                       world.kerbAlt);
+        }));
+        kerb.transform().localPosition({side * 1.72f, 0.05f, 0});
+        Layered(kerb, knife_layer::kOnRoad);
+        for (int i = 0; i < 6; ++i) {
+            const int seed = i * 2 + (side > 0 ? 1 : 0);
+            const LookMesh tree = KnifeMeshes::Cached("knife/look/tree/" + std::to_string(seed),
+                                                      [&] { return KnifeMeshes::Tree(world, seed); });
+            GameObject& t = KnifeMeshes::Attach(seg.transform(), "Tree", tree);
+            const float across = 3.0f + 2.4f * static_cast<float>((seed * 37) % 5) / 4.0f;
+            const float along = -kRoadLength * 0.5f + kRoadLength * (static_cast<float>(i) + 0.5f) / 6.0f;
+            t.transform().localPosition(tree.centre + Vector3(side * across, 0.05f, along + side * 1.2f));
+            GameObject& shade = KnifeMeshes::Attach(seg.transform(), "TreeShadow", KnifeMeshes::Cached("knife/look/tree-shadow", [&] {
+                return KnifeMeshes::Shadow(world.shadow, 0.9f, 0.7f);
+            }));
+            shade.transform().localPosition({side * across, 0.03f, along + side * 1.2f});
+            Layered(shade, knife_layer::kShadow, false);
+        }
+    }
+}
+
 knife::RoadManager& BuildRoad(platform::Transform& path1, platform::Transform& path2) {
     GameObject& roadObj = GameObject::Create("Road");
     auto& road = roadObj.AddComponent<knife::RoadManager>();
@@ -65,13 +107,25 @@ knife::RoadManager& BuildRoad(platform::Transform& path1, platform::Transform& p
         seg.transform().position({0, -0.05f, 10 - kRoadLength * static_cast<float>(2 - i)});
         auto& mesh = seg.AddComponent<platform::MeshRenderer>();
         mesh.size = {3.4f, 0.1f, kRoadLength};
-        mesh.color = {0.76f, 0.6f, 0.42f, 1};
+        mesh.sortingOrder = knife_layer::kRoad;
         GameObject& groove = Shape(seg.transform(), "Groove", MeshShape::Box, {0.08f, 0.02f, kRoadLength},
-                                   {0.6f, 0.46f, 0.3f, 1}, {0, 0.05f, 0});
+                                   Color::White(), {0, 0.05f, 0});
+        Layered(groove, knife_layer::kOnRoad);
         KnifeMeshes::DressRoad(seg, groove);
+        DressSegment(seg);
         road.roads[i] = &seg;
     }
     return road;
+}
+
+// The sky and the hills, far ahead of the rig and travelling with it.
+void BuildBackdrop(platform::Transform& rig) {
+    const std::array<LookMesh, 3> parts = KnifeMeshes::Backdrop(KnifeLook::World(), 320, 60, 6, 7);
+    for (size_t i = 0; i < parts.size(); ++i) {
+        GameObject& g = KnifeMeshes::Attach(rig, i == 0 ? "Sky" : "Hills", parts[i]);
+        g.transform().localPosition(parts[i].centre + Vector3(0, -3.5f, -85));
+        Layered(g, knife_layer::kBackdrop + static_cast<int>(i), i != 0);
+    }
 }
 
 // The knife pivots about the track's axis at its handle end, beside the fruit line: raised
@@ -189,7 +243,8 @@ void BuildKnifeScene(platform::Scene& /*scene*/) {
     camObj.tag("MainCamera");
     camObj.transform().localPosition({0.2f, 2.6f, 3.8f});
     camObj.transform().LookAt({0, 0.3f, -4.0f});
-    camObj.AddComponent<platform::Camera>().backgroundColor = {0.55f, 0.78f, 0.92f, 1};
+    camObj.AddComponent<platform::Camera>().backgroundColor = KnifeLook::World().skyHorizon;
+    BuildBackdrop(rigObj.transform());
     // P saves a screenshot. The image effects stay off: a trail smears the targets and gears the
     // player has to read at speed, and the blur doubles the cost of drawing a frame.
     camObj.AddComponent<knife::ScreenCut>();

@@ -94,6 +94,16 @@ void Decorate(platform::Transform& look, const FruitLook& f, const FruitBody& bo
     }
 }
 
+// A soft shadow on the road under a thing of rx across and rz along the track.
+void CastShadow(platform::Transform& parent, float rx, float rz) {
+    GameObject& shadow =
+        KnifeMeshes::Attach(parent, "Shadow", KnifeMeshes::Shadow(KnifeLook::World().shadow, rx, rz));
+    shadow.transform().localPosition({0, 0.012f, 0});
+    auto& renderer = *shadow.GetComponent<platform::MeshRenderer>();
+    renderer.sortingOrder = knife_layer::kShadow;
+    renderer.lit = false;
+}
+
 // The last slice of the template is the front one the knife meets first (the track runs towards -z,
 // so the front is the end with the largest z). FruitItem numbers the slices from that end.
 std::unique_ptr<GameObject> MakeFruit(const FruitShape& f) {
@@ -131,6 +141,7 @@ std::unique_ptr<GameObject> MakeFruit(const FruitShape& f) {
         Decorate(lookObj.transform(), look, body, k, f.slices, z0 - z);
         slice.AddComponent<platform::MeshCollider>();
     }
+    CastShadow(root->transform(), 1.25f * f.radius, 0.5f * length + 0.25f * f.radius);
     return root;
 }
 
@@ -156,6 +167,7 @@ std::unique_ptr<GameObject> MakeBowl(int n) {
     bowl.AddComponent<platform::MeshCollider>();
     // The bowl's own triangles fill the box the collider reads, soup and all.
     KnifeMeshes::Dress(bowl, KnifeMeshes::Bowl(KnifeLook::Bowl(), n, radius, height));
+    CastShadow(root->transform(), 1.3f * radius, 1.3f * radius);
     return root;
 }
 
@@ -174,6 +186,7 @@ std::unique_ptr<GameObject> MakeGear() {
                             {0, 0.58f, 0});
     saw.AddComponent<knife::RotateObj>().speed = 540;
     wheel.AddComponent<GearWheelTurn>().saw = &saw.transform();
+    CastShadow(root->transform(), 0.55f, 0.3f);
     return root;
 }
 // The finish: a gate tall enough that even the raised knife runs into it.
@@ -214,6 +227,10 @@ std::unique_ptr<GameObject> MakeFruitParticles() {
         p.emission.bursts = {{0.0f, d.count}};
         p.shape.shape = platform::ParticleEmitShape::Sphere;
         p.shape.radius = 0.1f;
+        // Round drops of juice that fall, shrink and fade as they land.
+        p.renderer.round = true;
+        p.renderer.fadeOut = true;
+        p.renderer.shrink = true;
         g.AddComponent<knife::Splash>();
     }
     return root;
@@ -253,18 +270,12 @@ FruitBody KnifeFruitBody(const std::string& name) {
 
 namespace {
 
-// The blade of a skin, made once per engine: the scene reloads after every run and dresses the
-// same knife again, and mesh data is never changed once made.
+// The blade of a skin, made once per engine.
 LookMesh SkinBlade(int id, float width) {
-    const std::string path = "knife/look/blade/" + std::to_string(id);
-    auto& registry = platform::Resources::Registry();
-    if (registry.Contains(path)) {
-        if (auto cached = registry.Load<LookMesh>(path)) return *cached;
-    }
     // Mirrored: lowered across the track, the edge faces the road.
-    auto made = std::make_shared<LookMesh>(KnifeMeshes::Blade(KnifeLook::Skin(id), KnifeLook::kBladeLength, -width, 0.04f));
-    registry.Register<LookMesh>(path, made);
-    return *made;
+    return KnifeMeshes::Cached("knife/look/blade/" + std::to_string(id), [&] {
+        return KnifeMeshes::Blade(KnifeLook::Skin(id), KnifeLook::kBladeLength, -width, 0.04f);
+    });
 }
 
 }  // namespace

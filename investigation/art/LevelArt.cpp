@@ -349,6 +349,8 @@ std::vector<std::string> LevelArt::CheckChapter(const std::string& where, const 
 
 int RegisterLevelArt() {
     int registered = 0;
+    platform::Resources::RegisterLoader<SpriteAtlas>(LevelArt::kStoryPropsAtlas,
+                                                     [] { return LevelArt::LazyStoryPropsAtlas(); });
     for (const LoadedBook& book : LoadBooks()) {
         std::string path = "book" + std::to_string(book.index + 1) + "/book";
         std::shared_ptr<platform::TextAsset> text = platform::Resources::Load<platform::TextAsset>(path);

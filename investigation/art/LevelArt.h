@@ -60,6 +60,13 @@ public:
     static std::shared_ptr<platform::SpriteAtlas> LazyLevelAtlas(const ArtDescription::Level& level);
     // A chapter's atlas (chapter art, actors, clue pictures) whose sprites paint on their first read.
     static std::shared_ptr<platform::SpriteAtlas> LazyChapterAtlas(const ArtDescription::Chapter& chapter);
+    // Where the story scenes' props live ("story_sky_dawn", "story_lighthouse", "story_train", ...):
+    // one atlas every chapter's story draws from after its own chapter atlas, painted sprite by
+    // sprite on first read, and kept apart from the chapter atlases the level screens hold.
+    static constexpr const char* kStoryPropsAtlas = "story/atlas/props";
+    static std::shared_ptr<platform::SpriteAtlas> LazyStoryPropsAtlas();
+    // The home screen's backdrop: the detective's desk at night, painted with the same pen.
+    static std::vector<uint8_t> HomeDeskPixels(int width, int height);
     // The same atlases with every sprite painted now.
     static std::shared_ptr<platform::SpriteAtlas> BuildLevelAtlas(const ArtDescription::Level& level);
     static std::shared_ptr<platform::SpriteAtlas> BuildChapterAtlas(const ArtDescription::Chapter& chapter);

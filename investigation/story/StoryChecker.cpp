@@ -443,6 +443,10 @@ void StoryChecker::CheckStoryTemplate(int bookIndex, int chapterIndex, std::stri
     // Without the atlas the chapter's picture check has said so already.
     if (!platform::Resources::Registry().Contains(path)) return;
     std::shared_ptr<platform::SpriteAtlas> atlas = platform::Resources::Load<platform::SpriteAtlas>(path);
+    std::shared_ptr<platform::SpriteAtlas> props;
+    if (platform::Resources::Registry().Contains(LevelArt::kStoryPropsAtlas)) {
+        props = platform::Resources::Load<platform::SpriteAtlas>(LevelArt::kStoryPropsAtlas);
+    }
     platform::XmlDocument::ParseError error;
     std::optional<platform::XmlDocument> doc = platform::XmlDocument::Parse(text, error);
     if (!doc) return;
@@ -455,6 +459,7 @@ void StoryChecker::CheckStoryTemplate(int bookIndex, int chapterIndex, std::stri
         for (const XmlElement& child : piece.Children("Piece")) pending.push_back(child);
         std::optional<std::string> sprite = piece.Attribute("sprite");
         if (!sprite || sprite->empty() || !atlas || atlas->GetSprite(*sprite)) continue;
+        if (props && props->GetSprite(*sprite)) continue;
         missing.push_back({file, LineIn(starts, piece.SourceOffset()),
                            "piece " + Quoted(piece.Attribute("name").value_or("")) + ": the chapter atlas " + path +
                                " has no sprite " + Quoted(*sprite)});
@@ -462,6 +467,7 @@ void StoryChecker::CheckStoryTemplate(int bookIndex, int chapterIndex, std::stri
     std::sort(missing.begin(), missing.end(), [](const Problem& a, const Problem& b) { return a.line < b.line; });
     problems_.insert(problems_.end(), missing.begin(), missing.end());
     atlas.reset();
+    props.reset();
     platform::Resources::UnloadUnusedAssets();
 }
 

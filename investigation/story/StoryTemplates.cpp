@@ -23,6 +23,7 @@
 #include "investigation/play/ComRotZ.h"
 #include "investigation/story/XmlTools.h"
 #include "platform/assets/Resources.h"
+#include "investigation/art/LevelArt.h"
 #include "platform/assets/SpriteAtlas.h"
 #include "platform/assets/XmlDocument.h"
 #include "platform/core/Debug.h"
@@ -332,7 +333,8 @@ private:
 // Turns checked pieces into objects below the root and wires the effects that name other pieces.
 class Builder {
 public:
-    explicit Builder(std::shared_ptr<const platform::SpriteAtlas> atlas) : atlas_(std::move(atlas)) {}
+    Builder(std::shared_ptr<const platform::SpriteAtlas> atlas, std::shared_ptr<const platform::SpriteAtlas> props)
+        : atlas_(std::move(atlas)), props_(std::move(props)) {}
 
     void Build(const std::vector<PieceDesc>& pieces, GameObject& root) {
         for (const PieceDesc& p : pieces) Make(p, root);
@@ -392,6 +394,7 @@ private:
         image.raycastTarget = false;  // a story scene is watched, not tapped
         platform::SpritePtr art;
         if (!p.sprite.empty() && atlas_) art = atlas_->GetSprite(p.sprite);
+        if (!p.sprite.empty() && !art && props_) art = props_->GetSprite(p.sprite);
         if (!p.sprite.empty() && atlas_ && !art) missing_.push_back(p.sprite);
         if (art) {
             image.sprite(art);
@@ -452,6 +455,7 @@ private:
     }
 
     std::shared_ptr<const platform::SpriteAtlas> atlas_;
+    std::shared_ptr<const platform::SpriteAtlas> props_;  // the props every story shares
     std::map<std::string, GameObject*> byName_;
     std::vector<std::pair<const PieceDesc*, GameObject*>> made_;
     std::vector<std::string> missing_;
@@ -520,10 +524,14 @@ std::unique_ptr<GameObject> StoryTemplates::Build(std::string_view text, std::st
                                  "\" yet, its pieces are drawn as placeholder shapes");
         }
     }
+    std::shared_ptr<const platform::SpriteAtlas> props;
+    if (UsesSprites(pieces) && platform::Resources::Registry().Contains(investigation::LevelArt::kStoryPropsAtlas)) {
+        props = platform::Resources::Load<platform::SpriteAtlas>(investigation::LevelArt::kStoryPropsAtlas);
+    }
     std::unique_ptr<GameObject> root = platform::UI::CreateTemplate(rootName);
     platform::UI::Stretch(platform::UI::RectOf(*root));
     root->AddComponent<AniSystem>();
-    Builder builder(atlas);
+    Builder builder(atlas, props);
     builder.Build(pieces, *root);
     if (!builder.missingSprites().empty()) {
         std::string names;

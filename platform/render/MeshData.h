@@ -14,6 +14,8 @@ struct MeshData {
     std::vector<Vector3> triangles;
     // One per triangle, multiplied by the renderer's colour; missing ones draw in that colour alone.
     std::vector<Color> colors;
+    // Optional, one per corner: blended across each triangle (a gradient) in place of `colors`.
+    std::vector<Color> cornerColors;
 };
 
 using MeshDataPtr = std::shared_ptr<const MeshData>;

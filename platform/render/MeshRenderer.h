@@ -24,6 +24,11 @@ public:
     MaterialPtr material;
     // Optional; drawn in place of the unit shape. `shape` and `size` still give the box colliders read.
     MeshDataPtr meshData;
+    // Painter's order: a lower order draws before every face of a higher one, whatever their
+    // depths (the ground and what lies flat on it under everything that stands on it).
+    int sortingOrder = 0;
+    // Shaded by the light; unlit faces show their colour as it is (a sky, a glow).
+    bool lit = true;
 
     // The full size of the drawn shape in the object's frame (a quad has no depth).
     Vector3 LocalSize() const { return shape.get() == MeshShape::Quad ? Vector3(size->x, size->y, 0) : size.get(); }

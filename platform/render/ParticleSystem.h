@@ -60,7 +60,15 @@ public:
         float radius = 1;
     };
 
+    // How the back end draws each particle.
+    struct RendererModule {
+        bool round = false;    // a disc (a droplet) instead of a square (a scrap of confetti)
+        bool fadeOut = false;  // its alpha falls to nothing over its lifetime
+        bool shrink = false;   // its size falls to a third over its lifetime
+    };
+
     MainModule main;
+    RendererModule renderer;
     EmissionModule emission;
     ShapeModule shape;
     // 0: the engine hands out one (see RenderSystem::NextParticleSeed).

@@ -102,6 +102,7 @@ void SdlRenderer::SetSceneStep(SceneStep step) {
 }
 
 SdlRenderer::~SdlRenderer() {
+    if (barTexture_) SDL_DestroyTexture(barTexture_);
     if (captureInstalled_ && Engine::TryCurrent()) ScreenCapture::SetHandler({});
 }
 
@@ -182,12 +183,53 @@ void SdlRenderer::Render() {
     DrawUI(next_.ui);
     for (const DrawList& list : next_.overlays) DrawUI(list);
     SDL_RenderSetViewport(window_.renderer(), nullptr);
+    if (barArt && !area_.FillsWindow(window_.pixelWidth(), window_.pixelHeight())) DrawBarArt();
     window_.Present();
     WritePendingScreenshots();
     sprites_->EndFrame();
     text_->EndFrame();
     std::swap(shown_, next_);
     invalid_ = false;
+}
+
+void SdlRenderer::DrawBarArt() {
+    SDL_Renderer* r = window_.renderer();
+    const int w = area_.width, h = area_.height;
+    if (w < 2 || h < 2) return;
+    if (!barTexture_ || barWidth_ != w || barHeight_ != h) {
+        if (barTexture_) SDL_DestroyTexture(barTexture_);
+        barTexture_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+        barWidth_ = w;
+        barHeight_ = h;
+        if (!barTexture_) return;
+        SDL_SetTextureBlendMode(barTexture_, SDL_BLENDMODE_NONE);
+    }
+    barPixels_.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    const SDL_Rect game{area_.x, area_.y, w, h};
+    if (SDL_RenderReadPixels(r, &game, SDL_PIXELFORMAT_RGBA32, barPixels_.data(), w * 4) != 0 ||
+        SDL_UpdateTexture(barTexture_, nullptr, barPixels_.data(), w * 4) != 0) {
+        return;
+    }
+    // Each bar takes the strip of the frame along its side, stretched across it: a sky stays a
+    // sky beside the game, a wall a wall, while the game's own content stays inside it.
+    const int sideStrip = std::max(1, w / 12), endStrip = std::max(1, h / 24);
+    const int winW = window_.pixelWidth(), winH = window_.pixelHeight();
+    struct Bar {
+        SDL_Rect src, dst;
+    };
+    const Bar bars[] = {
+        {{0, 0, sideStrip, h}, {0, area_.y, area_.x, h}},
+        {{w - sideStrip, 0, sideStrip, h}, {area_.x + w, area_.y, winW - area_.x - w, h}},
+        {{0, 0, w, endStrip}, {area_.x, 0, w, area_.y}},
+        {{0, h - endStrip, w, endStrip}, {area_.x, area_.y + h, w, winH - area_.y - h}},
+    };
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r, Channel(barColor.r), Channel(barColor.g), Channel(barColor.b), Channel(barShade));
+    for (const Bar& bar : bars) {
+        if (bar.dst.w <= 0 || bar.dst.h <= 0) continue;
+        SDL_RenderCopy(r, barTexture_, &bar.src, &bar.dst);
+        SDL_RenderFillRect(r, &bar.dst);
+    }
 }
 
 void SdlRenderer::SetClip(const DrawItem& item, int targetHeight) {

@@ -13,6 +13,8 @@
 
 struct SDL_Renderer;
 
+struct SDL_Texture;
+
 namespace platform {
 
 class SdlSceneRenderer;
@@ -29,6 +31,10 @@ public:
     Color clearColor = Color::Black();
     // The bars beside (or above and below) the game area when the window is not of the game's shape.
     Color barColor = Color{0.04f, 0.04f, 0.06f, 1};
+    // The bars show the game's own background beside it: the frame's edge strips stretched over
+    // them and dimmed by barShade (barColor's alpha-blended veil), instead of barColor alone.
+    bool barArt = true;
+    float barShade = 0.45f;
     // Drawn over the canvases each frame (simulated ads, haptic flashes), in game-area pixels.
     std::function<std::vector<DrawList>(const Letterbox& area)> overlay;
 
@@ -82,6 +88,8 @@ private:
     void DrawMesh(const DrawItem& item, int targetHeight);
     void SetClip(const DrawItem& item, int targetHeight);
     void WritePendingScreenshots();
+    // The game's edges stretched over the bars (barArt).
+    void DrawBarArt();
 
     SdlWindow& window_;
     Letterbox area_;
@@ -95,6 +103,10 @@ private:
     bool invalid_ = true;
     std::vector<std::string> pendingShots_;
     bool captureInstalled_ = false;
+    SDL_Texture* barTexture_ = nullptr;  // the frame read back for the bars, of barSize_
+    int barWidth_ = 0;
+    int barHeight_ = 0;
+    std::vector<uint8_t> barPixels_;
 };
 
 }  // namespace platform

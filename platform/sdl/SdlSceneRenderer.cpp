@@ -65,7 +65,7 @@ struct SdlSceneRenderer::View {
     }
 };
 
-Vector3 SdlSceneRenderer::LightDirection() { return glm::normalize(Vector3(0.3f, 0.85f, -0.45f)); }
+Vector3 SdlSceneRenderer::LightDirection() { return glm::normalize(Vector3(0.35f, 0.85f, 0.45f)); }
 
 SdlSceneRenderer::~SdlSceneRenderer() {
     for (Offscreen& off : offscreens_) {
@@ -250,59 +250,113 @@ void SdlSceneRenderer::CollectMesh(const MeshRenderer& mesh, const View& view) {
             if (!twoSided) continue;
             normal = -normal;  // seen from behind: lit as its back
         }
-        float light = kAmbient + (1 - kAmbient) * std::max(0.0f, glm::dot(normal, view.light));
-        Color face = color;
-        if (own && i / 3 < own->colors.size()) {
-            const Color& tint = own->colors[i / 3];
-            face = Color{color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
+        const float light =
+            mesh.lit ? kAmbient + (1 - kAmbient) * std::max(0.0f, glm::dot(normal, view.light)) : 1.0f;
+        const size_t face = i / 3;
+        if (own && face * 3 + 2 < own->cornerColors.size()) {
+            Color corners[3];
+            for (int k = 0; k < 3; ++k) {
+                const Color& tint = own->cornerColors[face * 3 + static_cast<size_t>(k)];
+                corners[k] = Color{color.r * tint.r * light, color.g * tint.g * light, color.b * tint.b * light,
+                                   color.a * tint.a};
+            }
+            AddTriangle(view, a, b, c, corners, mid.z, mesh.sortingOrder);
+            continue;
         }
-        Color shaded{face.r * light, face.g * light, face.b * light, face.a};
-        AddTriangle(view, a, b, c, shaded, mid.z);
+        Color tinted = color;
+        if (own && face < own->colors.size()) {
+            const Color& tint = own->colors[face];
+            tinted = Color{color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
+        }
+        Color shaded{tinted.r * light, tinted.g * light, tinted.b * light, tinted.a};
+        AddTriangle(view, a, b, c, shaded, mid.z, mesh.sortingOrder);
     }
 }
 
 void SdlSceneRenderer::CollectParticles(const ParticleSystem& system, const View& view) {
+    const ParticleSystem::RendererModule& look = system.renderer;
     for (const Particle& p : system.particles()) {
-        if (p.color.a <= 0 || !(p.size > 0)) continue;
+        const float age = p.lifetime > 0 ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 0.0f;
+        Color color = p.color;
+        if (look.fadeOut) color.a *= 1 - age;
+        const float size = look.shrink ? p.size * (1 - 0.67f * age) : p.size;
+        if (color.a <= 0 || !(size > 0)) continue;
         Vector3 c = view.ToView(system.WorldPosition(p));
-        float h = 0.5f * p.size;
+        float h = 0.5f * size;
         if (!view.MayShow(c, h * 1.4143f)) continue;
-        // Faces the camera: all four corners share the centre's depth.
+        // Faces the camera: every corner shares the centre's depth.
+        if (look.round) {
+            // An octagon through the disc's edge.
+            constexpr int kSides = 8;
+            Vector3 previous(c.x + h, c.y, c.z);
+            for (int k = 1; k <= kSides; ++k) {
+                const float angle = 2 * Mathf::PI * static_cast<float>(k) / kSides;
+                const Vector3 next(c.x + h * std::cos(angle), c.y + h * std::sin(angle), c.z);
+                AddTriangle(view, c, previous, next, color, c.z);
+                previous = next;
+            }
+            continue;
+        }
         Vector3 q0(c.x - h, c.y - h, c.z), q1(c.x + h, c.y - h, c.z), q2(c.x + h, c.y + h, c.z),
             q3(c.x - h, c.y + h, c.z);
-        AddTriangle(view, q0, q1, q2, p.color, c.z);
-        AddTriangle(view, q0, q2, q3, p.color, c.z);
+        AddTriangle(view, q0, q1, q2, color, c.z);
+        AddTriangle(view, q0, q2, q3, color, c.z);
     }
 }
 
 void SdlSceneRenderer::AddTriangle(const View& view, const Vector3& a, const Vector3& b, const Vector3& c,
-                                   const Color& color, float depth) {
-    SDL_Color col = ToSdl(color);
-    auto emit = [&](const Vector3& p, const Vector3& q, const Vector3& r) {
+                                   const Color& color, float depth, int order) {
+    const Color colors[3] = {color, color, color};
+    AddTriangle(view, a, b, c, colors, depth, order);
+}
+
+void SdlSceneRenderer::AddTriangle(const View& view, const Vector3& a, const Vector3& b, const Vector3& c,
+                                   const Color colors[3], float depth, int order) {
+    const SDL_Color ca = ToSdl(colors[0]), cb = ToSdl(colors[1]), cc = ToSdl(colors[2]);
+    const bool blended = ca.r != cb.r || ca.g != cb.g || ca.b != cb.b || ca.a != cb.a || ca.r != cc.r ||
+                         ca.g != cc.g || ca.b != cc.b || ca.a != cc.a;
+    // The colour at a point of the face (a clipped corner lies between the corners).
+    auto colorAt = [&](const Vector3& p) {
+        if (!blended) return ca;
+        const Vector3 e0 = b - a, e1 = c - a, d = p - a;
+        const float d00 = glm::dot(e0, e0), d01 = glm::dot(e0, e1), d11 = glm::dot(e1, e1);
+        const float d20 = glm::dot(d, e0), d21 = glm::dot(d, e1);
+        const float den = d00 * d11 - d01 * d01;
+        if (!(std::fabs(den) > 1e-12f)) return ca;
+        const float v = (d11 * d20 - d01 * d21) / den, w = (d00 * d21 - d01 * d20) / den, u = 1 - v - w;
+        auto mix = [&](uint8_t x, uint8_t y, uint8_t z) {
+            return static_cast<uint8_t>(std::lround(std::clamp(u * x + v * y + w * z, 0.0f, 255.0f)));
+        };
+        return SDL_Color{mix(ca.r, cb.r, cc.r), mix(ca.g, cb.g, cc.g), mix(ca.b, cb.b, cc.b), mix(ca.a, cb.a, cc.a)};
+    };
+    auto emit = [&](const Vector3& p, const Vector3& q, const Vector3& r, SDL_Color cp, SDL_Color cq, SDL_Color cr) {
         SDL_FPoint pa = view.Project(p), pb = view.Project(q), pc = view.Project(r);
         // Off one edge of the target entirely: nothing to fill.
         if ((pa.x < 0 && pb.x < 0 && pc.x < 0) || (pa.x > view.width && pb.x > view.width && pc.x > view.width) ||
             (pa.y < 0 && pb.y < 0 && pc.y < 0) || (pa.y > view.height && pb.y > view.height && pc.y > view.height)) {
             return;
         }
-        faces_.push_back(Face{depth, static_cast<uint32_t>(corners_.size())});
-        corners_.push_back(SDL_Vertex{pa, col, SDL_FPoint{0, 0}});
-        corners_.push_back(SDL_Vertex{pb, col, SDL_FPoint{0, 0}});
-        corners_.push_back(SDL_Vertex{pc, col, SDL_FPoint{0, 0}});
+        faces_.push_back(Face{order, depth, static_cast<uint32_t>(corners_.size())});
+        corners_.push_back(SDL_Vertex{pa, cp, SDL_FPoint{0, 0}});
+        corners_.push_back(SDL_Vertex{pb, cq, SDL_FPoint{0, 0}});
+        corners_.push_back(SDL_Vertex{pc, cr, SDL_FPoint{0, 0}});
     };
     if (clipper_.Inside(a, b, c)) {
-        emit(a, b, c);
+        emit(a, b, c, ca, cb, cc);
         return;
     }
     if (clipper_.Outside(a, b, c)) return;
     Clipper::Polygon poly;
     int n = clipper_.ClipTriangle(a, b, c, poly);
-    for (int i = 1; i + 1 < n; ++i) emit(poly[0], poly[i], poly[i + 1]);
+    for (int i = 1; i + 1 < n; ++i) {
+        emit(poly[0], poly[i], poly[i + 1], colorAt(poly[0]), colorAt(poly[i]), colorAt(poly[i + 1]));
+    }
 }
 
 void SdlSceneRenderer::SortInto(std::vector<SDL_Vertex>& out) {
     // Far to near; equal depths keep the order they were collected in, so a frame draws like the last.
     std::sort(faces_.begin(), faces_.end(), [](const Face& x, const Face& y) {
+        if (x.order != y.order) return x.order < y.order;
         return x.depth > y.depth || (x.depth == y.depth && x.first < y.first);
     });
     out.resize(corners_.size());
@@ -320,9 +374,12 @@ void SdlSceneRenderer::Submit(SDL_Renderer* renderer, const std::vector<SDL_Vert
     // scratch image of its bounds, several times the cost of a plain fill.
     size_t start = 0;
     while (start < sorted.size()) {
-        const bool opaque = sorted[start].color.a == 255;
+        auto solid = [&](size_t i) {
+            return sorted[i].color.a == 255 && sorted[i + 1].color.a == 255 && sorted[i + 2].color.a == 255;
+        };
+        const bool opaque = solid(start);
         size_t end = start + 3;
-        while (end < sorted.size() && (sorted[end].color.a == 255) == opaque) end += 3;
+        while (end < sorted.size() && solid(end) == opaque) end += 3;
         SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         if (SDL_RenderGeometry(renderer, nullptr, sorted.data() + start, static_cast<int>(end - start), nullptr, 0) !=
             0) {

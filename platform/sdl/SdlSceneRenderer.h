@@ -24,10 +24,11 @@ class ParticleSystem;
 
 class SdlSceneRenderer {
 public:
-    // Towards the light, in world space: from above, a little from the right and the front, so the
-    // tops of shapes are brightest and their sides still differ.
+    // Towards the light, in world space: from above, a little from the right and from behind a
+    // camera looking down -z (as the knife game's does), so the tops of shapes are brightest, the
+    // faces turned to the player are lit and their sides still differ.
     static Vector3 LightDirection();
-    static constexpr float kAmbient = 0.4f;
+    static constexpr float kAmbient = 0.45f;
 
     SdlSceneRenderer() = default;
     ~SdlSceneRenderer();
@@ -51,6 +52,7 @@ public:
 
 private:
     struct Face {
+        int order;       // the renderer's sorting order; lower ones draw first
         float depth;     // view-space distance of the centroid; far ones draw first
         uint32_t first;  // its three corners in corners_
     };
@@ -74,7 +76,10 @@ private:
     void CollectMesh(const MeshRenderer& mesh, const View& view);
     void CollectParticles(const ParticleSystem& system, const View& view);
     void AddTriangle(const View& view, const Vector3& a, const Vector3& b, const Vector3& c, const Color& color,
-                     float depth);
+                     float depth, int order = 0);
+    // With a colour per corner, blended across the face.
+    void AddTriangle(const View& view, const Vector3& a, const Vector3& b, const Vector3& c, const Color colors[3],
+                     float depth, int order);
     // The collected faces' corners, far to near.
     void SortInto(std::vector<SDL_Vertex>& out);
     void Submit(SDL_Renderer* renderer, const std::vector<SDL_Vertex>& corners);

@@ -1,6 +1,7 @@
 #include "platform/ui/Selectable.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 
@@ -42,6 +43,7 @@ void Selectable::Awake() {
 
 void Selectable::OnDisable() {
     pointerDown_ = pointerInside_ = selected_ = false;
+    pressedUntil_ = -1;
     ApplyTint();
 }
 
@@ -56,7 +58,10 @@ void Selectable::ApplyTint() {
         return;
     }
     Color c = colors.normalColor;
-    switch (currentSelectionState()) {
+    SelectionState shown = currentSelectionState();
+    // A quick tap keeps its pressed look a moment after the release.
+    if (shown != SelectionState::Disabled && Time::unscaledTime() < pressedUntil_) shown = SelectionState::Pressed;
+    switch (shown) {
         case SelectionState::Normal: c = colors.normalColor; break;
         case SelectionState::Highlighted: c = colors.highlightedColor; break;
         case SelectionState::Pressed: c = colors.pressedColor; break;
@@ -75,6 +80,7 @@ void Selectable::OnPointerDown(PointerEventData& /*data*/) {
 }
 
 void Selectable::OnPointerUp(PointerEventData& /*data*/) {
+    if (pointerDown_ && pointerInside_) pressedUntil_ = Time::unscaledTime() + pressedHold;
     pointerDown_ = false;
     ApplyTint();
 }

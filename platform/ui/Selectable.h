@@ -12,7 +12,7 @@ namespace platform {
 struct ColorBlock {
     Color normalColor = Color::White();
     Color highlightedColor = Color::Gray(0.96f);
-    Color pressedColor = Color::Gray(0.78f);
+    Color pressedColor = Color::Gray(0.7f);
     Color selectedColor = Color::Gray(0.96f);
     Color disabledColor = Color::Gray(0.78f, 0.5f);
     float colorMultiplier = 1;
@@ -31,6 +31,9 @@ public:
 
     Transition transition = Transition::ColorTint;
     ColorBlock colors;
+    // Seconds the pressed tint stays after a release, so a quick tap shows it was taken (the tint
+    // only: the selection state is the pointer's).
+    float pressedHold = 0.12f;
     // Taken from this object's own graphic when the scene leaves it empty.
     Ref<Graphic> targetGraphic;
 
@@ -75,6 +78,7 @@ private:
     bool pointerDown_ = false;
     bool pointerInside_ = false;
     bool selected_ = false;
+    float pressedUntil_ = -1;  // unscaled time the tint of the last press holds to
 };
 
 }  // namespace platform

@@ -181,6 +181,7 @@ TEST_F(LandscapeWindow, TheFrameIsDrawnInTheGameAreaWithBarsBeside) {
     band.AddComponent<Image>().color(Color{1, 0, 0, 1});
     SdlRenderer renderer(window);
     renderer.barColor = Color{0, 1, 0, 1};
+    renderer.barArt = false;
     h.Step();
     renderer.DrawFrame();
     EXPECT_EQ(Input::screenWidth(), 405);
@@ -199,6 +200,21 @@ TEST_F(LandscapeWindow, TheFrameIsDrawnInTheGameAreaWithBarsBeside) {
     EXPECT_EQ(at(640, 700), (RGB{255, 0, 0}));   // the canvas's bottom band, inside the area
     EXPECT_EQ(at(430, 700), (RGB{0, 255, 0}));
     EXPECT_EQ(at(850, 700), (RGB{0, 255, 0}));
+
+    // With the game's art in the bars, each shows the frame's edge beside it, veiled by the bar
+    // colour: the camera's blue with the green laid over it, the band's red low down.
+    renderer.barArt = true;
+    renderer.barShade = 0.5f;
+    renderer.DrawFrame();
+    pixels = window.ReadPixels();
+    for (int x : {100, 1200}) {
+        const RGB mid = at(x, 360), low = at(x, 700);
+        EXPECT_NEAR(mid[1], 128, 3) << x;
+        EXPECT_NEAR(mid[2], 128, 3) << x;
+        EXPECT_NEAR(low[0], 128, 3) << x;
+        EXPECT_EQ(low[2], 0) << x;
+    }
+    EXPECT_EQ(at(440, 360), (RGB{0, 0, 255}));  // the game area itself is left as drawn
 }
 
 // A real window (on the display-less video driver) resized while the game runs: the next frame and the

@@ -213,6 +213,33 @@ TEST_F(SceneRendererTest, TranslucentShapeBlendsOverWhatIsBehindIt) {
     EXPECT_EQ(mixed.b, 0);
 }
 
+TEST_F(SceneRendererTest, ALowerSortingOrderDrawsUnderEverythingAndCornerColoursBlend) {
+    Camera& cam = AddCamera("Camera", {0, 0, 0});
+    // The near box lies on a lower layer (a ground under what stands on it): the far one covers it.
+    MeshRenderer& ground = AddShape("Ground", MeshShape::Box, {0, 0, 4}, {1, 1, 1}, {1, 0, 0, 1});
+    ground.sortingOrder = -1;
+    AddShape("Standing", MeshShape::Box, {0, 0, 8}, {3, 3, 1}, {0, 1, 0, 1});
+    // An unlit quad in a gradient from black on the left to white on the right.
+    auto data = std::make_shared<MeshData>();
+    data->triangles = {{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0},
+                       {-0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}};
+    data->cornerColors = {Color::Black(), Color::Black(), Color::White(), Color::Black(), Color::White(), Color::White()};
+    MeshRenderer& fade = AddShape("Fade", MeshShape::Quad, {0, 3, 10}, {4, 2, 1}, Color::White());
+    fade.meshData = data;
+    fade.lit = false;
+    Draw();
+
+    Pixel middle = AtScreenPoint(cam.WorldToScreenPoint({0, 0, 4}, kWidth, kHeight));
+    EXPECT_EQ(middle.r, 0);
+    EXPECT_GT(middle.g, 100);
+    Pixel left = AtScreenPoint(cam.WorldToScreenPoint({-1.5f, 3, 10}, kWidth, kHeight));
+    Pixel centre = AtScreenPoint(cam.WorldToScreenPoint({0, 3, 10}, kWidth, kHeight));
+    Pixel right = AtScreenPoint(cam.WorldToScreenPoint({1.5f, 3, 10}, kWidth, kHeight));
+    EXPECT_LT(left.r, 60);
+    EXPECT_NEAR(centre.r, 128, 20);
+    EXPECT_GT(right.r, 195);
+}
+
 TEST_F(SceneRendererTest, FacesAreShadedByTheLightOverAnAmbientFloor) {
     // Looking down at a white box from the front and above: its top and front faces show.
     Camera& cam = AddCamera("Camera", {0, 3, -4});

@@ -196,8 +196,11 @@ TEST_F(EventSystemTest, PressedButtonTintsItsTargetGraphic) {
     h.Step();
     EXPECT_FLOAT_EQ(img->tint().r, 0.5f);
     EXPECT_EQ(img->color(), Color::White());  // the graphic's own colour is left to game code
+    // A quick tap still shows: the tint holds a moment after the release, then lets go.
     h.PointerUp();
     h.Step();
+    EXPECT_FLOAT_EQ(img->tint().r, 0.5f);
+    for (int i = 0; i < 30; ++i) h.Step();
     EXPECT_NE(img->tint().r, 0.5f);
 }
 

@@ -1,0 +1,321 @@
+// The props of the chapters' story scenes, painted with the level pictures' pen: the sky and the
+// sea, the lighthouse with its gallery and lamp, the supply boat, a gull, the night with its moon,
+// the station, the train and its carriage, the hills and the water tower, the platform at dusk.
+// Each is a sprite of the story props atlas named "story_<prop>", painted the first time it is read.
+#include <cmath>
+#include <functional>
+#include <tuple>
+
+#include "investigation/art/ArtPen.h"
+#include "investigation/art/ArtRandom.h"
+#include "investigation/art/LevelArt.h"
+
+namespace investigation {
+namespace {
+
+using platform::Color;
+using platform::PixelCanvas;
+using P = platform::Vector2;
+
+Color H(uint32_t rgb, float a = 1.0f) { return ArtPen::Hex(rgb, a); }
+
+// Stars over a sky, a few bright, most faint; the same for the same seed.
+void Stars(ArtPen& p, uint64_t seed, int count, float below) {
+    ArtRandom random(seed);
+    for (int i = 0; i < count; ++i) {
+        const float u = random.Range(-0.98f, 0.98f), v = random.Range(-0.98f, below);
+        const float r = random.Range(0.004f, 0.012f);
+        p.Ellipse(u, v, r, r * 0.56f * 1.8f, H(0xfff6dc, random.Range(0.4f, 0.95f)));
+    }
+}
+
+void DawnSky(ArtPen& p) {
+    p.Rect(-1, -1, 1, 1, p.Grad(H(0x1a2a4e), H(0x6a6a8a), -1, 0.6f));
+    p.Rect(-1, 0.6f, 1, 1, p.Grad(H(0x6a6a8a), H(0xe0a070), 0.6f, 1));
+    Stars(p, 11, 40, 0.2f);
+    for (float v : {-0.3f, 0.25f}) p.Round(-0.9f + v, v, -0.2f + v, v + 0.08f, 0.5f, H(0xc8b8d0, 0.35f));
+}
+
+void Sea(ArtPen& p) {
+    p.Rect(-1, -1, 1, 1, p.Grad(H(0x3a6e98), H(0x163650), -1, 1));
+    ArtRandom random(5);
+    for (int row = 0; row < 9; ++row) {
+        const float v = -0.85f + 0.2f * static_cast<float>(row);
+        for (int i = 0; i < 7; ++i) {
+            const float u = -1.0f + 0.32f * static_cast<float>(i) + random.Range(-0.05f, 0.15f);
+            p.Line(u, v, u + 0.14f, v - 0.02f, 0.012f + 0.004f * static_cast<float>(row), H(0xd8ecf8, 0.35f));
+        }
+    }
+}
+
+void Lighthouse(ArtPen& p) {
+    // A tapering tower in red and white bands, the gallery and its rail, the lamp room, the cap.
+    for (int band = 0; band < 5; ++band) {
+        const float v0 = -0.45f + 0.27f * static_cast<float>(band), v1 = v0 + 0.27f;
+        const float w0 = 0.42f + 0.2f * (v0 + 0.45f) / 1.35f, w1 = 0.42f + 0.2f * (v1 + 0.45f) / 1.35f;
+        p.Poly({P(-w0, v0), P(w0, v0), P(w1, v1), P(-w1, v1)}, band % 2 == 0 ? H(0xf2ece0) : H(0xc0392b));
+    }
+    p.Poly({P(0.05f, -0.45f), P(0.42f, -0.45f), P(0.62f, 0.9f), P(0.2f, 0.9f)}, H(0x000000, 0.16f));
+    p.Rect(-0.7f, 0.88f, 0.7f, 1.0f, H(0x4a4a50));
+    p.Round(-0.12f, 0.2f, 0.12f, 0.4f, 0.3f, H(0x2a3040));
+    p.Rect(-0.75f, -0.5f, 0.75f, -0.44f, H(0x2a2a30));
+    for (float u = -0.7f; u <= 0.71f; u += 0.2f) p.Line(u, -0.6f, u, -0.5f, 0.04f, H(0x2a2a30));
+    p.Rect(-0.75f, -0.62f, 0.75f, -0.59f, H(0x2a2a30));
+    p.Rect(-0.36f, -0.82f, 0.36f, -0.5f, p.Grad(H(0xfff4c0), H(0xf0c040), -0.82f, -0.5f));
+    for (float u : {-0.12f, 0.12f}) p.Line(u, -0.82f, u, -0.5f, 0.03f, H(0x2a2a30));
+    p.Poly({P(-0.45f, -0.82f), P(0.45f, -0.82f), P(0.0f, -1.0f)}, H(0x8a2e2e));
+}
+
+void LampGlow(ArtPen& p) {
+    for (int i = 0; i < 6; ++i) {
+        const float r = 1.0f - 0.15f * static_cast<float>(i);
+        p.Ellipse(0, 0, r, r, H(0xffe9a0, 0.12f + 0.1f * static_cast<float>(i)));
+    }
+    p.Ellipse(0, 0, 0.22f, 0.22f, H(0xfffbe8));
+}
+
+void Boat(ArtPen& p) {
+    // Hull with a waterline stripe, a cabin with portholes, a mast and a flag.
+    p.Rect(0.05f, -0.95f, 0.1f, -0.1f, H(0x4a3020));
+    p.Poly({P(0.1f, -0.95f), P(0.45f, -0.72f), P(0.1f, -0.5f)}, H(0xc0392b));
+    p.Round(-0.45f, -0.42f, 0.2f, 0.05f, 0.2f, H(0xf2ece0));
+    for (float u : {-0.3f, -0.1f, 0.08f}) p.Ellipse(u, -0.2f, 0.05f, 0.12f, H(0x3a5a7a));
+    p.Poly({P(-1.0f, 0.0f), P(1.0f, 0.0f), P(0.78f, 0.85f), P(-0.82f, 0.85f)}, p.Grad(H(0x9a6a3a), H(0x5a3a1e), 0, 0.85f));
+    p.Rect(-0.96f, 0.12f, 0.96f, 0.24f, H(0xf2ece0));
+    p.Rect(-0.84f, 0.72f, 0.8f, 0.85f, H(0x2a1a10));
+}
+
+void Gull(ArtPen& p) {
+    p.Line(-0.95f, -0.3f, -0.4f, -0.8f, 0.3f, H(0xf4f4f4));
+    p.Line(-0.4f, -0.8f, 0.0f, 0.1f, 0.3f, H(0xf4f4f4));
+    p.Line(0.0f, 0.1f, 0.4f, -0.8f, 0.3f, H(0xf4f4f4));
+    p.Line(0.4f, -0.8f, 0.95f, -0.3f, 0.3f, H(0xf4f4f4));
+    p.Ellipse(0.0f, 0.2f, 0.14f, 0.3f, H(0xdcdcdc));
+}
+
+void Night(ArtPen& p, Color top, Color bottom, uint64_t seed) {
+    p.Rect(-1, -1, 1, 1, p.Grad(top, bottom, -1, 1));
+    Stars(p, seed, 90, 0.5f);
+}
+
+void Moon(ArtPen& p) {
+    p.Ellipse(0, 0, 0.98f, 0.98f, H(0xfff6d0, 0.25f));
+    p.Ellipse(0, 0, 0.8f, 0.8f, H(0xf2efd8));
+    for (auto [u, v, r] : {std::tuple{-0.3f, -0.2f, 0.16f}, {0.25f, 0.2f, 0.12f}, {0.1f, -0.4f, 0.08f}}) {
+        p.Ellipse(u, v, r, r, H(0xd8d2b8));
+    }
+}
+
+void Station(ArtPen& p) {
+    // A brick booking hall: a pitched roof, a lit doorway and a clock.
+    p.Poly({P(-1.0f, -0.45f), P(0.0f, -1.0f), P(1.0f, -0.45f)}, H(0x3a2a2a));
+    p.Rect(-0.88f, -0.45f, 0.88f, 1.0f, p.Grad(H(0x7a4a3a), H(0x4a2e26), -0.45f, 1));
+    for (int row = 0; row < 12; ++row) {
+        const float v = -0.4f + 0.12f * static_cast<float>(row);
+        p.Line(-0.88f, v, 0.88f, v, 0.006f, H(0x2a1a16, 0.5f));
+    }
+    p.Ellipse(0.0f, -0.58f, 0.14f, 0.1f, H(0xf2ece0));
+    p.Line(0.0f, -0.58f, 0.0f, -0.64f, 0.012f, H(0x2a2a30));
+    p.Line(0.0f, -0.58f, 0.06f, -0.58f, 0.012f, H(0x2a2a30));
+    p.Rect(-0.28f, 0.3f, 0.28f, 1.0f, H(0x20140e));
+    p.Rect(-0.22f, 0.36f, 0.22f, 1.0f, p.Grad(H(0xfff0b0), H(0xe0a040), 0.36f, 1));
+    for (float u : {-0.62f, 0.62f}) p.Rect(u - 0.14f, -0.1f, u + 0.14f, 0.3f, H(0xf6d36b));
+}
+
+// A carriage side: body, roof, a row of windows (lit or dark) and bogies under it.
+void CarriageSide(ArtPen& p, float u0, float u1, bool lit, bool door) {
+    p.Round(u0, -0.55f, u1, -0.3f, 0.3f, H(0x3a3a40));
+    p.Rect(u0, -0.4f, u1, 0.6f, p.Grad(H(0x9a3040), H(0x5a1820), -0.4f, 0.6f));
+    p.Rect(u0, 0.32f, u1, 0.38f, H(0xc9a13b));
+    const float span = u1 - u0;
+    const int windows = std::max(2, static_cast<int>(span / 0.22f));
+    for (int i = 0; i < windows; ++i) {
+        const float a = u0 + span * (static_cast<float>(i) + 0.2f) / static_cast<float>(windows);
+        const float b = u0 + span * (static_cast<float>(i) + 0.8f) / static_cast<float>(windows);
+        if (door && i == windows / 2) {
+            p.Rect(a, -0.25f, b, 0.58f, H(0x2a1218));
+            continue;
+        }
+        p.Round(a, -0.25f, b, 0.12f, 0.3f, lit ? p.Grad(H(0xfff0b0), H(0xf3c060), -0.25f, 0.12f) : H(0x1a2030));
+    }
+    for (float w : {u0 + span * 0.15f, u0 + span * 0.3f, u1 - span * 0.3f, u1 - span * 0.15f}) {
+        p.Ellipse(w, 0.72f, span * 0.06f, 0.2f, H(0x1a1a1e));
+        p.Ellipse(w, 0.72f, span * 0.025f, 0.08f, H(0x6a6a70));
+    }
+    p.Rect(u0, 0.6f, u1, 0.66f, H(0x1a1a1e));
+}
+
+void Train(ArtPen& p) {
+    // The engine in front (left, where it runs to), two carriages behind it, coupled.
+    p.Rect(-1.0f, 0.84f, 1.0f, 0.9f, H(0x2a2a30));
+    p.Rect(-0.98f, -0.2f, -0.5f, 0.6f, p.Grad(H(0x2e4a3a), H(0x1a2a22), -0.2f, 0.6f));
+    p.Rect(-0.66f, -0.62f, -0.5f, -0.2f, H(0x2e4a3a));
+    p.Round(-0.63f, -0.55f, -0.53f, -0.35f, 0.3f, H(0xfff0b0));
+    p.Rect(-0.9f, -0.5f, -0.8f, -0.2f, H(0x1a1a1e));
+    p.Ellipse(-0.98f, 0.2f, 0.03f, 0.12f, H(0xfff4c0));
+    for (float w : {-0.88f, -0.72f, -0.58f}) p.Ellipse(w, 0.72f, 0.06f, 0.2f, H(0x1a1a1e));
+    p.Line(-0.5f, 0.5f, -0.46f, 0.5f, 0.04f, H(0x1a1a1e));
+    CarriageSide(p, -0.46f, 0.24f, true, false);
+    p.Line(0.24f, 0.5f, 0.28f, 0.5f, 0.04f, H(0x1a1a1e));
+    CarriageSide(p, 0.28f, 0.98f, true, false);
+}
+
+void Carriage(ArtPen& p) { CarriageSide(p, -0.98f, 0.98f, true, true); }
+
+void Hills(ArtPen& p) {
+    p.Poly({P(-1.0f, 1.0f), P(-1.0f, -0.2f), P(-0.6f, -0.7f), P(-0.2f, -0.3f), P(0.3f, -0.9f), P(0.7f, -0.4f),
+            P(1.0f, -0.6f), P(1.0f, 1.0f)},
+           p.Grad(H(0x2a3e38), H(0x141e1c), -0.9f, 1.0f));
+    p.Rect(-1.0f, 0.55f, 1.0f, 0.6f, H(0x3a3a40));
+    for (int i = 0; i < 20; ++i) {
+        const float u = -1.0f + 0.1f * static_cast<float>(i);
+        p.Rect(u, 0.6f, u + 0.04f, 0.66f, H(0x3a2a20));
+    }
+}
+
+void Tower(ArtPen& p) {
+    // A water tower: a tank on four legs with cross braces, and a spout.
+    for (float u : {-0.7f, -0.25f, 0.25f, 0.7f}) p.Line(u * 0.8f, -0.1f, u, 1.0f, 0.08f, H(0x3a2a20));
+    p.Line(-0.6f, 0.2f, 0.6f, 0.7f, 0.04f, H(0x3a2a20));
+    p.Line(0.6f, 0.2f, -0.6f, 0.7f, 0.04f, H(0x3a2a20));
+    p.Round(-0.8f, -0.75f, 0.8f, -0.05f, 0.2f, p.Grad(H(0x7a6048), H(0x4a3a2a), -0.75f, -0.05f));
+    for (float v : {-0.55f, -0.3f}) p.Rect(-0.8f, v, 0.8f, v + 0.04f, H(0x2a2a2e));
+    p.Poly({P(-0.85f, -0.75f), P(0.85f, -0.75f), P(0.0f, -1.0f)}, H(0x3a3030));
+    p.Line(0.8f, -0.2f, 1.0f, 0.0f, 0.06f, H(0x2a2a2e));
+}
+
+void DuskSky(ArtPen& p) {
+    p.Rect(-1, -1, 1, 1, p.Grad(H(0x6a5a9a), H(0xf0b070), -1, 0.6f));
+    p.Rect(-1, 0.6f, 1, 1, H(0xf0b070));
+    for (float v : {-0.6f, -0.35f, 0.1f}) p.Round(-0.7f - v, v, 0.1f - v, v + 0.05f, 0.5f, H(0xffd8b0, 0.4f));
+}
+
+void Platform(ArtPen& p) {
+    p.Rect(-1, -1, 1, 1, p.Grad(H(0x6a625a), H(0x3a3530), -1, 1));
+    p.Rect(-1, -1, 1, -0.86f, H(0xe8d070));
+    for (int i = 0; i < 12; ++i) {
+        const float u = -1.0f + 0.18f * static_cast<float>(i);
+        p.Line(u, -0.86f, u - 0.2f, 1.0f, 0.006f, H(0x2a2520, 0.6f));
+    }
+}
+
+void Wall(ArtPen& p) {
+    // Panelled wood by lamplight, a dark window with the night in it, a framed chart.
+    p.Rect(-1, -1, 1, 1, p.Grad(H(0x6a523a), H(0x3a2a1e), -1, 1));
+    for (int i = 0; i < 6; ++i) {
+        const float u = -1.0f + 0.34f * static_cast<float>(i);
+        p.Round(u + 0.04f, 0.25f, u + 0.3f, 0.95f, 0.1f, H(0x000000, 0.12f));
+    }
+    p.Rect(-0.55f, -0.75f, 0.05f, -0.1f, H(0x2a1c12));
+    p.Rect(-0.5f, -0.7f, 0.0f, -0.15f, p.Grad(H(0x0e1a34), H(0x2a3a5a), -0.7f, -0.15f));
+    p.Line(-0.25f, -0.7f, -0.25f, -0.15f, 0.012f, H(0x2a1c12));
+    p.Line(-0.5f, -0.42f, 0.0f, -0.42f, 0.012f, H(0x2a1c12));
+    p.Ellipse(-0.38f, -0.6f, 0.04f, 0.025f, H(0xf2efd8));
+    p.Rect(0.3f, -0.7f, 0.75f, -0.3f, H(0x8a6a3a));
+    p.Rect(0.33f, -0.67f, 0.72f, -0.33f, H(0xe8dcc0));
+    p.Line(0.38f, -0.4f, 0.52f, -0.6f, 0.008f, H(0x3a5a7a));
+    p.Line(0.52f, -0.6f, 0.66f, -0.45f, 0.008f, H(0x3a5a7a));
+    p.Ellipse(0.8f, -0.85f, 0.5f, 0.3f, H(0xffe0a0, 0.12f));
+}
+
+void Desk(ArtPen& p) {
+    // The desk top in grained wood, its front with drawers, an inkwell and a lamp's pool of light.
+    p.Round(-1.0f, -1.0f, 1.0f, -0.45f, 0.1f, p.Grad(H(0xa07040), H(0x7b5534), -1, -0.45f));
+    for (int i = 0; i < 5; ++i) {
+        const float v = -0.92f + 0.1f * static_cast<float>(i);
+        p.Line(-0.95f, v, 0.95f, v + 0.02f, 0.006f, H(0x5a3a20, 0.35f));
+    }
+    p.Ellipse(0.3f, -0.72f, 0.55f, 0.2f, H(0xffe9a0, 0.18f));
+    p.Rect(-0.96f, -0.45f, 0.96f, 1.0f, p.Grad(H(0x6a4428), H(0x3a2414), -0.45f, 1));
+    for (float u : {-0.62f, 0.62f}) {
+        p.Round(u - 0.28f, -0.3f, u + 0.28f, 0.25f, 0.1f, H(0x000000, 0.15f));
+        p.Ellipse(u, -0.02f, 0.04f, 0.05f, H(0xc9a227));
+    }
+    p.Ellipse(-0.7f, -0.78f, 0.06f, 0.1f, H(0x1a1a2a));
+    p.Ellipse(-0.7f, -0.85f, 0.03f, 0.03f, H(0x4a4a6a));
+}
+
+void Logbook(ArtPen& p) {
+    p.Round(-0.95f, -0.9f, 0.95f, 0.9f, 0.12f, p.Grad(H(0xa0362e), H(0x6a1e1a), -0.9f, 0.9f));
+    p.Rect(-0.95f, -0.9f, -0.75f, 0.9f, H(0x4a1410));
+    p.Round(-0.45f, -0.35f, 0.65f, 0.1f, 0.2f, H(0xe8d8a8));
+    p.Line(-0.35f, -0.2f, 0.55f, -0.2f, 0.02f, H(0x6a4a2a));
+    p.Line(-0.35f, -0.05f, 0.35f, -0.05f, 0.02f, H(0x6a4a2a));
+    for (float v : {-0.75f, 0.75f}) p.Rect(-0.75f, v - 0.03f, 0.95f, v + 0.03f, H(0xc9a227));
+}
+
+struct Prop {
+    const char* name;
+    int width, height;  // in pixels; the story's piece stretches it keeping its shape
+    void (*paint)(ArtPen&);
+};
+
+void NightBlue(ArtPen& p) { Night(p, H(0x0a1226), H(0x24304e), 21); }
+void NightViolet(ArtPen& p) { Night(p, H(0x120e24), H(0x2e2444), 23); }
+
+constexpr Prop kProps[] = {
+    {"story_sky_dawn", 540, 650, DawnSky},   {"story_sea", 540, 450, Sea},
+    {"story_lighthouse", 150, 560, Lighthouse}, {"story_lamp", 110, 110, LampGlow},
+    {"story_boat", 380, 120, Boat},          {"story_gull", 90, 40, Gull},
+    {"story_night", 540, 960, NightBlue},    {"story_night_violet", 540, 960, NightViolet},
+    {"story_moon", 160, 160, Moon},          {"story_station", 520, 620, Station},
+    {"story_train", 1000, 420, Train},       {"story_carriage", 1000, 560, Carriage},
+    {"story_hills", 540, 350, Hills},        {"story_tower", 220, 560, Tower},
+    {"story_sky_dusk", 540, 960, DuskSky},   {"story_platform", 540, 250, Platform},
+    {"story_wall", 540, 960, Wall},          {"story_desk", 500, 260, Desk},
+    {"story_logbook", 420, 300, Logbook},
+};
+
+}  // namespace
+
+std::vector<uint8_t> LevelArt::HomeDeskPixels(int width, int height) {
+    // The detective's desk at night: the panelled wall with its window, a pinboard of the case
+    // with red thread, the desk with its lamp, papers and a magnifying glass.
+    PixelCanvas c(width, height);
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    ArtPen room(c, {w / 2, h / 2}, w / 2, h / 2);
+    Wall(room);
+    ArtPen board(c, {w * 0.5f, h * 0.34f}, w * 0.3f, h * 0.1f);
+    board.Round(-1, -1, 1, 1, 0.08f, H(0x8a6a4a));
+    board.Round(-0.94f, -0.9f, 0.94f, 0.9f, 0.06f, H(0xb89060));
+    const P pins[] = {P(-0.7f, -0.5f), P(-0.1f, 0.4f), P(0.55f, -0.45f), P(0.75f, 0.5f)};
+    for (int i = 0; i + 1 < 4; ++i) board.Line(pins[i].x, pins[i].y, pins[i + 1].x, pins[i + 1].y, 0.03f, H(0xc0392b));
+    for (const P& pin : pins) {
+        board.Rect(pin.x - 0.16f, pin.y - 0.25f, pin.x + 0.16f, pin.y + 0.3f, H(0xf4efe3));
+        board.Ellipse(pin.x, pin.y - 0.25f, 0.04f, 0.12f, H(0xc0392b));
+    }
+    ArtPen desk(c, {w / 2, h * 0.86f}, w * 0.56f, h * 0.16f);
+    Desk(desk);
+    // The lamp: a brass stand, a green shade and its pool of light.
+    ArtPen lamp(c, {w * 0.78f, h * 0.64f}, w * 0.14f, h * 0.09f);
+    lamp.Ellipse(0, 0.4f, 2.2f, 1.2f, H(0xffe9a0, 0.12f));
+    lamp.Rect(-0.06f, -0.2f, 0.06f, 0.9f, H(0xc9a227));
+    lamp.Ellipse(0, 0.92f, 0.5f, 0.12f, H(0x8a6a1a));
+    lamp.Poly({P(-0.7f, -0.1f), P(0.7f, -0.1f), P(0.4f, -0.7f), P(-0.4f, -0.7f)}, H(0x1e6a3a));
+    lamp.Rect(-0.7f, -0.14f, 0.7f, -0.06f, H(0xffe9a0));
+    // Papers and the glass on the desk.
+    ArtPen top(c, {w * 0.4f, h * 0.74f}, w * 0.2f, h * 0.03f);
+    top.Poly({P(-0.9f, -0.6f), P(0.5f, -0.9f), P(0.7f, 0.8f), P(-0.7f, 0.9f)}, H(0xf4efe3));
+    top.Poly({P(-0.3f, -0.5f), P(0.9f, -0.4f), P(0.8f, 1.0f), P(-0.4f, 0.8f)}, H(0xe8dcc0));
+    top.Line(0.2f, 0.2f, 0.9f, 0.9f, 0.35f, H(0x3a2a1e));
+    top.Ellipse(0.05f, -0.1f, 0.22f, 1.3f, H(0xc9a227));
+    top.Ellipse(0.05f, -0.1f, 0.17f, 1.0f, H(0xcfe6f2, 0.75f));
+    return c.pixels();
+}
+
+std::shared_ptr<platform::SpriteAtlas> LevelArt::LazyStoryPropsAtlas() {
+    auto atlas = std::make_shared<platform::SpriteAtlas>();
+    atlas->name = kStoryPropsAtlas;
+    for (const Prop& prop : kProps) {
+        const Prop copy = prop;
+        atlas->Add(PaintedOnRead(copy.name, copy.width, copy.height, [copy] {
+            PixelCanvas c(copy.width, copy.height);
+            ArtPen p(c, {copy.width / 2.0f, copy.height / 2.0f}, copy.width / 2.0f, copy.height / 2.0f);
+            copy.paint(p);
+            return c.pixels();
+        }));
+    }
+    return atlas;
+}
+
+}  // namespace investigation
