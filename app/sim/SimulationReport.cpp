@@ -1,6 +1,6 @@
-// Sections: formatting and statistics helpers; the progress table and the header; the knife
-// summary; the investigation summary (time spent, losses by level); the files (players.csv,
-// summary.md, plots) and the public helpers (BandName, Quantile, At, Write).
+// Sections: formatting helpers; the progress table and the header; the knife summary; the
+// investigation summary (losses by level); the tables (players.csv, plays.csv) and the files built
+// from the summary; reading shards; the Writer, Merge and the public helpers.
 #include "app/sim/SimulationReport.h"
 
 #include <algorithm>
@@ -8,9 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <sstream>
-#include <tuple>
 
 #include <nlohmann/json.hpp>
 
