@@ -80,8 +80,8 @@ app::SimulatedResult MadePlayer(const std::string& game, int index, double hours
     r.Set("level", level);
     r.Set("coins", coins);
     for (const char* name : {"sessions", "interstitials", "rewarded_videos", "runs", "won", "failed", "revives",
-                             "revives_declined", "earned_wins", "earned_boxes", "spent_roulettes", "roulettes", "levels",
-                             "lost", "timeups", "hints", "time_bought", "life_videos", "award_videos"})
+                             "revives_declined", "earned_wins", "earned_boxes", "spent_roulettes", "roulettes",
+                             "levels", "lost", "timeups", "hints", "time_bought", "life_videos", "award_videos"})
         r.Set(name, upTo(level * 10));
     // A refill of lives costs a thousand coins: bought once or twice at most.
     r.Set("lives_bought", upTo(1) * upTo(2));

@@ -77,8 +77,8 @@ void Header(std::ostream& out, const SimulationReport::Run& run, int64_t players
     const bool shard = run.to > 0 && (run.from > 0 || run.to < run.players);
     out << players << " players (of " << run.players << " asked";
     if (shard) out << "; this shard plays players " << run.from << " to " << run.to - 1;
-    out << "), " << Fmt(run.hours, 2) << " h of play each, seed "
-        << run.seed << "; " << run.jobs << " workers took " << Fmt(run.seconds) << " s.\n\n";
+    out << "), " << Fmt(run.hours, 2) << " h of play each, seed " << run.seed << "; " << run.jobs << " workers took "
+        << Fmt(run.seconds) << " s.\n\n";
     out << "Each player plays sessions of 8 to 30 minutes (uniform). Between sessions the game waits in the "
            "background for 20 minutes to 3 hours, or, one time in four, is closed for a night of 8 to 14 hours and "
            "started anew; so lives refill and daily gifts come. Play starts on a Monday between 8 and 12 o'clock.\n\n";
@@ -200,9 +200,10 @@ void InvestigationSummary(std::ostream& out, const SimulationReport::Run& run, c
         const double n = static_cast<double>(std::max<int64_t>(1, plays));
         auto per = [&](const char* name) { return static_cast<double>(s.Count({name, key.a, key.b})) / n; };
         out << Row({std::to_string(key.a + 1) + "." + std::to_string(key.b + 1), std::to_string(plays),
-                    Fmt(100.0 * static_cast<double>(s.Count({"chapter_won", key.a, key.b})) / n, 0) + " %", Spread(s.Hist({"chapter_won_seconds", key.a, key.b})),
-                    Fmt(per("chapter_timeups"), 2), Fmt(per("chapter_hints"), 2), Fmt(per("chapter_wrong"), 2),
-                    Fmt(per("chapter_bought"), 2), std::to_string(s.Count({"chapter_stalled", key.a, key.b}))});
+                    Fmt(100.0 * static_cast<double>(s.Count({"chapter_won", key.a, key.b})) / n, 0) + " %",
+                    Spread(s.Hist({"chapter_won_seconds", key.a, key.b})), Fmt(per("chapter_timeups"), 2),
+                    Fmt(per("chapter_hints"), 2), Fmt(per("chapter_wrong"), 2), Fmt(per("chapter_bought"), 2),
+                    std::to_string(s.Count({"chapter_stalled", key.a, key.b}))});
     }
     LevelLosses(out, s);
     out << "\n## Ads per hour\n\nMean per player: interstitials (the launch splash and after a lost level) and "
@@ -329,7 +330,8 @@ struct Shard {
 
 bool ReadShard(const std::string& dir, Shard& shard, std::string& error) {
     bool ok = false;
-    const nlohmann::json j = nlohmann::json::parse(ReadWhole(std::filesystem::path(dir) / "run.json", ok), nullptr, false);
+    const nlohmann::json j =
+        nlohmann::json::parse(ReadWhole(std::filesystem::path(dir) / "run.json", ok), nullptr, false);
     if (!ok || j.is_discarded() || !j.is_object()) {
         error = dir + " is not a simulation report (no readable run.json)";
         return false;
@@ -345,7 +347,8 @@ bool ReadShard(const std::string& dir, Shard& shard, std::string& error) {
         run.seconds = j.at("seconds").get<double>();
         run.from = j.at("from").get<int>();
         run.to = j.at("to").get<int>();
-        for (const auto& t : j.at("tuning")) run.tuning.emplace_back(t.at(0).get<std::string>(), t.at(1).get<std::string>());
+        for (const auto& t : j.at("tuning"))
+            run.tuning.emplace_back(t.at(0).get<std::string>(), t.at(1).get<std::string>());
     } catch (const nlohmann::json::exception& e) {
         error = dir + "/run.json: " + e.what();
         return false;
@@ -392,7 +395,8 @@ bool JoinTable(const std::filesystem::path& file, const std::vector<std::string>
         }
         const std::vector<std::string> cells = Cells(line);
         out << cells[0] << ',' << (cells.size() > 1 ? cells[1] : "") << ',' << (cells.size() > 2 ? cells[2] : "");
-        for (int at : from) out << ',' << (at >= 0 && static_cast<size_t>(at) < cells.size() ? cells[static_cast<size_t>(at)] : "0");
+        for (int at : from)
+            out << ',' << (at >= 0 && static_cast<size_t>(at) < cells.size() ? cells[static_cast<size_t>(at)] : "0");
         out << '\n';
     }
     if (!in.eof()) {
@@ -467,12 +471,13 @@ bool SimulationReport::Merge(const std::vector<std::string>& dirs, const std::st
         return false;
     }
     // The tables are joined in player order: the shards by their first player.
-    std::stable_sort(shards.begin(), shards.end(), [](const Shard& a, const Shard& b) { return a.run.from < b.run.from; });
+    std::stable_sort(shards.begin(), shards.end(),
+                     [](const Shard& a, const Shard& b) { return a.run.from < b.run.from; });
     for (size_t i = 1; i < shards.size(); ++i) {
         if (shards[i].run.from < shards[i - 1].run.to) {
             error = "players " + std::to_string(shards[i].run.from) + " to " +
-                    std::to_string(std::min(shards[i].run.to, shards[i - 1].run.to) - 1) + " are in two of the shards (" +
-                    shards[i - 1].dir + " and " + shards[i].dir + ")";
+                    std::to_string(std::min(shards[i].run.to, shards[i - 1].run.to) - 1) +
+                    " are in two of the shards (" + shards[i - 1].dir + " and " + shards[i].dir + ")";
             return false;
         }
     }

@@ -23,10 +23,9 @@ constexpr size_t kPendingValues = 256;
 // The per-hour figures of each game's tables: totals of the players' table over their hours of play.
 const std::vector<std::string> kKnifePerHour{"earned_wins",   "earned_boxes",    "spent_roulettes", "roulettes",
                                              "interstitials", "rewarded_videos", "revives_declined"};
-const std::vector<std::string> kInvestigationPerHour{"levels",        "won",          "lost",
-                                                     "timeups",       "hints",        "time_bought",
-                                                     "life_videos",   "lives_bought", "interstitials",
-                                                     "rewarded_videos", "award_videos"};
+const std::vector<std::string> kInvestigationPerHour{
+    "levels",      "won",          "lost",          "timeups",         "hints",       "time_bought",
+    "life_videos", "lives_bought", "interstitials", "rewarded_videos", "award_videos"};
 
 std::string Number(double v) {
     char text[40];
@@ -140,7 +139,8 @@ void SimulationSummary::Add(const SimulatedResult& p) {
     // The level and the balance at every minute; a player who stopped sooner stays at the last sample.
     if (!p.series.empty()) {
         for (int m = 0; m <= endMinute(); ++m) {
-            const auto& s = p.series[static_cast<size_t>(std::min<int64_t>(m, static_cast<int64_t>(p.series.size()) - 1))];
+            const auto& s =
+                p.series[static_cast<size_t>(std::min<int64_t>(m, static_cast<int64_t>(p.series.size()) - 1))];
             AddValue({"level_at", band, m}, s.level);
             AddValue({"coins_at", m}, s.coins);
         }
@@ -255,7 +255,8 @@ std::string SimulationSummary::Write() const {
     for (const std::string& c : columns_) out << "column " << c << '\n';
     out << "first " << firstIndex_ << '\n';
     for (const auto& [name, v] : firstValues_) out << "value " << name << ' ' << Number(v) << '\n';
-    for (const auto& [k, n] : counts_) out << "count " << k.name << ' ' << k.a << ' ' << k.b << ' ' << k.c << ' ' << n << '\n';
+    for (const auto& [k, n] : counts_)
+        out << "count " << k.name << ' ' << k.a << ' ' << k.b << ' ' << k.c << ' ' << n << '\n';
     for (const auto& [k, h] : histograms_) {
         out << "hist " << k.name << ' ' << k.a << ' ' << k.b << ' ' << k.c;
         for (const auto& [value, n] : h.Bins()) out << ' ' << Number(value) << ' ' << n;

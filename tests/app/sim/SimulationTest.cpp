@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <random>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 
@@ -309,8 +309,8 @@ TEST_F(Simulation, AMergedReportIsTheWholeRunsReport) {
                                              (dir / "b").string()));
     std::string error;
     // The shards in any order.
-    ASSERT_TRUE(app::SimulationReport::Merge({(dir / "b").string(), (dir / "a").string()}, (dir / "merged").string(),
-                                             error))
+    ASSERT_TRUE(
+        app::SimulationReport::Merge({(dir / "b").string(), (dir / "a").string()}, (dir / "merged").string(), error))
         << error;
     const std::string table = ReadText(dir / "whole" / "players.csv");
     std::istringstream rows(table);
@@ -341,8 +341,10 @@ TEST_F(Simulation, AMergedReportIsTheWholeRunsReport) {
                                               (dir / "twice").string(), error));
     EXPECT_NE(error.find("in two of the shards"), std::string::npos) << error;
     const std::string shardTable = ReadText(dir / "b" / "players.csv");
-    std::ofstream(dir / "b" / "players.csv", std::ios::trunc) << shardTable.substr(0, shardTable.rfind('\n', shardTable.size() - 2) + 1);
-    EXPECT_FALSE(app::SimulationReport::Merge({(dir / "a").string(), (dir / "b").string()}, (dir / "cut").string(), error));
+    std::ofstream(dir / "b" / "players.csv", std::ios::trunc)
+        << shardTable.substr(0, shardTable.rfind('\n', shardTable.size() - 2) + 1);
+    EXPECT_FALSE(
+        app::SimulationReport::Merge({(dir / "a").string(), (dir / "b").string()}, (dir / "cut").string(), error));
     EXPECT_NE(error.find("has 2 players, its summary 3"), std::string::npos) << error;
 }
 
