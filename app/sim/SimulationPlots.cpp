@@ -9,12 +9,9 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <map>
 #include <sstream>
-#include <tuple>
 
-#include "app/sim/SimulationReport.h"
+#include "app/sim/ReportFile.h"
 #include "investigation/services/InvestigationTuning.h"
 #include "platform/core/OutputFile.h"
 
@@ -24,93 +21,63 @@ namespace app {
 namespace {
 
 namespace fs = std::filesystem;
-using Players = std::vector<SimulatedResult>;
 
 // One gnuplot runs every script, so each starts from the defaults.
 constexpr const char* kTerminal = "reset\nset terminal pngcairo size 960,560 font 'DejaVu Sans,11'\n";
 
+using Key = SimulationSummary::Key;
 
-std::vector<double> Column(const Players& players, int band, int minute, int SimulatedResult::Sample::*field) {
-    std::vector<double> v;
-    for (const auto& p : players) {
-        if (band >= 0 && SimulationReport::Band(p.Value("talent")) != band) continue;
-        if (const auto* s = SimulationReport::At(p, minute)) v.push_back(s->*field);
-    }
-    return v;
-}
-
-std::string Median(const std::vector<double>& v) {
-    if (v.empty()) return "NaN";
+std::string Median(const Histogram& v) {
+    if (v.Empty()) return "NaN";
     std::ostringstream t;
-    t << SimulationReport::Quantile(v, 0.5);
+    t << v.Quantile(0.5);
     return t.str();
 }
 
 // Levels (median per band) and the coin balance (median and 10th to 90th percentile) per minute.
-void SeriesData(const Players& players, int minutes, std::string& levels, std::string& coins) {
+void SeriesData(const SimulationSummary& s, std::string& levels, std::string& coins) {
     std::ostringstream l, c;
     l << "# minute low middle high all\n";
     c << "# minute p10 median p90\n";
-    for (int m = 0; m <= minutes; ++m) {
+    for (int m = 0; m <= s.endMinute(); ++m) {
         l << m;
-        for (int band = 0; band < 3; ++band)
-            l << ' ' << Median(Column(players, band, m, &SimulatedResult::Sample::level));
-        l << ' ' << Median(Column(players, -1, m, &SimulatedResult::Sample::level)) << '\n';
-        const auto all = Column(players, -1, m, &SimulatedResult::Sample::coins);
-        c << m << ' ' << SimulationReport::Quantile(all, 0.1) << ' ' << SimulationReport::Quantile(all, 0.5) << ' '
-          << SimulationReport::Quantile(all, 0.9) << '\n';
+        for (int band = 0; band < 3; ++band) l << ' ' << Median(s.InBand({"level_at", 0, m}, band));
+        l << ' ' << Median(s.InBand({"level_at", 0, m}, -1)) << '\n';
+        const Histogram& all = s.Hist({"coins_at", m});
+        c << m << ' ' << all.Quantile(0.1) << ' ' << all.Quantile(0.5) << ' ' << all.Quantile(0.9) << '\n';
     }
     levels = l.str();
     coins = c.str();
 }
 
-std::string KnifeFailures(const Players& players) {
-    std::map<int, std::pair<int, int>> levels;
-    for (const auto& p : players) {
-        for (const auto& [level, l] : p.levels) {
-            levels[level].first += l.runs;
-            levels[level].second += l.failed;
-        }
-    }
+std::string KnifeFailures(const SimulationSummary& s) {
     std::ostringstream out;
     out << "# level failure% runs\n";
-    for (const auto& [level, rf] : levels) {
-        out << level << ' ' << (rf.first ? 100.0 * rf.second / rf.first : 0) << ' ' << rf.first << '\n';
+    for (const auto& [key, runs] : s.Counts("knife_runs")) {
+        const auto failed = static_cast<double>(s.Count({"knife_failed", key.a}));
+        out << key.a << ' ' << (runs ? 100.0 * failed / static_cast<double>(runs) : 0) << ' ' << runs << '\n';
     }
     return out.str();
 }
 
-std::string InvestigationFailures(const Players& players) {
-    std::map<std::tuple<int, int, int>, std::pair<int, int>> levels;
-    for (const auto& p : players) {
-        for (const auto& play : p.plays) {
-            auto& at = levels[{play.book, play.chapter, play.level}];
-            ++at.first;
-            at.second += play.won ? 0 : 1;
-        }
-    }
+std::string InvestigationFailures(const SimulationSummary& s) {
     std::ostringstream out;
     out << "# order lost% plays label\n";
     int order = 0;
-    for (const auto& [key, pl] : levels) {
-        out << ++order << ' ' << (pl.first ? 100.0 * pl.second / pl.first : 0) << ' ' << pl.first << " \""
-            << std::get<0>(key) + 1 << '.' << std::get<1>(key) + 1 << '.' << std::get<2>(key) + 1 << "\"\n";
+    for (const auto& [key, plays] : s.Counts("level_plays")) {
+        const auto lost = static_cast<double>(s.Count({"level_lost", key.a, key.b, key.c}));
+        out << ++order << ' ' << (plays ? 100.0 * lost / static_cast<double>(plays) : 0) << ' ' << plays << " \""
+            << key.a + 1 << '.' << key.b + 1 << '.' << key.c + 1 << "\"\n";
     }
     return out.str();
 }
 
 // Seconds on the clock of each played level, in 10-second bins, won and lost apart.
-std::string LevelTimes(const Players& players) {
-    std::map<int, std::pair<int, int>> bins;
-    for (const auto& p : players) {
-        for (const auto& play : p.plays) {
-            auto& bin = bins[static_cast<int>(std::floor(play.seconds / 10)) * 10];
-            (play.won ? bin.first : bin.second)++;
-        }
-    }
+std::string LevelTimes(const SimulationSummary& s) {
     std::ostringstream out;
     out << "# seconds won lost\n";
-    for (const auto& [at, wl] : bins) out << at + 5 << ' ' << wl.first << ' ' << wl.second << '\n';
+    for (const auto& [key, won] : s.Counts("times_won"))
+        out << key.a + 5 << ' ' << won << ' ' << s.Count({"times_lost", key.a}) << '\n';
     return out.str();
 }
 
@@ -194,8 +161,7 @@ bool RunGnuplot(const fs::path& dir, const std::vector<std::string>& scripts) {
 
 }  // namespace
 
-std::vector<std::string> SimulationPlots::Draw(const std::string& game, double hours, const Players& players,
-                                               const std::string& folder) {
+std::vector<std::string> SimulationPlots::Draw(const SimulationSummary& s, const std::string& folder) {
     const fs::path dir = fs::path(folder) / "plots";
     std::error_code ec;
     std::string error;
@@ -203,13 +169,13 @@ std::vector<std::string> SimulationPlots::Draw(const std::string& game, double h
         std::fprintf(stderr, "fingertip: %s; the report has no plots\n", error.c_str());
         return {};
     }
-    const bool knifeGame = game == "knife";
+    const bool knifeGame = s.game() == "knife";
     std::string levels, coins;
-    SeriesData(players, static_cast<int>(std::lround(hours * 60)), levels, coins);
+    SeriesData(s, levels, coins);
     std::vector<std::pair<std::string, std::string>> files{
         {"levels.dat", levels},
         {"coins.dat", coins},
-        {"failures.dat", knifeGame ? KnifeFailures(players) : InvestigationFailures(players)},
+        {"failures.dat", knifeGame ? KnifeFailures(s) : InvestigationFailures(s)},
         {"levels.gp", LevelsScript(knifeGame ? "Level reached" : "Levels cleared")},
         {"coins.gp", CoinsScript()},
         {"failures.gp", FailuresScript(knifeGame)},
@@ -217,7 +183,7 @@ std::vector<std::string> SimulationPlots::Draw(const std::string& game, double h
     std::vector<std::string> scripts{"levels.gp", "coins.gp", "failures.gp"};
     std::vector<std::string> pngs{"levels.png", "coins.png", "failures.png"};
     if (!knifeGame) {
-        files.emplace_back("level-times.dat", LevelTimes(players));
+        files.emplace_back("level-times.dat", LevelTimes(s));
         files.emplace_back("level-times.gp", TimesScript(investigation::InvestigationTuning::Current().timeLimit));
         scripts.push_back("level-times.gp");
         pngs.push_back("level-times.png");

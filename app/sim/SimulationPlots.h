@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/sim/SimulatedPlayer.h"
+#include "app/sim/SimulationSummary.h"
 
 namespace app {
 
@@ -12,8 +12,7 @@ class SimulationPlots {
 public:
     // Writes the data and the gnuplot scripts into folder/plots and runs gnuplot there; the names of
     // the PNG files made. Without gnuplot, one line on stderr and none.
-    static std::vector<std::string> Draw(const std::string& game, double hours,
-                                         const std::vector<SimulatedResult>& players, const std::string& folder);
+    static std::vector<std::string> Draw(const SimulationSummary& summary, const std::string& folder);
 };
 
 }  // namespace app

@@ -10,9 +10,12 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -153,56 +156,77 @@ int RunSimulation(const AppOptions& o) {
     const std::string exe = SelfPath("fingertip");
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     const int jobs = std::min(count, o.jobs > 0 ? o.jobs : static_cast<int>(cores));
-    std::vector<int> exitCodes(static_cast<size_t>(count), -1);
+    // The report takes the players in index order as they finish, one at a time, and each player's
+    // file goes once read: the memory and the files kept do not grow with the players.
+    SimulationReport::Writer report(o.simulate, o.hours, o.out);
+    std::mutex lock;
+    std::condition_variable finished;
+    // Players done but not yet reported (a later one may finish before an earlier one): index, exit code.
+    std::map<int, int> waiting;
     std::atomic<int> next{0};
-    std::atomic<int> done{0};
     const auto start = std::chrono::steady_clock::now();
     std::vector<std::thread> workers;
     for (int w = 0; w < jobs; ++w) {
         workers.emplace_back([&] {
             for (int i = next++; i < count; i = next++) {
-                exitCodes[static_cast<size_t>(i)] = SpawnPlayer(exe, o, from + i);
-                ++done;
+                const int code = SpawnPlayer(exe, o, from + i);
+                std::lock_guard<std::mutex> hold(lock);
+                waiting.emplace(from + i, code);
+                finished.notify_one();
             }
         });
     }
     auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
-    while (done.load() < count) {
-        DrawProgress(o, done.load(), count, elapsed());
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
-    for (std::thread& t : workers) t.join();
-    const double seconds = elapsed();
-    DrawProgress(o, done.load(), count, seconds);
-    std::fprintf(stderr, "\n");
-
-    std::vector<SimulatedResult> results;
-    std::vector<int> failed;
-    for (int k = from; k < to; ++k) {
+    std::vector<std::pair<int, int>> failed;
+    bool written = true;
+    double drawn = 0;
+    for (int k = from; k < to;) {
+        int code = 0;
+        {
+            std::unique_lock<std::mutex> hold(lock);
+            if (!finished.wait_for(hold, std::chrono::milliseconds(200), [&] { return waiting.count(k) > 0; })) {
+                hold.unlock();
+                DrawProgress(o, k - from, count, elapsed());
+                continue;
+            }
+            code = waiting[k];
+            waiting.erase(k);
+        }
         std::ifstream in(ResultFile(o, k), std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
         SimulatedResult r;
-        if (exitCodes[static_cast<size_t>(k - from)] == 0 && in && SimulatedPlayer::Read(text.str(), r)) {
-            results.push_back(std::move(r));
+        if (code == 0 && in && SimulatedPlayer::Read(text.str(), r)) {
+            written = written && report.Add(r);
         } else {
-            failed.push_back(k);
+            failed.emplace_back(k, code);
+        }
+        in.close();
+        fs::remove(ResultFile(o, k), ec);
+        ++k;
+        if (elapsed() - drawn >= 0.2) {
+            drawn = elapsed();
+            DrawProgress(o, k - from, count, drawn);
         }
     }
-    for (int k : failed) {
+    for (std::thread& t : workers) t.join();
+    const double seconds = elapsed();
+    DrawProgress(o, count, count, seconds);
+    std::fprintf(stderr, "\n");
+    for (const auto& [k, code] : failed) {
         std::fprintf(stderr,
                      "fingertip: simulated player %d failed (exit code %d); rerun it alone with: %s --simulate %s "
                      "--sim-player %d --seed %llu --hours %s --out %s\n",
-                     k, exitCodes[static_cast<size_t>(k - from)], exe.c_str(), o.simulate.c_str(), k,
-                     static_cast<unsigned long long>(o.seed), HoursText(o.hours).c_str(), o.out.c_str());
+                     k, code, exe.c_str(), o.simulate.c_str(), k, static_cast<unsigned long long>(o.seed),
+                     HoursText(o.hours).c_str(), o.out.c_str());
     }
     fs::remove_all(WorkFolder(o), ec);
-    if (results.empty()) return 1;
+    if (report.players() == 0) return 1;
     SimulationReport::Run run{
         o.simulate, o.players, o.hours, o.seed, jobs, seconds, SimulationTuning::Values(o.simulate), from, to};
-    if (!SimulationReport::Write(run, results, o.out)) return 1;
-    std::fprintf(stderr, "report written to %s (%zu players in %.1f s on %d workers)\n", o.out.c_str(), results.size(),
-                 seconds, jobs);
+    if (!written || !report.Finish(run)) return 1;
+    std::fprintf(stderr, "report written to %s (%lld players in %.1f s on %d workers)\n", o.out.c_str(),
+                 static_cast<long long>(report.players()), seconds, jobs);
     return failed.empty() ? 0 : 1;
 }
 

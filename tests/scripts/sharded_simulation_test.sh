@@ -2,7 +2,7 @@
 # A simulation played in shards and merged gives the players, plays and summary figures of the same
 # simulation played in one run: through the Slurm array script's own per-task command (two tasks,
 # with the array's variables set as Slurm sets them) and through the GNU parallel script (with xargs
-# standing in, so neither tool needs to be installed).
+# standing in, so neither tool needs to be installed); and ten million players can be asked for.
 set -euo pipefail
 fingertip=${1:?usage: sharded_simulation_test.sh FINGERTIP SOURCE_DIR}
 source_dir=${2:?usage: sharded_simulation_test.sh FINGERTIP SOURCE_DIR}
@@ -46,5 +46,13 @@ fi
 if "$fingertip" --report-from "$work/slurm/shard-0" "$work/other" --out "$work/mixed" 2>/dev/null; then
   echo "FAIL: shards of two seeds were merged"; status=1
 fi
+
+# Ten million players asked: the shard of the last two plays them, numbered as in the whole run.
+"$fingertip" --simulate $game --players 10000000 --players-from 9999998 --hours 0.02 --seed 7 \
+  --out "$work/ten-million" 2>/dev/null
+numbers=$(tail -n +2 "$work/ten-million/players.csv" | cut -d, -f1 | tr '\n' ' ')
+[ "$numbers" = "9999998 9999999 " ] || { echo "FAIL: the last shard of ten million has players $numbers"; status=1; }
+grep -q "^2 players (of 10000000 asked; this shard plays players 9999998 to 9999999)" "$work/ten-million/summary.md" ||
+  { echo "FAIL: the last shard of ten million does not say which players it played"; status=1; }
 [ $status -eq 0 ] && echo "sharded runs merge to the whole run's report"
 exit $status

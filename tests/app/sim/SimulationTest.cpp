@@ -1,13 +1,15 @@
 // The balance simulator: a simulated player played as a single autoplay run shows the run's own
 // figures; players are deterministic from the seed; --set reaches the game's tuning tables; the
-// report and the command line's refusals.
+// report, its summary that shards add up to, and the command line's refusals.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 
@@ -16,6 +18,7 @@
 #include "app/sim/SimulatedPlayer.h"
 #include "app/sim/SimulationReport.h"
 #include "app/sim/SimulationRun.h"
+#include "app/sim/SimulationSummary.h"
 #include "app/sim/SimulationTuning.h"
 #include "investigation/services/InvestigationTuning.h"
 #include "knife/KnifeTuning.h"
@@ -202,6 +205,147 @@ TEST_F(Simulation, TheReportHasTheSummaryThePlayersAndThePlots) {
     EXPECT_EQ(app::SimulationReport::Quantile({4, 1, 3, 2}, 0.5), 2.5);
     EXPECT_EQ(app::SimulationReport::Band(0.2), 0);
     EXPECT_EQ(app::SimulationReport::Band(0.9), 2);
+}
+
+std::string ReadText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A player as a simulated one reads back, drawn at random (no game played): values, a sample per
+// minute, knives or plays.
+app::SimulatedResult Made(const std::string& game, int index, double hours) {
+    std::mt19937 random(static_cast<unsigned>(index) * 7919u + 1u);
+    auto upTo = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n + 1)); };
+    app::SimulatedResult r;
+    r.game = game;
+    r.index = index;
+    r.seed = app::SimulatedPlayer::PlayerSeed(1, index);
+    r.Set("talent", upTo(99) / 100.0);
+    r.Set("hours", hours + upTo(3) * 1e-6);
+    const int minutes = static_cast<int>(hours * 60);
+    for (int m = 0, level = 1, coins = 0; m <= minutes; ++m) {
+        r.series.push_back({m, level += upTo(2), coins += upTo(40) - 10, 1});
+    }
+    r.Set("coins", r.series.back().coins);
+    for (const char* name : {"earned_wins", "earned_boxes", "spent_roulettes", "roulettes", "interstitials",
+                             "rewarded_videos", "levels", "won", "lost", "hints", "time_bought", "lives_bought"})
+        r.Set(name, upTo(30));
+    if (game == "knife") {
+        for (int n = 0; n < upTo(5); ++n) r.skinMinutes.push_back(n * upTo(minutes));
+        for (int level = 1; level < 2 + upTo(4); ++level) r.levels[level] = {upTo(4) + 1, upTo(1), 0};
+    } else {
+        r.Set("story_levels", 25);
+        r.Set("story_done_minute", upTo(3) == 0 ? upTo(minutes) : -1);
+        for (int n = 0; n < upTo(6); ++n) {
+            r.plays.push_back({0, upTo(1), upTo(2), static_cast<float>(upTo(1200)) / 10, upTo(2) > 0, upTo(1), upTo(2),
+                               upTo(3), upTo(1)});
+        }
+    }
+    return r;
+}
+
+TEST_F(Simulation, TheSummariesOfShardsAddUpToTheWholeRunsSummary) {
+    for (const std::string game : {"knife", "investigation"}) {
+        SCOPED_TRACE(game);
+        std::vector<app::SimulatedResult> players;
+        for (int i = 0; i < 40; ++i) players.push_back(Made(game, i, 0.1));
+        app::SimulationSummary whole(game, 0.1);
+        for (const auto& p : players) whole.Add(p);
+        EXPECT_EQ(whole.players(), 40);
+        const std::string text = whole.Write();
+        for (size_t cut : {1u, 17u, 39u}) {
+            app::SimulationSummary first(game, 0.1), second(game, 0.1);
+            for (size_t i = 0; i < players.size(); ++i) (i < cut ? first : second).Add(players[i]);
+            std::string error;
+            ASSERT_TRUE(first.Merge(second, error)) << error;
+            EXPECT_EQ(first.Write(), text) << "cut at " << cut;
+        }
+        // What a shard writes reads back whole; a cut-off file and a summary of another length do not.
+        app::SimulationSummary read;
+        ASSERT_TRUE(read.Read(text));
+        EXPECT_EQ(read.Write(), text);
+        EXPECT_FALSE(read.Read(text.substr(0, text.size() / 2)));
+        app::SimulationSummary longer(game, 0.2);
+        std::string error;
+        EXPECT_FALSE(longer.Merge(whole, error));
+        EXPECT_NE(error.find("does not add"), std::string::npos) << error;
+    }
+    // Quantiles interpolate between ranks whatever the order values came in and however they were
+    // split; the mean adds every value.
+    app::Histogram all, low, high;
+    for (int v = 9999; v >= 0; --v) {
+        all.Add(v);
+        (v < 2500 ? low : high).Add(v);
+    }
+    low.Merge(high);
+    for (const app::Histogram* h : {&all, &low}) {
+        EXPECT_EQ(h->Count(), 10000);
+        EXPECT_DOUBLE_EQ(h->Quantile(0.1), 999.9);
+        EXPECT_DOUBLE_EQ(h->Quantile(0.5), 4999.5);
+        EXPECT_EQ(h->Quantile(1), 9999);
+        EXPECT_DOUBLE_EQ(h->Mean(), 4999.5);
+    }
+    EXPECT_EQ(low.Bins(), all.Bins());
+}
+
+TEST_F(Simulation, AMergedReportIsTheWholeRunsReport) {
+    std::vector<app::SimulatedResult> players;
+    for (int i = 0; i < 6; ++i) players.push_back(Made("investigation", i, 0.05));
+    // A later player with a value the first ones lack: the table gains a column, 0 where it is missing.
+    players[4].Set("late_value", 2.5);
+    const auto tuning = app::SimulationTuning::Values("investigation");
+    const fs::path dir = FreshFolder("merge");
+    for (const char* shard : {"whole", "a", "b", "merged", "twice", "cut"}) fs::create_directories(dir / shard);
+    ASSERT_TRUE(app::SimulationReport::Write({"investigation", 6, 0.05, 1, 2, 1, tuning, 0, 6}, players,
+                                             (dir / "whole").string()));
+    const std::vector<app::SimulatedResult> firstHalf(players.begin(), players.begin() + 3);
+    const std::vector<app::SimulatedResult> secondHalf(players.begin() + 3, players.end());
+    ASSERT_TRUE(app::SimulationReport::Write({"investigation", 6, 0.05, 1, 2, 1, tuning, 0, 3}, firstHalf,
+                                             (dir / "a").string()));
+    ASSERT_TRUE(app::SimulationReport::Write({"investigation", 6, 0.05, 1, 2, 1, tuning, 3, 6}, secondHalf,
+                                             (dir / "b").string()));
+    std::string error;
+    // The shards in any order.
+    ASSERT_TRUE(
+        app::SimulationReport::Merge({(dir / "b").string(), (dir / "a").string()}, (dir / "merged").string(), error))
+        << error;
+    const std::string table = ReadText(dir / "whole" / "players.csv");
+    std::istringstream rows(table);
+    std::string header, row;
+    std::getline(rows, header);
+    EXPECT_EQ(header.substr(header.rfind(',')), ",late_value");
+    for (int i = 0; std::getline(rows, row); ++i) {
+        EXPECT_EQ(std::count(row.begin(), row.end(), ','), std::count(header.begin(), header.end(), ',')) << row;
+        EXPECT_EQ(row.substr(row.rfind(',')), i == 4 ? ",2.5" : ",0") << row;
+    }
+    for (const char* file : {"players.csv", "plays.csv", "histograms.txt"}) {
+        EXPECT_EQ(ReadText(dir / "merged" / file), ReadText(dir / "whole" / file)) << file;
+    }
+    // The summaries differ only in the workers' line.
+    auto figures = [](const std::string& text) {
+        std::string kept, line;
+        std::istringstream in(text);
+        while (std::getline(in, line)) {
+            if (line.find("workers took") == std::string::npos) kept += line + "\n";
+        }
+        return kept;
+    };
+    EXPECT_EQ(figures(ReadText(dir / "merged" / "summary.md")), figures(ReadText(dir / "whole" / "summary.md")));
+    EXPECT_NE(ReadText(dir / "whole" / "summary.md").find("6 players (of 6 asked)"), std::string::npos);
+
+    // Players in two shards, or a shard whose table lost a row, are refused.
+    EXPECT_FALSE(app::SimulationReport::Merge({(dir / "a").string(), (dir / "whole").string()},
+                                              (dir / "twice").string(), error));
+    EXPECT_NE(error.find("in two of the shards"), std::string::npos) << error;
+    const std::string shardTable = ReadText(dir / "b" / "players.csv");
+    std::ofstream(dir / "b" / "players.csv", std::ios::trunc)
+        << shardTable.substr(0, shardTable.rfind('\n', shardTable.size() - 2) + 1);
+    EXPECT_FALSE(
+        app::SimulationReport::Merge({(dir / "a").string(), (dir / "b").string()}, (dir / "cut").string(), error));
+    EXPECT_NE(error.find("has 2 players, its summary 3"), std::string::npos) << error;
 }
 
 TEST_F(Simulation, TheCommandLineIsRefusedWithExitCodeTwo) {
