@@ -21,8 +21,9 @@ namespace {
 // Longer runs than this are not a run anyone waits for, and the frame clock counts them exactly.
 constexpr double kMaxRunSeconds = 1e9;
 
-// Empty when text is a number of seconds the run can count; otherwise what is wrong with it.
-std::string SecondsProblem(std::string& text) {
+}  // namespace
+
+std::string SecondsProblem(const std::string& text) {
     char* end = nullptr;
     const double v = std::strtod(text.c_str(), &end);
     if (text.empty() || end != text.c_str() + text.size() || std::isnan(v)) return "\"" + text + "\" is not a number";
@@ -31,8 +32,6 @@ std::string SecondsProblem(std::string& text) {
     }
     return {};
 }
-
-}  // namespace
 
 namespace {
 
@@ -135,16 +134,16 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, int& exitCode, const std
     cli.add_flag("--headless", o.headless, "run without a window (the default when there is no display)");
     cli.add_flag("--autoplay", o.autoplay, "let a bot play");
     cli.add_option("--seconds", o.seconds, "seconds of game time to run (headless default 60)")
-        ->check(CLI::Validator(SecondsProblem, "SECONDS"));
+        ->check(CLI::Validator([](std::string& text) { return SecondsProblem(text); }, "SECONDS"));
     cli.add_option("--seed", o.seed, "seed of the random numbers");
     cli.add_option("--data-dir", o.dataDir, "folder for preferences and traces (default: the user's data folder)");
     cli.add_option("--screenshot", o.screenshot, "write the last frame to this PNG file");
     cli.add_option("--tour", o.tour, "headless: walk through the screens and save a picture of each into this folder");
     CLI::Option* game =
-        cli.add_option("--game", o.game, "which game to start")->check(CLI::IsMember({"knife", "investigation"}));
+        cli.add_option("--game", o.game, "which game to start")->check(CLI::IsMember(kGameNames));
     cli.add_option("--ads", o.ads, "simulated ad network behaviour")
-        ->check(CLI::IsMember({"always", "never", "flaky"}));
-    cli.add_option("--splash", o.splash, "launch splash controller")->check(CLI::IsMember({"native", "interstitial"}));
+        ->check(CLI::IsMember(kAdsNames));
+    cli.add_option("--splash", o.splash, "launch splash controller")->check(CLI::IsMember(kSplashNames));
     cli.add_flag("--debug-panels", o.debugPanels, "add the ad and analytics test panels");
     CLI::Option* check = cli.add_option("--check-story", o.checkStoryDir,
                                         "check the books, story templates and pictures (of this resources folder, "
@@ -163,7 +162,7 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, int& exitCode, const std
     // A recording that cannot be read is told by the replay itself, in one line with exit code 2.
     cli.add_option("--replay", o.replay, "headless: play back a recording made with --record");
     cli.add_option("--simulate", o.simulate, "simulate many players of this game and write a balance report")
-        ->check(CLI::IsMember({"knife", "investigation"}));
+        ->check(CLI::IsMember(kGameNames));
     cli.add_option("--players", o.players, "simulated players")->check(CLI::Range(1, 100000));
     cli.add_option("--hours", o.hours, "hours of game time each simulated player plays")->check(CLI::Range(0.01, 1000.0));
     cli.add_option("--out", o.out, "folder for the simulation report");

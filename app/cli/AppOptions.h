@@ -49,7 +49,17 @@ struct AppOptions {
     // --window WxH: the desktop window's size at start (the game keeps its portrait shape inside it).
     int windowWidth = 540;
     int windowHeight = 960;
+    // The preference store's file; empty: prefs.json in dataDir.
+    std::string prefsFile;
 };
+
+// The values the command line (and the page's query) accept for --game, --ads and --splash.
+inline const std::vector<std::string> kGameNames = {"knife", "investigation"};
+inline const std::vector<std::string> kAdsNames = {"always", "never", "flaky"};
+inline const std::vector<std::string> kSplashNames = {"native", "interstitial"};
+
+// Empty when text is a number of seconds a run can count; otherwise what is wrong with it.
+std::string SecondsProblem(const std::string& text);
 
 // "WxH" as a window size of two whole numbers from kMinWindowSide to kMaxWindowSide pixels; false, with
 // the reason in `why`, for anything else.

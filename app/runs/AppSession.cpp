@@ -13,7 +13,9 @@
 namespace app {
 
 AppSession::AppSession(const AppOptions& options, platform::HapticDevice& haptics)
-    : options_(options), prefs_(std::filesystem::path(options.dataDir) / "prefs.json") {
+    : options_(options),
+      prefs_(options.prefsFile.empty() ? std::filesystem::path(options.dataDir) / "prefs.json"
+                                       : std::filesystem::path(options.prefsFile)) {
     platform::PlayerPrefs::Use(&prefs_);
     platform::Haptics::Use(&haptics);
     engine_ = std::make_unique<platform::Engine>(platform::EngineOptions{options.seed});

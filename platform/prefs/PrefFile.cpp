@@ -186,6 +186,15 @@ std::filesystem::path FolderOf(const std::filesystem::path& file) {
 
 // Renames `from` to `to` only if nothing is at `to`; false with errno EEXIST when something is.
 bool RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+#ifdef __EMSCRIPTEN__
+    // The page's file system belongs to this one thread of this one page: nothing can appear at `to`
+    // between the look and the rename.
+    if (::access(to.c_str(), F_OK) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0;
+#else
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
         return true;
     }
@@ -198,6 +207,7 @@ bool RenameWithoutReplacing(const std::filesystem::path& from, const std::filesy
     }
     ::unlink(from.c_str());
     return true;
+#endif
 }
 
 // Moves a file that cannot be used out of the way of the next save, as `<file>.broken-<UTC time>`

@@ -126,7 +126,9 @@ void AppEventsSdk::Write(const std::string& kind, const AppEvent* event) {
     } else {
         line["time"] = static_cast<double>(Time::unscaledTimeMicros()) / 1e6;
     }
-    file_.Append(line.dump());
+    const std::string text = line.dump();
+    file_.Append(text);
+    if (onLine) onLine(text);
 }
 
 }  // namespace platform

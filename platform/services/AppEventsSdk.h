@@ -59,6 +59,10 @@ public:
 
     static bool IsValidName(std::string_view name);
 
+    // Told every line as it is written to the log (a front end that shows them, the browser's
+    // console); empty when nobody listens.
+    std::function<void(const std::string& line)> onLine;
+
     void Frame() override;
 
 private:
