@@ -45,6 +45,15 @@ async function waitFor(lines, predicate, ms) {
   return predicate();
 }
 
+// A short touch, as a finger taps.
+async function tap(page, x, y) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y, id: 1 }] });
+  await page.waitForTimeout(120);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await cdp.detach();
+}
+
 // A finger held on the screen at (x, y) CSS pixels for `ms`, as the touch screen reports it.
 async function hold(page, x, y, ms) {
   const cdp = await page.context().newCDPSession(page);
@@ -62,9 +71,11 @@ test('the knife game is played by a touch hold, and the progress survives a relo
   const prefs = json(lines, 'prefs');
   assert.equal(prefs.length, 1, 'one prefs line at start');
   assert.deepEqual(Object.keys(prefs[0]).sort(), ['ints', 'strings']);
-  await page.waitForTimeout(1500);
+  // The start panel takes taps once the launch (ad network start, first-run setup) is done.
+  await waitFor(lines, () => lines.some((l) => l.includes('InitFinished')), 10000);
+  await page.waitForTimeout(3000);
   // PLAY on the start panel, then the finger held down chops.
-  await page.touchscreen.tap(195, 516);
+  await tap(page, 195, 516);
   await page.waitForTimeout(1000);
   const before = json(lines, 'analytics').length;
   for (let i = 0; i < 3; ++i) {

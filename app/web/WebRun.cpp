@@ -100,14 +100,18 @@ public:
         int width = 0, height = 0;
         web::InnerSize(width, height);
         window_.Resize(width, height);
-        if (!events_.Pump(engine) || engine.quitRequested()) return Finish();
         const int64_t elapsed = std::clamp<int64_t>(static_cast<int64_t>((now - last_) * 1000.0), 0, 1000000);
         last_ = now;
-        if (engine.paused()) return true;
         // The game runs in frames of the length it asked for (35 a second for the knife game), as
         // many as the time since the last animation frame holds: the same frames as a headless run.
+        // Input is taken only before a game frame, so a press and its release a browser frame later
+        // are two game frames, as on the desktop.
         const int64_t frame = session_.FrameMicros();
-        pending_ += elapsed;
+        if (!engine.paused()) pending_ += elapsed;
+        if (pending_ >= frame || engine.paused()) {
+            if (!events_.Pump(engine) || engine.quitRequested()) return Finish();
+        }
+        if (engine.paused()) return true;
         const double tickStart = web::NowMillis();
         for (int ticks = 0; pending_ >= frame && ticks < kMaxTicksPerFrame && !RunOver(); ++ticks) {
             if (knife_) knife_->BeforeFrame();
