@@ -26,9 +26,10 @@ deps:
 	  $$SUDO apt-get update -q && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -q $$missing; \
 	fi
 
+# Only what playing needs: the game and nothing else (benchmarks and tests have their own rules).
 build: deps
 	cmake --preset release >/dev/null
-	cmake --build --preset release -j $(JOBS)
+	cmake --build --preset release -j $(JOBS) --target fingertip
 
 run: build
 	./scripts/run.sh $(BUILD)/bin/fingertip $(ARGS)
@@ -38,7 +39,9 @@ test: deps
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 
-bench: build
+bench: deps
+	cmake --preset release -DFT_BENCH=ON >/dev/null
+	cmake --build --preset release -j $(JOBS)
 	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done
 
 # Kills a preference-store writer ROUNDS times during its saves and checks every store it leaves.
@@ -87,10 +90,12 @@ fuzz: deps
 .PHONY: install package
 # The program, its resources, the menu entry and the icon under PREFIX (DESTDIR is put in front).
 install: build
-	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+	cmake --build --preset release -j $(JOBS) --target fingertip_icon_png
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
 
 # A Debian package of the same files, installed to /usr: $(BUILD)/fingertip_<version>_<arch>.deb.
 package: build
+	cmake --build --preset release -j $(JOBS) --target fingertip_icon_png
 	cd $(BUILD) && cpack -G DEB
 
 format:

@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
         return app::RunStoryCheck(options.checkStoryDir.empty() ? resources.folder : std::filesystem::path(options.checkStoryDir), std::cout);
     }
     if (!options.writeAssets.empty()) return app::WriteGeneratedAssets(resources.folder, options.writeAssets);
+    if (!options.reportFrom.empty()) return app::MergeSimulationReports(options);
     if (!options.simulate.empty()) return app::RunSimulation(options);
     const bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
     if (!hasDisplay) options.headless = true;

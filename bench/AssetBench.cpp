@@ -1,8 +1,13 @@
-// Asset costs: loading one level's atlas from PNG files (two 1024 x 768 pictures and a few patches),
-// the memory it holds and whether unloading gives it back; synthesising the investigation sounds.
+// Asset costs: loading one level's atlas from the PNG files `--write-assets` writes (two 1024 x 768
+// pictures), the memory it holds and whether unloading gives it back, beside painting the same
+// pictures and beside libpng alone decoding the files; synthesising the sounds.
 #include <benchmark/benchmark.h>
 
+#include <png.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <vector>
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +26,7 @@
 #include "platform/core/Engine.h"
 #include "platform/sdl/SdlPngAtlases.h"
 #include "platform/sdl/SdlPngSprites.h"
+#include "scenes/Content.h"
 
 namespace {
 
@@ -39,39 +45,27 @@ public:
     std::filesystem::path path;
 };
 
-// Soft gradients with some texture, so the files compress like painted pictures rather than flat fills.
-platform::Sprite Picture(const std::string& name, int w, int h, int seed) {
-    platform::Sprite s;
-    s.name = name;
-    s.width = w;
-    s.height = h;
-    s.Pixels().resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-    uint32_t noise = 2463534242u + static_cast<uint32_t>(seed);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            noise ^= noise << 13;
-            noise ^= noise >> 17;
-            noise ^= noise << 5;
-            uint8_t* p =
-                s.Pixels().data() + (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
-            p[0] = static_cast<uint8_t>(x * 255 / w + (noise & 7));
-            p[1] = static_cast<uint8_t>(y * 255 / h + ((noise >> 3) & 7));
-            p[2] = static_cast<uint8_t>((x + y + seed * 40) & 255);
-            p[3] = 255;
-        }
-    }
-    return s;
-}
-
+// The level's pictures as the game paints them, written as `--write-assets` writes them: the real
+// pictures, which compress as painted art does.
 bool WriteLevel(const std::filesystem::path& root) {
-    const auto level = root / kLevel;
-    bool ok = platform::WritePng(level / "1.png", Picture("1", 1024, 768, 1)) &&
-              platform::WritePng(level / "2.png", Picture("2", 1024, 768, 2));
-    for (int i = 0; i < 4; ++i) {
-        const std::string name = "point" + std::to_string(i);
-        ok = ok && platform::WritePng(level / "patch" / (name + ".png"), Picture(name, 96, 96, 10 + i));
+    platform::Engine engine;
+    scenes::RegisterContent(scenes::DefaultResourcesRoot());
+    auto atlas = platform::Resources::Load<platform::SpriteAtlas>(kLevel);
+    if (!atlas) return false;
+    bool ok = true;
+    for (const platform::SpritePtr& sprite : atlas->sprites()) {
+        ok = ok && platform::WritePng(root / kLevel / (sprite->name + ".png"), *sprite);
     }
     return ok;
+}
+
+std::vector<std::filesystem::path> LevelFiles(const std::filesystem::path& root) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / kLevel)) {
+        if (entry.is_regular_file()) files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 double RssMiB() {
@@ -127,6 +121,52 @@ void BM_LoadLevelAtlas(benchmark::State& state) {
     state.counters["released_assets"] = released;
 }
 BENCHMARK(BM_LoadLevelAtlas)->Unit(benchmark::kMillisecond);
+
+// Painting the same level's pictures from its book, as a run does when no PNG holds them.
+void BM_GenerateLevelAtlas(benchmark::State& state) {
+    platform::Engine engine;
+    scenes::RegisterContent(scenes::DefaultResourcesRoot());
+    for (auto _ : state) {
+        auto atlas = platform::Resources::Load<platform::SpriteAtlas>(kLevel);
+        if (!atlas) {
+            state.SkipWithError("no level atlas");
+            return;
+        }
+        for (const platform::SpritePtr& s : atlas->sprites()) benchmark::DoNotOptimize(s->Pixels().data());
+        state.PauseTiming();
+        atlas.reset();
+        platform::Resources::UnloadUnusedAssets();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_GenerateLevelAtlas)->Unit(benchmark::kMillisecond);
+
+// The anchor of both: libpng alone decoding the same files into RGBA.
+void BM_LibpngDecode(benchmark::State& state) {
+    TempFolder folder;
+    if (folder.path.empty() || !WriteLevel(folder.path)) {
+        state.SkipWithError("cannot write the level's pictures");
+        return;
+    }
+    const std::vector<std::filesystem::path> files = LevelFiles(folder.path);
+    std::vector<uint8_t> pixels;
+    for (auto _ : state) {
+        for (const std::filesystem::path& file : files) {
+            png_image image{};
+            image.version = PNG_IMAGE_VERSION;
+            if (!png_image_begin_read_from_file(&image, file.c_str())) {
+                state.SkipWithError("libpng cannot read a picture");
+                return;
+            }
+            image.format = PNG_FORMAT_RGBA;
+            pixels.resize(PNG_IMAGE_SIZE(image));
+            png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr);
+            benchmark::DoNotOptimize(pixels.data());
+        }
+    }
+    state.counters["files"] = static_cast<double>(files.size());
+}
+BENCHMARK(BM_LibpngDecode)->Unit(benchmark::kMillisecond);
 
 // Makes and renders every clip of a game's table, each iteration.
 template <class Names, class Make>

@@ -1,5 +1,5 @@
-// The knife game: one frame of the playing scene at the fastest speed tier beside its fair bare
-// frame (see BareFrame.h), and a 10-minute autoplay run measured in simulated seconds per wall second.
+// The knife game: one engine tick of the playing scene at the fastest speed tier, in microseconds
+// and as a share of a 60 Hz frame, and a 10-minute autoplay run measured in simulated seconds per wall second.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -80,13 +80,10 @@ void BM_KnifeFrame_FastestTier(benchmark::State& state) {
         }
         tickMicros /= static_cast<double>(std::max<int64_t>(1, frames));
     }
-    // The bare twins of the scene as the timed frames saw it now and then.
-    const double bare = twins.MeanFrameMicros(frameMicros, 3000);
     SetCensusCounters(state, twins.MeanCensus());
-    state.counters["bare_us"] = bare;
-    state.counters["x_bare"] = tickMicros / bare;
-    // What the frame spends beyond the engine's own cost for these objects: the game's work.
-    state.counters["above_bare_us"] = tickMicros - bare;
+    // What a player feels: the share of a 60 Hz frame the tick takes.
+    state.counters["tick_us"] = tickMicros;
+    state.counters["share_of_16_7ms_pct"] = tickMicros / (1e6 / 60) * 100;
     platform::Debug::SetSink(previous);
 }
 BENCHMARK(BM_KnifeFrame_FastestTier)->Unit(benchmark::kMicrosecond)->UseManualTime();

@@ -1,14 +1,22 @@
 // Drawing the knife game scene at 540 x 960 in the headless software renderer: the 3D cameras
 // alone, the whole frame with the canvases, and the cameras with the knife game's image effects on
-// the main camera (the price of turning them on).
+// the main camera (the price of turning them on), over the attract-mode road; and a real run the
+// bot plays, drawn whole, with its cold tick.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 
+#include <chrono>
+#include <filesystem>
+
+#include "app/bots/AutoplayBot.h"
+#include "app/runs/AppSession.h"
 #include "knife/BrightnessSaturationAndContrast.h"
 #include "knife/ImageEffectShaders.h"
 #include "knife/MyMotionBlur.h"
+#include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
+#include "platform/services/Haptics.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/core/SceneManager.h"
@@ -99,5 +107,55 @@ void BM_KnifeSceneTickAndFrame(benchmark::State& state) {
     Report(state);
 }
 BENCHMARK(BM_KnifeSceneTickAndFrame)->Unit(benchmark::kMillisecond);
+
+// A real run: the autoplay bot playing for 20 seconds, then each iteration a tick with the bot and
+// the whole frame drawn. The tick is timed apart too: a cold tick, inside a drawn frame whose
+// rasterising has pushed the scene out of the caches, beside the warm microbenchmark of
+// bench_KnifeBench.
+void BM_KnifeRunDrawn(benchmark::State& state) {
+    auto previous = Debug::SetSink([](LogLevel, std::string_view) {});
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("ft-knife-run-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    {
+        app::AppOptions options;
+        options.headless = true;
+        options.autoplay = true;
+        options.dataDir = dir.string();
+        RecordingHaptics haptics{false};
+        app::AppSession session(options, haptics);
+        session.Start();
+        app::AutoplayBot bot;
+        Engine& engine = session.engine();
+        const int64_t frame = session.FrameMicros();
+        for (int i = 0; i < 35 * 20; ++i) {
+            bot.BeforeFrame();
+            engine.Tick(frame);
+            bot.AfterFrame();
+        }
+        SdlWindow window(SdlWindowOptions{kWidth, kHeight, true, "bench"});
+        SdlRenderer renderer(window);
+        SdlSceneRenderer counter;
+        double tickMicros = 0, triangles = 0;
+        for (auto _ : state) {
+            bot.BeforeFrame();
+            const auto start = std::chrono::steady_clock::now();
+            engine.Tick(frame);
+            tickMicros += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+            bot.AfterFrame();
+            renderer.DrawFrame();
+            state.PauseTiming();
+            counter.Prepare(kWidth, kHeight);
+            triangles += counter.lastTriangleCount();
+            state.ResumeTiming();
+        }
+        const auto n = static_cast<double>(std::max<int64_t>(1, state.iterations()));
+        state.counters["cold_tick_us"] = tickMicros / n;
+        state.counters["triangles"] = triangles / n;
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    Debug::SetSink(previous);
+}
+BENCHMARK(BM_KnifeRunDrawn)->Unit(benchmark::kMillisecond);
 
 }  // namespace

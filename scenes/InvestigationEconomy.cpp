@@ -260,15 +260,17 @@ investigation::FrameFirstOfDay& BuildFirstOfDayPopup(platform::Transform& screen
 }
 
 investigation::FrameSettings& BuildSettingsPopup(platform::Transform& screenRoot) {
-    PopupShell shell = CreatePopupShell(screenRoot, "FrameSettings", "Settings", 650);
+    PopupShell shell = CreatePopupShell(screenRoot, "FrameSettings", "Settings", 820);
     platform::Button& close = AddCornerClose(shell.panel);
-    investigation::UISwitch& music = AddSwitch(shell.panel, "SwitchMusic", "Music", 40);
-    investigation::UISwitch& sound = AddSwitch(shell.panel, "SwitchSound", "Sound", -130);
+    investigation::UISwitch& music = AddSwitch(shell.panel, "SwitchMusic", "Music", 120);
+    investigation::UISwitch& sound = AddSwitch(shell.panel, "SwitchSound", "Sound", -50);
+    investigation::UISwitch& analytics = AddSwitch(shell.panel, "SwitchAnalytics", "Analytics", -220);
 
     auto& frame = FinishPopup<investigation::FrameSettings>(shell);
     frame.buttonClose = &close;
     frame.switchMusic = &music;
     frame.switchSound = &sound;
+    frame.switchAnalytics = &analytics;
     return frame;
 }
 

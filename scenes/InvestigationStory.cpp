@@ -165,6 +165,15 @@ investigation::FrameEndingWin& BuildEndingWinPopup(platform::Transform& screenRo
     frame.goAdLoading = &adLoading;
     frame.goAdCoin = &adCoin;
     frame.textAddCoin = &addCoin;
+    // A level's own title may be long: it keeps clear of the back button and shrinks to fit.
+    if (platform::Transform* title = panel.Find("Title")) {
+        platform::UI::RectOf(title->gameObject()).sizeDelta({620, 140});
+        auto* text = title->gameObject().GetComponent<platform::Text>();
+        text->bestFit = true;
+        text->resizeTextMinSize = 44;
+        text->resizeTextMaxSize = text->fontSize;
+        frame.textTitle = text;
+    }
     return frame;
 }
 

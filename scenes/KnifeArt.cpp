@@ -108,6 +108,8 @@ void RegisterMenuUI() {
     RegisterSprite("SetUI/voice_on", {"rounded", palette::kBlue, "SOUND ON", 520, 160});
     RegisterSprite("SetUI/vibration_off", {"rounded", palette::kGray, "VIBRATION OFF", 520, 160});
     RegisterSprite("SetUI/vibration_on", {"rounded", palette::kBlue, "VIBRATION ON", 520, 160});
+    RegisterSprite("SetUI/analytics_off", {"rounded", palette::kGray, "ANALYTICS OFF", 520, 160});
+    RegisterSprite("SetUI/analytics_on", {"rounded", palette::kBlue, "ANALYTICS ON", 520, 160});
     RegisterSprite("SetUI/back", {"rounded", palette::kGray, "BACK", 300, 120});
     RegisterSprite("Common/shade", {"rect", Color{0, 0, 0, 0.6f}, "", 16, 16});
     RegisterSprite("Common/bannerBg", {"rect", kInk, "", 1080, 170});

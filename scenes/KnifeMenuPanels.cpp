@@ -89,18 +89,22 @@ GameObject& BuildSetPanel(platform::Transform& parent) {
     GameObject& window = CreateWidget(panel.transform(), "Window", {{0.5f, 0.5f}, {0, 0}, {820, 900}});
     AddImage(window, "SetUI/panel");
     AddText(CreateWidget(window.transform(), "Title", {kTop, {0, -110}, {700, 120}}), "SETTINGS", 80);
-    settings.images = {Sprite("SetUI/voice_off"), Sprite("SetUI/voice_on"), Sprite("SetUI/vibration_off"),
-                       Sprite("SetUI/vibration_on")};
+    settings.images = {Sprite("SetUI/voice_off"),     Sprite("SetUI/voice_on"),     Sprite("SetUI/vibration_off"),
+                       Sprite("SetUI/vibration_on"), Sprite("SetUI/analytics_off"), Sprite("SetUI/analytics_on")};
     // Each switch with its state in words at its right.
-    settings.voice = &CreateButton(window.transform(), "VoiceButton", {{0.5f, 0.5f}, {-70, 160}, {520, 160}},
+    settings.voice = &CreateButton(window.transform(), "VoiceButton", {{0.5f, 0.5f}, {-70, 190}, {520, 160}},
                                    "SetUI/voice_on", "SOUND");
-    settings.vibration = &CreateButton(window.transform(), "VibrationButton", {{0.5f, 0.5f}, {-70, -40}, {520, 160}},
+    settings.vibration = &CreateButton(window.transform(), "VibrationButton", {{0.5f, 0.5f}, {-70, 10}, {520, 160}},
                                        "SetUI/vibration_on", "VIBRATION");
+    settings.analytics = &CreateButton(window.transform(), "AnalyticsButton", {{0.5f, 0.5f}, {-70, -170}, {520, 160}},
+                                       "SetUI/analytics_on", "ANALYTICS");
     const Place state{{1, 0.5f}, {90, 0}, {150, 110}};
     settings.voiceState = &AddText(CreateWidget(settings.voice->transform(), "State", state), knife::SetUI::kOn, 60);
     settings.vibrationState =
         &AddText(CreateWidget(settings.vibration->transform(), "State", state), knife::SetUI::kOn, 60);
-    settings.exit = &CreateButton(window.transform(), "ExitButton", {{0.5f, 0.5f}, {0, -300}, {300, 120}}, "SetUI/back",
+    settings.analyticsState =
+        &AddText(CreateWidget(settings.analytics->transform(), "State", state), knife::SetUI::kOn, 60);
+    settings.exit = &CreateButton(window.transform(), "ExitButton", {{0.5f, 0.5f}, {0, -340}, {300, 120}}, "SetUI/back",
                                   "BACK", 48);
     return panel;
 }

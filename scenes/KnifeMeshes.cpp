@@ -1,3 +1,6 @@
+// Sections: triangles with a colour each (Tris) and the helpers for fruit skins and cut faces; the
+// shapes: fruit slices, blades, the gear wheel, bowls, strips; dressing the road and an object with
+// its mesh (DressRoad, Dress).
 #include "scenes/KnifeMeshes.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// Sections: shared pieces (the coin bar and coin flight, background, title, grid, two-page scroll
+// view and its dots, exit button, labels, a knife cell); the panels: failure, knife shop, fruit
+// album, reward.
 #include "scenes/KnifeResultPanels.h"
 
 #include <array>

@@ -1,6 +1,7 @@
 #include "scenes/LaunchScene.h"
 
 #include "ads/ComTest.h"
+#include "ads/ConsentPopup.h"
 #include "ads/FacebookTest.h"
 #include "ads/InterstitialSplash.h"
 #include "ads/NativeSplash.h"
@@ -12,6 +13,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/services/AppEventsSdk.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -75,6 +77,48 @@ void FullScreenCard(platform::Transform& canvas, platform::Color color, const st
     Label(canvas, "Subtitle", subtitle, 48, -40);
 }
 
+platform::Button& ChoiceButton(platform::Transform& parent, const std::string& name, const std::string& caption,
+                               float x, platform::Color color) {
+    GameObject& obj = platform::UI::CreateObject(name, parent);
+    auto& rect = platform::UI::RectOf(obj);
+    rect.sizeDelta({360, 130});
+    rect.anchoredPosition({x, -250});
+    obj.AddComponent<platform::Image>().color(color);
+    auto& button = obj.AddComponent<platform::Button>();
+    GameObject& textObj = platform::UI::CreateObject("Text", obj.transform());
+    platform::UI::Stretch(platform::UI::RectOf(textObj));
+    auto& text = textObj.AddComponent<platform::Text>();
+    text.text(caption);
+    text.fontSize = 52;
+    text.alignment = platform::TextAnchor::MiddleCenter;
+    return button;
+}
+
+// The question about analytics, over the splash and whichever game is up; it lives with the ad
+// root and goes once answered (here or by a settings switch).
+void BuildConsentPopup(platform::Transform& parent) {
+    GameObject& canvas = platform::UI::CreateCanvas("AnalyticsConsent", 95);
+    canvas.transform().SetParent(&parent, false);
+    auto& popup = canvas.AddComponent<ads::ConsentPopup>();
+    GameObject& window = platform::UI::CreateObject("Window", canvas.transform());
+    platform::UI::Stretch(platform::UI::RectOf(window));
+    // The shade takes the taps that miss the box.
+    window.AddComponent<platform::Image>().color({0, 0, 0, 0.6f});
+    GameObject& box = platform::UI::CreateObject("Box", window.transform());
+    platform::UI::RectOf(box).sizeDelta({920, 780});
+    box.AddComponent<platform::Image>().color({0.16f, 0.18f, 0.26f, 1});
+    Label(box.transform(), "Title", "Analytics", 72, 260);
+    GameObject& body = Label(box.transform(), "Body",
+                             "May the games record how you play\n(levels, coins, ads) with a random\ninstall "
+                             "id? Change it any time\nin Settings.",
+                             46, 30);
+    platform::UI::RectOf(body).sizeDelta({860, 300});
+    popup.buttonDecline = &ChoiceButton(box.transform(), "ButtonDecline", "No thanks", -200, {0.4f, 0.4f, 0.45f, 1});
+    popup.buttonAllow = &ChoiceButton(box.transform(), "ButtonAllow", "Allow", 200, {0.2f, 0.55f, 0.9f, 1});
+    popup.window = &window;
+    window.SetActive(platform::AppEventsSdk::Current().waiting());
+}
+
 void BuildDebugPanels(platform::Transform& parent) {
     GameObject& panels = GameObject::Create("DebugPanels", parent);
     panels.AddComponent<ads::FacebookTest>();
@@ -130,6 +174,7 @@ void BuildLaunchScene(platform::Scene& /*scene*/, const SceneOptions& options) {
     net.ad = &registry;
     net.an = &analytics;
 
+    BuildConsentPopup(root.transform());
     if (options.debugPanels) BuildDebugPanels(root.transform());
 
     if (options.splash == "none") return;

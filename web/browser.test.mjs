@@ -45,6 +45,22 @@ async function waitFor(lines, predicate, ms) {
   return predicate();
 }
 
+// A point of the game's portrait to the page's CSS pixels: the portrait (1080 x 1920) is
+// letterboxed into the viewport. `basis` is the size the point is counted in: the portrait itself
+// for places read off the screens, the game area's pixels (window.fingertip.areaWidth/areaHeight)
+// for what the input and level lines give; both count from the bottom left.
+function toPage(page, x, y, basis = { width: 1080, height: 1920 }) {
+  const { width, height } = page.viewportSize();
+  const scale = Math.min(width / 1080, height / 1920);
+  const left = (width - 1080 * scale) / 2;
+  const top = (height - 1920 * scale) / 2;
+  return { x: left + (x / basis.width) * 1080 * scale, y: top + (1 - y / basis.height) * 1920 * scale };
+}
+
+async function areaPixels(page) {
+  return page.evaluate(() => ({ width: window.fingertip.areaWidth, height: window.fingertip.areaHeight }));
+}
+
 // A short touch, as a finger taps.
 async function tap(page, x, y) {
   const cdp = await page.context().newCDPSession(page);
@@ -66,34 +82,76 @@ async function hold(page, x, y, ms) {
   await cdp.detach();
 }
 
+// Where PLAY stands on the knife game's start panel, in game pixels of the 1080 x 1920 portrait.
+const KNIFE_PLAY = { x: 540, y: 700 };
+
 test('the knife game is played by a touch hold, and the progress survives a reload', async () => {
-  const { page, lines, errors } = await open('?game=knife&log=1&ads=never&splash=native');
+  const { page, lines, errors } = await open('?game=knife&log=1&ads=never&splash=native&analytics=on');
   const prefs = json(lines, 'prefs');
   assert.equal(prefs.length, 1, 'one prefs line at start');
   assert.deepEqual(Object.keys(prefs[0]).sort(), ['ints', 'strings']);
-  // The start panel takes taps once the launch (ad network start, first-run setup) is done.
-  await waitFor(lines, () => lines.some((l) => l.includes('InitFinished')), 10000);
-  await page.waitForTimeout(3000);
-  // PLAY on the start panel, then the finger held down chops.
-  await tap(page, 195, 516);
-  await page.waitForTimeout(1000);
-  const before = json(lines, 'analytics').length;
+  assert.equal(prefs[0].ints.CUT_HINT, undefined, 'a new player');
+  // The start panel shows once the launch has loaded the knife game's scene.
+  assert.ok(await waitFor(lines, () => json(lines, 'scene').some((s) => s.name === 'KnifeGame'), 30000),
+            'the knife game opened: ' + lines.slice(-5).join(' | '));
+  // One tap on PLAY starts a run; a tap lost on its way would leave the panel standing.
+  const play = toPage(page, KNIFE_PLAY.x, KNIFE_PLAY.y);
+  await tap(page, play.x, play.y);
+  assert.ok(await waitFor(lines, () => json(lines, 'level').some((l) => l.game === 'knife'), 3000),
+            'PLAY started a run: ' + lines.slice(-6).join(' | '));
+  const level = json(lines, 'level').find((l) => l.game === 'knife').level;
+  // The finger held down chops; lifted, the knife stops.
   for (let i = 0; i < 3; ++i) {
     await hold(page, 195, 640, 1500);
     await page.waitForTimeout(400);
   }
-  await page.screenshot({ path: `${SHOTS}/knife.png` });
+  await page.screenshot({ path: `${SHOTS}/web-knife.png` });
   const input = json(lines, 'input');
-  assert.ok(input.some((e) => e.type === 'down') && input.some((e) => e.type === 'up'), 'the finger reached the game');
+  assert.ok(input.length >= 8, 'the tap and the holds reached the game');
   // The second finger never shows: downs and ups alternate.
   input.forEach((e, i) => assert.equal(e.type, i % 2 === 0 ? 'down' : 'up'));
-  const events = json(lines, 'analytics').slice(before).filter((e) => e.kind === 'event');
-  assert.ok(events.length > 0, 'the run logged its analytics: ' + lines.slice(-10).join(' | '));
-  assert.ok(json(lines, 'analytics').some((e) => e.name === 'level_start'), 'a level started');
+  const chops = await page.evaluate(() => window.fingertip.slices);
+  assert.ok(chops > 0, 'the knife chopped');
   // Let the store's copy reach IndexedDB, then come back.
   await page.waitForTimeout(1000);
   const kept = await reloadPrefs(page, lines);
-  assert.ok(Object.keys(kept.ints).length + Object.keys(kept.strings).length > 0, 'the saved game came back');
+  // The first cut of a player is stored (its hint is not shown again): it came back.
+  assert.equal(kept.ints.CUT_HINT, 1, 'the saved game came back: ' + JSON.stringify(kept));
+  assert.equal(kept.ints.LEVEL, level);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+// Where the investigation game's controls stand, in game pixels of the 1080 x 1920 portrait.
+const DETECTIVE = { collect: { x: 540, y: 636 }, play: { x: 540, y: 902 } };
+
+test('the investigation game is played by a tap on a point of level 1.1.1', async () => {
+  const { page, lines, errors } = await open('?game=investigation&log=1&ads=never&splash=native&analytics=on');
+  assert.ok(await waitFor(lines, () => json(lines, 'scene').some((s) => s.name === 'Investigation'), 30000),
+            'the investigation game opened');
+  // A new player is greeted with the day's gift; it slides in, then takes a tap. Its backdrop
+  // takes taps until it has faded away.
+  await page.waitForTimeout(2000);
+  const collect = toPage(page, DETECTIVE.collect.x, DETECTIVE.collect.y);
+  await tap(page, collect.x, collect.y);
+  await page.waitForTimeout(3000);
+  const play = toPage(page, DETECTIVE.play.x, DETECTIVE.play.y);
+  await tap(page, play.x, play.y);
+  // The first case opens with its story, watched to its end.
+  const opened = await waitFor(lines, () => json(lines, 'level').length > 0, 60000);
+  if (!opened) await page.screenshot({ path: `${SHOTS}/investigation-failed.png` });
+  assert.ok(opened,
+            'a level opened: ' + lines.filter((l) => /^(scene|input|level)/.test(l)).join(' | '));
+  const level = json(lines, 'level')[0];
+  assert.deepEqual([level.game, level.book, level.chapter, level.level], ['investigation', 1, 1, 1]);
+  assert.ok(level.points.length > 0);
+  await page.screenshot({ path: `${SHOTS}/web-investigation.png` });
+  // A finger on the first point, where the top picture shows it.
+  const at = toPage(page, level.points[0].top.x, level.points[0].top.y, await areaPixels(page));
+  await tap(page, at.x, at.y);
+  assert.ok(await waitFor(lines, () => json(lines, 'found').length > 0, 3000),
+            'the point was found: ' + JSON.stringify(at) + ' ' + lines.slice(-4).join(' | '));
+  assert.deepEqual(json(lines, 'found')[0], { point: 0, found: 1, of: level.points.length });
   assert.deepEqual(errors, []);
   await page.close();
 });

@@ -1,3 +1,6 @@
+// Sections: how long a person takes (the timing constants); tapping (Tap, TapButton); before a
+// frame: popups, then menus, then the level (HandlePopups, HandleMenus, PlayLevel, TapPoint,
+// TapBeside); after a frame: a new level noticed and the tallies; the report line (ReportJson).
 #include "app/bots/InvestigationBot.h"
 
 #include <cmath>

@@ -144,6 +144,10 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, int& exitCode, const std
     cli.add_option("--ads", o.ads, "simulated ad network behaviour")
         ->check(CLI::IsMember(kAdsNames));
     cli.add_option("--splash", o.splash, "launch splash controller")->check(CLI::IsMember(kSplashNames));
+    cli.add_option("--analytics", o.analytics,
+                   "record analytics (on), record none (off), or ask again in the window (ask); the answer is "
+                   "stored (default: the stored answer; the window asks once, other runs record)")
+        ->check(CLI::IsMember(kAnalyticsNames));
     cli.add_flag("--debug-panels", o.debugPanels, "add the ad and analytics test panels");
     CLI::Option* check = cli.add_option("--check-story", o.checkStoryDir,
                                         "check the books, story templates and pictures (of this resources folder, "
@@ -163,7 +167,16 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, int& exitCode, const std
     cli.add_option("--replay", o.replay, "headless: play back a recording made with --record");
     cli.add_option("--simulate", o.simulate, "simulate many players of this game and write a balance report")
         ->check(CLI::IsMember(kGameNames));
-    cli.add_option("--players", o.players, "simulated players")->check(CLI::Range(1, 100000));
+    cli.add_option("--players", o.players, "simulated players")->check(CLI::Range(1, kMaxSimulatedPlayers));
+    cli.add_option("--players-from", o.playersFrom,
+                   "a shard of the simulation: the first player it plays (counted from 0; default 0)")
+        ->check(CLI::Range(0, kMaxSimulatedPlayers - 1));
+    cli.add_option("--players-to", o.playersTo,
+                   "a shard of the simulation: the player after its last (default: all --players)")
+        ->check(CLI::Range(1, kMaxSimulatedPlayers));
+    cli.add_option("--report-from", o.reportFrom,
+                   "merge the reports of these shard folders into one report in --out, then exit")
+        ->expected(1, -1);
     cli.add_option("--hours", o.hours, "hours of game time each simulated player plays")->check(CLI::Range(0.01, 1000.0));
     cli.add_option("--out", o.out, "folder for the simulation report");
     cli.add_option("--set", o.sets, "NAME=VALUE: override a tuning constant of the simulation (repeatable)")
@@ -171,7 +184,7 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, int& exitCode, const std
     cli.add_option("--jobs", o.jobs, "simulation workers, each running one player at a time (default: one per core)")
         ->check(CLI::Range(1, 1024));
     // Hidden: a simulation worker's process plays this one player.
-    cli.add_option("--sim-player", o.simPlayer)->check(CLI::Range(0, 100000))->group("");
+    cli.add_option("--sim-player", o.simPlayer)->check(CLI::Range(0, kMaxSimulatedPlayers - 1))->group("");
     cli.add_option_function<std::string>(
            "--window",
            [&o](const std::string& text) {

@@ -46,6 +46,14 @@ struct AppOptions {
     // Simulation workers (0: one per core), and the one player a worker's process plays (-1: none).
     int jobs = 0;
     int simPlayer = -1;
+    // A shard: players playersFrom to playersTo - 1 of the `players` asked (-1: to the last), each
+    // as it plays in the whole run. reportFrom: shard report folders merged into one report in `out`.
+    int playersFrom = 0;
+    int playersTo = -1;
+    std::vector<std::string> reportFrom;
+    // --analytics on|off|ask: the player's analytics answer set (and stored) from the command line;
+    // empty: the stored answer, asked for on the first start in the window.
+    std::string analytics;
     // --window WxH: the desktop window's size at start (the game keeps its portrait shape inside it).
     int windowWidth = 540;
     int windowHeight = 960;
@@ -53,13 +61,18 @@ struct AppOptions {
     std::string prefsFile;
 };
 
-// The values the command line (and the page's query) accept for --game, --ads and --splash.
+// The values the command line (and the page's query) accept for --game, --ads, --splash and
+// --analytics.
 inline const std::vector<std::string> kGameNames = {"knife", "investigation"};
 inline const std::vector<std::string> kAdsNames = {"always", "never", "flaky"};
 inline const std::vector<std::string> kSplashNames = {"native", "interstitial"};
+inline const std::vector<std::string> kAnalyticsNames = {"on", "off", "ask"};
 
 // Empty when text is a number of seconds a run can count; otherwise what is wrong with it.
 std::string SecondsProblem(const std::string& text);
+
+// The simulator's bound on players: far past what one machine plays, so shards can count any run.
+inline constexpr int kMaxSimulatedPlayers = 100'000'000;
 
 // "WxH" as a window size of two whole numbers from kMinWindowSide to kMaxWindowSide pixels; false, with
 // the reason in `why`, for anything else.

@@ -58,15 +58,19 @@ QueryOptions ParseQuery(std::string_view query) {
         const std::string value = eq == std::string_view::npos ? std::string() : Decoded(pair.substr(eq + 1));
         // What is wrong with the value, with the default that is kept instead.
         std::string why;
-        if (name == "game") {
-            if (OneOf(kGameNames, value)) o.game = value;
-            else why = "is not " + Joined(kGameNames) + "; using " + o.game;
-        } else if (name == "ads") {
-            if (OneOf(kAdsNames, value)) o.ads = value;
-            else why = "is not " + Joined(kAdsNames) + "; using " + o.ads;
-        } else if (name == "splash") {
-            if (OneOf(kSplashNames, value)) o.splash = value;
-            else why = "is not " + Joined(kSplashNames) + "; using " + o.splash;
+        // The parameters that take one of a few names, as their flags do.
+        const struct {
+            const char* name;
+            const std::vector<std::string>& values;
+            std::string& option;
+        } choices[] = {{"game", kGameNames, o.game},
+                       {"ads", kAdsNames, o.ads},
+                       {"splash", kSplashNames, o.splash},
+                       {"analytics", kAnalyticsNames, o.analytics}};
+        auto choice = std::find_if(std::begin(choices), std::end(choices), [&](const auto& c) { return name == c.name; });
+        if (choice != std::end(choices)) {
+            if (OneOf(choice->values, value)) choice->option = value;
+            else why = "is not " + Joined(choice->values) + "; using " + (choice->option.empty() ? "the stored answer" : choice->option);
         } else if (name == "autoplay" || name == "log") {
             bool& flag = name == "log" ? out.log : o.autoplay;
             if (value == "1" || value == "0") flag = value == "1";
@@ -82,7 +86,7 @@ QueryOptions ParseQuery(std::string_view query) {
             else why = problem + "; the run goes on until the page closes";
         } else {
             out.problems.push_back("unknown parameter \"" + name + "\" ignored (known: game, autoplay, seed, ads, "
-                                   "splash, seconds, log)");
+                                   "splash, analytics, seconds, log)");
             continue;
         }
         if (!why.empty()) out.problems.push_back("bad parameter " + name + "=\"" + value + "\": " + why);

@@ -1,7 +1,7 @@
 // The page's query string as the application's options: the browser build's command line.
 //
 //   ?game=knife|investigation&autoplay=1&seed=N&ads=always|never|flaky&splash=interstitial|native
-//    &seconds=S&log=1
+//    &analytics=on|off|ask&seconds=S&log=1
 //
 // Each parameter mirrors the flag of the same name. A parameter that is not one of these, or whose
 // value the flag would refuse, is reported (one line naming it) and its default kept.

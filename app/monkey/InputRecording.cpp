@@ -1,3 +1,6 @@
+// Sections: text helpers (hex, words, numbers, key names, errors); one line of the events section
+// (DecodeEvent); the recording as text (Encode, Decode); the file (Read, and Write through an
+// exclusive temporary file).
 #include "app/monkey/InputRecording.h"
 
 #include <charconv>

@@ -6,13 +6,30 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/services/AdMediationSdk.h"
 #include "platform/services/AdMediationSettings.h"
+#include "platform/services/AppEventsSdk.h"
 #include "scenes/Content.h"
 #include "scenes/GameSwitch.h"
 #include "scenes/SceneRegistry.h"
 
 namespace app {
 
-AppSession::AppSession(const AppOptions& options, platform::HapticDevice& haptics)
+namespace {
+
+// The player's analytics answer for this run: from the command line, else the stored one, asked for
+// where a player sits at the window and none is stored yet.
+void ApplyAnalyticsChoice(platform::AppEventsSdk& events, const AppOptions& options, bool inWindow) {
+    if (options.analytics == "on" || options.analytics == "off") {
+        events.SetConsent(options.analytics == "on");
+        return;
+    }
+    if (options.analytics == "ask") events.ClearConsent();
+    const bool playerAsked = inWindow && !options.autoplay && options.record.empty();
+    if (options.analytics == "ask" || playerAsked) events.AskWhenUnanswered();
+}
+
+}  // namespace
+
+AppSession::AppSession(const AppOptions& options, platform::HapticDevice& haptics, bool inWindow)
     : options_(options),
       prefs_(options.prefsFile.empty() ? std::filesystem::path(options.dataDir) / "prefs.json"
                                        : std::filesystem::path(options.prefsFile)) {
@@ -20,6 +37,7 @@ AppSession::AppSession(const AppOptions& options, platform::HapticDevice& haptic
     platform::Haptics::Use(&haptics);
     engine_ = std::make_unique<platform::Engine>(platform::EngineOptions{options.seed});
     engine_->dataFolder(options.dataDir);
+    ApplyAnalyticsChoice(engine_->GetSystem<platform::AppEventsSdk>(), options, inWindow);
     engine_->AddHooks({[this] { prefs_.EndOfFrame(); }, [this](bool) { prefs_.OnPause(); },
                        [this] { prefs_.OnQuit(); }});
     if (auto preset = platform::AdMediationSettings::Preset(options.ads)) {

@@ -14,7 +14,9 @@ namespace app {
 
 class AppSession {
 public:
-    AppSession(const AppOptions& options, platform::HapticDevice& haptics);
+    // inWindow: a player sits at the window, so a first start asks about analytics (unless a bot plays
+    // or the input is recorded: the question would not be part of a replay).
+    AppSession(const AppOptions& options, platform::HapticDevice& haptics, bool inWindow = false);
     ~AppSession();
     AppSession(const AppSession&) = delete;
     AppSession& operator=(const AppSession&) = delete;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <vector>
 #include <cstdio>
 #include <optional>
 #include <thread>
@@ -10,7 +11,9 @@
 #include "app/monkey/RecordedRun.h"
 #include "app/bots/AutoplayBot.h"
 #include "app/bots/InvestigationBot.h"
+#include "investigation/services/MgrSprite.h"
 #include "platform/core/Debug.h"
+#include "platform/core/FramePacer.h"
 #include "platform/services/AdMediationSdk.h"
 #include "platform/sdl/SdlAdOverlay.h"
 #include "platform/sdl/SdlAudio.h"
@@ -88,11 +91,13 @@ int RunDesktop(const AppOptions& options) {
         platform::Debug::LogError("cannot open a window: " + window.error());
         return 2;
     }
+    // Pictures a window shows are painted ahead, while a loading screen shows.
+    investigation::MgrSprite::paintAhead = true;
     platform::SdlHaptics haptics;
     // With --record the store is read as it starts, before the session opens it.
     std::optional<InputRecording> recordHeader;
     if (!options.record.empty()) recordHeader = RecordedRun::Header(options, "window", RecordedRun::WallClockNow());
-    AppSession session(options, haptics);
+    AppSession session(options, haptics, /*inWindow=*/true);
     platform::Engine& engine = session.engine();
     std::optional<RecordedRun> recorded;
     if (recordHeader) recorded.emplace(engine, *recordHeader);
@@ -123,32 +128,35 @@ int RunDesktop(const AppOptions& options) {
         scenes::SwitchGame();
         bots.OnSwitch();
     };
-    renderer.overlay = [&](platform::SdlRenderer& r) {
-        const platform::Letterbox& area = r.gameArea();
-        r.DrawUI(haptics.Flash(area.width, area.height));
-        r.DrawUI(overlay.Build(platform::AdMediationSdk::Current(), area.width, area.height));
+    renderer.overlay = [&](const platform::Letterbox& area) {
+        return std::vector<platform::DrawList>{haptics.Flash(area.width, area.height),
+                                               overlay.Build(platform::AdMediationSdk::Current(), area.width, area.height)};
     };
 
+    // A window uncovered, resized or shown again may have lost what it showed.
+    events.onExposed = [&renderer] { renderer.Invalidate(); };
+
     session.Start();
-    using Clock = std::chrono::steady_clock;
+    using Clock = platform::FramePacer::Clock;
     const auto started = Clock::now();
-    auto last = started;
-    const auto stopAt = options.seconds > 0 ? last + std::chrono::microseconds(platform::Time::SecondsToMicros(options.seconds))
+    const auto stopAt = options.seconds > 0 ? started + std::chrono::microseconds(platform::Time::SecondsToMicros(options.seconds))
                                             : Clock::time_point::max();
+    platform::FramePacer pacer;
+    // The run's clock starts here: the first tick covers the time since.
+    pacer.Begin(started, session.FrameMicros());
     bool wasPaused = false;
-    while (events.Pump(engine) && !engine.quitRequested() && Clock::now() < stopAt) {
-        auto now = Clock::now();
-        int64_t elapsed = std::chrono::duration_cast<std::chrono::microseconds>(now - last).count();
-        last = now;
+    while (events.Pump(engine) && !engine.quitRequested()) {
         if (engine.paused()) {
+            if (Clock::now() >= stopAt) break;
             // Nothing runs while the window is in the background; the gap is not simulated.
+            if (!wasPaused) pacer.Resume();
             wasPaused = true;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             continue;
         }
+        const int64_t elapsed = pacer.Begin(Clock::now(), session.FrameMicros());
         if (wasPaused) {
             wasPaused = false;
-            elapsed = session.FrameMicros();
             // The time away, as the clock of a recorded run does not see it by itself.
             if (recorded) recorded->JumpClock(RecordedRun::WallClockNow());
         }
@@ -159,11 +167,15 @@ int RunDesktop(const AppOptions& options) {
         bots.AfterFrame();
         audio.SetSuspended(platform::AdMediationSdk::Current().Running().has_value());
         audio.Update();
-        renderer.DrawFrame();
+        // A still screen is left as it is on the window: nothing is rasterised or presented.
+        pacer.Counted(renderer.DrawFrameIfChanged());
+        // A timed run ends without sleeping past its end, after at least its first frame.
+        if (pacer.due() >= stopAt) break;
         // Pace to the game's frame rate by sleeping, never by spinning.
-        auto frameEnd = now + std::chrono::microseconds(session.FrameMicros());
-        if (Clock::now() < frameEnd) std::this_thread::sleep_until(frameEnd);
+        if (Clock::now() < pacer.due()) std::this_thread::sleep_until(pacer.due());
     }
+    platform::Debug::Log("window: " + std::to_string(pacer.framesDrawn()) + " frames drawn, " +
+                         std::to_string(pacer.framesKept()) + " left as they were");
     if (!options.screenshot.empty()) {
         renderer.DrawFrame();
         window.SavePng(options.screenshot);

@@ -68,9 +68,8 @@ int RunScreenTour(const AppOptions& options, const std::string& folder) {
     // The simulated ad is drawn over the game as the window draws it, so a picture taken while one
     // runs shows what a player sees.
     platform::SdlAdOverlay adOverlay;
-    renderer.overlay = [&](platform::SdlRenderer& r) {
-        const platform::Letterbox& area = r.gameArea();
-        r.DrawUI(adOverlay.Build(platform::AdMediationSdk::Current(), area.width, area.height));
+    renderer.overlay = [&](const platform::Letterbox& area) {
+        return std::vector<platform::DrawList>{adOverlay.Build(platform::AdMediationSdk::Current(), area.width, area.height)};
     };
     AutoplayBot bot;
     bot.enabled = false;

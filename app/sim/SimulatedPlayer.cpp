@@ -1,3 +1,6 @@
+// Sections: the random draws and a player's skill for each game; habits (sessions and breaks) and
+// one launch of the game; totals kept across sessions; the seed and the run of one player; the
+// result as text (Write, Read).
 #include "app/sim/SimulatedPlayer.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// Sections: formatting and statistics helpers; the progress table and the header; the knife
+// summary; the investigation summary (time spent, losses by level); the files (players.csv,
+// summary.md, plots) and the public helpers (BandName, Quantile, At, Write).
 #include "app/sim/SimulationReport.h"
 
 #include <algorithm>
@@ -9,7 +12,10 @@
 #include <sstream>
 #include <tuple>
 
+#include <nlohmann/json.hpp>
+
 #include "app/sim/SimulationPlots.h"
+#include "app/sim/SimulationTuning.h"
 #include "investigation/services/InvestigationTuning.h"
 #include "investigation/services/PlayerModel.h"
 
@@ -96,7 +102,10 @@ void ProgressTable(std::ostream& out, const Players& players, double hours, cons
 
 void Header(std::ostream& out, const SimulationReport::Run& run, size_t players, const char* skill) {
     out << "# Balance simulation: the " << run.game << " game\n\n";
-    out << players << " players (of " << run.players << " asked), " << Fmt(run.hours, 2) << " h of play each, seed "
+    const bool shard = run.to > 0 && (run.from > 0 || run.to < run.players);
+    out << players << " players (of " << run.players << " asked";
+    if (shard) out << "; this shard plays players " << run.from << " to " << run.to - 1;
+    out << "), " << Fmt(run.hours, 2) << " h of play each, seed "
         << run.seed << "; " << run.jobs << " workers took " << Fmt(run.seconds) << " s.\n\n";
     out << "Each player plays sessions of 8 to 30 minutes (uniform). Between sessions the game waits in the "
            "background for 20 minutes to 3 hours, or, one time in four, is closed for a night of 8 to 14 hours and "
@@ -336,7 +345,141 @@ std::string PlayersCsv(const Players& players) {
     return out.str();
 }
 
+// One row per play (investigation) or per level a knife player ran, players in order.
+std::string PlaysCsv(const std::string& game, const Players& players) {
+    std::ostringstream out;
+    out.precision(6);
+    if (game == "knife") {
+        out << "player,level,runs,failed,chopped_through\n";
+        for (const auto& p : players) {
+            for (const auto& [level, l] : p.levels)
+                out << p.index << ',' << level << ',' << l.runs << ',' << l.failed << ',' << l.greedy << '\n';
+        }
+        return out.str();
+    }
+    out << "player,play,book,chapter,level,seconds,won,timeups,hints,wrong_taps,time_bought\n";
+    for (const auto& p : players) {
+        int n = 0;
+        for (const auto& play : p.plays) {
+            out << p.index << ',' << n++ << ',' << play.book + 1 << ',' << play.chapter + 1 << ',' << play.level + 1
+                << ',' << play.seconds << ',' << (play.won ? 1 : 0) << ',' << play.timeups << ',' << play.hints << ','
+                << play.wrong << ',' << play.bought << '\n';
+        }
+    }
+    return out.str();
+}
+
+std::string RunJson(const SimulationReport::Run& run) {
+    nlohmann::json j;
+    j["game"] = run.game;
+    j["players"] = run.players;
+    j["hours"] = run.hours;
+    j["seed"] = run.seed;
+    j["jobs"] = run.jobs;
+    j["seconds"] = run.seconds;
+    j["from"] = run.from;
+    j["to"] = run.to > 0 ? run.to : run.players;
+    nlohmann::json tuning = nlohmann::json::array();
+    for (const auto& [name, value] : run.tuning) tuning.push_back({name, value});
+    j["tuning"] = tuning;
+    return j.dump(2) + "\n";
+}
+
+std::string ReadWhole(const std::filesystem::path& file, bool& ok) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    ok = static_cast<bool>(in) || in.eof();
+    ok = ok && std::filesystem::is_regular_file(file);
+    return text.str();
+}
+
 }  // namespace
+
+bool SimulationReport::Merge(const std::vector<std::string>& shards, const std::string& folder, std::string& error) {
+    Run merged;
+    Players players;
+    bool first = true;
+    for (const std::string& shard : shards) {
+        const std::filesystem::path dir(shard);
+        bool ok = false;
+        const std::string runText = ReadWhole(dir / "run.json", ok);
+        nlohmann::json j = nlohmann::json::parse(runText, nullptr, false);
+        if (!ok || j.is_discarded() || !j.is_object()) {
+            error = shard + " is not a simulation report (no readable run.json)";
+            return false;
+        }
+        Run run;
+        try {
+            run.game = j.at("game").get<std::string>();
+            run.players = j.at("players").get<int>();
+            run.hours = j.at("hours").get<double>();
+            run.seed = j.at("seed").get<uint64_t>();
+            run.jobs = j.at("jobs").get<int>();
+            run.seconds = j.at("seconds").get<double>();
+            for (const auto& t : j.at("tuning")) run.tuning.emplace_back(t.at(0).get<std::string>(), t.at(1).get<std::string>());
+        } catch (const nlohmann::json::exception& e) {
+            error = shard + "/run.json: " + e.what();
+            return false;
+        }
+        if (first) {
+            merged = run;
+            merged.jobs = 0;
+            merged.seconds = 0;
+            first = false;
+            // The report reads prices and penalties from the tables: set them as the shards played.
+            std::vector<std::string> sets;
+            for (const auto& [name, value] : run.tuning) sets.push_back(name + "=" + value);
+            if (!SimulationTuning::Apply(run.game, sets, error)) {
+                error = shard + "/run.json: " + error;
+                return false;
+            }
+        } else if (run.game != merged.game || run.seed != merged.seed || run.hours != merged.hours ||
+                   run.players != merged.players || run.tuning != merged.tuning) {
+            error = shard + " is a shard of another run (game, seed, hours, players or tuning differ from " +
+                    shards.front() + ")";
+            return false;
+        }
+        merged.jobs += run.jobs;
+        merged.seconds += run.seconds;
+        const std::string results = ReadWhole(dir / "results.txt", ok);
+        if (!ok) {
+            error = "cannot read " + (dir / "results.txt").string();
+            return false;
+        }
+        // Each player's text ends in a line "end".
+        size_t at = 0;
+        while (at < results.size()) {
+            size_t end = results.find("\nend\n", at);
+            if (end == std::string::npos) {
+                error = (dir / "results.txt").string() + " ends in the middle of a player";
+                return false;
+            }
+            end += 5;
+            SimulatedResult r;
+            if (!SimulatedPlayer::Read(results.substr(at, end - at), r) || r.game != merged.game) {
+                error = (dir / "results.txt").string() + " holds a player that does not read";
+                return false;
+            }
+            players.push_back(std::move(r));
+            at = end;
+        }
+    }
+    std::sort(players.begin(), players.end(), [](const auto& a, const auto& b) { return a.index < b.index; });
+    for (size_t i = 1; i < players.size(); ++i) {
+        if (players[i].index == players[i - 1].index) {
+            error = "player " + std::to_string(players[i].index) + " is in two of the shards";
+            return false;
+        }
+    }
+    if (players.empty()) {
+        error = "the shards hold no players";
+        return false;
+    }
+    merged.from = 0;
+    merged.to = merged.players;
+    return Write(merged, players, folder);
+}
 
 int SimulationReport::Band(double talent) { return talent < 1.0 / 3 ? 0 : talent < 2.0 / 3 ? 1 : 2; }
 
@@ -373,7 +516,11 @@ bool SimulationReport::Write(const Run& run, const Players& players, const std::
         summary << "## Plots\n\n";
         for (const std::string& png : plots) summary << "![" << png << "](" << png << ")\n";
     }
-    return WriteFile(dir / "summary.md", summary.str()) && WriteFile(dir / "players.csv", PlayersCsv(players));
+    std::string results;
+    for (const auto& p : players) results += SimulatedPlayer::Write(p);
+    return WriteFile(dir / "summary.md", summary.str()) && WriteFile(dir / "players.csv", PlayersCsv(players)) &&
+           WriteFile(dir / "plays.csv", PlaysCsv(run.game, players)) && WriteFile(dir / "run.json", RunJson(run)) &&
+           WriteFile(dir / "results.txt", results);
 }
 
 }  // namespace app

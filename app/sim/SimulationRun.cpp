@@ -118,12 +118,12 @@ int SpawnPlayer(const std::string& exe, const AppOptions& o, int k) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
 }
 
-void DrawProgress(const AppOptions& o, int done, double seconds) {
+void DrawProgress(const AppOptions& o, int done, int count, double seconds) {
     constexpr int kWidth = 30;
-    const int filled = o.players > 0 ? done * kWidth / o.players : kWidth;
+    const int filled = count > 0 ? static_cast<int>(static_cast<int64_t>(done) * kWidth / count) : kWidth;
     std::string bar(static_cast<size_t>(filled), '#');
     bar.append(static_cast<size_t>(kWidth - filled), '.');
-    std::fprintf(stderr, "\rsimulating %s [%s] %d/%d players, %.0f s", o.simulate.c_str(), bar.c_str(), done, o.players,
+    std::fprintf(stderr, "\rsimulating %s [%s] %d/%d players, %.0f s", o.simulate.c_str(), bar.c_str(), done, count,
                  seconds);
     std::fflush(stderr);
 }
@@ -136,6 +136,16 @@ int RunSimulation(const AppOptions& o) {
         return 2;
     }
     if (o.simPlayer >= 0) return RunOnePlayer(o);
+    const int from = o.playersFrom;
+    const int to = o.playersTo < 0 ? o.players : o.playersTo;
+    if (from >= to || to > o.players) {
+        std::fprintf(stderr,
+                     "fingertip: --players-from %d --players-to %d is not a shard of the %d players asked (it needs "
+                     "0 <= from < to <= --players)\n",
+                     from, to, o.players);
+        return 2;
+    }
+    const int count = to - from;
     std::string error;
     if (!SimulationTuning::Apply(o.simulate, o.sets, error)) {
         std::fprintf(stderr, "fingertip: %s\n", error.c_str());
@@ -150,38 +160,38 @@ int RunSimulation(const AppOptions& o) {
     }
     const std::string exe = SelfPath("fingertip");
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const int jobs = std::min(o.players, o.jobs > 0 ? o.jobs : static_cast<int>(cores));
-    std::vector<int> exitCodes(static_cast<size_t>(o.players), -1);
+    const int jobs = std::min(count, o.jobs > 0 ? o.jobs : static_cast<int>(cores));
+    std::vector<int> exitCodes(static_cast<size_t>(count), -1);
     std::atomic<int> next{0};
     std::atomic<int> done{0};
     const auto start = std::chrono::steady_clock::now();
     std::vector<std::thread> workers;
     for (int w = 0; w < jobs; ++w) {
         workers.emplace_back([&] {
-            for (int k = next++; k < o.players; k = next++) {
-                exitCodes[static_cast<size_t>(k)] = SpawnPlayer(exe, o, k);
+            for (int i = next++; i < count; i = next++) {
+                exitCodes[static_cast<size_t>(i)] = SpawnPlayer(exe, o, from + i);
                 ++done;
             }
         });
     }
     auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
-    while (done.load() < o.players) {
-        DrawProgress(o, done.load(), elapsed());
+    while (done.load() < count) {
+        DrawProgress(o, done.load(), count, elapsed());
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
     for (std::thread& t : workers) t.join();
     const double seconds = elapsed();
-    DrawProgress(o, done.load(), seconds);
+    DrawProgress(o, done.load(), count, seconds);
     std::fprintf(stderr, "\n");
 
     std::vector<SimulatedResult> results;
     std::vector<int> failed;
-    for (int k = 0; k < o.players; ++k) {
+    for (int k = from; k < to; ++k) {
         std::ifstream in(ResultFile(o, k), std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
         SimulatedResult r;
-        if (exitCodes[static_cast<size_t>(k)] == 0 && in && SimulatedPlayer::Read(text.str(), r)) {
+        if (exitCodes[static_cast<size_t>(k - from)] == 0 && in && SimulatedPlayer::Read(text.str(), r)) {
             results.push_back(std::move(r));
         } else {
             failed.push_back(k);
@@ -191,17 +201,45 @@ int RunSimulation(const AppOptions& o) {
         std::fprintf(stderr,
                      "fingertip: simulated player %d failed (exit code %d); rerun it alone with: %s --simulate %s "
                      "--sim-player %d --seed %llu --hours %s --out %s\n",
-                     k, exitCodes[static_cast<size_t>(k)], exe.c_str(), o.simulate.c_str(), k,
+                     k, exitCodes[static_cast<size_t>(k - from)], exe.c_str(), o.simulate.c_str(), k,
                      static_cast<unsigned long long>(o.seed), HoursText(o.hours).c_str(), o.out.c_str());
     }
     fs::remove_all(WorkFolder(o), ec);
     if (results.empty()) return 1;
     SimulationReport::Run run{
-        o.simulate, o.players, o.hours, o.seed, jobs, seconds, SimulationTuning::Values(o.simulate)};
+        o.simulate, o.players, o.hours, o.seed, jobs, seconds, SimulationTuning::Values(o.simulate), from, to};
     if (!SimulationReport::Write(run, results, o.out)) return 1;
     std::fprintf(stderr, "report written to %s (%zu players in %.1f s on %d workers)\n", o.out.c_str(), results.size(),
                  seconds, jobs);
     return failed.empty() ? 0 : 1;
+}
+
+int MergeSimulationReports(const AppOptions& o) {
+    if (o.out.empty()) {
+        std::fprintf(stderr, "fingertip: --report-from needs --out DIR, the folder the merged report is written to\n");
+        return 2;
+    }
+    for (const std::string& shard : o.reportFrom) {
+        std::error_code ec;
+        if (fs::equivalent(shard, o.out, ec)) {
+            std::fprintf(stderr, "fingertip: --out %s is one of the shards; merge into a folder of its own\n",
+                         o.out.c_str());
+            return 2;
+        }
+    }
+    std::error_code ec;
+    fs::create_directories(o.out, ec);
+    if (ec || !fs::is_directory(o.out)) {
+        std::fprintf(stderr, "fingertip: cannot make the report folder %s\n", o.out.c_str());
+        return 2;
+    }
+    std::string error;
+    if (!SimulationReport::Merge(o.reportFrom, o.out, error)) {
+        std::fprintf(stderr, "fingertip: --report-from: %s\n", error.c_str());
+        return 2;
+    }
+    std::fprintf(stderr, "merged report of %zu shards written to %s\n", o.reportFrom.size(), o.out.c_str());
+    return 0;
 }
 
 }  // namespace app

@@ -7,9 +7,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/bots/AutoplayBot.h"
 #include "app/bots/InvestigationBot.h"
+#include "app/bots/LevelWatch.h"
 #include "app/cli/QueryOptions.h"
 #include "app/runs/AppSession.h"
 #include "platform/core/DataFolder.h"
@@ -51,7 +53,7 @@ public:
         : query_(std::move(query)),
           options_(query_.options),
           window_(PageWindow()),
-          session_(options_, haptics_),
+          session_(options_, haptics_, /*inWindow=*/true),
           renderer_(window_),
           events_(window_) {
         platform::Engine& engine = session_.engine();
@@ -65,10 +67,17 @@ public:
                 web::ConsoleLog("input " + nlohmann::json{{"type", down ? "down" : "up"}, {"x", at.x}, {"y", at.y}}.dump());
             };
         }
+        if (query_.log) {
+            watch_.emplace([](const std::string& kind, const std::string& json) { web::ConsoleLog(kind + " " + json); });
+        }
         if (options_.autoplay && options_.game == "investigation") {
             detective_.emplace(options_.seed);
         } else if (options_.autoplay) {
             knife_.emplace();
+        } else if (query_.log && options_.game == "knife") {
+            // The player's hands: the bot only counts the slices, for the page's tests.
+            knife_.emplace();
+            knife_->enabled = false;
         }
         // While a bot plays, the finger only closes ads.
         events_.pointerToGame = !options_.autoplay;
@@ -76,11 +85,12 @@ public:
             const platform::Letterbox area = window_.gameArea();
             return overlay_.HandlePress(platform::AdMediationSdk::Current(), at, area.width, area.height);
         };
-        renderer_.overlay = [this](platform::SdlRenderer& r) {
-            const platform::Letterbox& area = r.gameArea();
-            r.DrawUI(haptics_.Flash(area.width, area.height));
-            r.DrawUI(overlay_.Build(platform::AdMediationSdk::Current(), area.width, area.height));
+        renderer_.overlay = [this](const platform::Letterbox& area) {
+            return std::vector<platform::DrawList>{
+                haptics_.Flash(area.width, area.height),
+                overlay_.Build(platform::AdMediationSdk::Current(), area.width, area.height)};
         };
+        events_.onExposed = [this] { renderer_.Invalidate(); };
         // The page hidden (another tab, the phone locked) is the window losing focus: the game pauses,
         // the store is written (the pause hook) and copied to IndexedDB at once, as the tab may be
         // closed from there.
@@ -119,6 +129,7 @@ public:
             engine.Tick(frame);
             if (knife_) knife_->AfterFrame();
             if (detective_) detective_->AfterFrame();
+            if (watch_) watch_->AfterFrame();
             pending_ -= frame;
             gameMicros_ += frame;
             ++ticks_;
@@ -153,6 +164,11 @@ private:
         web::Publish("gameSeconds", static_cast<double>(gameMicros_) / 1e6);
         web::Publish("tickMillis", tickMillis_);
         web::Publish("drawMillis", drawMillis_);
+        if (knife_) web::Publish("slices", knife_->stats().slices);
+        // The game area in game pixels (those of the input and level lines).
+        const platform::Letterbox area = window_.gameArea();
+        web::Publish("areaWidth", area.width);
+        web::Publish("areaHeight", area.height);
     }
 
     // The run is over: the store is written and in IndexedDB before the summary line, so a test that
@@ -162,7 +178,7 @@ private:
         web::PersistentFolder::AfterSync([this] {
             const float seconds = static_cast<float>(gameMicros_) / 1e6f;
             std::string line;
-            if (knife_) line = knife_->ReportJson(seconds);
+            if (knife_ && options_.autoplay) line = knife_->ReportJson(seconds);
             if (detective_) line = detective_->ReportJson(seconds);
             if (line.empty()) {
                 platform::Debug::Log("web: the run ended after " + std::to_string(seconds) + " s of game time");
@@ -188,6 +204,7 @@ private:
     platform::SdlEvents events_;
     std::optional<AutoplayBot> knife_;
     std::optional<InvestigationBot> detective_;
+    std::optional<LevelWatch> watch_;
     bool fingerDown_ = false;
     double last_ = 0;
     int64_t pending_ = 0;

@@ -1,4 +1,6 @@
 // Household objects: tableware, lights, papers, clothes and small things on tables and walls.
+//
+// Sections: one drawing function per object, in the order of the table at the end (Household).
 #include <cmath>
 
 #include "investigation/art/ArtObjectShapes.h"

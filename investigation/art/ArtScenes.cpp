@@ -1,3 +1,6 @@
+// Sections: the layout of loose props (Layout, Supports); shared furniture (planks, window, table,
+// shelf); the six settings (Study, Shore, LampRoom, Cellar, Carriage, Station) and their table;
+// choosing and drawing a setting (Settings, SettingFor, Draw).
 #include "investigation/art/ArtScenes.h"
 
 #include <algorithm>

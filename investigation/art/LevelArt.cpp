@@ -1,3 +1,7 @@
+// Sections: drawing a level's pair of pictures (DrawPair) and cutting its sprites on the first read
+// (SharedPair); checking a pair pixel by pixel; an artist's sprites in place of drawn ones; safe
+// file names for written sprites; atlas paths, lazy atlases and the checks (LevelArt); registering,
+// visiting, writing and checking every atlas (RegisterLevelArt, WriteLevelArt, CheckLevelArt).
 #include "investigation/art/LevelArt.h"
 
 #include <algorithm>
@@ -75,17 +79,26 @@ public:
     std::vector<uint8_t> Take(size_t part) {
         std::lock_guard<std::mutex> lock(mutex_);
         if (part >= cuts_.size()) return {};
-        if (parts_.empty()) {
-            const Pair pair = DrawPair(level_);
-            for (const Cut& cut : cuts_) parts_.push_back(cut(pair));
-            taken_.assign(cuts_.size(), false);
-        }
+        PaintLocked();
         if (taken_[part]) return cuts_[part](DrawPair(level_));
         taken_[part] = true;
         return std::move(parts_[part]);
     }
 
+    // Draws the pictures and cuts every part now, on whichever thread calls; a Take meanwhile waits.
+    void PaintAll() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        PaintLocked();
+    }
+
 private:
+    void PaintLocked() {
+        if (!parts_.empty() || cuts_.empty()) return;
+        const Pair pair = DrawPair(level_);
+        for (const Cut& cut : cuts_) parts_.push_back(cut(pair));
+        taken_.assign(cuts_.size(), false);
+    }
+
     std::mutex mutex_;
     ArtDescription::Level level_;
     std::vector<Cut> cuts_;
@@ -243,6 +256,7 @@ std::shared_ptr<SpriteAtlas> LevelArt::LazyLevelAtlas(const ArtDescription::Leve
         const size_t part = pair->AddPart(std::move(cut));
         atlas->Add(PaintedOnRead(std::move(name), w, h, [pair, part] { return pair->Take(part); }));
     };
+    atlas->paintAhead = [pair] { pair->PaintAll(); };
     if (!level.singlePicture) {
         add("1", kPictureWidth, kPictureHeight, [](const Pair& p) { return p.first.pixels(); });
         add("2", kPictureWidth, kPictureHeight, [](const Pair& p) { return p.second.pixels(); });

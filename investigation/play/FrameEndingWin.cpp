@@ -130,6 +130,7 @@ void FrameEndingWin::Refresh() {
 
     if (imageActor && MgrSprite::ins)
         imageActor->sprite(MgrSprite::ins->GetActor(played.book, played.chapter, ActorSprite));
+    if (textTitle) textTitle->text(WinTitle(played));
     FillClues(played);
     if (mgr) mgr->NexLevel();
 
@@ -142,6 +143,17 @@ void FrameEndingWin::Refresh() {
     SetActive(buttons, !isAwardCoin);
     SetActive(buttonCoin, true);
     SetActive(buttonAd, true);
+}
+
+std::string FrameEndingWin::WinTitle(const MgrGame::LevelRef& won) {
+    static constexpr const char* kChapterSolved = "Case solved";
+    static constexpr const char* kLevelSolved = "Well spotted";
+    MgrGame* mgr = MgrGame::ins.get();
+    const InfoChapter* chapter = mgr ? mgr->Chapter(won.book, won.chapter) : nullptr;
+    if (!chapter || won.level < 0 || won.level >= static_cast<int>(chapter->infoLevelList.size())) return kLevelSolved;
+    if (won.level + 1 >= chapter->levelCount) return kChapterSolved;
+    const std::string& own = chapter->infoLevelList[static_cast<size_t>(won.level)].title;
+    return own.empty() ? kLevelSolved : own;
 }
 
 void FrameEndingWin::FillClues(const MgrGame::LevelRef& won) {

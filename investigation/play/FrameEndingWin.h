@@ -2,6 +2,7 @@
 // (more after a rewarded ad), and the way back to the list or on to the next level.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "ads/AdElement.h"
@@ -45,6 +46,8 @@ public:
     platform::Ref<platform::GameObject> goAdLoading;
     platform::Ref<platform::GameObject> goAdCoin;
     platform::Ref<platform::Text> textAddCoin;
+    // The popup's title: "Case solved" for a chapter's last level, else the level's own title.
+    platform::Ref<platform::Text> textTitle;
 
     void Start() override;
     void OnEnable() override;
@@ -54,6 +57,7 @@ public:
 
 private:
     void Refresh();
+    static std::string WinTitle(const MgrGame::LevelRef& won);
     void FillClues(const MgrGame::LevelRef& played);
     void OnPopOpend(ComPopFrame& pop);
     void ButtonCoin_OnClick();

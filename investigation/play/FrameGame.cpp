@@ -1,3 +1,8 @@
+// Sections: analytics parameters and delayed destroy; conversions between picture and screen;
+// showing and hiding the screen (OnEnable, Start, OnDisable, BuildPlay); taps (OnWrongTap,
+// OnClickPoint, marks); clues and stars (OpenClue, OnCluePopClosed, SendStar); the result
+// (ShowEndFrame); pause and hints (OnPause, OnHint, the hint ad, GiveHint, ShowNoAdTip); time up
+// (OnTimeUp, CloseClue).
 #include "investigation/play/FrameGame.h"
 
 #include <string>

@@ -5,6 +5,7 @@
 #include "investigation/play/FrameGame.h"
 #include "investigation/play/MgrGame.h"
 #include "investigation/services/MgrFrame.h"
+#include "investigation/services/MgrSprite.h"
 #include "platform/core/Debug.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
@@ -52,6 +53,8 @@ void FrameLevelLoading::OnEnable() {
         platform::Debug::LogError("FrameLevelLoading: no game manager to take the level from");
     }
     PlayAni();
+    // The level's pictures are painted while this screen shows, not on the level's first frame.
+    if (MgrSprite::ins) MgrSprite::ins->PaintLevelAhead(bookIndex, chapterIndex, levelIndex);
     const InfoChapter* chapter = MgrGame::ins ? MgrGame::ins->Chapter(bookIndex, chapterIndex) : nullptr;
     if (title) title->text(chapter ? chapter->title : std::string());
     if (subTitle) subTitle->text("Level " + std::to_string(levelIndex + 1));

@@ -6,6 +6,7 @@
 #include "investigation/services/PlayerModel.h"
 #include "investigation/services/UISwitch.h"
 #include "platform/core/Debug.h"
+#include "platform/services/AppEventsSdk.h"
 
 namespace investigation {
 
@@ -21,11 +22,13 @@ void FrameSettings::OnEnable() {
         if (buttonClose) buttonClose->onClick.Add(this, &FrameSettings::ButtonClose_OnClick);
         if (switchMusic) switchMusic->EventChange.Add(this, &FrameSettings::SwitchMusic_EventChange);
         if (switchSound) switchSound->EventChange.Add(this, &FrameSettings::SwitchSound_EventChange);
+        if (switchAnalytics) switchAnalytics->EventChange.Add(this, &FrameSettings::SwitchAnalytics_EventChange);
         if (!switchMusic || !switchSound) {
             platform::Debug::LogError("FrameSettings: a switch is missing; that setting cannot be changed here");
         }
     }
     ads::SdkNetAn::LogEvent(ads::AnEventName::SettingOpen, 1.0f);
+    if (switchAnalytics) switchAnalytics->SetOn(platform::AppEventsSdk::Current().recording());
     const PlayerModel* player = CurrentPlayer();
     if (!player) return;
     if (switchMusic) switchMusic->SetOn(player->isOnMusic);
@@ -37,6 +40,7 @@ void FrameSettings::OnDestroy() {
     if (buttonClose) buttonClose->onClick.Remove(this, &FrameSettings::ButtonClose_OnClick);
     if (switchMusic) switchMusic->EventChange.Remove(this, &FrameSettings::SwitchMusic_EventChange);
     if (switchSound) switchSound->EventChange.Remove(this, &FrameSettings::SwitchSound_EventChange);
+    if (switchAnalytics) switchAnalytics->EventChange.Remove(this, &FrameSettings::SwitchAnalytics_EventChange);
 }
 
 void FrameSettings::SwitchSound_EventChange(bool isOn) {
@@ -52,6 +56,8 @@ void FrameSettings::SwitchMusic_EventChange(bool isOn) {
     player->isOnMusic = isOn;
     player->Save();
 }
+
+void FrameSettings::SwitchAnalytics_EventChange(bool isOn) { platform::AppEventsSdk::Current().SetConsent(isOn); }
 
 void FrameSettings::ButtonClose_OnClick() { Close(); }
 

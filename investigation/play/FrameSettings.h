@@ -1,4 +1,5 @@
-// FrameSettings: the settings popup: the music and sound switches, stored as soon as they change.
+// FrameSettings: the settings popup: the music, sound and analytics switches, stored as soon as they
+// change.
 #pragma once
 
 #include "investigation/services/FrameBase.h"
@@ -14,6 +15,8 @@ public:
     platform::Ref<platform::Button> buttonClose;
     platform::Ref<UISwitch> switchSound;
     platform::Ref<UISwitch> switchMusic;
+    // The player's analytics answer, which both games share.
+    platform::Ref<UISwitch> switchAnalytics;
 
     // Logs the opening once and shows the stored flags on the switches.
     void OnEnable() override;
@@ -21,6 +24,7 @@ public:
 
     void SwitchSound_EventChange(bool isOn);
     void SwitchMusic_EventChange(bool isOn);
+    void SwitchAnalytics_EventChange(bool isOn);
     void ButtonClose_OnClick();
 
 private:

@@ -10,6 +10,15 @@ namespace investigation {
 
 void MgrSprite::Awake() { ins = this; }
 
+void MgrSprite::PaintLevelAhead(int bookIndex, int chapterIndex, int levelIndex) {
+    if (!paintAhead) return;
+    std::shared_ptr<platform::SpriteAtlas> atlas =
+        atlases.Get(DirChapter(bookIndex, chapterIndex) + "/level" + std::to_string(levelIndex + 1));
+    if (!atlas || !atlas->paintAhead) return;
+    if (painting_.done.valid()) painting_.done.wait();
+    painting_.done = std::async(std::launch::async, atlas->paintAhead);
+}
+
 std::string MgrSprite::DirChapter(int bookIndex, int chapterIndex) {
     return "book" + std::to_string(bookIndex + 1) + "/atlas/chapter" + std::to_string(chapterIndex + 1);
 }

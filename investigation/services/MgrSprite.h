@@ -2,6 +2,7 @@
 // chapter's story animation template.
 #pragma once
 
+#include <future>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,13 @@ public:
 
     void Awake() override;
 
+    // On in a window: a level's pictures are painted on a worker while its loading screen shows,
+    // so the first frame of the level only shows them. Off headless, where nothing is drawn and a
+    // level's art is never painted.
+    static inline bool paintAhead = false;
+    // With paintAhead, keeps the level's atlas and starts painting its pictures on a worker.
+    void PaintLevelAhead(int bookIndex, int chapterIndex, int levelIndex);
+
     // Enough for a book's chapter atlases (about 4 MB each) and a level's pictures (up to 6 MB).
     static constexpr size_t kAtlasBudgetBytes = 24u << 20;
     // The atlases kept between screens: the chapter list shown again, a level played again and a
@@ -45,6 +53,18 @@ public:
     AtlasCache atlases{kAtlasBudgetBytes};
 
 private:
+    // The painting started last; waited for before the next and when the service goes. A copy of
+    // the service starts with none.
+    struct Painting {
+        std::future<void> done;
+        Painting() = default;
+        Painting(const Painting&) {}
+        Painting& operator=(const Painting&) { return *this; }
+        ~Painting() {
+            if (done.valid()) done.wait();
+        }
+    };
+    Painting painting_;
     platform::SpritePtr LoadSprite(const std::string& atlasPath, std::string_view spriteName);
 };
 

@@ -15,8 +15,10 @@ void InfoLevel::ReadXml(const platform::XmlElement& element) {
     }
     platform::XmlElement modeElement = element.Child("Mode");
     int32_t readMode = modeElement ? XmlTools::ParseIntStrict(modeElement.InnerText()) : 0;
+    platform::XmlElement titleElement = element.Child("Title");
     pointList = std::move(readPoints);
     mode = readMode;
+    title = titleElement ? std::string(titleElement.InnerText()) : std::string();
 }
 
 InfoPoint* InfoLevel::GetPointInfo(std::string_view name) {

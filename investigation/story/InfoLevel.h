@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,8 +20,12 @@ public:
     platform::SpritePtr pic1;
     platform::SpritePtr pic2;
     int32_t mode = 0;  // 1: a night level
+    // What the win ending calls this level (an optional <Title>); the chapter's last level is always
+    // "Case solved".
+    std::string title;
 
-    // <Points> with its <Point> children, and an optional strict <Mode>; replaces the point list.
+    // <Points> with its <Point> children, an optional strict <Mode> and an optional <Title>; replaces
+    // the point list.
     void ReadXml(const platform::XmlElement& element);
     // The first point of that name, or null.
     InfoPoint* GetPointInfo(std::string_view name);

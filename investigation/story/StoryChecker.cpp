@@ -1,3 +1,7 @@
+// Sections: helpers (where a point is, known values, tap rectangles, line numbers); problems and
+// counts; reading a book record by record (ReadBook, ReadGame, ReadChapter, ReadLevel); placement
+// and clue rows (CheckPlacement, CheckClueRows); pictures (CheckPictures); story templates
+// (CheckStoryTemplate).
 #include "investigation/story/StoryChecker.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// Sections: the piece descriptions (TextDesc ... PieceDesc); value parsers; the reader that
+// collects every problem (Reader); the builder that turns pieces into objects (Builder); files and
+// logging; Check and RegisterStoryTemplates.
 #include "investigation/story/StoryTemplates.h"
 
 #include <algorithm>

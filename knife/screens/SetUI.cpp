@@ -5,6 +5,7 @@
 #include "knife/KnifeSounds.h"
 #include "knife/screens/UIManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/services/AppEventsSdk.h"
 #include "platform/ui/Image.h"
 
 namespace knife {
@@ -31,6 +32,7 @@ void SetUI::Start() {
     exit->onClick.Add(this, &SetUI::ExitUI);
     voice->onClick.Add(this, &SetUI::setVoice);
     vibration->onClick.Add(this, &SetUI::setVibration);
+    if (analytics) analytics->onClick.Add(this, &SetUI::setAnalytics);
 }
 
 void SetUI::OnEnable() {
@@ -54,8 +56,17 @@ void SetUI::setVibration() {
     ShowState();
 }
 
+void SetUI::setAnalytics() {
+    auto& events = platform::AppEventsSdk::Current();
+    events.SetConsent(!events.recording());
+    ShowState();
+}
+
 void SetUI::ShowState() {
     const bool shake = GameData::getVibrationOn();
+    const bool recording = platform::AppEventsSdk::Current().recording();
+    if (analytics && images.size() > 5) ShowOn(*analytics, images.at(recording ? 5 : 4));
+    ShowWord(analyticsState, recording);
     if (voice) ShowOn(*voice, images.at(_voice ? 1 : 0));
     if (vibration) ShowOn(*vibration, images.at(shake ? 3 : 2));
     ShowWord(voiceState, _voice);

@@ -1,4 +1,5 @@
-// SetUI: the knife game's settings panel — sound and vibration switches, kept in the store, and back.
+// SetUI: the knife game's settings panel — sound, vibration and analytics switches, kept in the store,
+// and back.
 #pragma once
 
 #include <vector>
@@ -19,13 +20,15 @@ public:
     platform::Ref<platform::Button> exit;
     platform::Ref<platform::Button> voice;
     platform::Ref<platform::Button> vibration;
-    // [0] sound off, [1] sound on, [2] vibration off, [3] vibration on.
-    std::vector<platform::SpritePtr> images = std::vector<platform::SpritePtr>(4);
-    // Each switch's state in words, kOn or kOff, beside its colour; either may be absent.
+    platform::Ref<platform::Button> analytics;
+    // [0] sound off, [1] sound on, [2] vibration off, [3] vibration on, [4] analytics off, [5] on.
+    std::vector<platform::SpritePtr> images = std::vector<platform::SpritePtr>(6);
+    // Each switch's state in words, kOn or kOff, beside its colour; any may be absent.
     platform::Ref<platform::Text> voiceState;
     platform::Ref<platform::Text> vibrationState;
+    platform::Ref<platform::Text> analyticsState;
 
-    // Binds the three buttons.
+    // Binds the buttons.
     void Start() override;
     // Shows the stored state of both switches.
     void OnEnable() override;
@@ -35,6 +38,8 @@ public:
     void setVoice();
     // Flips and stores the vibration switch, and the controller's haptics flag with it.
     void setVibration();
+    // Flips and stores the player's analytics answer (both games share it).
+    void setAnalytics();
 
     bool VoiceOn() const { return _voice; }
 

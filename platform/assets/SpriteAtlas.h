@@ -2,6 +2,7 @@
 // chapter's art). Lookups hand out the atlas's own shared sprite, not a copy.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -17,6 +18,10 @@ public:
     SpriteAtlas(std::string name, std::vector<SpritePtr> sprites);
 
     std::string name;
+    // Work another thread may run to make the sprites' pixels ready before their first read (the
+    // pictures of a generated atlas); empty when there is none. Safe beside reads of the sprites,
+    // which wait for it where they need its result.
+    std::function<void()> paintAhead;
 
     // A sprite with the name of one already held replaces it.
     void Add(SpritePtr sprite);

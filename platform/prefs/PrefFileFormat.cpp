@@ -1,5 +1,8 @@
 // The store file's text: writing it in one pass over the sorted values, reading it as a stream of
 // parser events straight into the values. Both stay linear in the number of keys.
+//
+// Sections: UTF-8 and JSON string writing; the canonical text and its checksum; the reader of
+// parser events (Reader) and the last-wins sort of its members; Encode, Decode and ValidUtf8.
 #include "platform/prefs/PrefFile.h"
 
 #include <nlohmann/json.hpp>

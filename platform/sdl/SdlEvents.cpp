@@ -115,6 +115,11 @@ bool SdlEvents::Pump(Engine& engine) {
                 break;
             }
             case SDL_WINDOWEVENT:
+                if (onExposed && (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                                  e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                  e.window.event == SDL_WINDOWEVENT_RESTORED)) {
+                    onExposed();
+                }
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                     engine.SetPaused(true);
                 } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED) {

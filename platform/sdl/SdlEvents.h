@@ -26,6 +26,8 @@ public:
     bool pointerToGame = true;
     // Keys that belong to the front end (the game switch), by the engine's key name.
     std::function<void(const std::string&)> onKey;
+    // The window was uncovered, resized or shown again: what it showed may be lost.
+    std::function<void()> onExposed;
 
 private:
     // Window units (origin top left) to drawable pixels (origin top left).

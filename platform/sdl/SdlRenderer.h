@@ -29,8 +29,8 @@ public:
     Color clearColor = Color::Black();
     // The bars beside (or above and below) the game area when the window is not of the game's shape.
     Color barColor = Color{0.04f, 0.04f, 0.06f, 1};
-    // Drawn over the canvases each frame (simulated ads, haptic flashes); usually calls DrawUI.
-    std::function<void(SdlRenderer&)> overlay;
+    // Drawn over the canvases each frame (simulated ads, haptic flashes), in game-area pixels.
+    std::function<std::vector<DrawList>(const Letterbox& area)> overlay;
 
     explicit SdlRenderer(SdlWindow& window);
     ~SdlRenderer();
@@ -41,17 +41,40 @@ public:
     // canvases and the overlay into that area, presents, then writes the screenshots asked for during
     // the frame (of the whole window, bars included).
     void DrawFrame();
+    // The same, only when the frame would not look like the one on screen: the scene's triangles,
+    // the canvases, the overlay, the window's size and colours are compared with what was drawn
+    // last (a render texture on a canvas or a camera drawing off screen always counts as a
+    // change). True when it drew. A window sitting on a still screen so draws nothing.
+    bool DrawFrameIfChanged();
+    // The next DrawFrameIfChanged draws in any case (the window was uncovered or its contents lost).
+    void Invalidate() { invalid_ = true; }
     // The canvases' draw list alone, over whatever is drawn already, in game-area pixels.
     void DrawUI(const DrawList& list);
     // The game area of the frame being drawn (or last drawn).
     const Letterbox& gameArea() const { return area_; }
     // Routes ScreenCapture requests of the running engine to this renderer (PNG files).
     void InstallScreenCapture();
-    void SetSceneStep(SceneStep step) { sceneStep_ = std::move(step); }
+    // Replaces the scene's cameras; a frame with a step of its own always counts as changed.
+    void SetSceneStep(SceneStep step);
 
     SdlWindow& window() { return window_; }
 
 private:
+    // What a frame shows, as far as the comparison goes.
+    struct Shown {
+        Letterbox area;
+        int pixelWidth = 0;
+        int pixelHeight = 0;
+        Color clear;
+        Color bar;
+        DrawList ui;
+        std::vector<DrawList> overlays;
+        std::vector<Color> tints;  // of the sprites, item by item over ui and overlays
+    };
+    // Builds the frame into next_; true when it differs from shown_.
+    bool Prepare();
+    // Draws and presents next_, which becomes shown_.
+    void Render();
     void Clear();
     void DrawScene();
     void DrawMesh(const DrawItem& item, int targetHeight);
@@ -64,6 +87,10 @@ private:
     std::unique_ptr<SdlTextRenderer> text_;
     std::unique_ptr<SdlSceneRenderer> scene_;
     SceneStep sceneStep_;
+    bool ownSceneStep_ = true;  // the scene's cameras, which Prepare collects
+    Shown shown_;
+    Shown next_;
+    bool invalid_ = true;
     std::vector<std::string> pendingShots_;
     bool captureInstalled_ = false;
 };

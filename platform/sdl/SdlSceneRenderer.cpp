@@ -1,9 +1,13 @@
+// Sections: a camera's view; drawing the cameras (Draw, DrawCamera); collecting each camera's
+// triangles (Collect, CollectMesh, CollectParticles); submitting them in painter's order (Submit);
+// cameras with image effects or a target, drawn off screen (OffscreenOf, Upload, DrawOffscreen).
 #include "platform/sdl/SdlSceneRenderer.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "platform/core/Debug.h"
@@ -71,6 +75,8 @@ SdlSceneRenderer::~SdlSceneRenderer() {
 }
 
 void SdlSceneRenderer::Draw(SDL_Renderer* renderer, int width, int height) {
+    // Drawn without a comparison: the next prepared frame is drawn in any case.
+    drawn_.clear();
     if (!renderer || width < 1 || height < 1) return;
     std::vector<Camera*> cameras = Camera::allCameras();
     // An image effect may destroy objects, cameras included; a destroyed one is skipped.
@@ -88,6 +94,77 @@ void SdlSceneRenderer::Draw(SDL_Renderer* renderer, int width, int height) {
     }
 }
 
+bool SdlSceneRenderer::Prepare(int width, int height) {
+    passes_.clear();
+    offscreenPrepared_ = false;
+    if (width < 1 || height < 1) return !drawn_.empty();
+    for (Camera* camera : Camera::allCameras()) {
+        if (!camera->isActiveAndEnabled()) continue;
+        Pass pass;
+        pass.camera = camera->Token();
+        if (camera->targetTexture || !camera->ImageEffects().empty()) {
+            // Its effects run as it draws, and may change what the cameras after it see.
+            pass.offscreen = true;
+            offscreenPrepared_ = true;
+            passes_.push_back(std::move(pass));
+            continue;
+        }
+        pass.clears = camera->clearFlags == CameraClearFlags::SolidColor;
+        if (pass.clears) {
+            SDL_Color bg = ToSdl(camera->backgroundColor);
+            pass.background = static_cast<uint32_t>(bg.r) | static_cast<uint32_t>(bg.g) << 8 |
+                              static_cast<uint32_t>(bg.b) << 16 | static_cast<uint32_t>(bg.a) << 24;
+        }
+        Collect(*camera, width, height);
+        SortInto(pass.corners);
+        lastTriangles_ = static_cast<int>(faces_.size());
+        passes_.push_back(std::move(pass));
+    }
+    return offscreenPrepared_ || !SamePasses(passes_, drawn_);
+}
+
+bool SdlSceneRenderer::SamePasses(const std::vector<Pass>& a, const std::vector<Pass>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const Pass& x = a[i];
+        const Pass& y = b[i];
+        // The drawn frame holds its cameras' tokens, so a new camera never shares an old one's.
+        if (x.offscreen || y.offscreen || x.camera != y.camera || x.clears != y.clears ||
+            x.background != y.background || x.corners.size() != y.corners.size()) {
+            return false;
+        }
+        if (!x.corners.empty() &&
+            std::memcmp(x.corners.data(), y.corners.data(), x.corners.size() * sizeof(SDL_Vertex)) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void SdlSceneRenderer::DrawPrepared(SDL_Renderer* renderer, int width, int height) {
+    if (!renderer || width < 1 || height < 1) return;
+    if (offscreenPrepared_) {
+        // Each camera is collected as its turn comes, after the effects of those before it ran.
+        Draw(renderer, width, height);
+    } else {
+        for (const Pass& pass : passes_) {
+            if (pass.clears) {
+                // A fill of the viewport, not a clear: a clear would paint the letterbox bars too.
+                SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+                SDL_GetRenderDrawBlendMode(renderer, &blend);
+                SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(renderer, pass.background & 0xff, (pass.background >> 8) & 0xff,
+                                       (pass.background >> 16) & 0xff, pass.background >> 24);
+                SDL_RenderFillRect(renderer, nullptr);
+                SDL_SetRenderDrawBlendMode(renderer, blend);
+            }
+            Submit(renderer, pass.corners);
+        }
+    }
+    std::swap(drawn_, passes_);
+    passes_.clear();
+}
+
 void SdlSceneRenderer::DrawCamera(SDL_Renderer* renderer, const Camera& camera, int width, int height) {
     if (camera.clearFlags == CameraClearFlags::SolidColor) {
         // A fill of the viewport, not a clear: a clear would paint the letterbox bars too.
@@ -100,7 +177,9 @@ void SdlSceneRenderer::DrawCamera(SDL_Renderer* renderer, const Camera& camera, 
         SDL_SetRenderDrawBlendMode(renderer, blend);
     }
     Collect(camera, width, height);
-    Submit(renderer);
+    SortInto(sorted_);
+    lastTriangles_ = static_cast<int>(faces_.size());
+    Submit(renderer, sorted_);
 }
 
 void SdlSceneRenderer::Collect(const Camera& camera, int width, int height) {
@@ -221,28 +300,31 @@ void SdlSceneRenderer::AddTriangle(const View& view, const Vector3& a, const Vec
     for (int i = 1; i + 1 < n; ++i) emit(poly[0], poly[i], poly[i + 1]);
 }
 
-void SdlSceneRenderer::Submit(SDL_Renderer* renderer) {
-    if (faces_.empty()) return;
+void SdlSceneRenderer::SortInto(std::vector<SDL_Vertex>& out) {
     // Far to near; equal depths keep the order they were collected in, so a frame draws like the last.
     std::sort(faces_.begin(), faces_.end(), [](const Face& x, const Face& y) {
         return x.depth > y.depth || (x.depth == y.depth && x.first < y.first);
     });
-    sorted_.resize(corners_.size());
+    out.resize(corners_.size());
     size_t k = 0;
     for (const Face& f : faces_) {
-        sorted_[k++] = corners_[f.first];
-        sorted_[k++] = corners_[f.first + 1];
-        sorted_[k++] = corners_[f.first + 2];
+        out[k++] = corners_[f.first];
+        out[k++] = corners_[f.first + 1];
+        out[k++] = corners_[f.first + 2];
     }
+}
+
+void SdlSceneRenderer::Submit(SDL_Renderer* renderer, const std::vector<SDL_Vertex>& sorted) {
+    if (sorted.empty()) return;
     // Opaque runs go without blending: the software rasteriser blends each triangle through a
     // scratch image of its bounds, several times the cost of a plain fill.
     size_t start = 0;
-    while (start < sorted_.size()) {
-        const bool opaque = sorted_[start].color.a == 255;
+    while (start < sorted.size()) {
+        const bool opaque = sorted[start].color.a == 255;
         size_t end = start + 3;
-        while (end < sorted_.size() && (sorted_[end].color.a == 255) == opaque) end += 3;
+        while (end < sorted.size() && (sorted[end].color.a == 255) == opaque) end += 3;
         SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        if (SDL_RenderGeometry(renderer, nullptr, sorted_.data() + start, static_cast<int>(end - start), nullptr, 0) !=
+        if (SDL_RenderGeometry(renderer, nullptr, sorted.data() + start, static_cast<int>(end - start), nullptr, 0) !=
             0) {
             Debug::LogError(std::string("SdlSceneRenderer: SDL_RenderGeometry: ") + SDL_GetError());
             break;

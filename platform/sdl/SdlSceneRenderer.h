@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -17,6 +18,7 @@ struct SDL_Vertex;
 namespace platform {
 
 class Camera;
+struct LifeToken;
 class MeshRenderer;
 class ParticleSystem;
 
@@ -35,11 +37,17 @@ public:
     // Every enabled camera of the loaded scenes, by increasing depth, into the renderer's current
     // target of width x height pixels.
     void Draw(SDL_Renderer* renderer, int width, int height);
+    // Draw in two steps, so a window can leave a frame that would look like the last one undrawn:
+    // Prepare collects every camera's triangles and tells whether they differ from those drawn
+    // last (always true while a camera renders off screen: its effects decide what it shows), and
+    // DrawPrepared draws what Prepare collected.
+    bool Prepare(int width, int height);
+    void DrawPrepared(SDL_Renderer* renderer, int width, int height);
     // One camera straight into the current target (no image effects): clear, then its triangles.
     void DrawCamera(SDL_Renderer* renderer, const Camera& camera, int width, int height);
 
     // Triangles sent to SDL in the last camera drawn (after culling and clipping).
-    int lastTriangleCount() const { return static_cast<int>(faces_.size()); }
+    int lastTriangleCount() const { return lastTriangles_; }
 
 private:
     struct Face {
@@ -47,6 +55,14 @@ private:
         uint32_t first;  // its three corners in corners_
     };
     struct View;
+    // One camera of a prepared frame: its clear and its triangles in painter's order.
+    struct Pass {
+        std::shared_ptr<LifeToken> camera;
+        bool offscreen = false;
+        bool clears = false;
+        uint32_t background = 0;  // RGBA of the clear
+        std::vector<SDL_Vertex> corners;
+    };
     struct Offscreen {
         int width = 0;
         int height = 0;
@@ -59,7 +75,10 @@ private:
     void CollectParticles(const ParticleSystem& system, const View& view);
     void AddTriangle(const View& view, const Vector3& a, const Vector3& b, const Vector3& c, const Color& color,
                      float depth);
-    void Submit(SDL_Renderer* renderer);
+    // The collected faces' corners, far to near.
+    void SortInto(std::vector<SDL_Vertex>& out);
+    void Submit(SDL_Renderer* renderer, const std::vector<SDL_Vertex>& corners);
+    static bool SamePasses(const std::vector<Pass>& a, const std::vector<Pass>& b);
     void DrawOffscreen(SDL_Renderer* renderer, Camera& camera, int width, int height);
     Offscreen* OffscreenOf(SDL_Renderer* renderer, int width, int height);
     // False when the image is not of the off-screen size.
@@ -69,6 +88,10 @@ private:
     std::vector<Face> faces_;
     std::vector<SDL_Vertex> corners_;  // three per face, in the order faces were collected
     std::vector<SDL_Vertex> sorted_;   // corners in painter's order, what SDL draws
+    std::vector<Pass> passes_;         // the prepared frame
+    std::vector<Pass> drawn_;          // the frame drawn last
+    bool offscreenPrepared_ = false;
+    int lastTriangles_ = 0;
     std::vector<Offscreen> offscreens_;
     RenderTexture rendered_{0, 0};
     RenderTexture final_{0, 0};

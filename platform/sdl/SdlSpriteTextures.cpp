@@ -59,12 +59,24 @@ float Coverage(const std::string& shape, float x, float y, float w, float h) {
     return std::clamp(radius - d + 0.5f, 0.0f, 1.0f);
 }
 
+bool AllOpaque(const std::vector<uint8_t>& rgba) {
+    for (size_t i = 3; i < rgba.size(); i += 4) {
+        if (rgba[i] != 255) return false;
+    }
+    return !rgba.empty();
+}
+
 }  // namespace
 
+void SdlSpriteTextures::Release(Entry& e) {
+    if (e.texture) SDL_DestroyTexture(e.texture);
+    if (e.sized) SDL_DestroyTexture(e.sized);
+    e.texture = nullptr;
+    e.sized = nullptr;
+}
+
 SdlSpriteTextures::~SdlSpriteTextures() {
-    for (auto& [key, e] : sprites_) {
-        if (e.texture) SDL_DestroyTexture(e.texture);
-    }
+    for (auto& [key, e] : sprites_) Release(e);
     for (auto& [key, t] : frameTextures_) SDL_DestroyTexture(t);
 }
 
@@ -86,21 +98,63 @@ SDL_Texture* SdlSpriteTextures::FromRecipe(const Sprite& sprite) {
 }
 
 SDL_Texture* SdlSpriteTextures::Get(const SpritePtr& sprite) {
+    Entry* e = EntryOf(sprite);
+    return e ? e->texture : nullptr;
+}
+
+bool SdlSpriteTextures::Opaque(const SpritePtr& sprite) {
+    Entry* e = EntryOf(sprite);
+    return e && e->opaque;
+}
+
+SDL_Texture* SdlSpriteTextures::AtSize(const SpritePtr& sprite, int width, int height) {
+    Entry* e = EntryOf(sprite);
+    if (!e || !e->texture || width < 1 || height < 1) return nullptr;
+    if (e->sized && e->sizedWidth == width && e->sizedHeight == height) return e->sized;
+    const std::vector<uint8_t>& pixels = sprite->Pixels();
+    if (pixels.size() != static_cast<size_t>(sprite->width) * static_cast<size_t>(sprite->height) * 4) return nullptr;
+    if (e->sized) SDL_DestroyTexture(e->sized);
+    e->sized = nullptr;
+    // SDL's own scaled copy, so the picture shows the pixels a scaled draw of it would.
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.data()), sprite->width,
+                                                           sprite->height, 32, sprite->width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (from && to) {
+        SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
+        if (SDL_BlitScaled(from, nullptr, to, nullptr) == 0) {
+            e->sized = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+            if (e->sized) {
+                SDL_UpdateTexture(e->sized, nullptr, to->pixels, to->pitch);
+                e->sizedWidth = width;
+                e->sizedHeight = height;
+            }
+        }
+    }
+    if (!e->sized) Debug::LogError("sprite " + sprite->name + ": no copy at " + std::to_string(width) + " x " +
+                                   std::to_string(height) + ": " + SDL_GetError());
+    if (from) SDL_FreeSurface(from);
+    if (to) SDL_FreeSurface(to);
+    return e->sized;
+}
+
+SdlSpriteTextures::Entry* SdlSpriteTextures::EntryOf(const SpritePtr& sprite) {
     if (!sprite) return nullptr;
     auto it = sprites_.find(sprite.get());
     // The same address may come back for a new sprite once the old one died.
-    if (it != sprites_.end() && it->second.sprite.lock() == sprite) return it->second.texture;
+    if (it != sprites_.end() && it->second.sprite.lock() == sprite) return &it->second;
     if (it != sprites_.end()) {
-        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        Release(it->second);
         sprites_.erase(it);
     }
     SDL_Texture* t = nullptr;
+    bool opaque = false;
     size_t need = static_cast<size_t>(std::max(0, sprite->width)) * static_cast<size_t>(std::max(0, sprite->height)) * 4;
     // A sprite with a painter paints here, on its first draw.
     const std::vector<uint8_t>& pixels = sprite->Pixels();
     if (!pixels.empty()) {
         if (pixels.size() == need && need > 0) {
             t = FromRgba(renderer_, pixels.data(), sprite->width, sprite->height);
+            opaque = AllOpaque(pixels);
         } else {
             Debug::LogWarning("sprite " + sprite->name + ": " + std::to_string(pixels.size()) +
                               " bytes of pixels do not match " + std::to_string(sprite->width) + " x " +
@@ -110,8 +164,9 @@ SDL_Texture* SdlSpriteTextures::Get(const SpritePtr& sprite) {
     } else if (sprite->width > 0 && sprite->height > 0) {
         t = FromRecipe(*sprite);
     }
-    sprites_[sprite.get()] = Entry{sprite, t};
-    return t;
+    Entry& e = sprites_[sprite.get()];
+    e = Entry{sprite, t, opaque};
+    return &e;
 }
 
 SDL_Texture* SdlSpriteTextures::Get(const RenderTexturePtr& texture) {
@@ -128,7 +183,7 @@ SDL_Texture* SdlSpriteTextures::Get(const RenderTexturePtr& texture) {
 void SdlSpriteTextures::EndFrame() {
     for (auto it = sprites_.begin(); it != sprites_.end();) {
         if (it->second.sprite.expired()) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            Release(it->second);
             it = sprites_.erase(it);
         } else {
             ++it;

@@ -1,3 +1,7 @@
+// Sections: callback names; settings and initialisation; placements loading (SlotFor, StartLoad,
+// UpdateSlots); readiness and shows (ShowInterstitial, ShowRewarded, Begin, the running show,
+// Finish, Refuse); the banner; privacy queries; callbacks scheduled and delivered; the frame; the
+// trace.
 #include "platform/services/AdMediationSdk.h"
 
 #include <algorithm>

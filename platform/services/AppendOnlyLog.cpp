@@ -69,24 +69,50 @@ void AppendOnlyLog::RollOver() {
     ++rollovers_;
 }
 
-bool AppendOnlyLog::Append(std::string_view line) {
-    if (fd_ < 0) return false;
-    std::string text(line);
-    text += '\n';
-    if (rolloverBytes_ > 0 && size_ > 0 && size_ + text.size() > rolloverBytes_ && size_ >= retryAt_) {
-        RollOver();
-    }
+bool AppendOnlyLog::WriteWhole(std::string_view text) {
+    const uint64_t start = size_;
     size_t done = 0;
     while (done < text.size()) {
         const ssize_t n = ::write(fd_, text.data() + done, text.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            // Undo the part that landed: a cut-off line would break every reader of the file.
+            if (done > 0 && ::ftruncate(fd_, static_cast<off_t>(start)) == 0) size_ = start;
             return false;
         }
         done += static_cast<size_t>(n);
         size_ += static_cast<uint64_t>(n);
     }
     return true;
+}
+
+bool AppendOnlyLog::Append(std::string_view line) {
+    if (fd_ < 0) return false;
+    std::string text(line);
+    text += '\n';
+    return AppendLines(text) == 1;
+}
+
+size_t AppendOnlyLog::AppendLines(std::string_view lines) {
+    if (fd_ < 0) return 0;
+    size_t landed = 0;
+    while (!lines.empty()) {
+        // The longest run of whole lines that fits below the limit (at least one line).
+        size_t take = 0;
+        size_t count = 0;
+        while (take < lines.size()) {
+            const size_t end = lines.find('\n', take);
+            const size_t next = end == std::string_view::npos ? lines.size() : end + 1;
+            if (count > 0 && rolloverBytes_ > 0 && size_ + next > rolloverBytes_) break;
+            take = next;
+            ++count;
+        }
+        if (rolloverBytes_ > 0 && size_ > 0 && size_ + take > rolloverBytes_ && size_ >= retryAt_) RollOver();
+        if (!WriteWhole(lines.substr(0, take))) return landed;
+        landed += count;
+        lines.remove_prefix(take);
+    }
+    return landed;
 }
 
 }  // namespace platform

@@ -14,6 +14,9 @@ namespace platform {
 // file past the rollover size, the file is renamed to "<path>.1" (replacing the previous one) and a
 // fresh file is started. Lines never straddle the two files; a line longer than the whole limit goes
 // alone into a fresh file.
+//
+// A write the disk cuts short (a full disk, a file size limit) is undone: the file is truncated back
+// to where the line began, so every line in the file is whole and parses; the append reports false.
 class AppendOnlyLog {
 public:
     static constexpr uint64_t kDefaultRolloverBytes = uint64_t{4} << 20;
@@ -28,6 +31,10 @@ public:
     bool IsOpen() const { return fd_ >= 0; }
     // Appends `line` and a newline in one write; false when the disk refuses it.
     bool Append(std::string_view line);
+    // Appends whole lines, each ending in a newline, in as few writes as the rollover allows (a
+    // batch never straddles the two files unless one line alone is longer than the limit). The
+    // number of leading lines that landed.
+    size_t AppendLines(std::string_view lines);
 
     // 0 never rolls over. Takes effect from the next line.
     void SetRolloverBytes(uint64_t bytes) { rolloverBytes_ = bytes; }
@@ -43,6 +50,8 @@ public:
 private:
     bool OpenFile(std::string& error);
     void RollOver();
+    // Writes text at the end in one go; on a short write, truncates the file back and returns false.
+    bool WriteWhole(std::string_view text);
 
     int fd_ = -1;
     std::string path_;

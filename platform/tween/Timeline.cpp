@@ -1,3 +1,6 @@
+// Sections: calling callbacks (Try, Fire) and easing; starting and moving a tween (Start, MoveTo,
+// MoveInstant); passes and loops (BeginPass, Forward, Backward, MovePass, ApplyTweener); sequences
+// and their children (MoveInner, StepForward, StepBackward, the next and previous events); Snap.
 #include "platform/tween/Timeline.h"
 
 #include <algorithm>

@@ -1,3 +1,8 @@
+// Sections: generations and the busy guard; creating and finding tweens (Allocate, CreateTweener,
+// CreateSequence, Find); the frame (Frame, Advance, RunPending); completing, restarting, killing a
+// record and flushing the dead; building sequences (Insert, Append, Join, Prepend, intervals,
+// callbacks); control by id; control by target (KillTarget, SetPlayingTarget, CompleteTarget,
+// IsTweening, KillAll).
 #include "platform/tween/TweenSystem.h"
 
 #include <algorithm>

@@ -52,6 +52,7 @@ TEST(SdkNetAnTest, EventsReachTheSinkAsJsonLinesWithTheirValuesAndParameters) {
     EXPECT_FALSE(events[1].valueToSum);
     EXPECT_FALSE(events[1].parameters);
 
+    layer.h.appEvents().Flush();
     std::ifstream in(layer.h.dataFolder() / "analytics.jsonl");
     std::vector<nlohmann::json> lines;
     std::string text;

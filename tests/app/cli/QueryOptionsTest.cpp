@@ -7,13 +7,14 @@ namespace app {
 namespace {
 
 TEST(QueryOptionsTest, EveryParameterSetsItsOption) {
-    QueryOptions q = ParseQuery("?game=investigation&autoplay=1&seed=42&ads=flaky&splash=native&seconds=12.5&log=1");
+    QueryOptions q = ParseQuery("?game=investigation&autoplay=1&seed=42&ads=flaky&splash=native&analytics=off&seconds=12.5&log=1");
     EXPECT_TRUE(q.problems.empty());
     EXPECT_EQ(q.options.game, "investigation");
     EXPECT_TRUE(q.options.autoplay);
     EXPECT_EQ(q.options.seed, 42u);
     EXPECT_EQ(q.options.ads, "flaky");
     EXPECT_EQ(q.options.splash, "native");
+    EXPECT_EQ(q.options.analytics, "off");
     EXPECT_FLOAT_EQ(q.options.seconds, 12.5f);
     EXPECT_TRUE(q.log);
     EXPECT_EQ(ParseQuery("game=%6Bnife").options.game, "knife");
@@ -30,6 +31,7 @@ TEST(QueryOptionsTest, ABadParameterIsNamedAndItsDefaultKept) {
                           {"seconds=-5", "seconds=\"-5\""},     {"ads=sometimes", "ads=\"sometimes\""},
                           {"splash=", "splash=\"\""},           {"autoplay=yes", "autoplay=\"yes\""},
                           {"log=2", "log=\"2\""},               {"colour=red", "\"colour\""},
+                          {"analytics=maybe", "analytics=\"maybe\""},
                           {"seed=99999999999999999999", "seed="}};
     const AppOptions defaults;
     for (const Case& c : cases) {
@@ -41,6 +43,7 @@ TEST(QueryOptionsTest, ABadParameterIsNamedAndItsDefaultKept) {
         EXPECT_EQ(only.options.seconds, defaults.seconds);
         EXPECT_EQ(only.options.ads, defaults.ads);
         EXPECT_EQ(only.options.autoplay, defaults.autoplay);
+        EXPECT_EQ(only.options.analytics, defaults.analytics);
         EXPECT_FALSE(only.log);
     }
     // The good parameters beside a bad one still count.

@@ -22,6 +22,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The game's stored values of a store file: the analytics install id is each run's own random one
+// (and the checksum covers it), so neither is part of what a replay must reproduce.
+nlohmann::json GameValues(const std::string& storeText) {
+    nlohmann::json store = nlohmann::json::parse(storeText);
+    store.erase("checksum");
+    store["strings"].erase("ANALYTICS_INSTALL_ID");
+    return store;
+}
+
 std::string Slurp(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
@@ -137,7 +146,7 @@ TEST_F(MonkeyTest, ARecordedRunReplaysToTheSameLineAndStoredValues) {
         const app::MonkeyRun::Result replay = Replay(options.record);
         EXPECT_EQ(replay.exitCode, 0);
         EXPECT_EQ(replay.json, run.json);
-        EXPECT_EQ(Slurp(replay.storeFolder / "prefs.json"), stored);
+        EXPECT_EQ(GameValues(Slurp(replay.storeFolder / "prefs.json")), GameValues(stored));
     }
 }
 

@@ -2,6 +2,10 @@
 // are made on load and released when unused, their sprites painted only when read and then just
 // as if painted at once, the same books give the same pixels, damaged descriptions are caught,
 // and the pictures can be written out as PNG files.
+//
+// Sections: books made for a test; both books' pairs and sprites; atlases loaded, released and
+// painted when read; the same pixels for the same books; defaults and damaged descriptions;
+// tampered atlases; an artist's sprite; PNG files read and written.
 #include <gtest/gtest.h>
 #include <zlib.h>
 

@@ -1,12 +1,17 @@
 // The coins and lives screens through the real scene and taps: the coin flight into a counter, the
 // lives counter, the lives popup's layouts, refill and free life, the shop's video coins, the daily
 // gift, the settings switches, and their analytics.
+//
+// Sections: the fixture; coin flights; the counters; the lives popup, refill and the free life; the
+// shop's video; the settings switches; the daily gift.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/services/AppEventsSdk.h"
 #include "ads/AdElement.h"
 #include "ads/SdkNetAd.h"
 #include "ads/SdkNetConst.h"
@@ -414,6 +419,23 @@ TEST_F(EconomyTest, SettingsShowTheStoredFlagsAndStoreEachSwitchAtOnce) {
     Open<FrameSettings>();
     EXPECT_TRUE(settings.switchSound->isOn);
     EXPECT_EQ(Events("setting_open"), 2);
+}
+
+TEST_F(EconomyTest, TheAnalyticsSwitchShowsAndStoresThePlayersAnswer) {
+    auto& events = platform::AppEventsSdk::Current();
+    auto& settings = Open<FrameSettings>();
+    ASSERT_TRUE(settings.switchAnalytics);
+    EXPECT_TRUE(settings.switchAnalytics->isOn);
+    TapOn(settings.switchAnalytics->gameObject());
+    EXPECT_EQ(events.consent(), platform::AnalyticsConsent::Off);
+    EXPECT_FALSE(events.recording());
+    TapOn(settings.buttonClose);
+    h.RunFor(kSlide);
+    // Answered elsewhere (the other game's settings), the switch shows it on the next opening.
+    events.SetConsent(true);
+    Open<FrameSettings>();
+    EXPECT_TRUE(settings.switchAnalytics->isOn);
+    EXPECT_EQ(platform::PlayerPrefs::GetString(platform::AppEventsSdk::kConsentKey), "on");
 }
 
 TEST_F(EconomyTest, TheDailyGiftPaysOnceAndClosesWhenTheLastCoinLands) {

@@ -1,6 +1,6 @@
 // A new player's first chapter of book 1, through the menus and taps as a person plays it: the daily
 // gift, play from home, the chapter's story, each level found point by point, the award taken on
-// every win ending and "next"; the unlocks, coins, lives and analytics lines on the way.
+// every win ending and "next" (each ending titled for its level); the unlocks, coins, lives and analytics lines on the way.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -104,6 +104,11 @@ TEST_F(FirstChapterTest, ANewPlayerPlaysTheFirstChapterThroughTheMenus) {
             << static_cast<int>(MgrGame::ins->gameModel->state);
         auto& win = MgrFrame::Get<FrameEndingWin>();
         h.RunFor(0.7f);
+        // Only the chapter's last level solves the case; the others are named after what they showed.
+        ASSERT_TRUE(win.textTitle);
+        const std::string& own = chapter.infoLevelList[static_cast<size_t>(level)].title;
+        EXPECT_EQ(win.textTitle->text(), level + 1 == chapter.levelCount ? std::string("Case solved") : own);
+        EXPECT_FALSE(own.empty() && level + 1 < chapter.levelCount) << "the book names every level but the last";
         Press(win.buttonCoin);
         expectedCoin += PlayerModel::AwardUnLockLevel;
         ASSERT_TRUE(h.RunUntil([&] { return player().coin == expectedCoin; }, 4));

@@ -1,5 +1,9 @@
 // The game screen through the real scene and taps: found and wrong marks, clue points holding their
 // stars, time up over a clue, hints with and without the ad, the night opening, and the result.
+//
+// Sections: the fixture; points and wrong taps; clue points and their stars; the result (win,
+// giving up); hints with the ad, without it and with a stray reward; the night opening; leaving the
+// screen.
 #include <gtest/gtest.h>
 
 #include <string>

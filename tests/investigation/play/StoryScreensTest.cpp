@@ -1,5 +1,8 @@
 // The story screens through the real scene and taps: the chapter's story before its first level,
 // the win ending's clue slots, award and way on, the failure ending's lost life, and the report.
+//
+// Sections: the fixture; the story before a chapter's first level; the win ending; the failure
+// ending; the report popup.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,5 +1,9 @@
 // The investigation player's stored progress: first start, lives and their refill across restarts,
 // coins, unlock order, settings, the first start of a day, and stored values that were tampered with.
+//
+// Sections: the fixture; first start; lives and their refill (while playing, across restarts); the
+// first start of a day; coins and purchases; unlocks; switches and the hint agreement; tampered and
+// out-of-range stored values.
 #include <gtest/gtest.h>
 
 #include <climits>

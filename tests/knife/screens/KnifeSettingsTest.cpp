@@ -3,7 +3,10 @@
 // a store from before they were kept, or a damaged one, reads as on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "knife/GameData.h"
@@ -11,6 +14,7 @@
 #include "knife/KnifeSounds.h"
 #include "knife/screens/UIManager.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/services/AppEventsSdk.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UI.h"
@@ -143,6 +147,42 @@ TEST_F(KnifeSettingsTest, TheWordsAndColoursFollowEachTap) {
     // With haptics on again, a pulse fires.
     knife::GameRoot::ins->FalsedVibrations();
     EXPECT_EQ(app.h.haptics().pulses(), std::vector<HapticPulse>{HapticPulse::Failure});
+}
+
+// The analytics switch: off stops the log at once and is the answer both games read after a
+// restart; on again starts a new install id.
+TEST_F(KnifeSettingsTest, TheAnalyticsSwitchStopsTheLogAndIsKept) {
+    const std::filesystem::path log = folder / "analytics.jsonl";
+    const auto lines = [&] {
+        platform::AppEventsSdk::Current().Flush();
+        std::ifstream in(log);
+        return std::count(std::istreambuf_iterator<char>(in), {}, '\n');
+    };
+    std::string firstId;
+    {
+        Launch app(folder);
+        app.Click("Main/SetButton");
+        EXPECT_EQ(app.Word("AnalyticsButton"), "ON") << "a run nobody was asked in records";
+        firstId = platform::AppEventsSdk::Current().installId();
+        app.Click("Set/Window/AnalyticsButton");
+        EXPECT_EQ(app.Word("AnalyticsButton"), "OFF");
+        EXPECT_EQ(app.Sprite("AnalyticsButton"), "analytics_off");
+        const auto before = lines();
+        platform::AppEventsSdk::Current().LogAppEvent("level_start", std::nullopt, std::nullopt);
+        EXPECT_EQ(lines(), before);
+    }
+    {
+        Launch app(folder);
+        EXPECT_EQ(platform::AppEventsSdk::Current().consent(), platform::AnalyticsConsent::Off);
+        app.Click("Main/SetButton");
+        EXPECT_EQ(app.Word("AnalyticsButton"), "OFF");
+        app.Click("Set/Window/AnalyticsButton");
+        EXPECT_EQ(app.Word("AnalyticsButton"), "ON");
+        EXPECT_NE(platform::AppEventsSdk::Current().installId(), firstId);
+        const auto before = lines();
+        platform::AppEventsSdk::Current().LogAppEvent("level_start", std::nullopt, std::nullopt);
+        EXPECT_EQ(lines(), before + 1);
+    }
 }
 
 TEST_F(KnifeSettingsTest, StoresWithoutTheKeysReadAsOnAndDamagedValuesAsTheNearest) {

@@ -4,6 +4,9 @@
 // then. Each step must find the pairs every-pair testing finds, send the enters of the pairs that
 // began in sweep order (along the axis, then by the collider's place in the system's list), and
 // sweep along the axis the choosing rule picks from the boxes as they stand.
+//
+// Sections: the contact recorder; scenarios; the world that moves colliders and checks each step
+// against every pair (SweepWorld); the tests.
 #include <gtest/gtest.h>
 
 #include <algorithm>

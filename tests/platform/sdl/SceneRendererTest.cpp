@@ -2,6 +2,9 @@
 // put them, geometry crossing the near plane or behind the camera draws no stray triangles, nearer
 // shapes cover farther ones, faces are shaded by the light, particles draw as camera-facing quads,
 // and cameras draw in depth order with their clear flags.
+//
+// Sections: where shapes land; the near plane and the clip volume; depth order and blending;
+// shading; round shapes; particles; cameras and the canvas over them.
 #include <cmath>
 
 #include "platform/render/ParticleSystem.h"

@@ -201,7 +201,7 @@ TEST_F(SdlRendererTest, SceneStepComesBeforeTheCanvasAndTheOverlayAfter) {
     });
     AddImage("Veil", {0, 0}, {400, 400}, Color{0, 1, 0, 1});
     // The overlay comes last, over the canvas.
-    renderer.overlay = [](SdlRenderer& r) {
+    renderer.overlay = [](const Letterbox&) {
         DrawList list;
         DrawItem quad;
         quad.color = Color{1, 0, 0, 1};
@@ -209,7 +209,7 @@ TEST_F(SdlRendererTest, SceneStepComesBeforeTheCanvasAndTheOverlayAfter) {
         for (Vector2 c : quad.corners) quad.vertices.push_back({c, {0, 0}});
         quad.indices = {0, 1, 2, 0, 2, 3};
         list.items.push_back(quad);
-        r.DrawUI(list);
+        return std::vector<DrawList>{list};
     };
     Draw();
     EXPECT_EQ(calls, 1);
@@ -240,3 +240,43 @@ TEST_F(SdlRendererTest, ScreenshotRequestIsWrittenAsPng) {
 }
 
 }  // namespace
+
+// A window on a still screen draws nothing; any change of what it shows, an uncovered window and a
+// screenshot asked for each draw the frame again.
+TEST_F(SdlRendererTest, AFrameIsDrawnOnlyWhenWhatItShowsChanged) {
+    ASSERT_TRUE(window.ok()) << window.error();
+    Image& img = AddImage("Square", {0, 0}, {200, 200}, Color{1, 0, 0, 1});
+    h.Step();
+    EXPECT_TRUE(renderer.DrawFrameIfChanged());
+    h.Step();
+    EXPECT_FALSE(renderer.DrawFrameIfChanged());
+    img.color(Color{0, 1, 0, 1});
+    h.Step();
+    EXPECT_TRUE(renderer.DrawFrameIfChanged());
+    pixels = window.ReadPixels();
+    EXPECT_EQ(At(270, 480).g, 255);
+    UI::RectOf(img.gameObject()).anchoredPosition({10, 0});
+    h.Step();
+    EXPECT_TRUE(renderer.DrawFrameIfChanged());
+    EXPECT_FALSE(renderer.DrawFrameIfChanged());
+    renderer.Invalidate();
+    EXPECT_TRUE(renderer.DrawFrameIfChanged());
+    renderer.overlay = [](const Letterbox&) {
+        DrawList list;
+        DrawItem quad;
+        quad.corners = {Vector2(0, 0), Vector2(0, 10), Vector2(10, 10), Vector2(10, 0)};
+        for (Vector2 c : quad.corners) quad.vertices.push_back({c, {0, 0}});
+        quad.indices = {0, 1, 2, 0, 2, 3};
+        list.items.push_back(quad);
+        return std::vector<DrawList>{list};
+    };
+    EXPECT_TRUE(renderer.DrawFrameIfChanged());
+    EXPECT_FALSE(renderer.DrawFrameIfChanged());
+    renderer.InstallScreenCapture();
+    auto path = std::filesystem::temp_directory_path() /
+                ("ft-still-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".png");
+    ScreenCapture::CaptureScreenshot(path.string());
+    EXPECT_TRUE(renderer.DrawFrameIfChanged());
+    EXPECT_TRUE(std::filesystem::exists(path));
+    std::filesystem::remove(path);
+}

@@ -1,6 +1,9 @@
 // The append-only log's rollover: bounded files, whole lines on each side, and no link followed.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -28,6 +31,29 @@ std::vector<std::string> Lines(const std::filesystem::path& file) {
 // Line n: its number, then padding of a length that varies with n, so lines cross the limit at
 // different offsets.
 std::string NumberedLine(int n) { return std::to_string(n) + " " + std::string(static_cast<std::size_t>(n * 7 % 61), 'x'); }
+
+// A disk that fills up after `room` more bytes of any file this process writes: the file size limit
+// makes the kernel cut writes short, as a full disk does. Lifted again when the scope ends.
+class DiskFullAfter {
+public:
+    explicit DiskFullAfter(rlim_t size) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit cut = saved_;
+        cut.rlim_cur = size;
+        ::setrlimit(RLIMIT_FSIZE, &cut);
+    }
+    ~DiskFullAfter() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+    DiskFullAfter(const DiskFullAfter&) = delete;
+    DiskFullAfter& operator=(const DiskFullAfter&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*previous_)(int) = nullptr;
+};
 
 class AppendOnlyLogTest : public ::testing::Test {
 protected:
@@ -73,6 +99,37 @@ TEST_F(AppendOnlyLogTest, WritingPastTheLimitKeepsTwoBoundedFilesOfWholeConsecut
         kept.insert(kept.end(), current.begin(), current.end());
         const int first = c.lines - static_cast<int>(kept.size());
         for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(kept[i], NumberedLine(first + static_cast<int>(i)));
+    }
+}
+
+// A write the disk cuts short leaves the file as it was: every line in it whole, and the next
+// append, once there is room again, starts on a line of its own.
+TEST_F(AppendOnlyLogTest, AWriteCutShortByAFullDiskIsUndone) {
+    struct Case {
+        const char* name;
+        bool batch;
+    } cases[] = {{"one line", false}, {"a batch of lines", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(path);
+        AppendOnlyLog log;
+        std::string error;
+        ASSERT_TRUE(log.Open(path.string(), error)) << error;
+        ASSERT_TRUE(log.Append(R"({"n":0})"));
+        const uint64_t before = SizeOf(path);
+        const std::string line = R"({"n":1,"pad":")" + std::string(200, 'x') + R"("})";
+        {
+            DiskFullAfter full(before + 50);
+            if (c.batch) {
+                EXPECT_EQ(log.AppendLines(line + "\n" + line + "\n"), 0u);
+            } else {
+                EXPECT_FALSE(log.Append(line));
+            }
+        }
+        EXPECT_EQ(SizeOf(path), before);
+        EXPECT_EQ(log.Size(), before);
+        ASSERT_TRUE(log.Append(R"({"n":2})"));
+        EXPECT_EQ(Lines(path), (std::vector<std::string>{R"({"n":0})", R"({"n":2})"}));
     }
 }
 
@@ -182,6 +239,7 @@ TEST(DataFolderLogsTest, TheAdTraceAndTheAnalyticsLogRollOverAtTheirSetting) {
         h.ads().ShowInterstitial("Interstitial_end");
         h.RunFor(ads.interstitialSeconds + 0.5f);
     }
+    h.appEvents().Flush();
     for (const char* name : {"ads_trace.jsonl", "analytics.jsonl"}) {
         SCOPED_TRACE(name);
         const std::filesystem::path current = h.dataFolder() / name;
@@ -192,6 +250,40 @@ TEST(DataFolderLogsTest, TheAdTraceAndTheAnalyticsLogRollOverAtTheirSetting) {
         for (const auto& file : {old, current}) {
             for (const std::string& line : Lines(file)) EXPECT_TRUE(nlohmann::json::accept(line)) << line;
         }
+    }
+}
+
+// A disk that fills up while both data-folder logs are being written leaves neither with a cut-off
+// line; once there is room again both go on with whole lines.
+TEST(DataFolderLogsTest, AFullDiskLeavesEveryLineOfBothLogsWhole) {
+    harness::HarnessOptions options;
+    options.registerScenes = false;
+    harness::Harness h(options);
+    h.ads().Configure(*AdMediationSettings::Preset("always"));
+    h.ads().Initialise(0);
+    const auto showAndLog = [&](int rounds) {
+        for (int i = 0; i < rounds; ++i) {
+            h.appEvents().LogAppEvent("level_start", std::nullopt, AppEventParameters{{"round", i}});
+            ASSERT_TRUE(h.RunUntil([&] { return h.ads().IsInterstitialReady("Interstitial_end"); }, 5));
+            h.ads().ShowInterstitial("Interstitial_end");
+            h.RunFor(1.0f);
+            h.appEvents().Flush();
+        }
+    };
+    showAndLog(2);
+    const std::filesystem::path trace = h.dataFolder() / "ads_trace.jsonl";
+    const std::filesystem::path analytics = h.dataFolder() / "analytics.jsonl";
+    const uint64_t largest = std::max(std::filesystem::file_size(trace), std::filesystem::file_size(analytics));
+    {
+        DiskFullAfter full(largest + 700);
+        showAndLog(6);
+    }
+    showAndLog(2);
+    for (const auto& file : {trace, analytics}) {
+        SCOPED_TRACE(file.filename().string());
+        const std::vector<std::string> lines = Lines(file);
+        ASSERT_FALSE(lines.empty());
+        for (const std::string& line : lines) EXPECT_TRUE(nlohmann::json::accept(line)) << line;
     }
 }
 
