@@ -113,7 +113,7 @@ WEB_JOBS ?= $(JOBS)
 export NODE_PATH ?= /usr/share/nodejs
 .PHONY: web web-run web-test web-deps
 web-deps: deps
-	@missing=$$(for p in emscripten python3; do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
+	@missing=$$(for p in emscripten python3 nodejs npm; do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
 	  echo "installing:" $$missing; \
 	  if [ "$$(id -u)" = 0 ]; then SUDO=; else SUDO=sudo; fi; \
@@ -133,7 +133,8 @@ web-run: web
 	python3 -m http.server --bind $(WEB_HOST) --directory $(WEB_BUILD) $(WEB_PORT)
 
 # The browser test: the site served on a free port, Debian's chromium driven by playwright-core
-# (pinned in web/package-lock.json) as a phone. Screenshots go to $(WEB_BUILD)/shots.
+# (pinned in web/package-lock.json) as a phone. Screenshots go to $(WEB_BUILD)/shots, each game in a
+# phone frame to docs/screenshots/web-*.png.
 WEB_TEST_PORT ?= 8765
 web-test: web
 	@command -v chromium >/dev/null || { if [ "$$(id -u)" = 0 ]; then SUDO=; else SUDO=sudo; fi; \
@@ -141,4 +142,5 @@ web-test: web
 	@[ -d web/node_modules/playwright-core ] || (cd web && npm ci --no-audit --no-fund)
 	@python3 -m http.server --bind 127.0.0.1 --directory $(WEB_BUILD) $(WEB_TEST_PORT) >$(WEB_BUILD)/http.log 2>&1 & server=$$!; \
 	trap "kill $$server" EXIT; sleep 1; \
-	cd web && WEB_URL=http://127.0.0.1:$(WEB_TEST_PORT)/ SHOTS=$(abspath $(WEB_BUILD))/shots node --test --test-concurrency=1 browser.test.mjs
+	cd web && WEB_URL=http://127.0.0.1:$(WEB_TEST_PORT)/ SHOTS=$(abspath $(WEB_BUILD))/shots \
+	  FRAMED=$(abspath docs/screenshots) node --test --test-concurrency=1 browser.test.mjs

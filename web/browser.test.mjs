@@ -4,12 +4,14 @@
 // Started by `make web-test` (WEB_URL: the served site; SHOTS: where screenshots go).
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync } from 'node:fs';
+import { mkdirSync, readFileSync } from 'node:fs';
 import { chromium } from 'playwright-core';
 
 const URL = process.env.WEB_URL || 'http://127.0.0.1:8000/';
 const SHOTS = process.env.SHOTS || 'shots';
 const DPR = Number(process.env.DPR || 3);
+// Where the pictures of each game in a phone frame go (the README shows them); none when unset.
+const FRAMED = process.env.FRAMED || '';
 mkdirSync(SHOTS, { recursive: true });
 
 let browser;
@@ -106,6 +108,7 @@ test('the knife game is played by a touch hold, and the progress survives a relo
     await page.waitForTimeout(400);
   }
   await page.screenshot({ path: `${SHOTS}/web-knife.png` });
+  await framed('web-knife.png', 'web-knife.png');
   const input = json(lines, 'input');
   assert.ok(input.length >= 8, 'the tap and the holds reached the game');
   // The second finger never shows: downs and ups alternate.
@@ -146,6 +149,7 @@ test('the investigation game is played by a tap on a point of level 1.1.1', asyn
   assert.deepEqual([level.game, level.book, level.chapter, level.level], ['investigation', 1, 1, 1]);
   assert.ok(level.points.length > 0);
   await page.screenshot({ path: `${SHOTS}/web-investigation.png` });
+  await framed('web-investigation.png', 'web-investigation.png');
   // A finger on the first point, where the top picture shows it.
   const at = toPage(page, level.points[0].top.x, level.points[0].top.y, await areaPixels(page));
   await tap(page, at.x, at.y);
@@ -155,6 +159,18 @@ test('the investigation game is played by a tap on a point of level 1.1.1', asyn
   assert.deepEqual(errors, []);
   await page.close();
 });
+
+// The page's screenshot `shot` (in SHOTS) laid into a phone's frame, saved as FRAMED/name.
+async function framed(shot, name) {
+  if (!FRAMED) return;
+  const picture = readFileSync(`${SHOTS}/${shot}`).toString('base64');
+  const page = await browser.newPage({ viewport: { width: 460, height: 920 }, deviceScaleFactor: 1 });
+  await page.setContent(`<body style="margin:0;background:#fff;display:flex;align-items:center;justify-content:center;height:100vh">
+    <div style="background:#111;border-radius:48px;padding:16px;box-shadow:0 6px 24px #0006">
+      <img src="data:image/png;base64,${picture}" style="display:block;width:390px;height:844px;border-radius:34px"></div></body>`);
+  await page.screenshot({ path: `${FRAMED}/${name}` });
+  await page.close();
+}
 
 // Reloads and returns the store the page read at its start.
 async function reloadPrefs(page, lines) {
