@@ -4,22 +4,42 @@ ARGS ?=
 ROUNDS ?= 100
 BUILD ?= build
 TEST_BUILD ?= build-asan
+# What a build needs, by the names of Debian (and Ubuntu), Fedora and Arch. `make deps` installs the
+# Debian ones with apt-get; elsewhere it prints the list for the system's package manager.
 PACKAGES = cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libvorbis-dev \
-           fonts-dejavu-core libpugixml-dev libglm-dev nlohmann-json3-dev libcli11-dev \
-           libgtest-dev libgmock-dev googletest libbenchmark-dev zlib1g-dev gnuplot-nox
+           libpugixml-dev libglm-dev nlohmann-json3-dev libcli11-dev \
+           libgtest-dev libgmock-dev googletest libbenchmark-dev zlib1g-dev gnuplot-nox help2man
+FEDORA_PACKAGES = cmake gcc-c++ make pkgconf-pkg-config SDL2-devel SDL2_ttf-devel SDL2_image-devel SDL2_mixer-devel \
+           libvorbis-devel pugixml-devel glm-devel json-devel cli11-devel gtest-devel gmock-devel \
+           google-benchmark-devel zlib-devel gnuplot help2man
+ARCH_PACKAGES = cmake gcc make pkgconf sdl2 sdl2_ttf sdl2_image sdl2_mixer libvorbis pugixml glm nlohmann-json cli11 \
+           gtest benchmark zlib gnuplot help2man
+# The validators `make package-check` runs on the package (Debian names).
+CHECK_PACKAGES = lintian desktop-file-utils appstream
 
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = StoryXmlFuzz:story_xml StoryTemplateFuzz:story_template PrefsFuzz:prefs SettingsFuzz:settings \
-               CommandLineFuzz:command_line
+               CommandLineFuzz:command_line RecordingFuzz:recording WavFuzz:wav
 
 PREFIX ?= /usr/local
 DESTDIR ?=
 
-.PHONY: deps build run test bench killtest fuzz format clean
+.PHONY: deps build run test bench killtest fuzz werror format clean
 
 deps:
-	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
+	@$(MAKE) --no-print-directory apt-install APT_WANT="$(PACKAGES)"
+
+# Installs the Debian packages in APT_WANT that are missing; without apt-get, says what to install.
+.PHONY: apt-install
+apt-install:
+	@if ! command -v apt-get >/dev/null 2>&1; then \
+	  if command -v dnf >/dev/null 2>&1; then echo "install with dnf: $(FEDORA_PACKAGES)"; \
+	  elif command -v pacman >/dev/null 2>&1; then echo "install with pacman: $(ARCH_PACKAGES)"; \
+	  else echo "no apt-get here: install these, by their Debian names (README.md gives Fedora's and Arch's):"; \
+	    echo "  $(APT_WANT)"; fi; \
+	  echo "(make deps installs nothing itself without apt-get)"; exit 0; fi; \
+	missing=$$(for p in $(APT_WANT); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
 	  echo "installing:" $$missing; \
 	  if [ "$$(id -u)" = 0 ]; then SUDO=; else SUDO=sudo; fi; \
@@ -73,6 +93,18 @@ soak: deps
 	  if [ $$rc -ne 0 ]; then grep -E "invariant|monkey:" $$dir/log.txt | tail -20; \
 	    echo "soak: the monkey on $$game ended with exit code $$rc (log: $$dir/log.txt)"; exit 1; fi; done
 
+# Warnings as errors where the sanitizer build does not look: gcc's optimised build of the program
+# (its flow analysis warns only with optimisation) in $(BUILD), which keeps FT_WERROR on, and clang
+# on the whole tree, tests and benchmarks included, in $(CLANG_BUILD).
+CLANG_BUILD ?= build-clang
+werror: deps
+	@command -v clang++ >/dev/null || { if [ "$$(id -u)" = 0 ]; then SUDO=; else SUDO=sudo; fi; \
+	  $$SUDO apt-get update -q && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -q clang; }
+	cmake --preset release -DFT_WERROR=ON >/dev/null
+	cmake --build --preset release -j $(JOBS)
+	CC=clang CXX=clang++ cmake -S . -B $(CLANG_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFT_WERROR=ON >/dev/null
+	cmake --build $(CLANG_BUILD) -j $(JOBS)
+
 # Each libFuzzer target for FUZZ_SECONDS from its seed corpus (copied, so the tree stays as it is).
 fuzz: deps
 	@command -v clang++ >/dev/null || { if [ "$$(id -u)" = 0 ]; then SUDO=; else SUDO=sudo; fi; \
@@ -87,22 +119,34 @@ fuzz: deps
 	    $$work > $(FUZZ_BUILD)/fuzz_$$name.log 2>&1 || { tail -40 $(FUZZ_BUILD)/fuzz_$$name.log; exit 1; }; \
 	  grep -E "stat::number_of_executed_units|cov:" $(FUZZ_BUILD)/fuzz_$$name.log | tail -2; done
 
-.PHONY: install package
-# The program, its resources, the menu entry and the icon under PREFIX (DESTDIR is put in front).
+.PHONY: install uninstall package package-check
+# The program, its resources, manual page, menu entry, metadata and icons under PREFIX (DESTDIR is put
+# in front). The program goes to PREFIX/games, as Debian's games do.
 install: build
 	cmake --build --preset release -j $(JOBS) --target fingertip_icon_png
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
+
+# Removes every file the last `make install` put down (listed in $(BUILD)/install_manifest.txt).
+uninstall:
+	DESTDIR="$(DESTDIR)" cmake -DMANIFEST=$(BUILD)/install_manifest.txt -P cmake/Uninstall.cmake
 
 # A Debian package of the same files, installed to /usr: $(BUILD)/fingertip_<version>_<arch>.deb.
 package: build
 	cmake --build --preset release -j $(JOBS) --target fingertip_icon_png
 	cd $(BUILD) && cpack -G DEB
 
+# The package through Debian's validators: lintian (no error allowed; the warnings kept are listed in
+# packaging/lintian-kept), desktop-file-validate and appstreamcli on the files inside it.
+package-check: package
+	@command -v apt-get >/dev/null || { echo "make package-check runs Debian's validators: run it on Debian or Ubuntu"; exit 1; }
+	@$(MAKE) --no-print-directory apt-install APT_WANT="$(CHECK_PACKAGES)"
+	./packaging/check.sh $(BUILD)
+
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) $(CLANG_BUILD) $(FUZZ_BUILD)
 
 # The browser build: a static site in $(WEB_BUILD)/ (index.html, index.js, index.wasm, index.data).
 # The libraries are built once per machine from Debian's sources (scripts/web-libs.sh).
@@ -113,7 +157,8 @@ WEB_JOBS ?= $(JOBS)
 export NODE_PATH ?= /usr/share/nodejs
 .PHONY: web web-run web-test web-deps
 web-deps: deps
-	@missing=$$(for p in emscripten python3 nodejs npm; do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
+	@missing=$$(for p in emscripten python3; do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done; \
+	  command -v node >/dev/null || echo nodejs; command -v npm >/dev/null || echo npm); \
 	if [ -n "$$missing" ]; then \
 	  echo "installing:" $$missing; \
 	  if [ "$$(id -u)" = 0 ]; then SUDO=; else SUDO=sudo; fi; \

@@ -9,7 +9,7 @@
 #include "bench/BenchFolders.h"
 #include "BareFrame.h"
 #include "app/runs/AppSession.h"
-#include "app/bots/AutoplayBot.h"
+#include "app/bots/KnifeBot.h"
 #include "knife/GameRoot.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
@@ -43,7 +43,7 @@ struct Session {
     app::AppOptions options;
     platform::RecordingHaptics haptics{false};
     std::unique_ptr<app::AppSession> session;
-    app::AutoplayBot bot;
+    app::KnifeBot bot;
 };
 
 void SetCensusCounters(benchmark::State& state, const bench::SceneCensus& census) {

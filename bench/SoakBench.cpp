@@ -15,7 +15,7 @@
 
 #include "bench/BenchFolders.h"
 #include "app/runs/AppSession.h"
-#include "app/bots/AutoplayBot.h"
+#include "app/bots/KnifeBot.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/services/Haptics.h"
@@ -59,7 +59,7 @@ void BM_KnifeAutoplay_20Hours(benchmark::State& state) {
             platform::RecordingHaptics haptics;
             app::AppSession session(options, haptics);
             session.Start();
-            app::AutoplayBot bot;
+            app::KnifeBot bot;
             auto hours = [&](int64_t count) {
                 for (int64_t i = 0; i < count * kFramesPerHour; ++i) {
                     bot.BeforeFrame();

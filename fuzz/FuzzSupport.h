@@ -11,9 +11,14 @@
 
 namespace fuzz {
 
-// Created on first use and kept for the whole run: the readers log through the running engine.
+// Created on first use and kept for the whole run: the readers log through the running engine. Their
+// lines go nowhere: a run of millions of inputs must not keep what each one logged.
 inline platform::Engine& QuietEngine() {
-    static std::unique_ptr<platform::LogCapture> log = std::make_unique<platform::LogCapture>();
+    static const bool quiet = [] {
+        platform::Debug::SetSink([](platform::LogLevel, std::string_view) {});
+        return true;
+    }();
+    (void)quiet;
     static std::unique_ptr<platform::Engine> engine = std::make_unique<platform::Engine>();
     return *engine;
 }

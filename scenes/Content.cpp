@@ -7,12 +7,13 @@
 #include "knife/KnifeSoundRecipes.h"
 #include "platform/sdl/AudioFiles.h"
 #include "platform/sdl/SdlPngAtlases.h"
+#include "platform/sdl/SdlPaths.h"
 #include "platform/sdl/SdlPngSprites.h"
 #include "platform/sdl/SdlTextRenderer.h"
 
 namespace scenes {
 
-platform::ResourceRootChoice DefaultResourcesChoice() { return platform::FindResourceRoot("fingertip", FT_RESOURCES_DIR); }
+platform::ResourceRootChoice DefaultResourcesChoice() { return platform::FindOwnResourceRoot("fingertip", FT_RESOURCES_DIR); }
 
 std::filesystem::path DefaultResourcesRoot() { return DefaultResourcesChoice().folder; }
 

@@ -70,12 +70,13 @@ std::vector<uint8_t> CrossPixels(int side) {
 }
 
 // Black everywhere but a soft round light in the middle: moved about over a picture, it leaves
-// one spot of the scene to see.
-std::vector<uint8_t> NightPixels(int w, int h, float lightRadius) {
-    return PaintPixels(w, h, [w, h, lightRadius](float u, float v) {
-        const float d = std::hypot((u - 0.5f) * static_cast<float>(w), (v - 0.5f) * static_cast<float>(h));
-        const float t = std::clamp((d - lightRadius * 0.6f) / (lightRadius * 0.4f), 0.0f, 1.0f);
-        return Color{0.02f, 0.03f, 0.08f, 0.94f * t};
+// one spot of the scene to see. The light's shape is the night view's own, so what the story check
+// counts as lit is what a player sees.
+std::vector<uint8_t> NightPixels(int w, int h) {
+    using investigation::AniNight;
+    return PaintPixels(w, h, [](float u, float v) {
+        const float d = std::hypot((u - 0.5f) * AniNight::kViewWidth, (v - 0.5f) * AniNight::kViewHeight);
+        return Color{0.02f, 0.03f, 0.08f, AniNight::Darkness(d)};
     });
 }
 
@@ -115,7 +116,8 @@ investigation::GameImageArea& BuildArea(platform::Transform& parent, const std::
 
     if (isTop) {
         // The dark with one light that sweeps the picture; the opening that comes before it.
-        GameObject& night = CreateWidget(obj.transform(), "Night", {kCentre, {0, 0}, {2400, 1800}});
+        GameObject& night = CreateWidget(obj.transform(), "Night",
+                                         {kCentre, {0, 0}, {investigation::AniNight::kViewWidth, investigation::AniNight::kViewHeight}});
         auto& nightImage = AddImage(night, "Investigation/night", Color::White(), false);
         nightImage.raycastTarget = false;
         area.nightView = &night.AddComponent<investigation::AniNight>();
@@ -226,7 +228,7 @@ void RegisterGameScreenArt() {
                    {"ring", kGood, "found", 128, 128, {}, [] { return RingPixels(128, 0.78f); }});
     RegisterSprite("Investigation/mark_x", {"cross", kBad, "wrong", 96, 96, {}, [] { return CrossPixels(96); }});
     RegisterSprite("Investigation/night",
-                   {"night", Color::White(), "night", 480, 360, {}, [] { return NightPixels(480, 360, 70); }});
+                   {"night", Color::White(), "night", 480, 360, {}, [] { return NightPixels(480, 360); }});
     RegisterSprite("Investigation/round", {"rounded", kInvBrass, "button", 140, 140});
 }
 

@@ -119,11 +119,12 @@ platform::Button& RoundButton(platform::Transform& parent, const std::string& na
 
 platform::Button& BackButton(GameObject& screen) { return RoundButton(screen.transform(), "ButtonBack", {-440, kBarY}, "<"); }
 
-// A dark cover over a whole cell that takes its taps, with a padlock.
+// A dark cover over a whole cell that takes its taps, with a padlock in its top-left corner, clear of
+// the number and of the night badge opposite.
 GameObject& LockCover(platform::Transform& cell) {
     GameObject& lock = CreateStretched(cell, "Lock");
     AddImage(lock, "Investigation/menu_cell", kShade);
-    AddImage(CreateWidget(lock.transform(), "Icon", {kCentre, {0, 0}, {120, 120}}), "Investigation/menu_lock", kInvPaper,
+    AddImage(CreateWidget(lock.transform(), "Icon", {{0, 1}, {55, -55}, {90, 90}}), "Investigation/menu_lock", kInvPaper,
              false);
     return lock;
 }
@@ -201,6 +202,14 @@ investigation::FrameHome& BuildHomeScreen(platform::Transform& screenRoot) {
     platform::Button& knife = CreateButton(obj.transform(), "ButtonKnife", {kBottom, {0, 220}, {560, 150}},
                                            "Investigation/button", "Knife game", 56);
     knife.onClick.Add([] { OpenGame(Game::Knife); });
+
+    // Between the buttons and the way back to the knife game; long paths wrap to the width.
+    GameObject& notice = CreateWidget(obj.transform(), "Notice", {kCentre, {0, -560}, {980, 260}});
+    platform::Text& noticeText = AddText(notice, "", 36, platform::TextAnchor::MiddleCenter, kInvPaper);
+    noticeText.wrap = true;
+    noticeText.bestFit = true;
+    home.textNotice = &noticeText;
+    notice.SetActive(false);
 
     obj.SetActive(true);
     return home;

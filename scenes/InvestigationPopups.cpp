@@ -26,7 +26,6 @@ namespace {
 
 constexpr platform::Vector2 kWideButton{560, 140};
 constexpr platform::Vector2 kHalfButton{390, 140};
-constexpr platform::Vector2 kCornerButton{120, 120};
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 #include "scenes/InvestigationScene.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "investigation/play/FrameAnimation.h"
 #include "investigation/play/FrameBookList.h"
@@ -21,7 +23,9 @@
 #include "investigation/play/FrameShop.h"
 #include "investigation/play/FrameTimeIsUp.h"
 #include "investigation/play/FrameUnlockHint.h"
+#include "investigation/play/GameImageArea.h"
 #include "investigation/play/MgrGame.h"
+#include "investigation/services/ComClickSound.h"
 #include "investigation/services/ComPopFrame.h"
 #include "investigation/services/FrameQuitApp.h"
 #include "investigation/services/MgrFrame.h"
@@ -33,6 +37,8 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/UI.h"
 #include "scenes/GameSwitch.h"
 #include "scenes/InvestigationEconomy.h"
@@ -142,6 +148,20 @@ void BuildSound() {
     music.clip = mgr.clipBg;
 }
 
+// Every button of the screens and popups clicks, cell templates included (their copies carry it
+// along); a picture's point buttons answer with the right sound instead.
+void AddClickSounds(GameObject& root) {
+    std::vector<const GameObject*> points;
+    for (investigation::GameImageArea* area : root.GetComponentsInChildren<investigation::GameImageArea>(true)) {
+        if (area->pImagePoint) points.push_back(&area->pImagePoint->gameObject());
+    }
+    for (platform::Button* button : root.GetComponentsInChildren<platform::Button>(true)) {
+        GameObject& obj = button->gameObject();
+        if (std::find(points.begin(), points.end(), &obj) != points.end()) continue;
+        if (!obj.GetComponent<investigation::ComClickSound>()) obj.AddComponent<investigation::ComClickSound>();
+    }
+}
+
 }  // namespace
 
 void RegisterInvestigationTemplates() {
@@ -174,9 +194,11 @@ void BuildInvestigationScene(platform::Scene& /*scene*/) {
     GameObject::Create("ScreenShotKey").AddComponent<knife::ScreenCut>();
 
     GameObject& canvas = platform::UI::CreateCanvas("InvestigationCanvas", 10);
+    canvas.GetComponent<platform::Canvas>()->reserveBannerBand = true;
     GameObject& root = CreateStretched(canvas.transform(), "Frames");
     root.AddComponent<investigation::MgrFrame>();
     BuildScreens(root.transform());
+    AddClickSounds(root);
 }
 
 }  // namespace scenes

@@ -76,14 +76,16 @@ investigation::FrameAnimation& BuildAnimationScreen(platform::Transform& screenR
     screen.SetActive(false);
     AddImage(screen, {}, kInvDusk);
 
-    // The banner waits below the screen and rises into place once the story has come in.
-    GameObject& banner = CreateWidget(screen.transform(), "Title", {kCentre, {0, -1150}, {1000, 170}});
+    // The banner waits wholly below the screen (the banner ad's band included) and rises into place
+    // once the story has come in.
+    GameObject& banner = CreateWidget(screen.transform(), "Title", {kCentre, {0, -1400}, {1000, 170}});
     AddImage(banner, kBannerSprite, kInvBrass, false);
     platform::Text& title = AddLabel(banner.transform(), "TextTitle", {kCentre, {0, 0}, {940, 150}}, "", 64, kInvInk);
     auto& move = banner.AddComponent<investigation::AniMove>();
-    move.end = {0, -560};
+    move.end = {0, -470};
 
-    GameObject& dialog = CreateWidget(screen.transform(), "Dialog", {kCentre, {0, -790}, {1000, 250}});
+    // The story's text above the hint to skip, both clear of the banner's band.
+    GameObject& dialog = CreateWidget(screen.transform(), "Dialog", {kCentre, {0, -700}, {1000, 250}});
     AddImage(dialog, kPanelSprite, kInvPaper, false);
     platform::Text& desc = AddLabel(dialog.transform(), "TextDesc", {kCentre, {0, 0}, {920, 210}}, "", 42, kInvInk);
     desc.bestFit = true;
@@ -98,7 +100,7 @@ investigation::FrameAnimation& BuildAnimationScreen(platform::Transform& screenR
     auto& skip = skipObj.AddComponent<platform::Button>();
     skip.targetGraphic = &catcher;
     skip.transition = platform::Selectable::Transition::None;
-    AddText(CreateWidget(skipObj.transform(), "Caption", {{0.5f, 0}, {0, 70}, {600, 70}}), "Tap to skip", 40,
+    AddText(CreateWidget(skipObj.transform(), "Caption", {{0.5f, 0}, {0, 55}, {600, 70}}), "Tap to skip", 40,
             TextAnchor::MiddleCenter, Color{1, 1, 1, 0.7f});
 
     auto& frame = screen.AddComponent<investigation::FrameAnimation>();

@@ -98,6 +98,7 @@ void RegisterShopUI() {
 
 void RegisterMenuUI() {
     RegisterSprite("MainUI/title", {"rounded", kGold, "FRUIT KNIFE", 800, 220});
+    RegisterSprite("MainUI/levelPill", {"rounded", Color{0.1f, 0.1f, 0.14f, 0.6f}, "", 420, 110});
     RegisterSprite("MainUI/play", {"rounded", palette::kGreen, "PLAY", 520, 180});
     RegisterSprite("MainUI/set", {"gear", Color::White(), "", 120, 120, {}, [] { return GearPixels(120); }});
     RegisterSprite("MainUI/kinefs", {"rounded", palette::kBlue, "KNIVES", 260, 200});

@@ -60,9 +60,12 @@ GameObject& BuildMainPanel(platform::Transform& parent) {
              Color::White(), false);
     menu.money = &AddText(CreateWidget(coins.transform(), "MoneyText", {{0.5f, 0.5f}, {50, 0}, {280, 100}}),
                           std::to_string(knife::GameData::getCurrentMoney()), 64, platform::TextAnchor::MiddleLeft);
+    // The level sits over the road's fruit: a dark pill keeps it readable on any of them.
+    GameObject& levelPill = CreateWidget(panel.transform(), "LevelPill", {kTop, {0, -600}, {420, 110}});
+    AddImage(levelPill, "MainUI/levelPill", Color::White(), false);
     menu.level = &AddText(CreateWidget(panel.transform(), "LevelText", {kTop, {0, -600}, {600, 100}}),
                           "LEVEL " + std::to_string(knife::GameData::getCurrentLevel()), 72,
-                          platform::TextAnchor::MiddleCenter, kInk);
+                          platform::TextAnchor::MiddleCenter, Color::White());
     GameObject& title = CreateWidget(panel.transform(), "Title", {kTop, {0, -420}, {800, 220}});
     AddImage(title, "MainUI/title", Color::White(), false);
     AddText(CreateStretched(title.transform(), "Caption"), "FRUIT KNIFE", 110, platform::TextAnchor::MiddleCenter,
@@ -70,9 +73,9 @@ GameObject& BuildMainPanel(platform::Transform& parent) {
     menu.play = &CreateButton(panel.transform(), "PlayButton", {{0.5f, 0.5f}, {0, -260}, {520, 180}}, "MainUI/play",
                               "PLAY", 80);
     menu.set = &CreateButton(panel.transform(), "SetButton", {kTopRight, {-110, -110}, {120, 120}}, "MainUI/set");
-    menu.kinefs = &CreateButton(panel.transform(), "KnivesButton", {kBottom, {-220, 280}, {260, 200}}, "MainUI/kinefs",
+    menu.kinefs = &CreateButton(panel.transform(), "KnivesButton", {kBottom, {-220, 200}, {260, 200}}, "MainUI/kinefs",
                                 "KNIVES", 48);
-    menu.fruit = &CreateButton(panel.transform(), "FruitButton", {kBottom, {220, 280}, {260, 200}}, "MainUI/fruit",
+    menu.fruit = &CreateButton(panel.transform(), "FruitButton", {kBottom, {220, 200}, {260, 200}}, "MainUI/fruit",
                                "FRUITS", 48);
     // The way into the other game; its home screen has the way back.
     platform::Button& other = CreateButton(panel.transform(), "InvestigationButton", {{0.5f, 0.5f}, {0, -465}, {520, 130}},

@@ -30,8 +30,9 @@ platform::Ref<GameObject>& Built() {
 
 knife::ADSManger& BuildAdPacing(GameObject& root) {
     auto& pacing = root.AddComponent<knife::ADSManger>();
-    // Under the bottom banner; ADSManger shows it exactly while the banner is up.
-    GameObject& backdrop = CreateWidget(root.transform(), "BannerBg", {{0.5f, 0}, {0, 85}, {1080, 170}});
+    // Under the bottom banner, in the band the canvas keeps for it below its foot (taller than any
+    // band, so it fills it on every screen); ADSManger shows it exactly while the banner is up.
+    GameObject& backdrop = CreateWidget(root.transform(), "BannerBg", {{0.5f, 0}, {0, -200}, {1080, 400}});
     auto& image = AddImage(backdrop, "Common/bannerBg", platform::Color::White(), false);
     image.enabled(false);
     pacing.bannerBg = &image;
@@ -47,6 +48,7 @@ void BuildKnifePanels() {
     GameObject& root = GameObject::Create("UIManager", std::make_unique<platform::RectTransform>());
     auto& canvas = root.AddComponent<platform::Canvas>();
     canvas.referenceResolution = {1080, 1920};
+    canvas.reserveBannerBand = true;
     canvas.Refresh();
     root.AddComponent<knife::UIManager>();
     GameObject::Create("EventSystem", root.transform()).AddComponent<platform::EventSystem>();

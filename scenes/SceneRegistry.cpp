@@ -20,7 +20,7 @@ void RegisterScenes(const SceneOptions& options) {
     platform::SceneManager::Register(kInvestigationScene, "Investigation",
                                      [options, previewPending](platform::Scene& scene) {
                                          BuildInvestigationScene(scene);
-                                         if (*previewPending) LevelPreview::AddToScene(*options.previewLevel);
+                                         if (*previewPending) LevelPreview::AddToScene(*options.previewLevel, options.showPoints);
                                          *previewPending = false;
                                      });
 }

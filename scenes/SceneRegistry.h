@@ -22,6 +22,8 @@ struct SceneOptions {
     int gameScene = kKnifeScene;
     // A level (zero-based) to open directly once the investigation scene is up, or none.
     std::optional<investigation::MgrGame::LevelRef> previewLevel;
+    // The preview draws every point's tap rectangle, name, object and change over both pictures.
+    bool showPoints = false;
 };
 
 void RegisterScenes(const SceneOptions& options);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
+#include <utility>
 
 #include "investigation/play/CellBook.h"
 #include "investigation/play/CellChapter.h"
@@ -125,9 +126,9 @@ bool InvestigationBot::HandlePopups(float now) {
         }
     } else if (auto* timeUp = Shown<FrameTimeIsUp>()) {
         const bool canBuy = timeUp->buttonBuy && timeUp->buttonBuy->IsInteractable();
-        press = canBuy && Chance(buyTimeChance) ? timeUp->buttonBuy.get() : timeUp->buttonClose.get();
+        press = canBuy && Chance(skill.buyTimeChance) ? timeUp->buttonBuy.get() : timeUp->buttonClose.get();
     } else if (auto* hint = Shown<FrameUnlockHint>()) {
-        press = Chance(agreeAdChance) ? hint->buttonPlay.get() : hint->buttonClose.get();
+        press = Chance(skill.agreeAdChance) ? hint->buttonPlay.get() : hint->buttonClose.get();
     } else if (auto* clue = Shown<FrameFindClue>()) {
         press = clue->buttonContinue.get();
     } else if (auto* quit = Shown<FrameQuitLevel>()) {
@@ -138,7 +139,7 @@ bool InvestigationBot::HandlePopups(float now) {
         press = pause->ButtonResume.get();
     } else if (auto* live = Shown<FrameLive>()) {
         // Out of lives: a video for one, else a refill for coins, else wait for them to come back.
-        const bool video = adWillingness >= 1 || Chance(adWillingness);
+        const bool video = skill.adWillingness >= 1 || Chance(skill.adWillingness);
         press = FirstTappable({video ? live->buttonFree.get() : nullptr, live->buttonCoin.get(),
                                live->buttonClose.get(), live->buttonBigClose.get()});
         if (press && press == live->buttonFree.get()) counted = &stats_.lifeVideos;
@@ -157,7 +158,7 @@ bool InvestigationBot::HandlePopups(float now) {
         press = settings->buttonClose.get();
     } else if (auto* win = Shown<FrameEndingWin>()) {
         // The award first, doubled by a video when one is ready; then on to the next level.
-        const bool video = adWillingness >= 1 || Chance(adWillingness);
+        const bool video = skill.adWillingness >= 1 || Chance(skill.adWillingness);
         press = FirstTappable({video ? win->buttonAd.get() : nullptr, win->buttonCoin.get(), win->buttonNext.get()});
         if (press && press == win->buttonAd.get()) counted = &stats_.awardVideos;
     } else if (auto* fail = Shown<FrameEndingFail>()) {
@@ -238,20 +239,20 @@ void InvestigationBot::PlayLevel(GameModel& game, float now) {
     auto& frame = MgrFrame::Get<investigation::FrameGame>();
     if (frame.goActionMask && frame.goActionMask->activeInHierarchy()) return;
     const bool night = game.level && game.level->mode == 1;
-    nextActionAt_ = now + Uniform(lookMin, lookMax) * (night ? kNightLookFactor : 1.0f);
+    nextActionAt_ = now + Uniform(skill.lookMin, skill.lookMax) * (night ? kNightLookFactor : 1.0f);
     if (!pausedThisLevel_ && Chance(kPauseChance) && TapButton(frame.buttonPause.get())) {
         pausedThisLevel_ = true;
         return;
     }
-    if (game.timeRemaining < hintBelowSeconds && Chance(hintChance) && TapButton(frame.buttonHint.get())) {
+    if (game.timeRemaining < skill.hintBelowSeconds && Chance(skill.hintChance) && TapButton(frame.buttonHint.get())) {
         ++stats_.hints;
         hinted_ = true;
         return;
     }
     const float roll = Uniform(0, 1);
-    if (roll < wrongTapChance) {
+    if (roll < skill.wrongTapChance) {
         if (TapBeside()) ++stats_.wrong;
-    } else if (roll < wrongTapChance + missChance) {
+    } else if (roll < skill.wrongTapChance + skill.missChance) {
         // Off both pictures: the desk at the bottom corner answers nothing.
         Tap({30, 30});
     } else {
@@ -269,7 +270,7 @@ bool InvestigationBot::TapPoint(GameModel& game) {
     if (!hinted_ && unfound.size() > 1) std::erase(unfound, hardPoint_);
     if (unfound.empty() || (!hinted_ && unfound.size() == 1 && unfound.front() == hardPoint_)) {
         // Still looking: a tap beside it now and then, as a person guessing would.
-        if (Chance(wrongTapChance * 2) && TapBeside()) ++stats_.wrong;
+        if (Chance(skill.wrongTapChance * 2) && TapBeside()) ++stats_.wrong;
         return false;
     }
     const int point = unfound[std::uniform_int_distribution<size_t>(0, unfound.size() - 1)(random_)];
@@ -314,7 +315,7 @@ void InvestigationBot::AfterFrame() {
         pausedThisLevel_ = false;
         hinted_ = false;
         hardPoint_ = -1;
-        if (game && game->HasLevel() && Chance(stuckChance)) {
+        if (game && game->HasLevel() && Chance(skill.stuckChance)) {
             hardPoint_ = std::uniform_int_distribution<int>(0, static_cast<int>(game->level->pointList.size()) - 1)(random_);
         }
         if (game && game->HasLevel()) {
@@ -359,6 +360,25 @@ std::string InvestigationBot::ReportJson(float seconds) const {
                   stats_.wrong, stats_.hints, player ? player->coin : 0, player ? player->live : 0, stats_.gifts,
                   stats_.chapters);
     return line;
+}
+
+void InvestigationBot::AddTallies(BotTallies& to) const {
+    const Stats& s = stats_;
+    for (const auto& [name, v] : {std::pair<const char*, int>{"levels", s.levels},
+                                  {"won", s.won},
+                                  {"lost", s.lost},
+                                  {"timeups", s.timeups},
+                                  {"found", s.found},
+                                  {"wrong", s.wrong},
+                                  {"hints", s.hints},
+                                  {"time_bought", s.timeBought},
+                                  {"gifts", s.gifts},
+                                  {"award_videos", s.awardVideos},
+                                  {"life_videos", s.lifeVideos},
+                                  {"lives_bought", s.livesBought}}) {
+        to.Count(name, v);
+    }
+    to.plays.insert(to.plays.end(), s.plays.begin(), s.plays.end());
 }
 
 }  // namespace app

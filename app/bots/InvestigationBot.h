@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/bots/Bot.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 
@@ -25,7 +26,7 @@ class GameModel;
 
 namespace app {
 
-class InvestigationBot {
+class InvestigationBot : public Bot {
 public:
     struct Stats {
         int levels = 0;
@@ -43,48 +44,42 @@ public:
         int awardVideos = 0;
         int lifeVideos = 0;
         int livesBought = 0;
-        // One record per level played to its outcome: where, the seconds on its clock, and how.
-        struct Play {
-            int book = 0;
-            int chapter = 0;
-            int level = 0;
-            float seconds = 0;
-            bool won = false;
-            int timeups = 0;
-            int hints = 0;
-            int wrong = 0;
-            int bought = 0;
-        };
+        // One record per level played to its outcome.
+        using Play = LevelPlay;
         std::vector<Play> plays;
     };
 
     explicit InvestigationBot(uint64_t seed);
 
-    // Call before each frame: sets the finger for that frame.
-    void BeforeFrame();
-    // Call after each frame: follows the level being played.
-    void AfterFrame();
+    // Before a frame: sets the finger. After it: follows the level being played.
+    void BeforeFrame() override;
+    void AfterFrame() override;
+    std::string ReportJson(float seconds) const override;
+    void AddTallies(BotTallies& to) const override;
 
     const Stats& stats() const { return stats_; }
-    std::string ReportJson(float seconds) const;
 
-    // Chance that a look ends in a tap beside every point, and in a tap off the pictures.
-    float wrongTapChance = 0.12f;
-    float missChance = 0.06f;
-    // Seconds a look takes before the bot taps what it spotted.
-    float lookMin = 1.5f;
-    float lookMax = 6.0f;
-    // Chance that one point of a level stays unseen until a hint shows it.
-    float stuckChance = 0.25f;
-    // Chance that a look ends in a hint once the clock is below hintBelowSeconds; that the player
-    // buys time when the clock runs out and they can pay; that they agree to the hint's video.
-    float hintChance = 0.3f;
-    float hintBelowSeconds = 45;
-    float buyTimeChance = 0.75f;
-    float agreeAdChance = 0.8f;
-    // Chance that the player takes a video offered to double an award or for a life (1: always,
-    // without a draw).
-    float adWillingness = 1;
+    // How this player plays; the default is the bot's own player.
+    struct Skill {
+        // Chance that a look ends in a tap beside every point, and in a tap off the pictures.
+        float wrongTapChance = 0.12f;
+        float missChance = 0.06f;
+        // Seconds a look takes before the bot taps what it spotted.
+        float lookMin = 1.5f;
+        float lookMax = 6.0f;
+        // Chance that one point of a level stays unseen until a hint shows it.
+        float stuckChance = 0.25f;
+        // Chance that a look ends in a hint once the clock is below hintBelowSeconds; that the player
+        // buys time when the clock runs out and they can pay; that they agree to the hint's video.
+        float hintChance = 0.3f;
+        float hintBelowSeconds = 45;
+        float buyTimeChance = 0.75f;
+        float agreeAdChance = 0.8f;
+        // Chance that the player takes a video offered to double an award or for a life (1: always,
+        // without a draw).
+        float adWillingness = 1;
+    };
+    Skill skill;
 
 private:
     float Uniform(float a, float b);

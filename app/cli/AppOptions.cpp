@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include "investigation/story/MgrInfo.h"
 #include "investigation/story/XmlTools.h"
 #include "platform/assets/XmlDocument.h"
+#include "platform/core/Version.h"
 
 namespace app {
 
@@ -21,14 +23,44 @@ namespace {
 // Longer runs than this are not a run anyone waits for, and the frame clock counts them exactly.
 constexpr double kMaxRunSeconds = 1e9;
 
+std::string NumberText(double v) {
+    if (v == std::floor(v) && std::fabs(v) < 1e15) return std::to_string(static_cast<long long>(v));
+    std::ostringstream out;
+    out << v;
+    return out.str();
+}
+
+// Empty when `value` is a finite number from min to max (NaN and infinity are refused, as no run can
+// count them); otherwise what is wrong with it.
+std::string NumberProblem(const std::string& value, double min, double max, const char* unit) {
+    char* end = nullptr;
+    const double v = std::strtod(value.c_str(), &end);
+    if (value.empty() || end != value.c_str() + value.size() || std::isnan(v)) return "\"" + value + "\" is not a number";
+    if (std::isinf(v) || v < min || v > max) {
+        return "\"" + value + "\" is outside " + NumberText(min) + " to " + NumberText(max) + " " + unit;
+    }
+    return {};
+}
+
+// A validator for a floating flag, with NumberProblem's message.
+CLI::Validator FiniteIn(double min, double max, const char* unit) {
+    return CLI::Validator([=](std::string& value) { return NumberProblem(value, min, max, unit); }, "NUMBER");
+}
+
 }  // namespace
 
-std::string SecondsProblem(const std::string& text) {
-    char* end = nullptr;
-    const double v = std::strtod(text.c_str(), &end);
-    if (text.empty() || end != text.c_str() + text.size() || std::isnan(v)) return "\"" + text + "\" is not a number";
-    if (v < 0 || v > kMaxRunSeconds || std::isinf(v)) {
-        return "\"" + text + "\" is outside 0 to " + std::to_string(static_cast<long long>(kMaxRunSeconds)) + " seconds";
+std::string SecondsProblem(const std::string& text) { return NumberProblem(text, 0, kMaxRunSeconds, "seconds"); }
+
+std::string SeedProblem(const std::string& value) {
+    uint64_t seed = 0;
+    const char* last = value.data() + value.size();
+    auto [end, ec] = std::from_chars(value.data(), last, seed);
+    // from_chars reads a seed as the whole unsigned number it is; a sign would wrap around.
+    if (!value.empty() && value.front() == '-') {
+        return "\"" + value + "\" is negative; a seed is a whole number from 0 to 18446744073709551615";
+    }
+    if (value.empty() || ec != std::errc() || end != last) {
+        return "\"" + value + "\" is not a whole number from 0 to 18446744073709551615";
     }
     return {};
 }
@@ -131,14 +163,21 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, int& exitCode, const std
     CLI::App cli{"fingertip: two one-finger games (a knife game and an investigation game)"};
     // A value given twice takes the last one, so `make run ARGS=...` overrides the script's defaults.
     cli.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    // "fingertip 0.1.0" on standard output and exit code 0, the form help2man and packagers read.
+    cli.set_version_flag("--version", "fingertip " + std::string(platform::AppVersion()),
+                         "print the program's name and version, then exit");
     cli.add_flag("--headless", o.headless, "run without a window (the default when there is no display)");
     cli.add_flag("--autoplay", o.autoplay, "let a bot play");
     cli.add_option("--seconds", o.seconds, "seconds of game time to run (headless default 60)")
-        ->check(CLI::Validator([](std::string& text) { return SecondsProblem(text); }, "SECONDS"));
-    cli.add_option("--seed", o.seed, "seed of the random numbers");
+        ->check(FiniteIn(0, kMaxRunSeconds, "seconds"));
+    cli.add_option("--seed", o.seed, "seed of the random numbers")
+        ->check(CLI::Validator([](std::string& value) { return SeedProblem(value); }, "SEED"));
     cli.add_option("--data-dir", o.dataDir, "folder for preferences and traces (default: the user's data folder)");
     cli.add_option("--screenshot", o.screenshot, "write the last frame to this PNG file");
     cli.add_option("--tour", o.tour, "headless: walk through the screens and save a picture of each into this folder");
+    cli.add_flag("--check-layout", o.checkLayout,
+                 "headless: walk through the screens at three screen shapes and report every text or button that "
+                 "is cut, covered, crowded, out of reach or too small to read, then exit");
     CLI::Option* game =
         cli.add_option("--game", o.game, "which game to start")->check(CLI::IsMember(kGameNames));
     cli.add_option("--ads", o.ads, "simulated ad network behaviour")
@@ -153,12 +192,17 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, int& exitCode, const std
                                         "check the books, story templates and pictures (of this resources folder, "
                                         "default the game's own), then exit")
                              ->expected(0, 1);
+    cli.add_option("--resources", o.resources,
+                   "read the books, story templates, pictures and sounds from this folder instead of the game's own "
+                   "(the game, --level, --write-assets and --check-story)");
     cli.add_option("--write-assets", o.writeAssets,
                    "write the generated pictures and sounds into this folder, then exit");
     std::string level;
     cli.add_option("--level", level,
                    "open this investigation level directly: BOOK.CHAPTER.LEVEL counted from 1 (implies --game "
                    "investigation)");
+    cli.add_flag("--show-points", o.showPoints,
+                 "with --level: draw every point's tap rectangle, name, object and change over both pictures");
     cli.add_flag("--monkey", o.monkey,
                  "headless: random taps, holds, drags, keys and ad closes from the seed, with the game's invariants "
                  "checked every frame");
@@ -177,7 +221,7 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, int& exitCode, const std
     cli.add_option("--report-from", o.reportFrom,
                    "merge the reports of these shard folders into one report in --out, then exit")
         ->expected(1, -1);
-    cli.add_option("--hours", o.hours, "hours of game time each simulated player plays")->check(CLI::Range(0.01, 1000.0));
+    cli.add_option("--hours", o.hours, "hours of game time each simulated player plays")->check(FiniteIn(0.01, 1000.0, "hours"));
     cli.add_option("--out", o.out, "folder for the simulation report");
     cli.add_option("--set", o.sets, "NAME=VALUE: override a tuning constant of the simulation (repeatable)")
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
@@ -197,7 +241,14 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, int& exitCode, const std
         cli.parse(argc, argv);
         o.checkStory = check->count() > 0;
     } catch (const CLI::ParseError& e) {
-        exitCode = cli.exit(e);
+        // Help ends well; every fault of the command line, whichever part of the parser finds it, is
+        // the program's one exit code for a command line it cannot run.
+        exitCode = cli.exit(e) == 0 ? 0 : 2;
+        return false;
+    }
+    if (o.showPoints && cli.count("--level") == 0) {
+        std::fprintf(stderr, "fingertip: --show-points: it draws the points of the level --level opens\n");
+        exitCode = 2;
         return false;
     }
     if (cli.count("--level") > 0) {
@@ -205,7 +256,7 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, int& exitCode, const std
         if (game->count() > 0 && o.game != "investigation") {
             why = "it opens an investigation level, not one of the " + o.game + " game";
         } else {
-            o.level = ResolveLevel(level, resourcesRoot, why);
+            o.level = ResolveLevel(level, o.resources.empty() ? resourcesRoot : std::filesystem::path(o.resources), why);
         }
         if (!o.level) {
             std::fprintf(stderr, "fingertip: --level %s: %s\n", level.c_str(), why.c_str());

@@ -18,19 +18,30 @@ struct AppOptions {
     float seconds = 0;  // 0: until the window closes (headless: 60 s)
     uint64_t seed = 1;
     std::string dataDir;
+    // Where the logs and traces go, and the P key's screenshots; the data folder (and its Screenshots
+    // folder) when empty. Set by the program from the user's folders, never on the command line:
+    // --data-dir puts everything below the one folder.
+    std::string logDir;
+    std::string picturesDir;
     std::string screenshot;
     std::string tour;  // folder for a picture of each screen
+    bool checkLayout = false;  // the tour's screens checked for cut, hidden and tiny texts
     std::string game = "knife";
     std::string ads = "always";
     std::string splash = "interstitial";
     bool debugPanels = false;
     // Author tools: check the story content (in checkStoryDir, or the resources), write the
     // generated pictures and sounds into writeAssets.
+    // --resources DIR: the content folder every run reads (books, story templates, artists'
+    // pictures, sounds, the font) in place of the game's own; main fills it with the folder chosen.
+    std::string resources;
     bool checkStory = false;
     std::string checkStoryDir;
     std::string writeAssets;
     // --level B.C.L: the investigation level (zero-based here) opened directly once the game is up.
     std::optional<investigation::MgrGame::LevelRef> level;
+    // With --level: draw every point's tap rectangle, name, object and change over both pictures.
+    bool showPoints = false;
     // Reliability runs: random input from the seed with invariants checked every frame; every input
     // event written to record, or a recording played back from replay (headless).
     bool monkey = false;
@@ -70,6 +81,8 @@ inline const std::vector<std::string> kAnalyticsNames = {"on", "off", "ask"};
 
 // Empty when text is a number of seconds a run can count; otherwise what is wrong with it.
 std::string SecondsProblem(const std::string& text);
+// Empty when text is a seed (a whole number from 0 to 2^64 - 1); otherwise what is wrong with it.
+std::string SeedProblem(const std::string& text);
 
 // The simulator's bound on players: far past what one machine plays, so shards can count any run.
 inline constexpr int kMaxSimulatedPlayers = 100'000'000;
@@ -81,7 +94,8 @@ inline constexpr int kMaxWindowSide = 16384;
 bool ParseWindowSize(std::string_view text, int& width, int& height, std::string& why);
 
 // Parses argv; returns false (after printing help or an error) when the program should exit with
-// exitCode. A --level that is not a level of the books below resourcesRoot is refused with exit code 2.
+// exitCode. A --level that is not a level of the books below the --resources folder (else
+// resourcesRoot) is refused with exit code 2.
 bool ParseOptions(int argc, char** argv, AppOptions& options, int& exitCode,
                   const std::filesystem::path& resourcesRoot);
 

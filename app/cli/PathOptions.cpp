@@ -28,6 +28,14 @@ std::string FolderProblem(const fs::path& folder) {
     return {};
 }
 
+std::string OutputFolderProblem(const fs::path& folder) {
+    fs::path named = folder;
+    while (!named.has_filename() && named.has_parent_path() && named.parent_path() != named) named = named.parent_path();
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(named, ec))) return "it is a symbolic link; nothing is written into a linked folder";
+    return FolderProblem(folder);
+}
+
 std::string OutputFileProblem(const fs::path& file) {
     if (file.empty()) return "no file name";
     std::error_code ec;
@@ -35,7 +43,7 @@ std::string OutputFileProblem(const fs::path& file) {
     if (!file.has_filename()) return "no file name";
     if (fs::exists(file, ec) && !Accessible(file, W_OK)) return "the file cannot be overwritten";
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    std::string why = FolderProblem(folder);
+    std::string why = OutputFolderProblem(folder);
     return why.empty() ? why : "its folder " + folder.string() + ": " + why;
 }
 
@@ -50,9 +58,10 @@ std::string InputFolderProblem(const fs::path& folder) {
 bool CheckPathOptions(const AppOptions& o, std::ostream& err) {
     using Check = std::string (*)(const fs::path&);
     const std::vector<std::pair<const char*, std::pair<const std::string*, Check>>> paths = {
+        {"--resources", {&o.resources, &InputFolderProblem}},
         {"--check-story", {&o.checkStoryDir, &InputFolderProblem}}, {"--data-dir", {&o.dataDir, &FolderProblem}},
-        {"--tour", {&o.tour, &FolderProblem}},                      {"--write-assets", {&o.writeAssets, &FolderProblem}},
-        {"--out", {&o.out, &FolderProblem}},                        {"--screenshot", {&o.screenshot, &OutputFileProblem}},
+        {"--tour", {&o.tour, &OutputFolderProblem}},                {"--write-assets", {&o.writeAssets, &OutputFolderProblem}},
+        {"--out", {&o.out, &OutputFolderProblem}},                        {"--screenshot", {&o.screenshot, &OutputFileProblem}},
         {"--record", {&o.record, &OutputFileProblem}},
     };
     for (const auto& [flag, value] : paths) {

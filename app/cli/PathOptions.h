@@ -13,6 +13,9 @@ namespace app {
 // Empty when the folder exists, or could be made, and takes new files; otherwise why not, in words.
 std::string FolderProblem(const std::filesystem::path& folder);
 // Empty when a file can be written at path (its folder made if missing); otherwise why not.
+// FolderProblem for a folder the program writes into, which must not be a symbolic link: the files
+// would land where the link points.
+std::string OutputFolderProblem(const std::filesystem::path& folder);
 std::string OutputFileProblem(const std::filesystem::path& file);
 // Empty when the folder exists and can be read; otherwise why not.
 std::string InputFolderProblem(const std::filesystem::path& folder);

@@ -76,10 +76,9 @@ QueryOptions ParseQuery(std::string_view query) {
             if (value == "1" || value == "0") flag = value == "1";
             else why = "is not 0 or 1; using 0";
         } else if (name == "seed") {
-            uint64_t seed = 0;
-            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
-            if (!value.empty() && ec == std::errc() && end == value.data() + value.size()) o.seed = seed;
-            else why = "is not a whole number from 0 to 18446744073709551615; using " + std::to_string(o.seed);
+            const std::string problem = SeedProblem(value);
+            if (problem.empty()) std::from_chars(value.data(), value.data() + value.size(), o.seed);
+            else why = problem + "; using " + std::to_string(o.seed);
         } else if (name == "seconds") {
             const std::string problem = SecondsProblem(value);
             if (problem.empty()) o.seconds = static_cast<float>(std::strtod(value.c_str(), nullptr));

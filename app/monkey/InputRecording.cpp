@@ -14,6 +14,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/core/OutputFile.h"
+
 namespace app {
 namespace {
 
@@ -102,19 +104,6 @@ bool KeyNameOk(std::string_view name) {
 
 std::string Errno(const std::string& what, const std::filesystem::path& path) {
     return what + " " + path.string() + ": " + std::strerror(errno);
-}
-
-bool WriteAll(int fd, std::string_view content) {
-    size_t done = 0;
-    while (done < content.size()) {
-        const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
 }
 
 // Reads one line of the events section into `event`; false when it is not one.
@@ -322,36 +311,7 @@ std::optional<InputRecording> InputRecording::Read(const std::filesystem::path& 
 }
 
 bool InputRecording::Write(const std::filesystem::path& file, std::string& error) const {
-    const std::string content = Encode();
-    std::random_device device;
-    std::filesystem::path temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        char suffix[24];
-        std::snprintf(suffix, sizeof suffix, ".tmp-%08x", static_cast<unsigned>(device()));
-        temp = file;
-        temp += suffix;
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (fd < 0 && errno != EEXIST) break;
-    }
-    if (fd < 0) {
-        error = Errno("cannot create", temp);
-        return false;
-    }
-    const bool written = WriteAll(fd, content) && ::fsync(fd) == 0;
-    if (!written) error = Errno("cannot write", temp);
-    if (::close(fd) != 0 && written) {
-        error = Errno("cannot close", temp);
-        ::unlink(temp.c_str());
-        return false;
-    }
-    // A rename replaces a symlink at `file` itself; it never writes through it.
-    if (!written || ::rename(temp.c_str(), file.c_str()) != 0) {
-        if (written) error = Errno("cannot rename over", file);
-        ::unlink(temp.c_str());
-        return false;
-    }
-    return true;
+    return platform::OutputFile::Save(file, Encode(), error);
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/bots/BotFactory.h"
 #include "app/monkey/InputRecorder.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Debug.h"
@@ -108,8 +109,8 @@ Monkey::Player Monkey::BotPlays(platform::Engine& engine) {
     const float now = platform::Time::time();
     // The knife bot starts a run by itself, with no input, after 20 s with nothing to press, which a
     // replay could not repeat: its spell ends before that, and never in the middle of a run.
-    const bool knifeRun = player_ == Player::Knife && knifeBot_->playing();
-    if (player_ == Player::Knife && !knifeRun && now - knifeBotPressedAt_ > kKnifeBotIdleSeconds) spellLeft_ = 0;
+    const bool knifeRun = player_ == Player::Knife && bot_->inRun();
+    if (player_ == Player::Knife && !knifeRun && now - botPressedAt_ > kKnifeBotIdleSeconds) spellLeft_ = 0;
     if (--spellLeft_ <= 0 && !knifeRun) {
         playSpell_ = Chance(playShare);
         spellLeft_ = Between(spellMinFrames, spellMaxFrames);
@@ -119,12 +120,15 @@ Monkey::Player Monkey::BotPlays(platform::Engine& engine) {
     if (next != player_) {
         // A finger left down by whoever had it lifts before the next one starts.
         if (engine.input().pointerDown) platform::Input::SetPointer(false, engine.input().pointer);
-        detective_.reset();
-        knifeBot_.reset();
-        if (next == Player::Detective) detective_.emplace(seed_ + static_cast<uint64_t>(Between(0, 1 << 30)));
+        bot_.reset();
+        if (next == Player::Detective) {
+            BotSetup setup;
+            setup.seed = seed_ + static_cast<uint64_t>(Between(0, 1 << 30));
+            bot_ = MakeBot(scenes::Game::Investigation, setup);
+        }
         if (next == Player::Knife) {
-            knifeBot_.emplace();
-            knifeBotPressedAt_ = now;
+            bot_ = MakeBot(scenes::Game::Knife);
+            botPressedAt_ = now;
         }
         player_ = next;
     }
@@ -132,19 +136,18 @@ Monkey::Player Monkey::BotPlays(platform::Engine& engine) {
     return player_;
 }
 
-void Monkey::KnifeBotFrame(platform::Engine& engine) {
-    const bool betweenRuns = !knifeBot_->playing();
+void Monkey::BotFrame(platform::Engine& engine) {
+    const bool betweenRuns = !bot_->inRun();
     const bool wasDown = engine.input().pointerDown;
-    knifeBot_->BeforeFrame();
-    if (betweenRuns && !wasDown && engine.input().pointerDown) knifeBotPressedAt_ = platform::Time::time();
-    if (knifeBot_->stats().forcedStarts > 0) {
+    bot_->BeforeFrame();
+    if (betweenRuns && !wasDown && engine.input().pointerDown) botPressedAt_ = platform::Time::time();
+    if (bot_->startsWithoutInput() > 0) {
         platform::Debug::LogError("monkey: the knife bot started a run without input; a replay will differ");
     }
 }
 
 void Monkey::AfterFrame() {
-    if (detective_) detective_->AfterFrame();
-    if (knifeBot_) knifeBot_->AfterFrame();
+    if (bot_) bot_->AfterFrame();
 }
 
 void Monkey::BeforeFrame(platform::Engine& engine) {
@@ -154,14 +157,18 @@ void Monkey::BeforeFrame(platform::Engine& engine) {
     }
     if (Chance(focusLossPerFrame)) FocusLossAndBack(engine);
     auto& ads = engine.GetSystem<platform::AdMediationSdk>();
-    if (ads.Running() && Chance(adClosePerFrame)) {
-        ads.CloseRunning();
-        recorder_.AdClosed();
+    if (const std::optional<platform::RunningAd> running = ads.Running()) {
+        if (running->show != judgedShow_) {
+            judgedShow_ = running->show;
+            letFinish_ = running->kind == platform::AdKind::Rewarded && Chance(rewardedFinishShare);
+        }
+        if (!letFinish_ && Chance(adClosePerFrame)) {
+            ads.CloseRunning();
+            recorder_.AdClosed();
+        }
     }
-    if (const Player player = BotPlays(engine); player == Player::Detective) {
-        detective_->BeforeFrame();
-    } else if (player == Player::Knife) {
-        KnifeBotFrame(engine);
+    if (BotPlays(engine) != Player::None) {
+        BotFrame(engine);
     } else if (gesture_ != Gesture::None) {
         ContinueGesture();
     } else if (wait_ > 0) {

@@ -5,12 +5,11 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <random>
 #include <string>
 
-#include "app/bots/AutoplayBot.h"
-#include "app/bots/InvestigationBot.h"
+#include "app/bots/Bot.h"
 
 #include "platform/core/Math.h"
 
@@ -39,6 +38,9 @@ public:
     // Chances per frame, and the choice of the next gesture (weights).
     float focusLossPerFrame = 1.0f / 1500;
     float adClosePerFrame = 1.0f / 100;
+    // Share of rewarded videos left to play to their end (and pay); the others may close early, as
+    // every interstitial may. Without it nearly every video closes before its reward.
+    float rewardedFinishShare = 0.5f;
     int tapWeight = 45;
     int holdWeight = 20;
     int dragWeight = 15;
@@ -65,9 +67,12 @@ private:
     enum class Player { None, Detective, Knife };
     // Who plays this frame; starts the next spell when this one is over.
     Player BotPlays(platform::Engine& engine);
-    void KnifeBotFrame(platform::Engine& engine);
+    void BotFrame(platform::Engine& engine);
 
     std::mt19937_64 random_;
+    // The show whose early close was last decided, and whether it is left to finish.
+    uint64_t judgedShow_ = 0;
+    bool letFinish_ = false;
     InputRecorder& recorder_;
     Gesture gesture_ = Gesture::None;
     int frame_ = 0;  // of the gesture
@@ -77,10 +82,10 @@ private:
     int wait_ = 0;
     std::string keyDown_;
     uint64_t seed_;
-    std::optional<InvestigationBot> detective_;
-    std::optional<AutoplayBot> knifeBot_;
-    // Game time of the knife bot's last press between runs (or of its spell's start).
-    float knifeBotPressedAt_ = 0;
+    // The bot of the game on screen during a bot's spell.
+    std::unique_ptr<Bot> bot_;
+    // Game time of the bot's last press between runs (or of its spell's start).
+    float botPressedAt_ = 0;
     bool playSpell_ = false;
     Player player_ = Player::None;  // this frame
     int spellLeft_ = 0;

@@ -15,6 +15,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
+#include "platform/core/OutputFile.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/services/AdMediationSdk.h"
 #include "platform/services/Haptics.h"
@@ -27,9 +28,11 @@ namespace {
 bool FreshFolder(const std::filesystem::path& folder, std::string& error) {
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
-    if (!ec) std::filesystem::create_directories(folder, ec);
-    if (ec) error = "cannot prepare " + folder.string() + ": " + ec.message();
-    return !ec;
+    if (ec) {
+        error = "cannot prepare " + folder.string() + ": " + ec.message();
+        return false;
+    }
+    return platform::OutputFile::MakeFolder(folder, error);
 }
 
 AppOptions SessionOptions(const AppOptions& options, const InputRecording& header, const std::filesystem::path& folder) {
@@ -42,13 +45,6 @@ AppOptions SessionOptions(const AppOptions& options, const InputRecording& heade
     o.level.reset();
     o.dataDir = folder.string();
     return o;
-}
-
-bool WriteFile(const std::filesystem::path& file, const std::string& bytes) {
-    std::FILE* f = std::fopen(file.c_str(), "wbx");
-    if (!f) return false;
-    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    return std::fclose(f) == 0 && ok;
 }
 
 void Feed(platform::Engine& engine, const InputEvent& e, int64_t& step) {
@@ -163,8 +159,8 @@ MonkeyRun::Result MonkeyRun::Replay(const AppOptions& options, const FrameProbe&
         return result;
     }
     for (const auto& [name, bytes] : recording->files) {
-        if (!WriteFile(result.storeFolder / name, bytes)) {
-            std::fprintf(stderr, "fingertip: --replay: cannot write %s\n", (result.storeFolder / name).c_str());
+        if (!platform::OutputFile::Save(result.storeFolder / name, bytes, why)) {
+            std::fprintf(stderr, "fingertip: --replay: %s\n", why.c_str());
             result.exitCode = 2;
             return result;
         }

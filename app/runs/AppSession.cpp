@@ -37,6 +37,8 @@ AppSession::AppSession(const AppOptions& options, platform::HapticDevice& haptic
     platform::Haptics::Use(&haptics);
     engine_ = std::make_unique<platform::Engine>(platform::EngineOptions{options.seed});
     engine_->dataFolder(options.dataDir);
+    engine_->logFolder(options.logDir);
+    engine_->picturesFolder(options.picturesDir);
     ApplyAnalyticsChoice(engine_->GetSystem<platform::AppEventsSdk>(), options, inWindow);
     engine_->AddHooks({[this] { prefs_.EndOfFrame(); }, [this](bool) { prefs_.OnPause(); },
                        [this] { prefs_.OnQuit(); }});
@@ -44,7 +46,8 @@ AppSession::AppSession(const AppOptions& options, platform::HapticDevice& haptic
         preset->seed = options.seed;
         platform::AdMediationSdk::Current().Configure(*preset);
     }
-    scenes::RegisterContent(scenes::DefaultResourcesRoot());
+    scenes::RegisterContent(options.resources.empty() ? scenes::DefaultResourcesRoot()
+                                                      : std::filesystem::path(options.resources));
     scenes::SceneOptions sceneOptions;
     sceneOptions.splash = options.splash;
     sceneOptions.debugPanels = options.debugPanels;
@@ -52,6 +55,7 @@ AppSession::AppSession(const AppOptions& options, platform::HapticDevice& haptic
     scenes::ParseGame(options.game, game);
     sceneOptions.gameScene = scenes::SceneOf(game);
     sceneOptions.previewLevel = options.level;
+    sceneOptions.showPoints = options.showPoints;
     gameScene_ = sceneOptions.gameScene;
     scenes::RegisterScenes(sceneOptions);
 }

@@ -4,13 +4,13 @@
 #include <chrono>
 #include <vector>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <thread>
 
 #include "app/runs/AppSession.h"
 #include "app/monkey/RecordedRun.h"
-#include "app/bots/AutoplayBot.h"
-#include "app/bots/InvestigationBot.h"
+#include "app/bots/BotFactory.h"
 #include "investigation/services/MgrSprite.h"
 #include "platform/core/Debug.h"
 #include "platform/core/FramePacer.h"
@@ -42,40 +42,41 @@ public:
 
     void BeforeFrame() {
         if (!enabled_) return;
-        if (Playing() == scenes::Game::Investigation) {
-            if (!detective_) detective_.emplace(seed_);
-            detective_->BeforeFrame();
-        } else {
-            if (!knife_) knife_.emplace();
-            knife_->BeforeFrame();
-        }
+        const scenes::Game game = Playing();
+        std::unique_ptr<Bot>& bot = BotOf(game);
+        if (!bot) bot = MakeBot(game, Setup());
+        bot->BeforeFrame();
     }
 
     void AfterFrame() {
         if (!enabled_) return;
-        if (Playing() == scenes::Game::Investigation) {
-            if (detective_) detective_->AfterFrame();
-        } else if (knife_) {
-            knife_->AfterFrame();
-        }
+        if (const std::unique_ptr<Bot>& bot = BotOf(Playing())) bot->AfterFrame();
     }
 
     // The bots' one-line summaries, as a headless autoplay run prints them.
     void Report(float seconds) const {
-        if (knife_) std::printf("%s\n", knife_->ReportJson(seconds).c_str());
-        if (detective_) std::printf("%s\n", detective_->ReportJson(seconds).c_str());
+        for (const Bot* bot : {knife_.get(), investigation_.get()}) {
+            if (bot) std::printf("%s\n", bot->ReportJson(seconds).c_str());
+        }
         std::fflush(stdout);
     }
 
 private:
     scenes::Game Playing() const { return followScene_ ? scenes::CurrentGame() : started_; }
+    std::unique_ptr<Bot>& BotOf(scenes::Game game) { return game == scenes::Game::Investigation ? investigation_ : knife_; }
+    BotSetup Setup() const {
+        BotSetup setup;
+        setup.seed = seed_;
+        return setup;
+    }
 
     uint64_t seed_;
     bool enabled_;
     scenes::Game started_ = scenes::Game::Knife;
     bool followScene_ = false;
-    std::optional<AutoplayBot> knife_;
-    std::optional<InvestigationBot> detective_;
+    // Each game's bot, kept across switches.
+    std::unique_ptr<Bot> knife_;
+    std::unique_ptr<Bot> investigation_;
 };
 
 }  // namespace

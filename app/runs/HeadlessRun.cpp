@@ -1,16 +1,15 @@
 #include "app/runs/HeadlessRun.h"
 
 #include "app/runs/AppSession.h"
-#include "app/bots/AutoplayBot.h"
+#include "app/bots/BotFactory.h"
 #include "app/runs/HeadlessAudio.h"
-#include "app/bots/InvestigationBot.h"
 #include "app/monkey/MonkeyRun.h"
 #include "platform/core/Debug.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlWindow.h"
 
 #include <cstdio>
-#include <optional>
+#include <memory>
 
 namespace app {
 namespace {
@@ -41,35 +40,24 @@ int RunHeadless(const AppOptions& options) {
     HeadlessAudio audio;
     const float seconds = options.seconds > 0 ? options.seconds : 60.0f;
     const int64_t total = platform::Time::SecondsToMicros(seconds);
-    std::optional<AutoplayBot> bot;
-    std::optional<InvestigationBot> detective;
-    if (options.autoplay && options.game == "investigation") {
-        detective.emplace(options.seed);
-    } else if (options.autoplay) {
-        bot.emplace();
+    std::unique_ptr<Bot> bot;
+    if (options.autoplay) {
+        BotSetup setup;
+        setup.seed = options.seed;
+        bot = MakeBot(GameOf(options.game), setup);
     }
     for (int64_t t = 0; t < total && !engine.quitRequested();) {
         // Headless frames last exactly what the game asked for (35 per second for the knife game).
         const int64_t frame = session.FrameMicros();
         if (bot) bot->BeforeFrame();
-        if (detective) detective->BeforeFrame();
         engine.Tick(frame);
         audio.AfterFrame(frame);
         if (bot) bot->AfterFrame();
-        if (detective) detective->AfterFrame();
         t += frame;
     }
     if (bot) {
-        const auto& stats = bot->stats();
-        platform::Debug::Log("autoplay: at most " + std::to_string(stats.mostLiveObjects) + " live objects");
-        platform::Debug::Log("autoplay: the screens paid " + std::to_string(stats.paid) + " coins, roulettes took " +
-                             std::to_string(stats.spent) + ", revives " + std::to_string(stats.revives) +
-                             ", runs started without a screen " + std::to_string(stats.forcedStarts));
+        bot->LogSummary();
         std::printf("%s\n", bot->ReportJson(seconds).c_str());
-        std::fflush(stdout);
-    }
-    if (detective) {
-        std::printf("%s\n", detective->ReportJson(seconds).c_str());
         std::fflush(stdout);
     }
     platform::Debug::Log(haptics.Summary());

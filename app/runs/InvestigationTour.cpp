@@ -118,8 +118,14 @@ std::vector<InvestigationTour::Step> InvestigationTour::Steps() {
          [this] { Press(MgrFrame::Get<FrameChapterList>().cellList.at(0)->button.get()); }},
         {"level list", [=] { return Showing<FrameLevelList>() && calm(); }, 0.8f, "investigation-levels",
          [this] { Press(MgrFrame::Get<FrameLevelList>().cellList.at(0)->button.get()); }},
-        {"story", [=] { return Showing<FrameAnimation>() && calm(); }, 2.5f, "investigation-story",
-         [this] { Press(MgrFrame::Get<FrameAnimation>().buttonSkip.get()); }},
+        {"story", [=] { return Showing<FrameAnimation>() && calm(); }, 2.5f, "investigation-story", {}},
+        // Once the story has played, its title and text come in over it.
+        {"story text",
+         [] {
+             const auto& dialog = MgrFrame::Get<FrameAnimation>().dialogRect;
+             return Showing<FrameAnimation>() && dialog && dialog->localScale().y >= 1;
+         },
+         0.6f, "investigation-story-text", [this] { Press(MgrFrame::Get<FrameAnimation>().buttonSkip.get()); }},
         {"two-picture level", [] { return Playing(); }, 2.0f, "investigation-level",
          [this] {
              GameModel& game = *Game();

@@ -2,13 +2,15 @@
 
 #include <filesystem>
 #include <functional>
+#include <system_error>
 #include <vector>
 
 #include "app/runs/AppSession.h"
-#include "app/bots/AutoplayBot.h"
+#include "app/bots/KnifeBot.h"
 #include "app/runs/HeadlessAudio.h"
 #include "app/runs/InvestigationTour.h"
 #include "app/bots/ScreenReading.h"
+#include "platform/core/OutputFile.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
@@ -55,11 +57,34 @@ struct Step {
 }  // namespace
 
 int RunScreenTour(const AppOptions& options, const std::string& folder) {
-    std::filesystem::create_directories(folder);
+    std::string error;
+    if (!platform::OutputFile::MakeFolder(folder, error)) {
+        platform::Debug::LogError("no screen tour: " + error);
+        return 1;
+    }
+    int written = 0;
+    const int code = RunScreenTour(options, 540, 960, [&](const std::string& name, platform::SdlRenderer& renderer) {
+        renderer.DrawFrame();
+        if (renderer.window().SavePng((std::filesystem::path(folder) / (name + ".png")).string())) ++written;
+    });
+    platform::Debug::Log("screen tour: " + std::to_string(written) + " pictures in " + folder);
+    return code;
+}
+
+int RunScreenTour(const AppOptions& options, int width, int height, const TourVisit& visit) {
+    // The walk expects a first start (the daily gift, the first-run hint), and a player's own progress
+    // is not the tour's to change: it plays on a fresh store below the data folder.
+    AppOptions tourOptions = options;
+    tourOptions.dataDir = (std::filesystem::path(options.dataDir) / "tour").string();
+    tourOptions.logDir = tourOptions.dataDir;
+    tourOptions.picturesDir = tourOptions.dataDir;
+    std::error_code ec;
+    std::filesystem::remove_all(tourOptions.dataDir, ec);
+    std::filesystem::create_directories(tourOptions.dataDir, ec);
     platform::RecordingHaptics haptics(false);
-    AppSession session(options, haptics);
+    AppSession session(tourOptions, haptics);
     platform::Engine& engine = session.engine();
-    platform::SdlWindow window(platform::SdlWindowOptions{540, 960, true, "fingertip"});
+    platform::SdlWindow window(platform::SdlWindowOptions{width, height, true, "fingertip"});
     if (!window.ok()) {
         platform::Debug::LogError("no screen tour: " + window.error());
         return 1;
@@ -71,15 +96,10 @@ int RunScreenTour(const AppOptions& options, const std::string& folder) {
     renderer.overlay = [&](const platform::Letterbox& area) {
         return std::vector<platform::DrawList>{adOverlay.Build(platform::AdMediationSdk::Current(), area.width, area.height)};
     };
-    AutoplayBot bot;
+    KnifeBot bot;
     bot.enabled = false;
-    int written = 0;
     std::string pendingTap;
-    auto shot = [&](const char* name) {
-        renderer.DrawFrame();
-        std::string path = (std::filesystem::path(folder) / (std::string(name) + ".png")).string();
-        if (window.SavePng(path)) ++written;
-    };
+    auto shot = [&](const char* name) { visit(name, renderer); };
     auto tap = [&](const char* path) { pendingTap = path; };
 
     const std::vector<Step> steps = {
@@ -155,7 +175,6 @@ int RunScreenTour(const AppOptions& options, const std::string& folder) {
         }
     }
     if (next < all.size()) platform::Debug::LogWarning(std::string("screen tour stopped before: ") + all[next].what);
-    platform::Debug::Log("screen tour: " + std::to_string(written) + " pictures in " + folder);
     return next < all.size() ? 1 : 0;
 }
 

@@ -1,5 +1,6 @@
 #include "app/runs/StoryCheck.h"
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <ostream>
@@ -7,12 +8,27 @@
 #include <string>
 #include <vector>
 
-#include "investigation/services/InvestigationSounds.h"
-#include "knife/KnifeSoundRecipes.h"
 #include "investigation/art/LevelArt.h"
+#include "investigation/play/CellChapter.h"
+#include "investigation/play/FrameAnimation.h"
+#include "investigation/play/FrameChapterList.h"
+#include "investigation/play/FrameEndingFail.h"
+#include "investigation/play/FrameEndingWin.h"
+#include "investigation/play/FrameFindClue.h"
+#include "investigation/services/InvestigationSounds.h"
 #include "investigation/story/StoryChecker.h"
+#include "knife/KnifeSoundRecipes.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/sdl/SdlTextRenderer.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UI.h"
 #include "scenes/Content.h"
+#include "scenes/InvestigationMenus.h"
+#include "scenes/InvestigationPopups.h"
+#include "scenes/InvestigationScene.h"
+#include "scenes/InvestigationStory.h"
 
 namespace app {
 
@@ -43,6 +59,52 @@ std::string Shown(const fs::path& file) {
 
 }  // namespace
 
+namespace {
+
+using BookText = StoryChecker::BookText;
+
+// The box a text of the screens is shown in, as the screen's builder makes it.
+StoryChecker::TextBox BoxOf(BookText kind, const std::string& screen, const platform::Text* text) {
+    StoryChecker::TextBox box;
+    box.text = kind;
+    box.screen = screen;
+    if (!text) return box;
+    const platform::Rect rect = platform::UI::RectOf(text->gameObject()).rect();
+    box.width = rect.width;
+    box.height = rect.height;
+    box.readablePixels = text->bestFit ? text->resizeTextMinSize : text->fontSize;
+    box.wrap = text->wrap;
+    box.lineSpacing = text->lineSpacing;
+    return box;
+}
+
+// Builds the screens that show a book's texts, out of sight, and reads their boxes, so the check
+// measures what the screens are today.
+std::vector<StoryChecker::TextBox> ScreenTextBoxes() {
+    scenes::RegisterInvestigationTemplates();
+    platform::GameObject& root = platform::GameObject::Create("StoryCheckScreens");
+    // Built inactive, so none of the screens wakes and asks for the game.
+    root.SetActive(false);
+    platform::Transform& at = root.transform();
+    std::vector<StoryChecker::TextBox> boxes;
+    auto add = [&](BookText kind, const std::string& screen, const platform::Text* text) {
+        if (text) boxes.push_back(BoxOf(kind, screen, text));
+    };
+    investigation::FrameChapterList& chapters = scenes::BuildChapterListScreen(at);
+    add(BookText::ChapterTitle, "a chapter's cell in the chapter list",
+        chapters.cellTemplate ? chapters.cellTemplate->textTitle.get() : nullptr);
+    investigation::FrameAnimation& story = scenes::BuildAnimationScreen(at);
+    add(BookText::ChapterTitle, "the story screen's banner", story.textTitle.get());
+    add(BookText::ChapterDescription, "the story screen's dialog", story.textDesc.get());
+    add(BookText::ClueDescription, "the clue popup", scenes::BuildFindCluePopup(at).textClue.get());
+    add(BookText::LevelTitle, "the win ending's title", scenes::BuildEndingWinPopup(at).textTitle.get());
+    add(BookText::Fail, "the failure ending", scenes::BuildEndingFailPopup(at).textFail.get());
+    platform::Destroy(root);
+    return boxes;
+}
+
+}  // namespace
+
 int RunStoryCheck(const fs::path& resourcesRoot, std::ostream& out) {
     platform::Engine engine;
     std::vector<StoryChecker::Problem> problems;
@@ -54,6 +116,12 @@ int RunStoryCheck(const fs::path& resourcesRoot, std::ostream& out) {
     } else {
         problems.push_back({Shown(resourcesRoot), 0, "no such folder: the check reads the books below it"});
     }
+    const std::vector<StoryChecker::TextBox> boxes = folder ? ScreenTextBoxes() : std::vector<StoryChecker::TextBox>{};
+    // Measured with the font and the layout the game draws its texts with.
+    platform::SdlTextRenderer measure(nullptr);
+    const StoryChecker::TextFits fits = [&measure](const std::string& text, const StoryChecker::TextBox& box) {
+        return measure.Fits(text, box.wrap, box.readablePixels, box.width, box.height, box.lineSpacing);
+    };
     for (int b = 0; folder && b < kBooks; ++b) {
         const std::string name = "book" + std::to_string(b + 1);
         const fs::path file = resourcesRoot / name / "book.xml";
@@ -64,6 +132,8 @@ int RunStoryCheck(const fs::path& resourcesRoot, std::ostream& out) {
             continue;
         }
         StoryChecker checker(*text, Shown(file));
+        checker.CheckTextFit(boxes, fits);
+        checker.CheckAtlasFolders(resourcesRoot / name, Shown(resourcesRoot / name));
         checker.CheckPictures(b);
         for (int c = 0; c < checker.chapterCount(); ++c) {
             const fs::path story = resourcesRoot / name / "story" / ("story" + std::to_string(c + 1) + ".xml");
@@ -77,10 +147,13 @@ int RunStoryCheck(const fs::path& resourcesRoot, std::ostream& out) {
         counts += checker.counts();
     }
     for (const StoryChecker::Problem& p : problems) out << p.Text() << "\n";
-    const size_t n = problems.size();
+    const auto warnings =
+        static_cast<size_t>(std::count_if(problems.begin(), problems.end(), [](const auto& p) { return p.warning; }));
+    const size_t n = problems.size() - warnings;
     out << counts.books << " books, " << counts.chapters << " chapters, " << counts.levels << " levels, "
-        << counts.points << " points, " << counts.clues << " clues; " << n << (n == 1 ? " problem" : " problems")
-        << "\n";
+        << counts.points << " points, " << counts.clues << " clues; " << n << (n == 1 ? " problem" : " problems");
+    if (warnings > 0) out << ", " << warnings << (warnings == 1 ? " warning" : " warnings");
+    out << "\n";
     return n == 0 ? 0 : 1;
 }
 

@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
 
+#include "app/bots/BotFactory.h"
 #include "app/runs/AppSession.h"
 #include "investigation/play/MgrGame.h"
 #include "investigation/services/PlayerModel.h"
@@ -22,6 +22,8 @@
 
 namespace app {
 namespace {
+
+using Plan = SimulatedPlayer::Plan;
 
 constexpr const char* kMagic = "fingertip-simulated-player 1";
 
@@ -46,7 +48,7 @@ double Clamp(double v, double lo, double hi) { return std::clamp(v, lo, hi); }
 
 // The skill of a player: one talent from 0 to 1 (evenly spread) moves every trait, each with a little
 // noise of its own; the willingness to watch ads is independent of the talent.
-void DrawKnifeSkill(Draw& d, SimulatedResult& r, AutoplayBot::Skill& skill) {
+void DrawKnifeSkill(Draw& d, SimulatedResult& r, KnifeBot::Skill& skill) {
     const double talent = d.Uniform(0, 1);
     skill.reactionDelay = static_cast<float>(Clamp(0.15 + 0.25 * (1 - talent) + d.Normal(0.03), 0.1, 0.5));
     skill.holdDiscipline = static_cast<float>(Clamp(0.90 + 0.10 * talent + d.Normal(0.02), 0.7, 1));
@@ -57,44 +59,23 @@ void DrawKnifeSkill(Draw& d, SimulatedResult& r, AutoplayBot::Skill& skill) {
     r.Set("ad_willingness", skill.adWillingness);
 }
 
-struct InvestigationSkill {
-    float lookScale = 1;
-    float wrongTap = 0.12f;
-    float stuck = 0.25f;
-    float hint = 0.3f;
-    float buyTime = 0.75f;
-    float ads = 1;
-    bool drawn = false;
-};
-
-void DrawInvestigationSkill(Draw& d, SimulatedResult& r, InvestigationSkill& s) {
+void DrawInvestigationSkill(Draw& d, SimulatedResult& r, InvestigationBot::Skill& s) {
     const double talent = d.Uniform(0, 1);
-    s.lookScale = static_cast<float>(Clamp(1.6 - 0.9 * talent + d.Normal(0.05), 0.5, 2));
-    s.wrongTap = static_cast<float>(Clamp(0.04 + 0.16 * (1 - talent) + d.Normal(0.02), 0.01, 0.3));
-    s.stuck = static_cast<float>(Clamp(0.15 + 0.20 * (1 - talent), 0, 1));
-    s.hint = static_cast<float>(d.Uniform(0.1, 0.6));
-    s.buyTime = static_cast<float>(d.Uniform(0.3, 0.95));
-    s.ads = static_cast<float>(d.Uniform(0, 1));
-    s.drawn = true;
+    const auto lookScale = static_cast<float>(Clamp(1.6 - 0.9 * talent + d.Normal(0.05), 0.5, 2));
+    s.lookMin *= lookScale;
+    s.lookMax *= lookScale;
+    s.wrongTapChance = static_cast<float>(Clamp(0.04 + 0.16 * (1 - talent) + d.Normal(0.02), 0.01, 0.3));
+    s.stuckChance = static_cast<float>(Clamp(0.15 + 0.20 * (1 - talent), 0, 1));
+    s.hintChance = static_cast<float>(d.Uniform(0.1, 0.6));
+    s.buyTimeChance = static_cast<float>(d.Uniform(0.3, 0.95));
+    s.adWillingness = s.agreeAdChance = static_cast<float>(d.Uniform(0, 1));
     r.Set("talent", talent);
-    r.Set("search_time_scale", s.lookScale);
-    r.Set("wrong_tap_chance", s.wrongTap);
-    r.Set("stuck_chance", s.stuck);
-    r.Set("hint_chance", s.hint);
-    r.Set("buy_time_chance", s.buyTime);
-    r.Set("ad_willingness", s.ads);
-}
-
-void Apply(const InvestigationSkill& s, InvestigationBot& bot) {
-    if (!s.drawn) return;
-    bot.lookMin *= s.lookScale;
-    bot.lookMax *= s.lookScale;
-    bot.wrongTapChance = s.wrongTap;
-    bot.stuckChance = s.stuck;
-    bot.hintChance = s.hint;
-    bot.buyTimeChance = s.buyTime;
-    bot.agreeAdChance = s.ads;
-    bot.adWillingness = s.ads;
+    r.Set("search_time_scale", lookScale);
+    r.Set("wrong_tap_chance", s.wrongTapChance);
+    r.Set("stuck_chance", s.stuckChance);
+    r.Set("hint_chance", s.hintChance);
+    r.Set("buy_time_chance", s.buyTimeChance);
+    r.Set("ad_willingness", s.adWillingness);
 }
 
 // Sessions last 8 to 30 minutes. Most breaks last 20 minutes to 3 hours with the game left in the
@@ -118,8 +99,7 @@ struct Launch {
     AppOptions options;
     platform::RecordingHaptics haptics;
     std::unique_ptr<AppSession> app;
-    std::optional<AutoplayBot> bot;
-    std::optional<InvestigationBot> detective;
+    std::unique_ptr<Bot> bot;
 };
 
 int OwnedSkins() {
@@ -143,52 +123,204 @@ investigation::PlayerModel* Player() {
     return investigation::MgrGame::ins ? investigation::MgrGame::ins->playerModel.get() : nullptr;
 }
 
-// Totals kept across sessions (each session is a new launch with new bots).
-struct Totals {
-    AutoplayBot::Stats knife;
-    InvestigationBot::Stats detective;
-    int interstitials = 0;
-    int rewarded = 0;
-    int sessions = 0;
-    int launches = 0;
+// One player's whole simulation: drawn from the plan, then played session by session (each a new
+// launch or a return from the background) until the hours are up, then written up as totals.
+class PlayerRun {
+public:
+    explicit PlayerRun(const Plan& plan);
+    bool done() const { return played_ >= total_; }
+    void PlaySession();
+    SimulatedResult Finish();
+
+private:
+    void DrawPlayer();
+    void StartOrResume();
+    void Sample(int minute);
+    // The investigation levels the bot won, from its plays not yet counted.
+    void CountPlays();
+    void EndSession();
+
+    const Plan& plan_;
+    SimulatedResult r_;
+    scenes::Game game_ = scenes::Game::Knife;
+    BotSetup setup_;
+    Habit habit_;
+    int64_t total_ = 0;
+    int64_t clock_ = 0;
+    int64_t played_ = 0;
+    int nextMinute_ = 0;
+    std::unique_ptr<Launch> launch_;
+    // Totals kept across sessions (each session is a new launch with a new bot).
+    BotTallies tallies_;
+    int interstitials_ = 0;
+    int rewarded_ = 0;
+    int sessions_ = 0;
+    int launches_ = 0;
+    // Investigation: the levels won at least once, and how many of the bot's plays are in that set.
+    std::set<int> cleared_;
+    size_t playsCounted_ = 0;
+    int storyLevels_ = 0;
+    int storyDoneAt_ = -1;
 };
 
-void AddKnife(AutoplayBot::Stats& to, const AutoplayBot::Stats& s) {
-    to.runs += s.runs;
-    to.won += s.won;
-    to.failed += s.failed;
-    to.slices += s.slices;
-    to.revives += s.revives;
-    to.forcedStarts += s.forcedStarts;
-    to.paid += s.paid;
-    to.spent += s.spent;
-    to.paidWins += s.paidWins;
-    to.paidBoxes += s.paidBoxes;
-    to.roulettes += s.roulettes;
-    to.gearsIgnored += s.gearsIgnored;
-    to.revivesDeclined += s.revivesDeclined;
-    for (const auto& [level, runs] : s.byLevel) {
-        AutoplayBot::Stats::LevelRuns& at = to.byLevel[level];
-        at.runs += runs.runs;
-        at.failed += runs.failed;
-        at.greedy += runs.greedy;
+uint64_t SeedOf(const Plan& plan) {
+    return plan.asAutoplay ? plan.runSeed : SimulatedPlayer::PlayerSeed(plan.runSeed, plan.index);
+}
+
+PlayerRun::PlayerRun(const Plan& plan) : plan_(plan), habit_(SplitMix(SeedOf(plan) ^ 0x4ab17ULL)) {
+    r_.game = plan.game;
+    r_.index = plan.index;
+    r_.seed = SeedOf(plan);
+    game_ = GameOf(plan.game);
+    DrawPlayer();
+    total_ = platform::Time::SecondsToMicros(static_cast<float>(plan.hours * 3600));
+    // Play starts on a Monday morning between 8 and 12 o'clock.
+    clock_ = platform::Clock::FromDate(2027, 1, 4) + platform::Clock::TicksPerSecond * 3600 * 8 +
+             static_cast<int64_t>(habit_.draw.Uniform(0, 4 * 3600)) * platform::Clock::TicksPerSecond;
+}
+
+// The skill of the game's bot, drawn from the player's seed; a player as autoplay plays keeps the
+// bot's own.
+void PlayerRun::DrawPlayer() {
+    setup_.tally = plan_.asAutoplay;
+    if (plan_.asAutoplay) return;
+    Draw skillDraw(SplitMix(r_.seed ^ 0x5c111ULL));
+    if (game_ == scenes::Game::Knife) {
+        DrawKnifeSkill(skillDraw, r_, setup_.knife);
+        setup_.knife.seed = SplitMix(r_.seed ^ 0xb07ULL);
+    } else {
+        DrawInvestigationSkill(skillDraw, r_, setup_.investigation);
     }
 }
 
-void AddDetective(InvestigationBot::Stats& to, const InvestigationBot::Stats& s) {
-    to.levels += s.levels;
-    to.won += s.won;
-    to.lost += s.lost;
-    to.timeups += s.timeups;
-    to.found += s.found;
-    to.wrong += s.wrong;
-    to.hints += s.hints;
-    to.gifts += s.gifts;
-    to.timeBought += s.timeBought;
-    to.awardVideos += s.awardVideos;
-    to.lifeVideos += s.lifeVideos;
-    to.livesBought += s.livesBought;
-    to.plays.insert(to.plays.end(), s.plays.begin(), s.plays.end());
+void PlayerRun::StartOrResume() {
+    if (launch_) {
+        // Back from the background: the clock has moved on by the break.
+        platform::Clock::Set(clock_);
+        launch_->app->engine().SetPaused(false);
+        return;
+    }
+    launch_ = std::make_unique<Launch>();
+    AppOptions& options = launch_->options;
+    options.headless = true;
+    options.autoplay = true;
+    options.game = scenes::NameOf(game_);
+    options.seed = r_.seed + static_cast<uint64_t>(launches_);
+    options.dataDir = plan_.dataDir;
+    launch_->app = std::make_unique<AppSession>(options, launch_->haptics);
+    platform::Clock::Set(clock_);
+    launch_->app->Start();
+    BotSetup setup = setup_;
+    setup.seed = options.seed;
+    setup.knife.seed += static_cast<uint64_t>(launches_);
+    launch_->bot = MakeBot(game_, setup);
+    playsCounted_ = 0;
+    ++launches_;
+}
+
+void PlayerRun::CountPlays() {
+    BotTallies now;
+    launch_->bot->AddTallies(now);
+    for (; playsCounted_ < now.plays.size(); ++playsCounted_) {
+        const LevelPlay& p = now.plays[playsCounted_];
+        if (p.won) cleared_.insert(p.book * 10000 + p.chapter * 100 + p.level);
+    }
+}
+
+void PlayerRun::Sample(int minute) {
+    SimulatedResult::Sample s{minute, 0, 0, 0};
+    if (game_ == scenes::Game::Knife) {
+        // The store holds no level until the first scene has run; the first level is 1.
+        s.level = std::max(1, knife::GameData::getCurrentLevel());
+        s.coins = knife::GameData::getCurrentMoney();
+        s.skins = OwnedSkins();
+        while (static_cast<int>(r_.skinMinutes.size()) < s.skins) r_.skinMinutes.push_back(minute);
+    } else {
+        CountPlays();
+        storyLevels_ = std::max(storyLevels_, StoryLevels());
+        s.level = static_cast<int>(cleared_.size());
+        if (storyDoneAt_ < 0 && storyLevels_ > 0 && s.level >= storyLevels_) storyDoneAt_ = minute;
+        const investigation::PlayerModel* player = Player();
+        s.coins = player ? player->coin : (r_.series.empty() ? 0 : r_.series.back().coins);
+    }
+    r_.series.push_back(s);
+}
+
+void PlayerRun::PlaySession() {
+    const int64_t session =
+        plan_.asAutoplay
+            ? total_
+            : std::min<int64_t>(total_ - played_,
+                                platform::Time::SecondsToMicros(static_cast<float>(habit_.SessionSeconds())));
+    StartOrResume();
+    platform::Engine& engine = launch_->app->engine();
+    Bot& bot = *launch_->bot;
+    for (int64_t t = 0; t < session && !engine.quitRequested();) {
+        const int64_t frame = launch_->app->FrameMicros();
+        bot.BeforeFrame();
+        engine.Tick(frame);
+        bot.AfterFrame();
+        t += frame;
+        played_ += frame;
+        // A minute is sampled once its first frame has run, so minute 0 shows the launched game.
+        while (nextMinute_ * int64_t{60'000'000} < played_) Sample(nextMinute_++);
+    }
+    EndSession();
+}
+
+// The session's end: the game's standing noted, then a break in the background or the game closed.
+void PlayerRun::EndSession() {
+    ++sessions_;
+    platform::Engine& engine = launch_->app->engine();
+    const Habit::Break pause = habit_.NextBreak();
+    if (game_ == scenes::Game::Knife) {
+        r_.Set("level", knife::GameData::getCurrentLevel());
+        r_.Set("coins", knife::GameData::getCurrentMoney());
+        r_.Set("skins", OwnedSkins());
+    } else if (const investigation::PlayerModel* player = Player()) {
+        r_.Set("coins", player->coin);
+        r_.Set("lives", player->live);
+    }
+    if (pause.closesTheGame || played_ >= total_ || engine.quitRequested()) {
+        if (game_ == scenes::Game::Investigation) CountPlays();
+        launch_->bot->AddTallies(tallies_);
+        const auto& ads = platform::AdMediationSdk::Current().counters();
+        interstitials_ += ads.interstitialShows;
+        rewarded_ += ads.rewardedShows;
+        clock_ = platform::Clock::NowTicks();
+        launch_.reset();
+    } else {
+        engine.SetPaused(true);
+        clock_ = platform::Clock::NowTicks();
+    }
+    clock_ += static_cast<int64_t>(pause.seconds) * platform::Clock::TicksPerSecond;
+}
+
+// The totals of every session, in the order of the players' table.
+SimulatedResult PlayerRun::Finish() {
+    platform::Clock::UseSystem();
+    while (nextMinute_ * int64_t{60'000'000} <= played_ && !r_.series.empty()) {
+        r_.series.push_back(r_.series.back());
+        r_.series.back().minute = nextMinute_++;
+    }
+    r_.Set("sessions", sessions_);
+    r_.Set("launches", launches_);
+    r_.Set("hours", static_cast<double>(played_) / 3.6e9);
+    r_.Set("interstitials", interstitials_);
+    r_.Set("rewarded_videos", rewarded_);
+    for (const auto& [name, v] : tallies_.counts) r_.Set(name, v);
+    if (game_ == scenes::Game::Knife) {
+        r_.levels = tallies_.levels;
+    } else {
+        std::set<int> chapters;
+        for (const LevelPlay& p : tallies_.plays) chapters.insert(p.book * 1000 + p.chapter);
+        r_.Set("chapters", static_cast<int>(chapters.size()));
+        r_.plays = tallies_.plays;
+        r_.Set("cleared", static_cast<double>(cleared_.size()));
+        r_.Set("story_levels", storyLevels_);
+        r_.Set("story_done_minute", storyDoneAt_);
+    }
+    return std::move(r_);
 }
 
 }  // namespace
@@ -199,187 +331,9 @@ uint64_t SimulatedPlayer::PlayerSeed(uint64_t runSeed, int index) {
 }
 
 SimulatedResult SimulatedPlayer::Run(const Plan& plan) {
-    SimulatedResult r;
-    r.game = plan.game;
-    r.index = plan.index;
-    r.seed = plan.asAutoplay ? plan.runSeed : PlayerSeed(plan.runSeed, plan.index);
-    const bool knifeGame = plan.game != "investigation";
-    Draw skillDraw(SplitMix(r.seed ^ 0x5c111ULL));
-    AutoplayBot::Skill knifeSkill;
-    InvestigationSkill detectiveSkill;
-    if (!plan.asAutoplay) {
-        if (knifeGame) {
-            DrawKnifeSkill(skillDraw, r, knifeSkill);
-            knifeSkill.seed = SplitMix(r.seed ^ 0xb07ULL);
-        } else {
-            DrawInvestigationSkill(skillDraw, r, detectiveSkill);
-        }
-    }
-    Habit habit(SplitMix(r.seed ^ 0x4ab17ULL));
-    const int64_t total = platform::Time::SecondsToMicros(static_cast<float>(plan.hours * 3600));
-    // Play starts on a Monday morning between 8 and 12 o'clock.
-    int64_t clock = platform::Clock::FromDate(2027, 1, 4) + platform::Clock::TicksPerSecond * 3600 * 8 +
-                    static_cast<int64_t>(habit.draw.Uniform(0, 4 * 3600)) * platform::Clock::TicksPerSecond;
-    Totals totals;
-    int64_t played = 0;
-    int nextMinute = 0;
-    std::unique_ptr<Launch> game;
-    // Investigation: the levels won at least once, and how many of the bot's plays are in that set.
-    std::set<int> cleared;
-    size_t playsCounted = 0;
-    int storyLevels = 0;
-    int storyDoneAt = -1;
-    while (played < total) {
-        const int64_t session =
-            plan.asAutoplay
-                ? total
-                : std::min<int64_t>(total - played,
-                                    platform::Time::SecondsToMicros(static_cast<float>(habit.SessionSeconds())));
-        if (!game) {
-            game = std::make_unique<Launch>();
-            game->options.headless = true;
-            game->options.autoplay = true;
-            game->options.game = knifeGame ? "knife" : "investigation";
-            game->options.seed = r.seed + static_cast<uint64_t>(totals.launches);
-            game->options.dataDir = plan.dataDir;
-            game->app = std::make_unique<AppSession>(game->options, game->haptics);
-            platform::Clock::Set(clock);
-            game->app->Start();
-            if (knifeGame) {
-                game->bot.emplace();
-                game->bot->skill = knifeSkill;
-                game->bot->skill.seed = knifeSkill.seed + static_cast<uint64_t>(totals.launches);
-                game->bot->tally = plan.asAutoplay;
-            } else {
-                game->detective.emplace(game->options.seed);
-                Apply(detectiveSkill, *game->detective);
-                playsCounted = 0;
-            }
-            ++totals.launches;
-        } else {
-            // Back from the background: the clock has moved on by the break.
-            platform::Clock::Set(clock);
-            game->app->engine().SetPaused(false);
-        }
-        std::optional<AutoplayBot>& bot = game->bot;
-        std::optional<InvestigationBot>& detective = game->detective;
-        platform::Engine& engine = game->app->engine();
-        auto countPlays = [&] {
-            const auto& plays = detective->stats().plays;
-            for (; playsCounted < plays.size(); ++playsCounted) {
-                const auto& p = plays[playsCounted];
-                if (p.won) cleared.insert(p.book * 10000 + p.chapter * 100 + p.level);
-            }
-        };
-        auto sample = [&](int minute) {
-            SimulatedResult::Sample s{minute, 0, 0, 0};
-            if (knifeGame) {
-                // The store holds no level until the first scene has run; the first level is 1.
-                s.level = std::max(1, knife::GameData::getCurrentLevel());
-                s.coins = knife::GameData::getCurrentMoney();
-                s.skins = OwnedSkins();
-                while (static_cast<int>(r.skinMinutes.size()) < s.skins) r.skinMinutes.push_back(minute);
-            } else {
-                countPlays();
-                storyLevels = std::max(storyLevels, StoryLevels());
-                s.level = static_cast<int>(cleared.size());
-                if (storyDoneAt < 0 && storyLevels > 0 && s.level >= storyLevels) storyDoneAt = minute;
-                const investigation::PlayerModel* player = Player();
-                s.coins = player ? player->coin : (r.series.empty() ? 0 : r.series.back().coins);
-            }
-            r.series.push_back(s);
-        };
-        for (int64_t t = 0; t < session && !engine.quitRequested();) {
-            const int64_t frame = game->app->FrameMicros();
-            if (bot) bot->BeforeFrame();
-            if (detective) detective->BeforeFrame();
-            engine.Tick(frame);
-            if (bot) bot->AfterFrame();
-            if (detective) detective->AfterFrame();
-            t += frame;
-            played += frame;
-            // A minute is sampled once its first frame has run, so minute 0 shows the launched game.
-            while (nextMinute * int64_t{60'000'000} < played) sample(nextMinute++);
-        }
-        ++totals.sessions;
-        const Habit::Break pause = habit.NextBreak();
-        if (knifeGame) {
-            r.Set("level", knife::GameData::getCurrentLevel());
-            r.Set("coins", knife::GameData::getCurrentMoney());
-            r.Set("skins", OwnedSkins());
-        } else if (const investigation::PlayerModel* player = Player()) {
-            r.Set("coins", player->coin);
-            r.Set("lives", player->live);
-        }
-        if (pause.closesTheGame || played >= total || engine.quitRequested()) {
-            if (bot) AddKnife(totals.knife, bot->stats());
-            if (detective) {
-                countPlays();
-                AddDetective(totals.detective, detective->stats());
-            }
-            const auto& ads = platform::AdMediationSdk::Current().counters();
-            totals.interstitials += ads.interstitialShows;
-            totals.rewarded += ads.rewardedShows;
-            clock = platform::Clock::NowTicks();
-            game.reset();
-        } else {
-            engine.SetPaused(true);
-            clock = platform::Clock::NowTicks();
-        }
-        clock += static_cast<int64_t>(pause.seconds) * platform::Clock::TicksPerSecond;
-    }
-    platform::Clock::UseSystem();
-    while (nextMinute * int64_t{60'000'000} <= played && !r.series.empty()) {
-        r.series.push_back(r.series.back());
-        r.series.back().minute = nextMinute++;
-    }
-    r.Set("sessions", totals.sessions);
-    r.Set("launches", totals.launches);
-    r.Set("hours", static_cast<double>(played) / 3.6e9);
-    r.Set("interstitials", totals.interstitials);
-    r.Set("rewarded_videos", totals.rewarded);
-    if (knifeGame) {
-        const AutoplayBot::Stats& s = totals.knife;
-        for (const auto& [name, v] : {std::pair<const char*, int>{"runs", s.runs},
-                                      {"won", s.won},
-                                      {"failed", s.failed},
-                                      {"revives", s.revives},
-                                      {"revives_declined", s.revivesDeclined},
-                                      {"gears_ignored", s.gearsIgnored},
-                                      {"earned_wins", s.paidWins},
-                                      {"earned_boxes", s.paidBoxes},
-                                      {"spent_roulettes", s.spent},
-                                      {"roulettes", s.roulettes}}) {
-            r.Set(name, v);
-        }
-        // Slices are counted only where a single autoplay run counts them.
-        if (plan.asAutoplay) r.Set("slices", s.slices);
-        r.levels = s.byLevel;
-    } else {
-        const InvestigationBot::Stats& s = totals.detective;
-        std::set<int> chapters;
-        for (const auto& p : s.plays) chapters.insert(p.book * 1000 + p.chapter);
-        for (const auto& [name, v] : {std::pair<const char*, int>{"levels", s.levels},
-                                      {"won", s.won},
-                                      {"lost", s.lost},
-                                      {"timeups", s.timeups},
-                                      {"found", s.found},
-                                      {"wrong", s.wrong},
-                                      {"hints", s.hints},
-                                      {"time_bought", s.timeBought},
-                                      {"gifts", s.gifts},
-                                      {"award_videos", s.awardVideos},
-                                      {"life_videos", s.lifeVideos},
-                                      {"lives_bought", s.livesBought},
-                                      {"chapters", static_cast<int>(chapters.size())}}) {
-            r.Set(name, v);
-        }
-        r.plays = s.plays;
-        r.Set("cleared", static_cast<double>(cleared.size()));
-        r.Set("story_levels", storyLevels);
-        r.Set("story_done_minute", storyDoneAt);
-    }
-    return r;
+    PlayerRun run(plan);
+    while (!run.done()) run.PlaySession();
+    return run.Finish();
 }
 
 std::string SimulatedPlayer::Write(const SimulatedResult& r) {
@@ -427,11 +381,11 @@ bool SimulatedPlayer::Read(const std::string& text, SimulatedResult& r) {
             if (ok) r.skinMinutes.push_back(m);
         } else if (kind == "level") {
             int level = 0;
-            AutoplayBot::Stats::LevelRuns runs;
+            LevelRuns runs;
             ok = static_cast<bool>(l >> level >> runs.runs >> runs.failed >> runs.greedy);
             if (ok) r.levels[level] = runs;
         } else if (kind == "play") {
-            InvestigationBot::Stats::Play p;
+            LevelPlay p;
             int won = 0;
             ok = static_cast<bool>(l >> p.book >> p.chapter >> p.level >> p.seconds >> won >> p.timeups >> p.hints >>
                                    p.wrong >> p.bought);

@@ -7,8 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/bots/AutoplayBot.h"
-#include "app/bots/InvestigationBot.h"
+#include "app/bots/Bot.h"
 
 namespace app {
 
@@ -28,8 +27,8 @@ struct SimulatedResult {
     std::vector<Sample> series;
     // Knife: the minute of play at which the player owned n + 1 knives.
     std::vector<int> skinMinutes;
-    std::map<int, AutoplayBot::Stats::LevelRuns> levels;
-    std::vector<InvestigationBot::Stats::Play> plays;
+    std::map<int, LevelRuns> levels;
+    std::vector<LevelPlay> plays;
 
     double Value(const std::string& name) const;
     void Set(const std::string& name, double value);

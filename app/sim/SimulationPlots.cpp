@@ -16,6 +16,7 @@
 
 #include "app/sim/SimulationReport.h"
 #include "investigation/services/InvestigationTuning.h"
+#include "platform/core/OutputFile.h"
 
 extern char** environ;
 
@@ -28,11 +29,6 @@ using Players = std::vector<SimulatedResult>;
 // One gnuplot runs every script, so each starts from the defaults.
 constexpr const char* kTerminal = "reset\nset terminal pngcairo size 960,560 font 'DejaVu Sans,11'\n";
 
-bool Save(const fs::path& file, const std::string& text) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << text;
-    return static_cast<bool>(out.flush());
-}
 
 std::vector<double> Column(const Players& players, int band, int minute, int SimulatedResult::Sample::*field) {
     std::vector<double> v;
@@ -167,17 +163,23 @@ bool RunGnuplot(const fs::path& dir, const std::vector<std::string>& scripts) {
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     const std::string log = (dir / "gnuplot.log").string();
+    platform::OutputFile logFile(log);
+    if (!logFile.ok()) {
+        std::fprintf(stderr, "fingertip: %s; the report has no plots\n", logFile.error().c_str());
+        return false;
+    }
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addchdir_np(&files, dir.c_str());
-    posix_spawn_file_actions_addopen(&files, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&files, 1, 2);
+    posix_spawn_file_actions_adddup2(&files, logFile.fd(), 1);
+    posix_spawn_file_actions_adddup2(&files, logFile.fd(), 2);
     pid_t pid = 0;
     const int spawned = posix_spawnp(&pid, "gnuplot", &files, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&files);
     int status = 0;
     while (spawned == 0 && waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
+    if (!logFile.Commit()) std::fprintf(stderr, "fingertip: %s\n", logFile.error().c_str());
     // A shell's "command not found" comes back as exit code 127 from the child.
     if (spawned != 0 || (WIFEXITED(status) && WEXITSTATUS(status) == 127)) {
         std::fprintf(stderr,
@@ -196,7 +198,11 @@ std::vector<std::string> SimulationPlots::Draw(const std::string& game, double h
                                                const std::string& folder) {
     const fs::path dir = fs::path(folder) / "plots";
     std::error_code ec;
-    fs::create_directories(dir, ec);
+    std::string error;
+    if (!platform::OutputFile::MakeFolder(dir, error)) {
+        std::fprintf(stderr, "fingertip: %s; the report has no plots\n", error.c_str());
+        return {};
+    }
     const bool knifeGame = game == "knife";
     std::string levels, coins;
     SeriesData(players, static_cast<int>(std::lround(hours * 60)), levels, coins);
@@ -217,9 +223,8 @@ std::vector<std::string> SimulationPlots::Draw(const std::string& game, double h
         pngs.push_back("level-times.png");
     }
     for (const auto& [name, text] : files) {
-        if (!Save(dir / name, text)) {
-            std::fprintf(stderr, "fingertip: cannot write %s; the report has no plots\n",
-                         (dir / name).string().c_str());
+        if (!platform::OutputFile::Save(dir / name, text, error)) {
+            std::fprintf(stderr, "fingertip: %s; the report has no plots\n", error.c_str());
             return {};
         }
     }

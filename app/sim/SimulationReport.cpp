@@ -18,6 +18,7 @@
 #include "app/sim/SimulationTuning.h"
 #include "investigation/services/InvestigationTuning.h"
 #include "investigation/services/PlayerModel.h"
+#include "platform/core/OutputFile.h"
 
 namespace app {
 namespace {
@@ -150,7 +151,7 @@ void KnifeSummary(std::ostream& out, const SimulationReport::Run& run, const Pla
     }
     out << "\n## Failures by level\n\nA run fails only on a gear. Runs count the continues a video bought. "
            "\"Chopped through\": the player had chosen to keep holding over the gear; the rest lifted too late.\n\n";
-    std::map<int, AutoplayBot::Stats::LevelRuns> levels;
+    std::map<int, LevelRuns> levels;
     for (const auto& p : players) {
         for (const auto& [level, l] : p.levels) {
             levels[level].runs += l.runs;
@@ -318,10 +319,9 @@ void InvestigationSummary(std::ostream& out, const SimulationReport::Run& run, c
 }
 
 bool WriteFile(const std::filesystem::path& file, const std::string& text) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (out.flush()) return true;
-    std::fprintf(stderr, "fingertip: cannot write %s\n", file.string().c_str());
+    std::string error;
+    if (platform::OutputFile::Save(file, text, error)) return true;
+    std::fprintf(stderr, "fingertip: %s\n", error.c_str());
     return false;
 }
 

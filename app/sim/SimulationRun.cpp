@@ -22,6 +22,7 @@
 #include "app/sim/SimulatedPlayer.h"
 #include "app/sim/SimulationReport.h"
 #include "app/sim/SimulationTuning.h"
+#include "platform/core/OutputFile.h"
 #include "platform/core/Debug.h"
 
 extern char** environ;
@@ -58,9 +59,8 @@ int RunOnePlayer(const AppOptions& o) {
     plan.dataDir = (WorkFolder(o) / ("data-" + std::to_string(o.simPlayer))).string();
     std::error_code ec;
     fs::remove_all(plan.dataDir, ec);
-    fs::create_directories(plan.dataDir, ec);
-    if (ec) {
-        std::fprintf(stderr, "fingertip: cannot make %s: %s\n", plan.dataDir.c_str(), ec.message().c_str());
+    if (!platform::OutputFile::MakeFolder(plan.dataDir, error)) {
+        std::fprintf(stderr, "fingertip: %s\n", error.c_str());
         return 1;
     }
     // The game builds and drops large pictures level after level; left to the defaults, each is a
@@ -70,21 +70,15 @@ int RunOnePlayer(const AppOptions& o) {
     // Nobody reads a worker's log (it goes nowhere); not writing it saves a write per line.
     platform::Debug::SetSink([](platform::LogLevel, std::string_view) {});
     const SimulatedResult result = SimulatedPlayer::Run(plan);
-    const fs::path file = ResultFile(o, o.simPlayer);
-    const fs::path part = file.string() + ".part";
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        out << SimulatedPlayer::Write(result);
-        if (!out.flush()) {
-            std::fprintf(stderr, "fingertip: cannot write %s\n", part.string().c_str());
-            return 1;
-        }
-    }
-    fs::rename(part, file, ec);
-    fs::remove_all(plan.dataDir);
-    return ec ? 1 : 0;
+    const bool written = platform::OutputFile::Save(ResultFile(o, o.simPlayer), SimulatedPlayer::Write(result), error);
+    if (!written) std::fprintf(stderr, "fingertip: %s\n", error.c_str());
+    fs::remove_all(plan.dataDir, ec);
+    return written ? 0 : 1;
 }
 
+// The workers are processes of this same program, started with posix_spawn from /proc/self/exe: POSIX
+// (and Linux) only on purpose. The simulator is a tool for Linux machines and batch clusters; a port
+// elsewhere would start them with that system's own call.
 std::string SelfPath(const char* fallback) {
     std::error_code ec;
     const fs::path self = fs::read_symlink("/proc/self/exe", ec);
@@ -152,10 +146,8 @@ int RunSimulation(const AppOptions& o) {
         return 2;
     }
     std::error_code ec;
-    fs::create_directories(WorkFolder(o), ec);
-    if (ec || !fs::is_directory(o.out)) {
-        std::fprintf(stderr, "fingertip: cannot make the report folder %s: %s\n", o.out.c_str(),
-                     ec ? ec.message().c_str() : "not a folder");
+    if (!platform::OutputFile::MakeFolder(WorkFolder(o), error)) {
+        std::fprintf(stderr, "fingertip: cannot use the report folder %s: %s\n", o.out.c_str(), error.c_str());
         return 2;
     }
     const std::string exe = SelfPath("fingertip");

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/bots/AutoplayBot.h"
-#include "app/bots/InvestigationBot.h"
+#include "app/bots/BotFactory.h"
+#include "app/bots/KnifeBot.h"
 #include "app/bots/LevelWatch.h"
 #include "app/cli/QueryOptions.h"
 #include "app/runs/AppSession.h"
@@ -70,15 +70,18 @@ public:
         if (query_.log) {
             watch_.emplace([](const std::string& kind, const std::string& json) { web::ConsoleLog(kind + " " + json); });
         }
-        if (options_.autoplay && options_.game == "investigation") {
-            detective_.emplace(options_.seed);
-        } else if (options_.autoplay) {
-            knife_.emplace();
-        } else if (query_.log && options_.game == "knife") {
+        if (options_.autoplay) {
+            BotSetup setup;
+            setup.seed = options_.seed;
+            bot_ = MakeBot(GameOf(options_.game), setup);
+        } else if (query_.log && GameOf(options_.game) == scenes::Game::Knife) {
             // The player's hands: the bot only counts the slices, for the page's tests.
-            knife_.emplace();
-            knife_->enabled = false;
+            auto counter = std::make_unique<KnifeBot>();
+            counter->enabled = false;
+            slices_ = counter.get();
+            bot_ = std::move(counter);
         }
+        if (options_.autoplay && GameOf(options_.game) == scenes::Game::Knife) slices_ = static_cast<KnifeBot*>(bot_.get());
         // While a bot plays, the finger only closes ads.
         events_.pointerToGame = !options_.autoplay;
         events_.interceptPress = [this](platform::Vector2 at) {
@@ -124,11 +127,9 @@ public:
         if (engine.paused()) return true;
         const double tickStart = web::NowMillis();
         for (int ticks = 0; pending_ >= frame && ticks < kMaxTicksPerFrame && !RunOver(); ++ticks) {
-            if (knife_) knife_->BeforeFrame();
-            if (detective_) detective_->BeforeFrame();
+            if (bot_) bot_->BeforeFrame();
             engine.Tick(frame);
-            if (knife_) knife_->AfterFrame();
-            if (detective_) detective_->AfterFrame();
+            if (bot_) bot_->AfterFrame();
             if (watch_) watch_->AfterFrame();
             pending_ -= frame;
             gameMicros_ += frame;
@@ -164,7 +165,7 @@ private:
         web::Publish("gameSeconds", static_cast<double>(gameMicros_) / 1e6);
         web::Publish("tickMillis", tickMillis_);
         web::Publish("drawMillis", drawMillis_);
-        if (knife_) web::Publish("slices", knife_->stats().slices);
+        if (slices_) web::Publish("slices", slices_->stats().slices);
         // The game area in game pixels (those of the input and level lines).
         const platform::Letterbox area = window_.gameArea();
         web::Publish("areaWidth", area.width);
@@ -178,8 +179,7 @@ private:
         web::PersistentFolder::AfterSync([this] {
             const float seconds = static_cast<float>(gameMicros_) / 1e6f;
             std::string line;
-            if (knife_ && options_.autoplay) line = knife_->ReportJson(seconds);
-            if (detective_) line = detective_->ReportJson(seconds);
+            if (bot_ && options_.autoplay) line = bot_->ReportJson(seconds);
             if (line.empty()) {
                 platform::Debug::Log("web: the run ended after " + std::to_string(seconds) + " s of game time");
             } else if (query_.log) {
@@ -202,8 +202,9 @@ private:
     platform::SdlAudio audio_;
     platform::SdlAdOverlay overlay_;
     platform::SdlEvents events_;
-    std::optional<AutoplayBot> knife_;
-    std::optional<InvestigationBot> detective_;
+    std::unique_ptr<Bot> bot_;
+    // The knife bot, playing or only counting, whose slices the page publishes.
+    KnifeBot* slices_ = nullptr;
     std::optional<LevelWatch> watch_;
     bool fingerDown_ = false;
     double last_ = 0;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/Debug.h"
+#include "platform/core/OutputFile.h"
 
 namespace investigation {
 namespace {
@@ -67,13 +68,10 @@ bool ArtPng::Write(const std::filesystem::path& file, int width, int height, std
                                   " bytes of pixels for " + std::to_string(width) + " x " + std::to_string(height));
         return false;
     }
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    out.close();
-    if (!out) {
-        platform::Debug::LogError("art not written: cannot write " + file.string());
+    std::string error;
+    if (!platform::OutputFile::MakeFolder(file.parent_path(), error) ||
+        !platform::OutputFile::Save(file, {reinterpret_cast<const char*>(png.data()), png.size()}, error)) {
+        platform::Debug::LogError("art not written: " + error);
         return false;
     }
     return true;

@@ -9,18 +9,13 @@
 #include "investigation/services/MgrFrame.h"
 #include "investigation/services/PlayerModel.h"
 #include "platform/core/Debug.h"
+#include "platform/core/Saturating.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/UI.h"
 
 namespace investigation {
 
 namespace {
-
-int SaturatingSum(int a, int b) {
-    int sum = 0;
-    if (!__builtin_add_overflow(a, b, &sum)) return sum;
-    return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
-}
 
 PlayerModel* CurrentPlayer() { return MgrGame::ins ? MgrGame::ins->playerModel.get() : nullptr; }
 
@@ -92,7 +87,7 @@ void ButtonShop::AddCoin(int addCoin, std::function<void()> onComplete, std::fun
         return;
     }
     const int oldCoin = player->coin;
-    player->coin = SaturatingSum(oldCoin, addCoin);
+    player->coin = platform::SaturatingAdd(oldCoin, addCoin);
     player->Save();
     PlayAddCoinAni(oldCoin, player->coin - oldCoin, std::move(onComplete), std::move(onAdd));
 }
@@ -117,7 +112,7 @@ void ButtonShop::PlayAddCoinAni(int startCoin, int addCoin, std::function<void()
                                       "; the gain shows at once");
         }
         // Too small a gain for one coin still lands: the total shows and the caller goes on.
-        SetCoin(SaturatingSum(startCoin, addCoin));
+        SetCoin(platform::SaturatingAdd(startCoin, addCoin));
         if (onAdd) onAdd(addCoin);
         if (onComplete) onComplete();
         return;
@@ -179,7 +174,7 @@ void ButtonShop::LaunchCoin(platform::Vector2 end, const std::shared_ptr<Gain>& 
 void ButtonShop::Landed(const Gain& gain) {
     ++addProgess;
     const int shown = addProgess == gain.count ? gain.addCoin : addProgess * AddStep;
-    SetCoin(SaturatingSum(gain.startCoin, shown));
+    SetCoin(platform::SaturatingAdd(gain.startCoin, shown));
     platform::Debug::Log("addProgess=" + std::to_string(addProgess) + " addCount=" + std::to_string(gain.count));
     const bool last = addProgess == gain.count;
     // The callbacks may start another gain or close this screen: nothing of this one is read after.

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "ads/SdkNetAd.h"
-#include "ads/SdkNetConst.h"
 #include "investigation/play/ButtonShop.h"
 #include "investigation/play/EndingClue.h"
 #include "investigation/play/FrameGame.h"
@@ -81,15 +79,7 @@ void FrameEndingWin::OnEnable() {
     if (isStart) Refresh();
 }
 
-void FrameEndingWin::OnDisable() {
-    if (adElement) {
-        adElement->EventUserEarnedReward.Remove(rewardToken);
-        adElement->EventAdClosed.Remove(closedToken);
-    }
-    rewardToken = {};
-    closedToken = {};
-    isWaitReward = false;
-}
+void FrameEndingWin::OnDisable() { adOffer.Release(false); }
 
 void FrameEndingWin::OnDestroy() {
     // The buttons may sit outside this popup and outlive it.
@@ -106,10 +96,10 @@ void FrameEndingWin::Refresh() {
     MgrGame* mgr = MgrGame::ins.get();
     if (!playerModel && mgr) playerModel = mgr->playerModel;
 
-    adElement = &ads::SdkNetAd::GetAd(ads::SdkNetConst::RewardedVideoAdUnits.front());
-    rewardToken = adElement->EventUserEarnedReward.Add(this, &FrameEndingWin::OnReward);
-    closedToken = adElement->EventAdClosed.Add(this, &FrameEndingWin::OnAdClosed);
-    isWaitReward = false;
+    const platform::Ref<FrameEndingWin> self(this);
+    adOffer.Take([self](ads::AdElement& ad) {
+        if (self) self->OnReward(ad);
+    });
     isAwardPaid = false;
     isLeaving = false;
 
@@ -202,7 +192,7 @@ void FrameEndingWin::Update() {
     SetActive(goAdCoin.get(), ready);
 }
 
-bool FrameEndingWin::AdReady() const { return adElement && adElement->GetAdState() == ads::AdState::Loaded; }
+bool FrameEndingWin::AdReady() const { return adOffer.IsLoaded(); }
 
 void FrameEndingWin::OnPopOpend(ComPopFrame& /*pop*/) {
     MgrSound* sound = MgrSound::ins.get();
@@ -222,20 +212,15 @@ void FrameEndingWin::ButtonCoin_OnClick() {
 
 void FrameEndingWin::ButtonAd_OnClick() {
     if (!isAwardCoin || isAwardPaid || (goAdLoading && goAdLoading->activeSelf()) || !AdReady()) return;
-    isWaitReward = true;
-    adElement->Show(*this);
+    adOffer.Show();
 }
 
-void FrameEndingWin::OnReward(ads::AdElement& ad) {
-    if (!isWaitReward || !ad.RewardIsFor(*this)) return;
-    isWaitReward = false;
+void FrameEndingWin::OnReward(ads::AdElement& /*ad*/) {
     if (isAwardPaid) return;
     addCoin = InvestigationTuning::Current().award * InvestigationTuning::Current().awardAdFactor;
     if (textAddCoin) textAddCoin->text(std::to_string(addCoin));
     PayAward(addCoin);
 }
-
-void FrameEndingWin::OnAdClosed(ads::AdElement& /*ad*/) { isWaitReward = false; }
 
 void FrameEndingWin::PayAward(int coins) {
     isAwardPaid = true;

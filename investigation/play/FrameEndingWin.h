@@ -7,6 +7,7 @@
 
 #include "ads/AdElement.h"
 #include "investigation/play/MgrGame.h"
+#include "investigation/play/RewardedOffer.h"
 #include "investigation/services/FrameBase.h"
 #include "investigation/story/InfoClue.h"
 #include "platform/core/Event.h"
@@ -63,7 +64,6 @@ private:
     void ButtonCoin_OnClick();
     void ButtonAd_OnClick();
     void OnReward(ads::AdElement& ad);
-    void OnAdClosed(ads::AdElement& ad);
     void PayAward(int coins);
     void OnAwardProgress(int added);
     void OnAwardDone();
@@ -75,7 +75,8 @@ private:
     int myCoin = 0;
     // Kept between displays: a win without the award shows the last award paid.
     int addCoin = 0;
-    ads::AdElement* adElement = nullptr;
+    // Pays the award video this display started, whether its reward comes before or after its close.
+    RewardedOffer adOffer{"FrameEndingWin"};
     platform::Ref<PlayerModel> playerModel;
     bool isAwardCoin = false;
 
@@ -85,13 +86,8 @@ private:
     bool isLeaving = false;
     // The award of this display has been paid (coins or ad): a second one is never paid.
     bool isAwardPaid = false;
-    // Set when this screen shows the rewarded ad, cleared when paid or when the ad closes: a reward
-    // for an ad another screen showed is not paid here.
-    bool isWaitReward = false;
     // The level this display ended, before the selection moves on to the next one.
     MgrGame::LevelRef played;
-    platform::EventToken rewardToken;
-    platform::EventToken closedToken;
     platform::EventToken openedToken;
 };
 

@@ -24,6 +24,8 @@ void FrameFirstOfDay::OnDestroy() {
 void FrameFirstOfDay::ButtonReciveOnClick() {
     if (isRecive) return;
     isRecive = true;
+    PlayerModel* player = MgrGame::ins ? MgrGame::ins->playerModel.get() : nullptr;
+    if (player) player->DailyGiftPaid();
     const platform::Ref<FrameFirstOfDay> self(this);
     auto close = [self] {
         if (self) self->Close();
@@ -32,7 +34,6 @@ void FrameFirstOfDay::ButtonReciveOnClick() {
         btnShop->AddCoin(InvestigationTuning::Current().dailyGift, close);
         return;
     }
-    PlayerModel* player = MgrGame::ins ? MgrGame::ins->playerModel.get() : nullptr;
     if (!player) {
         platform::Debug::LogError("FrameFirstOfDay: no player model; the gift is not paid");
         isRecive = false;

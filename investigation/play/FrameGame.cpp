@@ -127,8 +127,10 @@ void FrameGame::BuildPlay() {
     if (!mgr) return;
     GameModel& model = mgr->NewGame();
     game = &model;
+    endShown = false;
     if (!model.HasLevel()) return;
     model.EventTimeUp.Add([this] { OnTimeUp(); });
+    model.EventGameEnd.Add([this] { OnGameEnd(); });
     if (top) top->Create(model);
     if (bottom) bottom->Create(model);
     if (foundView) foundView->Init(static_cast<int>(model.level->pointList.size()));
@@ -205,7 +207,8 @@ void FrameGame::OnClickPoint(const ClickPoint& point) {
 }
 
 void FrameGame::OnFoundMarkFilled(const ClickPoint& point) {
-    if (point.clueIndex == -1) {
+    // Once the clock has run out no clue popup opens over the time-up popup: the star goes at once.
+    if (point.clueIndex == -1 || (game && game->state == GameModel::State::TimeUp)) {
         SendStar(point);
         return;
     }
@@ -240,13 +243,22 @@ void FrameGame::OnCluePopClosed(ComPopFrame& pop) {
     ClickPoint done = *clickPointStar;
     clickPointStar.reset();
     SendStar(done);
+    if (!game || game->state == GameModel::State::TimeUp) {
+        DropWaitingClues();
+        return;
+    }
     if (!waitingClues.empty() && isActiveAndEnabled()) {
         ClickPoint next = waitingClues.front();
         waitingClues.pop_front();
         // A popup that has just closed cannot open again in its own closing callback.
         platform::Ref<FrameGame> self = this;
         platform::Tweens::DelayedCall(0, [self, next] {
-            if (self && self->isActiveAndEnabled()) self->OpenClue(next);
+            if (!self || !self->isActiveAndEnabled()) return;
+            if (self->game && self->game->state == GameModel::State::TimeUp) {
+                self->SendStar(next);
+                return;
+            }
+            self->OpenClue(next);
         }).SetUpdate(true);
     }
 }
@@ -258,12 +270,20 @@ void FrameGame::SendStar(const ClickPoint& point) {
     foundView->AddStar({world.x, world.y});
 }
 
+// The result waits for the level to be decided: a star landing while the time-up popup asks
+// (the last point found in the step the clock ran out) shows nothing; buying time then wins.
 void FrameGame::OnStarEnd() {
-    if (foundView && foundView->IsPutEnd()) ShowEndFrame();
+    if (foundView && foundView->IsPutEnd() && game && game->state == GameModel::State::End) ShowEndFrame();
+}
+
+void FrameGame::OnGameEnd() {
+    // Won by buying time after every star had already landed: no star is left to open the result.
+    if (game && game->isWin && foundView && foundView->IsPutEnd()) ShowEndFrame();
 }
 
 void FrameGame::ShowEndFrame() {
-    if (!game) return;
+    if (!game || endShown) return;
+    endShown = true;
     if (!game->isWin) ads::SdkNetAd::GetAd(ads::SdkNetConst::InterstitialAdUnits.front()).Show();
     auto parameters = LevelParameters(*game);
     parameters[AnEventParameterName::Win] = game->isWin ? 1 : 0;
@@ -362,8 +382,17 @@ void FrameGame::ShowNoAdTip() {
 }
 
 void FrameGame::OnTimeUp() {
+    // The play has ended as a time-up: the open clue closes (its star is sent then) and clues still
+    // queued are dropped, their stars sent now, so none reopens over the time-up popup.
+    DropWaitingClues();
     CloseClue();
     MgrFrame::Get<FrameTimeIsUp>().Open();
+}
+
+void FrameGame::DropWaitingClues() {
+    std::deque<ClickPoint> dropped;
+    dropped.swap(waitingClues);
+    for (const ClickPoint& point : dropped) SendStar(point);
 }
 
 void FrameGame::CloseClue() {

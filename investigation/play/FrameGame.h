@@ -74,6 +74,9 @@ private:
     void GiveHint();
     void ShowNoAdTip();
     void OnTimeUp();
+    void OnGameEnd();
+    // Sends the stars of the clue points still waiting for their popup, without the popups.
+    void DropWaitingClues();
     void CloseClue();
     platform::Image& AddMark(GameImageArea& area, const platform::Image& markTemplate, platform::Vector2 at);
 
@@ -82,6 +85,8 @@ private:
     platform::EventToken rewardToken;
     platform::EventToken clueClosedToken;
     bool tipShowing = false;
+    // The result of this play has been shown: one ending, one level_end.
+    bool endShown = false;
 };
 
 }  // namespace investigation

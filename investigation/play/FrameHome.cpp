@@ -13,6 +13,8 @@
 #include "investigation/services/MgrFrame.h"
 #include "platform/core/Debug.h"
 
+#include <string>
+
 namespace investigation {
 
 void FrameHome::Start() {
@@ -22,6 +24,11 @@ void FrameHome::Start() {
     if (buttonPlay) buttonPlay->onClick.Add(this, &FrameHome::OnPlay);
     if (buttonBook) buttonBook->onClick.Add(this, &FrameHome::OnBook);
 
+    const std::string notice = MgrGame::ins ? MgrGame::ins->storyNotice : std::string();
+    if (textNotice) {
+        textNotice->text(notice);
+        textNotice->gameObject().SetActive(!notice.empty());
+    }
     PlayerModel* player = MgrGame::ins ? MgrGame::ins->playerModel.get() : nullptr;
     if (!player) {
         platform::Debug::LogError("FrameHome: no player model; the home screen shows without the player's progress");
@@ -48,6 +55,8 @@ void FrameHome::OnPlay() {
         platform::Debug::LogError("FrameHome: play needs the game manager and its player model");
         return;
     }
+    // With no book there is no level to go to; the notice on this screen says why.
+    if (!mgr->HasStory()) return;
     if (mgr->playerModel->live <= 0) {
         MgrFrame::Get<FrameLive>().Open();
         return;

@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 namespace investigation {
 
@@ -21,6 +22,8 @@ public:
     platform::Ref<platform::Button> buttonPlay;
     platform::Ref<platform::Button> buttonBook;
     platform::Ref<platform::GameObject> goTest;
+    // What of the story is missing and where the game looked; shown only then.
+    platform::Ref<platform::Text> textNotice;
     // 0 until the player leaves through play (1) or the book list (2).
     int playMethod = 0;
 

@@ -116,8 +116,11 @@ void GameModel::Quit() {
 }
 
 void GameModel::End() {
+    // A clock that ran out decides the play as a time-up, even when the last point was found in
+    // that same step: ending it from there (giving up) loses it.
+    const bool timedOut = state == State::TimeUp;
     state = State::End;
-    isWin = IsFindAll();
+    isWin = !timedOut && IsFindAll();
     if (!isWin) MinusLive();
     MgrGame* mgr = MgrGame::ins.get();
     if (isWin && mgr) {

@@ -1,11 +1,15 @@
 #include "investigation/play/MgrGame.h"
 
+#include <algorithm>
 #include <string>
 
 #include "investigation/play/FrameAnimation.h"
 #include "investigation/play/FrameLevelLoading.h"
 #include "investigation/play/GameModel.h"
 #include "investigation/services/MgrFrame.h"
+#include "investigation/story/StoryBooks.h"
+#include "platform/assets/Resources.h"
+#include "platform/assets/TextAsset.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 
@@ -13,11 +17,73 @@ namespace investigation {
 
 void MgrGame::Awake() {
     ins = this;
-    for (int i = 0; i < BookCount; ++i) books[i] = MgrInfo::Load("book" + std::to_string(i + 1) + "/book");
+    storyNotice.clear();
+    for (int i = 0; i < BookCount; ++i) {
+        const std::string path = "book" + std::to_string(i + 1) + "/book";
+        books[i] = MgrInfo::Load(path);
+        if (books[i]) continue;
+        const auto missing = platform::Resources::Load<platform::TextAsset>(MissingBookPath(path));
+        if (!storyNotice.empty()) storyNotice += "\n";
+        storyNotice += "Book " + std::to_string(i + 1) +
+                       (missing ? " is missing: the game looked for " + missing->text
+                                : " cannot be read: " + path + " is not a story book");
+    }
+    if (!storyNotice.empty()) platform::Debug::LogError("The story cannot be played in full.\n" + storyNotice);
+}
+
+bool MgrGame::HasStory() const {
+    for (const auto& book : books) {
+        if (book) return true;
+    }
+    return false;
+}
+
+namespace {
+
+std::string Text(const MgrGame::LevelRef& p) {
+    return "book " + std::to_string(p.book + 1) + " chapter " + std::to_string(p.chapter + 1) + " level " +
+           std::to_string(p.level + 1);
+}
+
+// A stored position outside the story (an edited store, or a story that has since grown shorter)
+// moves to the nearest level it holds, said once.
+bool ClampStored(const MgrGame& mgr, const char* what, int& book, int& chapter, int& level) {
+    const MgrGame::LevelRef stored{book, chapter, level};
+    const MgrGame::LevelRef kept = mgr.ClampToStory(stored);
+    if (kept == stored) return false;
+    platform::Debug::LogWarning("MgrGame: the stored " + std::string(what) + " " + Text(stored) +
+                                " is outside the story; using " + Text(kept));
+    book = kept.book;
+    chapter = kept.chapter;
+    level = kept.level;
+    return true;
+}
+
+}  // namespace
+
+MgrGame::LevelRef MgrGame::ClampToStory(LevelRef p) const {
+    int lastBook = -1;
+    for (int i = 0; i < BookCount; ++i) {
+        if (books[i]) lastBook = i;
+    }
+    if (lastBook < 0) return p;
+    p.book = std::clamp(p.book, 0, lastBook);
+    // A book that did not load before a loaded one leaves its place to that one's start.
+    if (!books[p.book]) p = {lastBook, 0, 0};
+    const MgrInfo& book = *books[p.book];
+    p.chapter = std::clamp(p.chapter, 0, static_cast<int>(book.chapterList.size()) - 1);
+    p.level = std::clamp(p.level, 0, std::max(0, book.chapterList[p.chapter].levelCount - 1));
+    return p;
 }
 
 void MgrGame::Start() {
     if (!playerModel) return;
+    PlayerModel& player = *playerModel;
+    const bool movedLast =
+        ClampStored(*this, "last-started level", player.bookIndex, player.chapterIndex, player.levelIndex);
+    const bool movedUnlock =
+        ClampStored(*this, "unlock position", player.unLockBook, player.unLockChapter, player.unLockLevel);
+    if (movedLast || movedUnlock) player.Save();
     selectBookIndex = playerModel->bookIndex;
     selectChapterIndex = playerModel->chapterIndex;
     selectLevelIndex = playerModel->levelIndex;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "investigation/story/MgrInfo.h"
 #include "investigation/services/PlayerModel.h"
@@ -36,10 +37,18 @@ public:
     platform::Ref<GameModel> gameModel;
     // Loaded from "book1/book" and "book2/book" when created; a book that does not load stays null.
     std::array<std::shared_ptr<MgrInfo>, BookCount> books;
+    // What of the story could not be loaded and where the game looked, for the screens to show;
+    // empty when every book loaded. Logged once, when the books are loaded.
+    std::string storyNotice;
 
     void Awake() override;
-    // Selects the level the player last started.
+    // Brings the player's stored positions into the story (ClampToStory), then selects the level
+    // the player last started.
     void Start() override;
+    // The nearest level of the story: book up to the last book, chapter up to the last chapter of
+    // that book, level up to the last level of that chapter (each at least 0). Unchanged when no
+    // book loaded.
+    LevelRef ClampToStory(LevelRef position) const;
 
     // A new play of the selected level on a fresh "Game" object; the previous play is deleted.
     GameModel& NewGame();
@@ -54,6 +63,8 @@ public:
 
     // The chapter at that position, or null (with a log line) when the books have none there.
     InfoChapter* Chapter(int book, int chapter) const;
+    // At least one book loaded, so there is a level to play.
+    bool HasStory() const;
 };
 
 }  // namespace investigation

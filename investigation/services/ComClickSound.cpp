@@ -5,6 +5,8 @@
 #include "investigation/services/MgrSound.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/PointerEventData.h"
+#include "platform/ui/Selectable.h"
 
 namespace investigation {
 
@@ -15,7 +17,9 @@ void ComClickSound::OnEnable() {
     if (count >= 2) platform::Debug::LogError(name() + " ComClickSound=" + std::to_string(count));
 }
 
-void ComClickSound::OnPointerClick(platform::PointerEventData& /*data*/) {
+void ComClickSound::OnPointerClick(platform::PointerEventData& data) {
+    if (data.button != 0) return;
+    if (const auto* selectable = GetComponent<platform::Selectable>(); selectable && !selectable->IsInteractable()) return;
     if (MgrSound* sound = MgrSound::ins.get()) {
         sound->PlayClick();
     } else if (!reportedNoSound) {

@@ -1,4 +1,5 @@
-// ComClickSound: plays the click cue whenever the pointer clicks its object.
+// ComClickSound: plays the click cue whenever the pointer clicks its object (and the button there
+// takes the click: a button that is not interactable stays silent).
 #pragma once
 
 #include "platform/core/Component.h"

@@ -1,14 +1,12 @@
 #include "investigation/services/MgrFrame.h"
 
-#include <cxxabi.h>
-
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 
 #include "platform/assets/Resources.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeName.h"
 #include "platform/tween/Tweens.h"
 
 namespace investigation {
@@ -27,26 +25,6 @@ struct FadeRun {
     bool ended = false;
 };
 
-// What Find answers from: the screens below one root as last listed, and per class asked for, the
-// first of them that is one and how many are.
-struct ScreenTable {
-    struct Answer {
-        Ref<FrameBase> first;
-        int count = -1;
-    };
-    Ref<MgrFrame> root;
-    uint64_t generation = 0;
-    uint64_t hierarchy = 0;
-    std::vector<Ref<FrameBase>> screens;
-    // By the class's query id; count -1: not asked since the list was made.
-    std::vector<Answer> answers;
-};
-
-ScreenTable& Table() {
-    static ScreenTable table;
-    return table;
-}
-
 uint64_t newestRun = 0;
 int runsOnFade = 0;  // runs still holding MgrFrame::fadeBg up
 
@@ -64,11 +42,7 @@ void EndRun(FadeRun& run) {
 }  // namespace
 
 std::string MgrFrame::NotFoundMessage(const std::type_info& type) {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : type.name();
-    std::free(demangled);
-    return "没有找到" + name + " 类型的实例";
+    return "没有找到" + platform::TypeName(type) + " 类型的实例";
 }
 
 std::vector<FrameBase*> MgrFrame::AllScreens() {
@@ -88,11 +62,11 @@ FrameBase* MgrFrame::Find(uint32_t typeId, ScreenTest is) {
         platform::Debug::LogError("MgrFrame.Get: no screen root (MgrFrame) is live");
         return nullptr;
     }
-    ScreenTable& table = Table();
+    ScreenTable& table = ins->table_;
     const uint64_t generation = FrameBase::Generation();
     const uint64_t hierarchy = platform::Transform::HierarchyVersion();
-    if (table.root != ins || table.generation != generation || table.hierarchy != hierarchy) {
-        table.root = ins;
+    if (!table.listed || table.generation != generation || table.hierarchy != hierarchy) {
+        table.listed = true;
         table.generation = generation;
         table.hierarchy = hierarchy;
         table.screens.clear();

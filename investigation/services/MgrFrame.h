@@ -26,7 +26,7 @@ public:
 
     // The first screen of class T below the screen root (depth first, inactive ones included).
     // Throws when there is none: the engine logs the message and the calling handler stops there.
-    // A table kept between calls answers it; see Find.
+    // The root's table of its screens, kept between calls, answers it; see Find.
     template <class T>
     static T& Get() {
         static_assert(std::is_base_of_v<FrameBase, T>, "MgrFrame::Get finds screens (FrameBase classes)");
@@ -44,6 +44,24 @@ public:
     void Awake() override;
 
 private:
+    // What Find answers from: the screens below this root as last listed, and per class asked for,
+    // the first of them that is one and how many are. A copy of a root starts with none.
+    struct ScreenTable {
+        struct Answer {
+            platform::Ref<FrameBase> first;
+            int count = -1;  // -1: not asked since the list was made
+        };
+        ScreenTable() = default;
+        ScreenTable(const ScreenTable&) {}
+        ScreenTable& operator=(const ScreenTable&) { return *this; }
+
+        bool listed = false;
+        uint64_t generation = 0;
+        uint64_t hierarchy = 0;
+        std::vector<platform::Ref<FrameBase>> screens;
+        // By the class's query id.
+        std::vector<Answer> answers;
+    };
     using ScreenTest = bool (*)(FrameBase&);
     template <class T>
     static bool IsA(FrameBase& screen) {
@@ -57,6 +75,8 @@ private:
     // Every screen below the live root in depth-first child order; none without a root.
     static std::vector<FrameBase*> AllScreens();
     static void SwitchAtOnce(FrameBase& from, FrameBase& to);
+
+    ScreenTable table_;
 };
 
 }  // namespace investigation

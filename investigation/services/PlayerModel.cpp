@@ -7,6 +7,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Debug.h"
+#include "platform/core/Saturating.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace investigation {
@@ -20,17 +21,8 @@ namespace {
 int64_t RefillTicks() { return static_cast<int64_t>(InvestigationTuning::Current().liveRefillSeconds) * Clock::TicksPerSecond; }
 
 // A tampered tick count may sit near either end of the range; times stay ordered instead of wrapping.
-int64_t SaturatingSub(int64_t a, int64_t b) {
-    int64_t r = 0;
-    if (!__builtin_sub_overflow(a, b, &r)) return r;
-    return b < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-}
-
-int64_t SaturatingAdd(int64_t a, int64_t b) {
-    int64_t r = 0;
-    if (!__builtin_add_overflow(a, b, &r)) return r;
-    return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-}
+using platform::SaturatingAdd;
+using platform::SaturatingSub;
 
 int64_t FloorDiv(int64_t a, int64_t b) {
     int64_t q = a / b;
@@ -135,7 +127,14 @@ void PlayerModel::LoadStartTime() {
     const int64_t now = Clock::NowTicks();
     PlayerPrefs::SetString("GameStartTime", std::to_string(now));
     PlayerPrefs::Save();
-    if (!IsSameDate(previous, now)) isFirstStartOfDay = true;
+    // Only a date later than the last gift's pays: moving the clock back and forth pays nothing.
+    const int64_t lastGift = PlayerPrefs::HasKey(DailyGiftKey) ? ReadTicks(DailyGiftKey) : previous;
+    if (IsLaterDate(now, lastGift)) isFirstStartOfDay = true;
+}
+
+void PlayerModel::DailyGiftPaid() {
+    PlayerPrefs::SetString(DailyGiftKey, std::to_string(Clock::NowTicks()));
+    PlayerPrefs::Save();
 }
 
 void PlayerModel::OnChange() { EventChange.Invoke(*this); }
@@ -218,6 +217,10 @@ bool PlayerModel::IsSameDate(int64_t a, int64_t b) {
     return FloorDiv(a, Clock::TicksPerDay) == FloorDiv(b, Clock::TicksPerDay);
 }
 
+bool PlayerModel::IsLaterDate(int64_t a, int64_t b) {
+    return FloorDiv(a, Clock::TicksPerDay) > FloorDiv(b, Clock::TicksPerDay);
+}
+
 platform::Routine PlayerModel::RefillRoutine() {
     while (true) {
         RefillPass();
@@ -228,6 +231,16 @@ platform::Routine PlayerModel::RefillRoutine() {
 // A due time overshot is not carried over: the next life falls due a full period after this pass.
 void PlayerModel::RefillPass() {
     const int64_t now = Clock::NowTicks();
+    // A due time more than one period ahead was set by a clock that was once ahead: waiting for it
+    // would keep lives away for as long, so the next life falls due one period from now.
+    if (SaturatingSub(liveAddTime, now) > RefillTicks()) {
+        Debug::Log("PlayerModel: the next life was due " + std::to_string(SaturatingSub(liveAddTime, now) / Clock::TicksPerSecond) +
+                   " s from now, more than one refill period; due in " +
+                   std::to_string(InvestigationTuning::Current().liveRefillSeconds) + " s instead");
+        liveAddTime = SaturatingAdd(now, RefillTicks());
+        Save();
+        return;
+    }
     const double seconds = static_cast<double>(SaturatingSub(now, liveAddTime)) / Clock::TicksPerSecond;
     const InvestigationTuning& tuning = InvestigationTuning::Current();
     const float ratio = static_cast<float>(seconds / tuning.liveRefillSeconds);

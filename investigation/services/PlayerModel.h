@@ -34,6 +34,8 @@ public:
     static constexpr int MaxPosition = 999;
     // Seconds of game time between two passes of the refill routine.
     static constexpr float RefillPassInterval = 0.5f;
+    // The local-clock ticks of the last paid daily gift, a decimal string like "GameStartTime".
+    static constexpr const char* DailyGiftKey = "DailyGiftTime";
 
     // Fired after every Save (and by OnChange).
     platform::Event<PlayerModel&> EventChange;
@@ -47,7 +49,7 @@ public:
     int levelIndex = 0;
     int coin = StartCoin;
     int live = LiveMax;
-    // Decided once per creation; nothing clears it during the run.
+    // The daily gift is owed: decided once per creation; nothing clears it during the run.
     bool isFirstStartOfDay = false;
     // Local-clock ticks at which the next life is due.
     int64_t liveAddTime = 0;
@@ -60,9 +62,12 @@ public:
     void Save();
     // Reads every field with its default; fires nothing.
     void Load();
-    // Stores this start's time and sets isFirstStartOfDay when its calendar date (year and day)
-    // differs from the previous start's, so a return on the same day a year later still counts.
+    // Stores this start's time and sets isFirstStartOfDay when today's calendar date is later than
+    // the date of the last paid gift (DailyGiftKey; a store without it counts the previous start as
+    // that gift). A clock set back pays nothing until the date passes the last gift's again.
     void LoadStartTime();
+    // The daily gift has just been paid: its date is stored under DailyGiftKey.
+    void DailyGiftPaid();
     void OnChange();
 
     // No lower bound: callers start a level only with at least one life.
@@ -97,6 +102,8 @@ public:
     static int DayOfYear(int64_t ticks);
     // Whether two tick counts fall on the same local calendar date.
     static bool IsSameDate(int64_t a, int64_t b);
+    // Whether the local calendar date holding a is later than the one holding b.
+    static bool IsLaterDate(int64_t a, int64_t b);
 
 private:
     platform::Routine RefillRoutine();

@@ -31,19 +31,21 @@ void SkipUnlock::OnSkip() {
         platform::Debug::LogWarning("SkipUnlock: no player model to move");
         return;
     }
-    const std::optional<int> b = inputBook ? ParseNumber(inputBook->text()) : std::nullopt;
-    const std::optional<int> c = inputChapter ? ParseNumber(inputChapter->text()) : std::nullopt;
-    const std::optional<int> l = inputLevel ? ParseNumber(inputLevel->text()) : std::nullopt;
+    // A field that is missing or holds no whole number reads as 0, which is refused below.
+    auto number = [](const auto& field) { return field ? ParseNumber(field->text()).value_or(0) : 0; };
+    const int b = number(inputBook);
+    const int c = number(inputChapter);
+    const int l = number(inputLevel);
     // Position 0 or below would name no level at all, and the game would index its books with it.
-    if (!b || !c || !l || *b < 1 || *c < 1 || *l < 1) {
+    if (b < 1 || c < 1 || l < 1) {
         platform::Debug::LogWarning("SkipUnlock: book, chapter and level must be whole numbers from 1");
         return;
     }
     PlayerModel& m = *playerModel;
-    m.unLockBook = m.bookIndex = *b - 1;
-    m.unLockChapter = m.chapterIndex = *c - 1;
-    m.unLockLevel = m.levelIndex = *l - 1;
-    if (selectLevel) selectLevel(*b - 1, *c - 1, *l - 1);
+    m.unLockBook = m.bookIndex = b - 1;
+    m.unLockChapter = m.chapterIndex = c - 1;
+    m.unLockLevel = m.levelIndex = l - 1;
+    if (selectLevel) selectLevel(b - 1, c - 1, l - 1);
     m.Save();
 }
 

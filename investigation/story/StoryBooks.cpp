@@ -33,6 +33,11 @@ int RegisterStoryBooks(const std::filesystem::path& resourcesRoot) {
         std::optional<std::string> text = ReadFile(file);
         if (!text) {
             platform::Debug::LogError("story book not registered: cannot read " + file.string());
+            auto missing = std::make_shared<platform::TextAsset>();
+            missing->name = "book.missing";
+            missing->text = file.string();
+            platform::Resources::Register<platform::TextAsset>(MissingBookPath(std::string(book) + "/book"),
+                                                               std::move(missing));
             continue;
         }
         auto asset = std::make_shared<platform::TextAsset>();
@@ -43,5 +48,7 @@ int RegisterStoryBooks(const std::filesystem::path& resourcesRoot) {
     }
     return registered;
 }
+
+std::string MissingBookPath(const std::string& bookPath) { return bookPath + ".missing"; }
 
 }  // namespace investigation

@@ -85,7 +85,8 @@ bool HasClue(const InfoChapter& chapter, const std::string& name) {
 }  // namespace
 
 std::string StoryChecker::Problem::Text() const {
-    return line > 0 ? file + ":" + std::to_string(line) + ": " + message : file + ": " + message;
+    const std::string what = warning ? "warning: " + message : message;
+    return line > 0 ? file + ":" + std::to_string(line) + ": " + what : file + ": " + what;
 }
 
 StoryChecker::Counts& StoryChecker::Counts::operator+=(const Counts& o) {
@@ -94,7 +95,7 @@ StoryChecker::Counts& StoryChecker::Counts::operator+=(const Counts& o) {
 }
 
 StoryChecker::StoryChecker(std::string_view text, std::string file)
-    : file_(std::move(file)), lineStarts_(LineStarts(text)) {
+    : file_(std::move(file)), text_(text), lineStarts_(LineStarts(text)) {
     platform::XmlDocument::ParseError error;
     std::optional<platform::XmlDocument> doc = platform::XmlDocument::Parse(text, error);
     if (!doc) {
@@ -103,7 +104,9 @@ StoryChecker::StoryChecker(std::string_view text, std::string file)
     }
     ++counts_.books;
     loads_ = true;
+    CheckSchema(doc->Root());
     ReadBook(doc->Root());
+    CheckNightLight();
 }
 
 int StoryChecker::LineAt(std::ptrdiff_t offset) const { return LineIn(lineStarts_, offset); }
@@ -286,6 +289,7 @@ void StoryChecker::CheckPlacement(const XmlElement& element, const std::string& 
     if (pictures != "1" && pictures != "2")
         Report(record.line, where + ": pictures=" + Quoted(pictures) + " is neither 1 nor 2");
     const bool single = pictures == "1";
+    record.single = single;
     std::vector<TapRect> taps;
     for (size_t p = 0; p < level.pointList.size(); ++p) {
         const InfoPoint& point = level.pointList[p];
@@ -324,23 +328,41 @@ void StoryChecker::CheckClueRows(const std::string& where, const InfoChapter& ch
     for (size_t r = 0; r < chapter.levelClueList.size(); ++r) {
         const InfoLevelClue& row = chapter.levelClueList[r];
         const int line = LineOf(rows[r]);
+        // A misspelt name is reported where it is written, which is the row's line when the row
+        // is written on one.
+        auto lineOfPart = [&](const char* part) {
+            const XmlElement e = rows[r].Child(part);
+            return e ? LineOf(e) : line;
+        };
         const std::string rowWhere = where + " clue row " + std::to_string(r + 1);
+        for (size_t q = 0; q < r; ++q) {
+            const InfoLevelClue& earlier = chapter.levelClueList[q];
+            if (earlier.level != row.level || earlier.point != row.point) continue;
+            const std::string at = "row " + std::to_string(q + 1) + " (line " + std::to_string(LineOf(rows[q])) + ")";
+            Report(line, earlier.clue == row.clue
+                             ? rowWhere + ": the same row as " + at
+                             : rowWhere + ": level " + std::to_string(row.level) + " point " + Quoted(row.point) +
+                                   " already reveals " + Quoted(earlier.clue) + " in " + at +
+                                   "; a point reveals only its first clue");
+            break;
+        }
         bool known = false;
         for (size_t k = 0; k < chapter.infoClueList.size(); ++k) {
             if (chapter.infoClueList[k].name == row.clue) known = true, revealed[k] = true;
         }
         // A row naming a clue or point that did not read would only repeat that problem.
         if (!known && record.cluesRead)
-            Report(line, rowWhere + ": no clue " + Quoted(row.clue) + " in the chapter's <ClueList>");
+            Report(lineOfPart("Clue"), rowWhere + ": no clue " + Quoted(row.clue) + " in the chapter's <ClueList>");
         const int levels = static_cast<int>(chapter.infoLevelList.size());
         if (row.level < 1 || row.level > levels) {
-            Report(line, rowWhere + ": <Level> " + std::to_string(row.level) + " is not a level of the chapter (1 to " +
+            Report(lineOfPart("Level"), rowWhere + ": <Level> " + std::to_string(row.level) + " is not a level of the chapter (1 to " +
                              std::to_string(levels) + ")");
             continue;
         }
         if (record.levels[static_cast<size_t>(row.level - 1)].pointsRead &&
             !chapter.infoLevelList[static_cast<size_t>(row.level - 1)].GetPointInfo(row.point)) {
-            Report(line, rowWhere + ": level " + std::to_string(row.level) + " has no point " + Quoted(row.point));
+            Report(lineOfPart("Point"),
+                   rowWhere + ": level " + std::to_string(row.level) + " has no point " + Quoted(row.point));
         }
         // A found point is matched to its clue by name across the whole chapter, so a clue point's
         // name used in another level would reveal the clue there too.
@@ -398,6 +420,7 @@ void StoryChecker::CheckPictures(int bookIndex) {
             }
             platform::Resources::UnloadUnusedAssets();
         }
+        if (!record.artDrawable) continue;
         const std::string path = LevelArt::ChapterAtlasPath(bookIndex, static_cast<int>(c));
         if (std::shared_ptr<platform::SpriteAtlas> atlas = platform::Resources::Load<platform::SpriteAtlas>(path)) {
             for (std::string& p : LevelArt::CheckChapter(where, chapter, *atlas)) {

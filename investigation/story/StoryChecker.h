@@ -2,8 +2,11 @@
 // the line and the record it concerns, for the author's check of the content.
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "investigation/story/MgrInfo.h"
@@ -16,7 +19,10 @@ public:
         std::string file;
         int line = 0;         // 1-based; 0 when the file as a whole is at fault
         std::string message;  // begins with the record: "chapter 2 level 3 point \"lens\": ..."
-        // "file:line: message" ("file: message" without a line).
+        // A warning names something a player may find hard, not something wrong: it does not fail
+        // the check.
+        bool warning = false;
+        // "file:line: message" ("file: message" without a line); "file:line: warning: message".
         std::string Text() const;
     };
     // What was read, for the summary line.
@@ -50,6 +56,31 @@ public:
     // Reports a file the content needs and does not have.
     void Missing(const std::string& file, const std::string& what);
 
+    // Which of the book's texts a screen shows in a box.
+    enum class BookText { ChapterTitle, ChapterDescription, LevelTitle, ClueDescription, Fail };
+    // A box of a screen as the screen builds it: its size in canvas units and the font size below
+    // which the text would no longer read (a text that shrinks to fit stops there).
+    struct TextBox {
+        BookText text = BookText::ClueDescription;
+        std::string screen;  // "the clue popup", for the message
+        float width = 0;
+        float height = 0;
+        int readablePixels = 0;
+        bool wrap = false;
+        float lineSpacing = 1;
+    };
+    // Whether a text fits its box at the box's readable size, measured as the game draws it.
+    using TextFits = std::function<bool(const std::string& text, const TextBox& box)>;
+    // Reports every text of the book longer than a box it is shown in.
+    void CheckTextFit(const std::vector<TextBox>& boxes, const TextFits& fits);
+    // Checks an artist's folders below bookFolder/atlas: a folder or file that matches no level or
+    // chapter, and a level or chapter folder that lacks one of its pictures (such a folder replaces
+    // the drawn atlas as a whole, so its pictures are then checked once it is complete).
+    // `shownFolder` is bookFolder as the messages name it.
+    void CheckAtlasFolders(const std::filesystem::path& bookFolder, const std::string& shownFolder);
+    int problemCount() const;
+    int warningCount() const;
+
 private:
     struct Named {
         std::string name;
@@ -59,6 +90,7 @@ private:
         int line = 0;
         bool drawable = true;  // no point problem that the pictures would inherit
         bool pointsRead = true;
+        bool single = false;  // pictures="1"
         std::vector<Named> points;
     };
     struct ChapterRecord {
@@ -66,11 +98,17 @@ private:
         std::vector<LevelRecord> levels;
         std::vector<Named> clues;
         bool cluesRead = true;
+        bool artDrawable = true;  // no artist's chapter folder lacking a picture
     };
 
     int LineAt(std::ptrdiff_t offset) const;
     int LineOf(const platform::XmlElement& element) const;
     void Report(int line, std::string message);
+    void Warn(int line, std::string message);
+    // Elements and attributes the game does not read where they are written.
+    void CheckSchema(const platform::XmlElement& root);
+    // Night points the sweeping light barely reaches.
+    void CheckNightLight();
     void ReadBook(const platform::XmlElement& root);
     void ReadGame(const platform::XmlElement& root, size_t chapterCount);
     void ReadChapter(const platform::XmlElement& element, const std::string& where, InfoChapter& chapter,
@@ -85,6 +123,7 @@ private:
                           const std::vector<Named>& named) const;
 
     std::string file_;
+    std::string text_;
     std::vector<size_t> lineStarts_;
     std::vector<Problem> problems_;
     Counts counts_;

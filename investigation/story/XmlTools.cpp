@@ -73,8 +73,15 @@ platform::Vector2 XmlTools::ParseV2(std::string_view text) {
             if (comma > start) pieces.push_back(text.substr(start, comma - start));
             start = comma + 1;
         }
-        if (pieces.size() != 2) throw XmlReadError("解析Xml Vector2文本格式错误 text=" + std::string(text));
-        return {static_cast<float>(ParseIntStrict(pieces[0])), static_cast<float>(ParseIntStrict(pieces[1]))};
+        if (pieces.size() != 2) Fail("expected two whole numbers x,y", text);
+        const int32_t x = ParseIntStrict(pieces[0]);
+        const int32_t y = ParseIntStrict(pieces[1]);
+        // Exact as floats, and far from overflowing when a picture's size is added to them.
+        auto outside = [](int32_t v) { return v > kMaxCoordinate || v < -kMaxCoordinate; };
+        if (outside(x) || outside(y)) {
+            Fail("coordinate outside -" + std::to_string(kMaxCoordinate) + " to " + std::to_string(kMaxCoordinate), text);
+        }
+        return {static_cast<float>(x), static_cast<float>(y)};
     } catch (const XmlReadError&) {
         platform::Debug::LogError("ParseV2 text=" + std::string(text));
         throw;

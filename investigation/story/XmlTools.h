@@ -22,8 +22,11 @@ class XmlTools {
 public:
     XmlTools() = delete;
 
-    // "x,y": two whole numbers split at commas, empty pieces dropped. Anything else logs
-    // "ParseV2 text=" with the text and raises.
+    // Coordinates beyond this in either direction are refused where they are read.
+    static constexpr int32_t kMaxCoordinate = 1000000;
+
+    // "x,y": two whole numbers split at commas, empty pieces dropped, each within kMaxCoordinate.
+    // Anything else logs "ParseV2 text=" with the text and raises.
     static platform::Vector2 ParseV2(std::string_view text);
     // 0 for an empty text, otherwise a decimal 32-bit integer (sign and surrounding blanks allowed).
     static int32_t ParseInt(std::string_view text);

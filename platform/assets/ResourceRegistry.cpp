@@ -94,6 +94,13 @@ std::shared_ptr<void> ResourceRegistry::FindAsset(std::string_view path, std::ty
     return e.loaded;
 }
 
+std::function<std::shared_ptr<void>()> ResourceRegistry::FindMaker(std::string_view path, std::type_index type) const {
+    auto it = assets_.find(path);
+    if (it == assets_.end() || it->second.type != type) return {};
+    if (std::shared_ptr<void> resident = it->second.resident) return [resident] { return resident; };
+    return it->second.loader;
+}
+
 int ResourceRegistry::UnloadUnusedAssets() {
     int released = 0;
     for (auto& [path, e] : assets_) {

@@ -59,6 +59,17 @@ public:
         return std::static_pointer_cast<U>(FindAsset(path, typeid(U)));
     }
 
+    // What the path holds now, as a function that makes it (the resident asset, or a fresh run of its
+    // loader); empty when nothing of type T is registered there. A registration that replaces an
+    // asset keeps the one it replaces at hand with it.
+    template <class T>
+    std::function<std::shared_ptr<T>()> Maker(std::string_view path) const {
+        using U = std::remove_const_t<T>;
+        std::function<std::shared_ptr<void>()> make = FindMaker(path, typeid(U));
+        if (!make) return {};
+        return [make = std::move(make)] { return std::static_pointer_cast<U>(make()); };
+    }
+
     // Releases loaded assets that only the registry holds; returns how many.
     int UnloadUnusedAssets();
     // Forgets everything registered.
@@ -86,6 +97,7 @@ private:
 
     void PutAsset(std::string path, AssetEntry entry);
     std::shared_ptr<void> FindAsset(std::string_view path, std::type_index type);
+    std::function<std::shared_ptr<void>()> FindMaker(std::string_view path, std::type_index type) const;
     void RetireTemplate(TemplateEntry& entry);
 
     std::map<std::string, AssetEntry, std::less<>> assets_;

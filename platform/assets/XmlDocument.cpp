@@ -78,6 +78,13 @@ std::optional<std::string> XmlElement::Attribute(std::string_view name) const {
     return std::nullopt;
 }
 
+std::vector<std::string> XmlElement::AttributeNames() const {
+    std::vector<std::string> out;
+    if (!node_) return out;
+    for (pugi::xml_attribute a = Node(node_).first_attribute(); a; a = a.next_attribute()) out.emplace_back(a.name());
+    return out;
+}
+
 std::string XmlElement::InnerText() const {
     std::string out;
     if (node_) AppendText(Node(node_), out);

@@ -31,6 +31,8 @@ public:
     // Every direct child of that name (all children when name is empty), in document order.
     std::vector<XmlElement> Children(std::string_view name = {}) const;
     std::optional<std::string> Attribute(std::string_view name) const;
+    // The names of the element's attributes, in document order.
+    std::vector<std::string> AttributeNames() const;
     // The text inside the element, its descendants' text included, as written.
     std::string InnerText() const;
     // Where the element starts in the text it was parsed from (a byte offset, for messages that

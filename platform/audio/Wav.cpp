@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/core/Debug.h"
+#include "platform/core/OutputFile.h"
 
 namespace platform {
 namespace {
@@ -173,13 +174,11 @@ std::vector<uint8_t> Wav::Encode(const AudioClip& clip) {
 }
 
 bool Wav::Write(const std::filesystem::path& file, const AudioClip& clip) {
-    std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    std::string error;
     const std::vector<uint8_t> bytes = Encode(clip);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (out) out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) {
-        Debug::LogWarning("Wav: cannot write " + file.string());
+    if ((file.has_parent_path() && !OutputFile::MakeFolder(file.parent_path(), error)) ||
+        !OutputFile::Save(file, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}, error)) {
+        Debug::LogWarning("Wav: cannot write " + file.string() + ": " + error);
         return false;
     }
     return true;
@@ -206,6 +205,11 @@ std::shared_ptr<AudioClip> Wav::Read(const std::filesystem::path& file, std::str
         error = "cannot open the file";
         return nullptr;
     }
+    return Decode(in, size, file.stem().string(), error);
+}
+
+std::shared_ptr<AudioClip> Wav::Decode(std::istream& in, uint64_t size, const std::string& name, std::string& error) {
+    error.clear();
     const auto layout = ReadLayout(in, size, error);
     if (!layout) return nullptr;
     std::vector<uint8_t> data(static_cast<size_t>(layout->dataBytes));
@@ -218,7 +222,7 @@ std::shared_ptr<AudioClip> Wav::Read(const std::filesystem::path& file, std::str
     const size_t width = layout->bits / 8;
     std::vector<float> samples(data.size() / width);
     for (size_t i = 0; i < samples.size(); ++i) samples[i] = SampleAt(data.data() + i * width, *layout);
-    return std::make_shared<AudioClip>(AudioClip::FromSamples(file.stem().string(), std::move(samples),
+    return std::make_shared<AudioClip>(AudioClip::FromSamples(name, std::move(samples),
                                                               static_cast<int>(layout->rate), layout->channels));
 }
 

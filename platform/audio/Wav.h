@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <istream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@ public:
     // is not a WAVE file or holds a format this reader does not know. A data chunk that claims more
     // than the file holds is read as far as it goes.
     static std::shared_ptr<AudioClip> Read(const std::filesystem::path& file, std::string& error);
+    // Read's reading of `size` bytes of WAVE data from `in`, as a clip called `name`.
+    static std::shared_ptr<AudioClip> Decode(std::istream& in, uint64_t size, const std::string& name,
+                                             std::string& error);
 };
 
 }  // namespace platform

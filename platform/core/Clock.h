@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace platform {
 
@@ -21,6 +22,9 @@ public:
     static int64_t DateTicks(int64_t ticks) { return ticks - ticks % TicksPerDay; }
     // Ticks of a calendar date (proleptic Gregorian) at local midnight.
     static int64_t FromDate(int year, int month, int day);
+    // "2027-01-03 14.05.09": the date and time of ticks to the second, in a form file names can hold on
+    // every system (no colon) and that sorts by time.
+    static std::string FileStamp(int64_t ticks);
 };
 
 }  // namespace platform

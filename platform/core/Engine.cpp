@@ -1,5 +1,7 @@
 #include "platform/core/Engine.h"
 
+#include <filesystem>
+
 #include "platform/core/Component.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
@@ -151,7 +153,7 @@ void Engine::Tick(int64_t realFrameMicros) {
     t.unscaledDeltaMicros = realFrameMicros;
     t.unscaledTimeMicros += realFrameMicros;
     int64_t capped = std::min(realFrameMicros, t.maximumDeltaMicros);
-    t.deltaMicros = std::llround(static_cast<double>(capped) * t.timeScale);
+    t.deltaMicros = gameTimeHeld_ ? 0 : std::llround(static_cast<double>(capped) * t.timeScale);
     t.timeMicros += t.deltaMicros;
     input_.BeginFrame();
 
@@ -243,6 +245,11 @@ size_t Engine::LiveObjectCount() const {
 
 void Application::targetFrameRate(int fps) { Engine::Current().targetFrameRate(fps); }
 int Application::targetFrameRate() { return Engine::Current().targetFrameRate(); }
+std::string Engine::picturesFolder() const {
+    if (!picturesFolder_.empty() || dataFolder_.empty()) return picturesFolder_;
+    return (std::filesystem::path(dataFolder_) / "Screenshots").string();
+}
+
 std::string Application::persistentDataPath() { return Engine::Current().dataFolder(); }
 void Application::Quit() { Engine::Current().Quit(); }
 

@@ -66,6 +66,11 @@ public:
     // Focus loss and return: OnApplicationPause to every live component and every system.
     void SetPaused(bool paused);
     bool paused() const { return paused_; }
+    // While held, game time stands still: no scaled time, no fixed steps, so routines and tweens on
+    // game time wait; unscaled time, systems and their callbacks go on. A full-screen ad holds it,
+    // as a phone pauses the game under the ad's own screen.
+    void HoldGameTime(bool held) { gameTimeHeld_ = held; }
+    bool gameTimeHeld() const { return gameTimeHeld_; }
     // Flushes what must survive and asks the host loop to stop.
     void Quit();
     bool quitRequested() const { return quitRequested_; }
@@ -74,9 +79,16 @@ public:
 
     int targetFrameRate() const { return targetFrameRate_; }
     void targetFrameRate(int fps) { targetFrameRate_ = fps; }
-    // The data folder (preferences, traces, logs).
+    // The data folder (preferences and progress).
     const std::string& dataFolder() const { return dataFolder_; }
     void dataFolder(std::string folder) { dataFolder_ = std::move(folder); }
+    // The folder of the logs and traces; the data folder until one is set.
+    const std::string& logFolder() const { return logFolder_.empty() ? dataFolder_ : logFolder_; }
+    void logFolder(std::string folder) { logFolder_ = std::move(folder); }
+    // The folder screenshots go to; <data folder>/Screenshots until one is set (empty while the data
+    // folder is).
+    std::string picturesFolder() const;
+    void picturesFolder(std::string folder) { picturesFolder_ = std::move(folder); }
 
     TimeState& time() { return time_; }
     InputState& input() { return input_; }
@@ -159,8 +171,11 @@ private:
     std::vector<EngineSystem*> systemByType_;  // by SystemType<T>(); null where none was made
     std::vector<EngineHooks> hooks_;
     std::string dataFolder_;
+    std::string logFolder_;
+    std::string picturesFolder_;
     int targetFrameRate_ = -1;
     bool paused_ = false;
+    bool gameTimeHeld_ = false;
     bool quitRequested_ = false;
     bool inFrame_ = false;
     size_t deadEntries_ = 0;

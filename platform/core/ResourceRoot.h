@@ -12,14 +12,12 @@ struct ResourceRootChoice {
     std::string rule;
 };
 
-// The first of: the folder named by $FT_RESOURCES; <executable's folder>/../share/<app>/resources (an
-// installed program); sourceTree. A set FT_RESOURCES that is not a folder is logged and passed over.
-// The executable is read from /proc/self/exe.
-ResourceRootChoice FindResourceRoot(const std::string& appName, const std::filesystem::path& sourceTree);
-
-// The same rule with its inputs given: envValue null when the variable is unset; executable empty when
-// unknown.
-ResourceRootChoice FindResourceRoot(const char* envValue, const std::filesystem::path& executable,
+// The first of: the folder named by envValue ($FT_RESOURCES; null when unset); <executable's
+// folder>/../share/<app>/resources (an installed program, whether in bin/ or games/); sourceTree. A set
+// FT_RESOURCES that is not a folder is logged and passed over. executableFolder is empty when unknown;
+// a trailing separator is allowed. The running program's own choice is platform::FindOwnResourceRoot
+// (platform/sdl/SdlPaths.h), which reads the folder from SDL.
+ResourceRootChoice FindResourceRoot(const char* envValue, const std::filesystem::path& executableFolder,
                                     const std::string& appName, const std::filesystem::path& sourceTree);
 
 }  // namespace platform

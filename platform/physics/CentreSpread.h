@@ -1,4 +1,4 @@
-// CentreSpread: the centres of the physics system's shaped boxes, each axis kept sorted as boxes come, go and move.
+// CentreSpread: the centres of the broad phase's shaped boxes, each axis kept sorted as boxes come, go and move.
 #pragma once
 
 #include <cstddef>

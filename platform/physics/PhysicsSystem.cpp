@@ -50,7 +50,7 @@ void PhysicsSystem::Add(Collider& c) {
     box.object = &c.gameObject();
     box.fresh = true;
     boxes_.push_back(box);
-    sweepPlace_.push_back(kGone);
+    broad_.Added();
     p.transform->Watch();
     // It has no shape yet: it joins the sweep list when its first read finds one.
     anyFresh_ = true;
@@ -61,29 +61,15 @@ void PhysicsSystem::Remove(Collider& c) {
     const size_t last = proxies_.size() - 1;
     proxies_[i].transform->Unwatch();
     if (boxes_[i].hasShape) LoseShape(i);
-    std::erase(joining_, static_cast<uint32_t>(i));
+    broad_.Removing(i);
     RemoveFrom(colliders_, c.slot_, [](Collider& x) -> PhysicsSlot& { return x.slot_; });
     // The same swap as the collider list, so a proxy stays at its collider's index.
     if (i != last) {
-        if (sweepKept_ && boxes_[last].hasShape && sweepPlace_[last] != kGone) {
-            // Its new index places it differently among equal extents: it leaves the list and is
-            // merged in again, so the items that stay keep an order that holds.
-            DropFromSweep(last);
-            joining_.push_back(static_cast<uint32_t>(last));
-        }
-        for (uint32_t& j : joining_) {
-            if (j == last) j = static_cast<uint32_t>(i);
-        }
         proxies_[i] = proxies_[last];
         boxes_[i] = boxes_[last];
-        sweepPlace_[i] = sweepPlace_[last];
     }
     proxies_.pop_back();
     boxes_.pop_back();
-    sweepPlace_.pop_back();
-    triggersKnown_ = false;
-    // Past this, building the list afresh is cheaper than merging (a scene unloading).
-    if (joining_.size() > 16 && joining_.size() > sweep_.size() / 2) ForgetSweep();
 }
 void PhysicsSystem::Add(Rigidbody& b) {
     if (!b.slot_.registered()) ForgetBodies(b.gameObject());
@@ -202,57 +188,18 @@ void PhysicsSystem::RefreshProxies() {
         Transform::ClearMovedWatched();
     }
     anyFresh_ = false;
-    if (spreadLost_ || spread_.size() != shaped_) RebuildSpread();
-    if (!spread_.ordered()) {
-        GatherCentreExtent();
-    } else if (shaped_ > 0) {
-        for (int axis = 0; axis < 3; ++axis) {
-            centreLow_[axis] = spread_.Low(axis);
-            centreHigh_[axis] = spread_.High(axis);
-        }
-    } else {
-        centreLow_ = centreHigh_ = Vector3(0);
-    }
-    stats_.colliders = shaped_;
-}
-
-void PhysicsSystem::GatherCentreExtent() {
-    // In locals: members would be written back on every turn of the loop.
-    size_t shaped = 0;
-    Vector3 low(0), high(0);
-    for (const ProxyBox& p : boxes_) {
-        if (!p.hasShape) continue;
-        if (shaped == 0) low = high = p.aabb.center;
-        low = glm::min(low, p.aabb.center);
-        high = glm::max(high, p.aabb.center);
-        ++shaped;
-    }
-    centreLow_ = low;
-    centreHigh_ = high;
-}
-
-void PhysicsSystem::RebuildSpread() {
-    spread_.Clear();
-    for (size_t i = 0; i < boxes_.size(); ++i) {
-        if (boxes_[i].hasShape) spread_.Insert(boxes_[i].aabb.center, proxies_[i].spreadAt);
-    }
-    spreadLost_ = false;
+    broad_.MeasureCentres();
+    stats_.colliders = broad_.shaped();
 }
 
 void PhysicsSystem::GainShape(size_t index) {
-    ProxyBox& hot = boxes_[index];
-    hot.hasShape = true;
-    ++shaped_;
-    spread_.Insert(hot.aabb.center, proxies_[index].spreadAt);
-    if (sweepKept_) joining_.push_back(static_cast<uint32_t>(index));
+    boxes_[index].hasShape = true;
+    broad_.GainedShape(index);
 }
 
 void PhysicsSystem::LoseShape(size_t index) {
-    ProxyBox& hot = boxes_[index];
-    hot.hasShape = false;
-    --shaped_;
-    if (!spread_.Erase(hot.aabb.center, proxies_[index].spreadAt)) spreadLost_ = true;
-    DropFromSweep(index);
+    boxes_[index].hasShape = false;
+    broad_.LostShape(index, boxes_[index].aabb.center);
 }
 
 void PhysicsSystem::Refresh(size_t index, bool readShape) {
@@ -266,7 +213,7 @@ void PhysicsSystem::Refresh(size_t index, bool readShape) {
             return;
         }
         const bool trigger = p.collider->isTrigger;
-        if (trigger != hot.trigger && had) changed_.push_back(static_cast<uint32_t>(index));
+        if (trigger != hot.trigger && had) broad_.Changed(index);
         hot.trigger = trigger;
     }
     ++stats_.boxesRead;
@@ -278,19 +225,44 @@ void PhysicsSystem::Refresh(size_t index, bool readShape) {
         p.box = OrientedBox::FromLocal(p.transform->worldPose(), center, size);
         const Vector3 before = hot.aabb.center;
         hot.aabb = p.box.AxisAligned();
-        if (had) {
-            if (!spread_.Move(before, hot.aabb.center, p.spreadAt)) spreadLost_ = true;
-            changed_.push_back(static_cast<uint32_t>(index));
-        }
+        if (had) broad_.Moved(index, before);
     }
     if (!had) GainShape(index);
     if (!p.bodyKnown || p.hierarchyVersion != hierarchyVersion_) {
         const Rigidbody* body = BodyOf(*hot.object);
-        if (body != hot.body && had) changed_.push_back(static_cast<uint32_t>(index));
+        if (body != hot.body && had) broad_.Changed(index);
         hot.body = body;
         p.hierarchyVersion = hierarchyVersion_;
         p.bodyKnown = true;
     }
+}
+
+void PhysicsSystem::FindOverlaps() {
+    nextTouching_.clear();
+    enters_.clear();
+    stats_.sweepAxis = broad_.Sort();
+    size_t boxTests = 0;
+    stats_.sweepPairs = broad_.ForEachPair(
+        [&](const BroadPhase::Item& a, const BroadPhase::Item& b) { TestPair(a, b, boxTests); });
+    stats_.boxTests = boxTests;
+    // Pairs of colliders that were disabled, deactivated or destroyed are simply not found again,
+    // and a re-enabled collider comes back under a new serial: it enters afresh.
+    touching_.swap(nextTouching_);
+    stats_.overlaps = touching_.size();
+    stats_.enters = enters_.size();
+}
+
+void PhysicsSystem::TestPair(const BroadPhase::Item& sa, const BroadPhase::Item& sb, size_t& boxTests) {
+    if (!sa.body && !sb.body) return;
+    if (sa.object == sb.object || (sa.body && sa.body == sb.body)) return;
+    if (!boxes_[sa.box].aabb.Intersects(boxes_[sb.box].aabb)) return;
+    const Proxy& a = proxies_[sa.box];
+    const Proxy& b = proxies_[sb.box];
+    ++boxTests;
+    if (!OrientedBox::Overlap(a.box, b.box)) return;
+    uint64_t key = PairKey(a.serial, b.serial);
+    nextTouching_.insert(key);
+    if (!touching_.contains(key)) enters_.push_back({a.collider, b.collider, a.serial, b.serial});
 }
 
 void PhysicsSystem::SendEnters() {

@@ -10,23 +10,17 @@
 // A body counts while its component is enabled on an active object; a disabled Rigidbody leaves
 // its colliders static.
 //
-// Broad phase: sort and sweep along the axis on which the colliders spread most relative to their
-// size (the track runs along one axis, so a fixed axis would put every object in one long run; the
-// interquartile spread keeps a few far-flung falling slices from choosing the axis); the narrow
-// phase is an oriented-box separating-axis test.
+// Broad phase: sort and sweep along the axis on which the colliders spread most (BroadPhase, which
+// keeps its sorted centres and sweep list between steps); the narrow phase is an oriented-box
+// separating-axis test.
 //
 // Between steps the system keeps what did not change, in arrays beside its collider list (so a step
 // reads its own memory rather than every collider's): each collider's world box, rebuilt only for
 // colliders whose transforms moved (the transforms it watches list themselves when they move) and
 // for all of them after a shape field was written (ShapeField), the hierarchy changed, a body came
-// or went, or a collider was added or removed; its body; the boxes' centres sorted along each axis
-// (CentreSpread: their extent and quartiles); the sweep axis (chosen again when the colliders'
-// count or spread changes by half) and the sweep list (kept while the axis stays: colliders that go
-// or lose their shape leave it, those that come, gain one or take a gone one's index are merged in,
-// and only items whose boxes changed move). Only pairs with a trigger can report, so while
-// triggers are few each looks along the list from itself, as far as the longest extent reaches.
-// None of it changes which pairs report; the enters of one step come in sweep order along the axis
-// in use (along the axis, then by the collider's index in the system's list).
+// or went, or a collider was added or removed; and its body. None of it changes which pairs report;
+// the enters of one step come in sweep order along the axis in use (along the axis, then by the
+// collider's index in the system's list).
 #pragma once
 
 #include <cstdint>
@@ -39,7 +33,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Math.h"
 #include "platform/physics/Bounds.h"
-#include "platform/physics/CentreSpread.h"
+#include "platform/physics/BroadPhase.h"
 #include "platform/physics/OrientedBox.h"
 
 namespace platform {
@@ -85,7 +79,7 @@ private:
 
     // What the system keeps for one registered collider, at the collider's index in colliders_:
     // the world box it last built and what it was built from. What every step reads of every
-    // collider is kept apart, packed (ProxyBox, in boxes_).
+    // collider is kept apart, packed (ProxyBox, in boxes_, which the broad phase reads).
     struct Proxy {
         Collider* collider = nullptr;
         const Transform* transform = nullptr;
@@ -96,27 +90,8 @@ private:
         OrientedBox box;
         uint32_t serial = 0;
         bool bodyKnown = false;
-        CentreSpread::Places spreadAt = {0, 0, 0};  // where its centre stands in spread_
     };
-    struct ProxyBox {
-        Bounds aabb;
-        const GameObject* object = nullptr;
-        const Rigidbody* body = nullptr;
-        bool hasShape = false;
-        bool trigger = false;
-        bool fresh = false;  // to be read whole at the next step
-    };
-    // A proxy's extent on the sweep axis and what the pair filter needs, packed for the sweep.
-    struct SweepItem {
-        float min;
-        float max;
-        const GameObject* object;
-        const Rigidbody* body;
-        uint32_t proxy;
-        bool trigger;
-        // The sweep order: along the axis, then by index (indices are unique, so the order is total).
-        bool operator<(const SweepItem& o) const { return min < o.min || (min == o.min && proxy < o.proxy); }
-    };
+    using ProxyBox = BroadPhase::Box;
     struct Contact {
         Collider* a;
         Collider* b;
@@ -134,42 +109,15 @@ private:
     const Rigidbody* BodyOf(const GameObject& object) const;
     // The colliders on and below a body's object look for their body again.
     void ForgetBodies(GameObject& object);
-    // The sweep axis, chosen again only when the colliders' count or spread has changed much since
-    // the last choice.
-    int SweepAxis();
-    int ChooseSweepAxis();
-    // While a centre has a NaN coordinate the sorted centres do not serve: the extent and the
-    // quartiles are gathered from every box.
-    void GatherCentreExtent();
-    int ChooseSweepAxisByGathering(const Vector3& meanSize);
     // Reads every collider again after a shape or the hierarchy changed; otherwise only those whose
     // transforms moved, and whole the ones added or whose body may have changed.
     void RefreshProxies();
     void Refresh(size_t index, bool readShape);
-    // Keeps the centres and the sweep list in step with a proxy that gains or loses its shape.
+    // Keeps the broad phase in step with a proxy that gains or loses its shape.
     void GainShape(size_t index);
     void LoseShape(size_t index);
-    void RebuildSpread();
-    // The proxy's item in the kept sweep list leaves it at the next sort.
-    void DropFromSweep(size_t index);
-    // The sweep list in order along the axis: kept while the axis stays (the items of colliders gone
-    // dropped, those whose boxes changed moved to their new places, those of colliders come merged
-    // in), built and sorted afresh otherwise.
-    void SortSweep(int axis);
-    // The proxy's item as its box, body and trigger flag stand now.
-    SweepItem ItemOf(uint32_t index, int axis) const;
-    void BuildSweep(int axis);
-    void ForgetSweep();
-    // Moves the item at `place`, whose extent changed, to where it belongs among the others.
-    void Sift(size_t place);
-    void MergeJoining(int axis);
-    void PlaceItems(size_t from);
     void FindOverlaps();
-    // The pairs with a trigger whose extents meet, in sweep order: found from the few triggers
-    // outward, or (many triggers, or an extent that is not finite) by passing over every item.
-    void PairsFromTriggers(size_t& sweepPairs, size_t& boxTests);
-    void PairsAlongTheList(size_t& sweepPairs, size_t& boxTests);
-    void TestPair(const SweepItem& sa, const SweepItem& sb, size_t& boxTests);
+    void TestPair(const BroadPhase::Item& sa, const BroadPhase::Item& sb, size_t& boxTests);
     void SendEnters();
     void SendEnter(Collider& self, Collider& other);
 
@@ -184,38 +132,10 @@ private:
     std::unordered_map<const GameObject*, const Rigidbody*> bodyByObject_;
     std::vector<Proxy> proxies_;  // parallel to colliders_
     std::vector<ProxyBox> boxes_;  // likewise
-    size_t shaped_ = 0;           // proxies with a shape
-    CentreSpread spread_;         // the centres of the proxies with a shape
-    bool spreadLost_ = false;     // the centres went out of step with the boxes: gather afresh
-    // Kept between steps; false until the list was first built and after the axis changed.
-    std::vector<SweepItem> sweep_;
-    bool sweepKept_ = false;
-    // Parallel to proxies_: the place of the proxy's item in sweep_, or kGone. An item of a collider
-    // gone is marked kGone in sweep_ and dropped at the next sort.
-    std::vector<uint32_t> sweepPlace_;
-    bool anyGone_ = false;
-    std::vector<uint32_t> changed_;    // proxies whose items changed this step (maybe twice over)
-    // Proxies without an item that are to be merged in: those that gained a shape, and those whose
-    // index changed (their place among equal extents goes with it).
-    std::vector<uint32_t> joining_;
-    std::vector<SweepItem> joinBatch_;
-    std::vector<uint32_t> triggerProxies_;  // the proxies of the triggers' items, while known
-    bool triggersKnown_ = false;
-    std::vector<uint32_t> triggerPlaces_;  // the places of the triggers' items, in sweep order
-    // No item is longer than this on the sweep axis (it may be longer than the longest one).
-    float sweepReach_ = 0;
-    std::vector<std::pair<uint32_t, uint32_t>> candidates_;  // places of pairs to test, this step
-    static constexpr uint32_t kGone = UINT32_MAX;
+    BroadPhase broad_{boxes_};
     bool anyFresh_ = false;
     uint64_t shapeVersion_ = 0;
     uint64_t hierarchyVersion_ = 0;
-    int sweepAxis_ = 0;
-    std::vector<float> scratch_[3];  // the boxes' centres along each axis, for choosing the axis
-    int axis_ = 0;
-    Vector3 centreLow_{0, 0, 0};   // the proxies' box centres' extent this step
-    Vector3 centreHigh_{0, 0, 0};
-    size_t axisCount_ = 0;       // colliders when the axis was chosen; 0: not chosen yet
-    Vector3 axisSpread_{0, 0, 0};  // extent of the boxes' centres then
     std::unordered_set<uint64_t> touching_;
     std::unordered_set<uint64_t> nextTouching_;
     std::vector<Contact> enters_;

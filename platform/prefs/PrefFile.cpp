@@ -1,6 +1,7 @@
 #include "platform/prefs/PrefFile.h"
 
 #include "platform/core/Debug.h"
+#include "platform/core/FileMoves.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -171,7 +172,7 @@ bool KeepAsBackup(const std::filesystem::path& file, const std::filesystem::path
             return false;
         }
     }
-    if (::rename(temp.c_str(), backup.c_str()) != 0) {
+    if (!MoveReplacing(temp, backup)) {
         error = Errno("cannot rename", temp);
         ::unlink(temp.c_str());
         return false;
@@ -182,32 +183,6 @@ bool KeepAsBackup(const std::filesystem::path& file, const std::filesystem::path
 std::filesystem::path FolderOf(const std::filesystem::path& file) {
     std::filesystem::path folder = file.parent_path();
     return folder.empty() ? std::filesystem::path(".") : folder;
-}
-
-// Renames `from` to `to` only if nothing is at `to`; false with errno EEXIST when something is.
-bool RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
-#ifdef __EMSCRIPTEN__
-    // The page's file system belongs to this one thread of this one page: nothing can appear at `to`
-    // between the look and the rename.
-    if (::access(to.c_str(), F_OK) == 0) {
-        errno = EEXIST;
-        return false;
-    }
-    return ::rename(from.c_str(), to.c_str()) == 0;
-#else
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
-        return true;
-    }
-    if (errno != EINVAL && errno != ENOSYS) {
-        return false;
-    }
-    // A file system without the flag: a hard link never replaces either.
-    if (::link(from.c_str(), to.c_str()) != 0) {
-        return false;
-    }
-    ::unlink(from.c_str());
-    return true;
-#endif
 }
 
 // Moves a file that cannot be used out of the way of the next save, as `<file>.broken-<UTC time>`
@@ -228,7 +203,7 @@ std::string KeepAside(const std::filesystem::path& file, const std::string& what
             to += '-';
             to += std::to_string(n);
         }
-        if (RenameWithoutReplacing(file, to)) {
+        if (MoveWithoutReplacing(file, to)) {
             std::string ignored;
             SyncFolder(FolderOf(file), ignored);
             return "; " + what + " is kept as " + to.string();
@@ -338,7 +313,7 @@ bool PrefFile::Write(const PrefValues& values, bool storeFileGood, std::string& 
         ::unlink(temp.c_str());
         return false;
     }
-    if (::rename(temp.c_str(), file_.c_str()) != 0) {
+    if (!MoveReplacing(temp, file_)) {
         error = Errno("cannot rename", temp);
         ::unlink(temp.c_str());
         return false;

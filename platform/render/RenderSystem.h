@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -40,6 +41,7 @@ public:
     bool supportsRenderTextures = true;
     ScreenCapture::Handler screenshotHandler;
     std::vector<std::string> screenshotRequests;
+    std::vector<std::pair<std::string, bool>> screenshotOutcomes;
 
     void FrameEnd() override { temporaries_.EndFrame(); }
 

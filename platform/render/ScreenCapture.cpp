@@ -24,6 +24,20 @@ ScreenCapture::Handler ScreenCapture::SetHandler(Handler handler) {
     return previous;
 }
 
+void ScreenCapture::Report(const std::string& path, bool written) {
+    auto& told = RenderSystem::Current().screenshotOutcomes;
+    if (told.size() >= kKeptRequests) told.erase(told.begin());
+    told.emplace_back(path, written);
+}
+
+std::optional<bool> ScreenCapture::Outcome(const std::string& path) {
+    const auto& told = RenderSystem::Current().screenshotOutcomes;
+    for (auto it = told.rbegin(); it != told.rend(); ++it) {
+        if (it->first == path) return it->second;
+    }
+    return std::nullopt;
+}
+
 const std::vector<std::string>& ScreenCapture::requests() { return RenderSystem::Current().screenshotRequests; }
 
 }  // namespace platform

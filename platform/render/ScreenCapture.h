@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ public:
     static constexpr size_t kKeptRequests = 64;
     // The last kKeptRequests paths asked for in the running engine, oldest first.
     static const std::vector<std::string>& requests();
+    // The back end tells whether the file at path was written; the last kKeptRequests outcomes are kept.
+    static void Report(const std::string& path, bool written);
+    // Whether the file asked for at path was written; none until the back end has told.
+    static std::optional<bool> Outcome(const std::string& path);
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/services/AdMediationSdk.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 
 namespace platform {
@@ -46,7 +47,7 @@ DrawList SdlAdOverlay::Build(const AdMediationSdk& sdk, int width, int height) c
     const float h = static_cast<float>(height);
     const float unit = std::min(w, h) / 20.0f;
     if (sdk.bannerVisible()) {
-        Rect strip{0, 0, w, unit * 2.2f};
+        Rect strip{0, 0, w, Canvas::BannerBandPixels(width, height)};
         list.items.push_back(Quad("AdBanner", strip, {0.15f, 0.15f, 0.2f, 0.95f}));
         list.items.push_back(Label("AdBannerText", strip, "Banner ad", unit * 0.9f, {1, 0.85f, 0.3f, 1}));
     }

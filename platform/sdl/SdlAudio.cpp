@@ -13,7 +13,16 @@
 #include "platform/core/Engine.h"
 
 namespace platform {
+
 namespace {
+
+// SDL_mixer keeps a paused channel's pause time where a flag would be, so a pause made in the very
+// first millisecond after SDL started reads as not paused, and the channel mixes on. A pause
+// therefore waits that millisecond out (once in a process, and at most a millisecond).
+void PauseChannel(int channel) {
+    while (SDL_GetTicks64() == 0) SDL_Delay(1);
+    Mix_Pause(channel);
+}
 
 int16_t ToPcm(float v) {
     if (!std::isfinite(v)) return 0;
@@ -172,7 +181,7 @@ void SdlAudio::Update() {
             continue;
         }
         Mix_Volume(channel, MixerVolume(voice->EffectiveVolume()));
-        if (suspended_) Mix_Pause(channel);
+        if (suspended_) PauseChannel(channel);
         channels_[e.voice] = Playing{channel, loops, chunk};
     }
     for (auto it = channels_.begin(); it != channels_.end();) {
@@ -208,7 +217,7 @@ void SdlAudio::SetSuspended(bool suspended) {
     suspended_ = suspended;
     if (!open_) return;
     if (suspended) {
-        Mix_Pause(-1);
+        PauseChannel(-1);
     } else {
         Mix_Resume(-1);
     }

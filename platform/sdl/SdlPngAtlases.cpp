@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlPngAtlases.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -29,14 +30,21 @@ struct Picture {
     std::filesystem::path file;
 };
 
-std::shared_ptr<SpriteAtlas> LoadAtlas(const std::string& path, const std::vector<Picture>& pictures) {
+// `generated` makes the atlas the folder replaces, when there is one: its pictures set how large each
+// file may be, and one stands in for a file that is refused.
+std::shared_ptr<SpriteAtlas> LoadAtlas(const std::string& path, const std::vector<Picture>& pictures,
+                                       const std::function<std::shared_ptr<SpriteAtlas>()>& generated) {
     auto atlas = std::make_shared<SpriteAtlas>();
     atlas->name = path;
+    const std::shared_ptr<SpriteAtlas> replaced = generated ? generated() : nullptr;
     for (const Picture& p : pictures) {
         std::string error;
-        auto sprite = DecodePng(p.file, error);
+        const SpritePtr own = replaced ? replaced->GetSprite(p.name) : nullptr;
+        auto sprite = own ? DecodePng(p.file, error, own->width, own->height) : DecodePng(p.file, error);
         if (!sprite) {
-            Debug::LogWarning("atlas " + path + ": cannot read " + p.file.string() + ": " + error);
+            Debug::LogWarning("atlas " + path + ": cannot read " + p.file.string() + ": " + error +
+                              (own ? "; the generated picture is used" : ""));
+            if (own) atlas->Add(own);
             continue;
         }
         sprite->name = p.name;
@@ -89,8 +97,10 @@ int RegisterPngAtlases(const std::filesystem::path& root) {
         }
     }
     for (auto& [path, pictures] : atlases) {
-        Resources::RegisterLoader<SpriteAtlas>(
-            path, [path = path, pictures = std::move(pictures)] { return LoadAtlas(path, pictures); });
+        auto generated = Resources::Registry().Maker<SpriteAtlas>(path);
+        Resources::RegisterLoader<SpriteAtlas>(path, [path = path, pictures = std::move(pictures), generated] {
+            return LoadAtlas(path, pictures, generated);
+        });
     }
     return static_cast<int>(atlases.size());
 }

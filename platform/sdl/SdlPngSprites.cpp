@@ -3,19 +3,53 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include "platform/assets/Resources.h"
 #include "platform/core/Debug.h"
+#include "platform/core/OutputFile.h"
 #include "platform/render/Sprite.h"
 #include "platform/sdl/SdlPngAtlases.h"
 
 namespace platform {
 
-std::shared_ptr<Sprite> DecodePng(const std::filesystem::path& file, std::string& error) {
+namespace {
+
+// Width and height from the IHDR chunk, which a PNG must hold first, right after its signature.
+bool PngHeaderSize(const std::filesystem::path& file, uint32_t& width, uint32_t& height, std::string& error) {
+    static constexpr unsigned char kStart[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    unsigned char head[24] = {};
+    std::ifstream in(file, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head) || std::memcmp(head, kStart, sizeof kStart) != 0) {
+        error = in ? "not a PNG file" : "not a PNG file (no header)";
+        return false;
+    }
+    auto be32 = [](const unsigned char* p) {
+        return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
+    };
+    width = be32(head + 16);
+    height = be32(head + 20);
+    return true;
+}
+
+}  // namespace
+
+std::shared_ptr<Sprite> DecodePng(const std::filesystem::path& file, std::string& error, int maxWidth, int maxHeight) {
+    uint32_t width = 0, height = 0;
+    if (!PngHeaderSize(file, width, height, error)) return nullptr;
+    if (width > static_cast<uint32_t>(std::max(maxWidth, 0)) || height > static_cast<uint32_t>(std::max(maxHeight, 0))) {
+        error = "its header says " + std::to_string(width) + " x " + std::to_string(height) + " pixels, larger than " +
+                std::to_string(maxWidth) + " x " + std::to_string(maxHeight) + "; it is not decoded";
+        return nullptr;
+    }
     SDL_Surface* loaded = IMG_Load(file.string().c_str());
     if (!loaded) {
         error = IMG_GetError();
@@ -44,6 +78,37 @@ std::shared_ptr<Sprite> DecodePng(const std::filesystem::path& file, std::string
     return sprite;
 }
 
+bool SavePng(SDL_Surface* surface, const std::filesystem::path& file, std::string& error) {
+    OutputFile out(file);
+    if (!out.ok()) {
+        error = out.error();
+        return false;
+    }
+    // The stream writes into the temp file through its own descriptor and closes it when done.
+    const int fd = ::dup(out.fd());
+    std::FILE* stream = fd < 0 ? nullptr : ::fdopen(fd, "wb");
+    if (!stream) {
+        if (fd >= 0) ::close(fd);
+        error = "cannot write " + file.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    SDL_RWops* rw = SDL_RWFromFP(stream, SDL_TRUE);
+    if (!rw) {
+        std::fclose(stream);
+        error = "cannot write " + file.string() + ": " + SDL_GetError();
+        return false;
+    }
+    if (IMG_SavePNG_RW(surface, rw, 1) != 0) {
+        error = "cannot write " + file.string() + ": " + IMG_GetError();
+        return false;
+    }
+    if (!out.Commit()) {
+        error = out.error();
+        return false;
+    }
+    return true;
+}
+
 bool WritePng(const std::filesystem::path& file, const Sprite& sprite) {
     const size_t bytes = static_cast<size_t>(std::max(sprite.width, 0)) * static_cast<size_t>(std::max(sprite.height, 0)) * 4;
     const std::vector<uint8_t>& pixels = sprite.Pixels();
@@ -51,13 +116,17 @@ bool WritePng(const std::filesystem::path& file, const Sprite& sprite) {
         Debug::LogWarning("sprite " + sprite.name + ": no pixels to write to " + file.string());
         return false;
     }
-    std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    // The surface only borrows the pixels; IMG_SavePNG does not write to them.
+    std::string error;
+    if (file.has_parent_path() && !OutputFile::MakeFolder(file.parent_path(), error)) {
+        Debug::LogWarning("sprite " + sprite.name + ": " + error);
+        return false;
+    }
+    // The surface only borrows the pixels; saving does not write to them.
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.data()), sprite.width,
                                                               sprite.height, 32, sprite.width * 4, SDL_PIXELFORMAT_RGBA32);
-    const bool ok = surface && IMG_SavePNG(surface, file.string().c_str()) == 0;
-    if (!ok) Debug::LogWarning("sprite " + sprite.name + ": cannot write " + file.string() + ": " + IMG_GetError());
+    if (!surface) error = "cannot write " + file.string() + ": " + SDL_GetError();
+    const bool ok = surface && SavePng(surface, file, error);
+    if (!ok) Debug::LogWarning("sprite " + sprite.name + ": " + error);
     SDL_FreeSurface(surface);
     return ok;
 }

@@ -269,7 +269,9 @@ void SdlRenderer::WritePendingScreenshots() {
     std::vector<std::string> shots = std::move(pendingShots_);
     pendingShots_.clear();
     for (const std::string& path : shots) {
-        if (window_.SavePng(path)) Debug::Log("screenshot written: " + path);
+        const bool written = window_.SavePng(path);
+        if (written) Debug::Log("screenshot written: " + path);
+        ScreenCapture::Report(path, written);
     }
 }
 

@@ -58,6 +58,8 @@ public:
     void SetSceneStep(SceneStep step);
 
     SdlWindow& window() { return window_; }
+    // Lays texts out as they are drawn (for checks of what a screen shows).
+    SdlTextRenderer& text() { return *text_; }
 
 private:
     // What a frame shows, as far as the comparison goes.

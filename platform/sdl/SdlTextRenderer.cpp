@@ -97,20 +97,22 @@ std::vector<std::string> SdlTextRenderer::Lines(const std::string& text, int px,
     });
 }
 
+bool SdlTextRenderer::Fits(const std::string& text, bool wrap, int px, float boxW, float boxH, float spacing) {
+    TTF_Font* f = Font(px);
+    if (!f) return true;
+    const std::vector<std::string> lines = Lines(text, px, wrap, boxW);
+    float height = static_cast<float>(TTF_FontLineSkip(f)) * spacing * static_cast<float>(lines.size());
+    if (height > boxH) return false;
+    for (const auto& l : lines) {
+        int w = 0, h = 0;
+        if (!l.empty() && TTF_SizeUTF8(f, l.c_str(), &w, &h) == 0 && static_cast<float>(w) > boxW) return false;
+    }
+    return true;
+}
+
 int SdlTextRenderer::FitSize(const std::string& text, bool wrap, int minPx, int maxPx, float boxW, float boxH,
                              float spacing) {
-    auto fits = [&](int px) {
-        TTF_Font* f = Font(px);
-        if (!f) return true;
-        const std::vector<std::string> lines = Lines(text, px, wrap, boxW);
-        float height = static_cast<float>(TTF_FontLineSkip(f)) * spacing * static_cast<float>(lines.size());
-        if (height > boxH) return false;
-        for (const auto& l : lines) {
-            int w = 0, h = 0;
-            if (!l.empty() && TTF_SizeUTF8(f, l.c_str(), &w, &h) == 0 && static_cast<float>(w) > boxW) return false;
-        }
-        return true;
-    };
+    auto fits = [&](int px) { return Fits(text, wrap, px, boxW, boxH, spacing); };
     int lo = std::max(1, minPx), hi = std::max(lo, maxPx);
     if (fits(hi)) return hi;
     while (lo < hi) {
@@ -124,16 +126,18 @@ int SdlTextRenderer::FitSize(const std::string& text, bool wrap, int minPx, int 
     return lo;
 }
 
-void SdlTextRenderer::Draw(const DrawItem& item, int targetHeight) {
-    if (item.text.empty()) return;
-    Rect box = item.Bounds();
-    int px = static_cast<int>(std::lround(item.fontPixels));
-    if (item.bestFit) {
-        px = FitSize(item.text, item.wrap, static_cast<int>(std::lround(item.minFontPixels)),
-                     static_cast<int>(std::lround(item.maxFontPixels)), box.width, box.height, item.lineSpacing);
-    }
+int SdlTextRenderer::DrawnSize(const DrawItem& item) {
+    if (!item.bestFit) return static_cast<int>(std::lround(item.fontPixels));
+    const Rect box = item.Bounds();
+    return FitSize(item.text, item.wrap, static_cast<int>(std::lround(item.minFontPixels)),
+                   static_cast<int>(std::lround(item.maxFontPixels)), box.width, box.height, item.lineSpacing);
+}
+
+template <class Each>
+void SdlTextRenderer::ForEachLine(const DrawItem& item, int px, Each&& each) {
     TTF_Font* font = Font(px);
-    if (!font) return;
+    if (!font || item.text.empty()) return;
+    const Rect box = item.Bounds();
     const std::vector<std::string> lines = Lines(item.text, px, item.wrap, box.width);
     float lineHeight = static_cast<float>(TTF_FontLineSkip(font)) * item.lineSpacing;
     float total = lineHeight * static_cast<float>(lines.size());
@@ -147,11 +151,25 @@ void SdlTextRenderer::Draw(const DrawItem& item, int targetHeight) {
         float w = static_cast<float>(line->w);
         float x = column == 0 ? box.x : column == 1 ? box.center().x - w / 2 : box.xMax() - w;
         float lineTop = top - lineHeight * static_cast<float>(i);
-        SDL_FRect dst{x, static_cast<float>(targetHeight) - lineTop, w, static_cast<float>(line->h)};
-        SDL_SetTextureColorMod(line->texture, Channel(item.color.r), Channel(item.color.g), Channel(item.color.b));
-        SDL_SetTextureAlphaMod(line->texture, Channel(item.color.a));
-        SDL_RenderCopyF(renderer_, line->texture, nullptr, &dst);
+        each(*line, Rect{x, lineTop - static_cast<float>(line->h), w, static_cast<float>(line->h)});
     }
+}
+
+SdlTextRenderer::Layout SdlTextRenderer::LayOut(const DrawItem& item) {
+    Layout layout;
+    layout.pixels = DrawnSize(item);
+    ForEachLine(item, layout.pixels, [&](const Line&, const Rect& r) { layout.lines.push_back(r); });
+    return layout;
+}
+
+void SdlTextRenderer::Draw(const DrawItem& item, int targetHeight) {
+    if (item.text.empty()) return;
+    ForEachLine(item, DrawnSize(item), [&](const Line& line, const Rect& r) {
+        SDL_FRect dst{r.x, static_cast<float>(targetHeight) - r.yMax(), r.width, r.height};
+        SDL_SetTextureColorMod(line.texture, Channel(item.color.r), Channel(item.color.g), Channel(item.color.b));
+        SDL_SetTextureAlphaMod(line.texture, Channel(item.color.a));
+        SDL_RenderCopyF(renderer_, line.texture, nullptr, &dst);
+    });
 }
 
 void SdlTextRenderer::EndFrame() {

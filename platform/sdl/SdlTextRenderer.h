@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/ui/DrawList.h"
 
@@ -30,6 +31,16 @@ public:
     SdlTextRenderer(const SdlTextRenderer&) = delete;
     SdlTextRenderer& operator=(const SdlTextRenderer&) = delete;
 
+    // Where a text item's lines land: the pixel size it is drawn at and each line's rectangle in
+    // screen pixels (origin bottom-left, as the draw list's), the glyphs' advance and line height.
+    struct Layout {
+        int pixels = 0;
+        std::vector<Rect> lines;
+    };
+    Layout LayOut(const DrawItem& item);
+    // Whether the text fits a box of boxW x boxH at px pixels, wrapped to the box when asked, as
+    // Draw lays it out. Measuring needs no renderer: a renderer made with none only measures.
+    bool Fits(const std::string& text, bool wrap, int px, float boxW, float boxH, float spacing);
     // Lines split at line feeds, aligned inside the item's screen bounds; targetHeight is the
     // drawing surface's height (its y axis runs down).
     void Draw(const DrawItem& item, int targetHeight);
@@ -48,6 +59,10 @@ private:
     // The lines a text is drawn in at a pixel size: its own lines, wrapped to boxW when asked.
     std::vector<std::string> Lines(const std::string& text, int px, bool wrap, float boxW);
     int FitSize(const std::string& text, bool wrap, int minPx, int maxPx, float boxW, float boxH, float spacing);
+    int DrawnSize(const DrawItem& item);
+    // Calls each(line, rect) for every drawn line of the item at px.
+    template <class Each>
+    void ForEachLine(const DrawItem& item, int px, Each&& each);
 
     SDL_Renderer* renderer_;
     std::string fontPath_;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/core/Debug.h"
+#include "platform/sdl/SdlPngSprites.h"
 
 namespace platform {
 
@@ -103,8 +104,9 @@ bool SdlWindow::SavePng(const std::string& path) const {
         Debug::LogError(std::string("SdlWindow: no surface for the screenshot: ") + SDL_GetError());
         return false;
     }
-    bool saved = IMG_SavePNG(s, path.c_str()) == 0;
-    if (!saved) Debug::LogError("SdlWindow: writing " + path + " failed: " + IMG_GetError());
+    std::string error;
+    const bool saved = platform::SavePng(s, path, error);
+    if (!saved) Debug::LogError("SdlWindow: the screenshot is not written: " + error);
     SDL_FreeSurface(s);
     return saved;
 }

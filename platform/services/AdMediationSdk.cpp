@@ -193,6 +193,8 @@ uint64_t AdMediationSdk::Begin(AdKind kind, const std::string& placement) {
     ad.secondsLeft = ad.duration;
     if (kind == AdKind::Rewarded) ad.rewardAt = ad.duration;
     running_ = ad;
+    // The ad covers the whole screen: the game beneath stands still until it closes.
+    Engine::Current().HoldGameTime(true);
     runningClosesEarly_ = settings_.earlyCloseChance > 0.0f && settings_.earlyCloseAfter < ad.duration &&
                           Draw(0.0f, 1.0f) < settings_.earlyCloseChance;
     if (kind == AdKind::Rewarded) {
@@ -234,6 +236,7 @@ void AdMediationSdk::CloseRunning() {
 void AdMediationSdk::Finish(bool early) {
     RunningAd ad = *running_;
     running_.reset();
+    Engine::Current().HoldGameTime(false);
     auto slot = slots_.find(runningSlot_);
     if (slot != slots_.end()) StartLoad(slot->first.first, slot->first.second, slot->second);
     ++counters_.closes;
@@ -383,8 +386,8 @@ float AdMediationSdk::Draw(float lo, float hi) {
 
 std::string AdMediationSdk::TracePath() const {
     Engine* engine = Engine::TryCurrent();
-    if (!engine || engine->dataFolder().empty()) return {};
-    return (std::filesystem::path(engine->dataFolder()) / "ads_trace.jsonl").string();
+    if (!engine || engine->logFolder().empty()) return {};
+    return (std::filesystem::path(engine->logFolder()) / "ads_trace.jsonl").string();
 }
 
 void AdMediationSdk::Trace(const std::string& event, nlohmann::json fields) {

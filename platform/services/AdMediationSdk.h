@@ -112,7 +112,7 @@ public:
     uint64_t deliveringShow() const { return deliveringShow_; }
 
     const AdMediationCounters& counters() const { return counters_; }
-    // Where the trace goes: <data folder>/ads_trace.jsonl once the engine has a data folder.
+    // Where the trace goes: <log folder>/ads_trace.jsonl once the engine has a log folder.
     std::string TracePath() const;
 
     void Frame() override;

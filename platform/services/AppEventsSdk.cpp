@@ -189,8 +189,8 @@ void AppEventsSdk::LogAppEvent(const std::string& name, std::optional<float> val
 
 std::string AppEventsSdk::LogPath() const {
     Engine* engine = Engine::TryCurrent();
-    if (!engine || engine->dataFolder().empty()) return {};
-    return (std::filesystem::path(engine->dataFolder()) / "analytics.jsonl").string();
+    if (!engine || engine->logFolder().empty()) return {};
+    return (std::filesystem::path(engine->logFolder()) / "analytics.jsonl").string();
 }
 
 void AppEventsSdk::Write(const std::string& kind, const AppEvent* event) {

@@ -37,7 +37,7 @@ struct AppEvent {
 enum class AnalyticsConsent { Unanswered, On, Off };
 
 // One per engine (Engine::Current().GetSystem<AppEventsSdk>()). Every event and activation is
-// appended to <data folder>/analytics.jsonl while the player allows it; the most recent kRecentEvents
+// appended to <log folder>/analytics.jsonl while the player allows it; the most recent kRecentEvents
 // stay in memory, so a run of any length holds the same memory.
 //
 // Privacy: the answer lives in the store (kConsentKey). While it is "off" nothing reaches the log;

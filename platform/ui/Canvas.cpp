@@ -1,5 +1,6 @@
 #include "platform/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Debug.h"
@@ -37,11 +38,17 @@ void Canvas::OnDisable() {
 
 void Canvas::Update() { Refresh(); }
 
+float Canvas::BannerBandPixels(int screenWidth, int screenHeight) {
+    return static_cast<float>(std::max(0, std::min(screenWidth, screenHeight))) / 20.0f * 2.2f;
+}
+
 void Canvas::Refresh() {
     RectTransform* rt = rectTransform();
     if (!rt || !isRootCanvas()) return;
     Vector2 screen(static_cast<float>(std::max(1, Input::screenWidth())), static_cast<float>(std::max(1, Input::screenHeight())));
-    if (screen == screen_ && referenceResolution == appliedReference_ && matchWidthOrHeight == appliedMatch_) return;
+    if (screen == screen_ && referenceResolution == appliedReference_ && matchWidthOrHeight == appliedMatch_ &&
+        reserveBannerBand == appliedBand_)
+        return;
     Vector2 ref = referenceResolution;
     if (ref.x <= 0 || ref.y <= 0) {
         Debug::LogWarning("Canvas " + gameObject().name() + ": reference resolution must be positive; using 1080 x 1920");
@@ -55,12 +62,15 @@ void Canvas::Refresh() {
     screen_ = screen;
     appliedReference_ = referenceResolution;
     appliedMatch_ = matchWidthOrHeight;
+    appliedBand_ = reserveBannerBand;
     scaleFactor_ = factor;
-    size_ = screen / factor;
+    // The band is cut from the foot of the canvas; world positions stay screen pixels over the factor.
+    const float band = reserveBannerBand ? BannerBandPixels(Input::screenWidth(), Input::screenHeight()) / factor : 0;
+    size_ = screen / factor - Vector2(0, band);
     rt->SetAnchors({0, 0}, {0, 0});
     rt->pivot({0.5f, 0.5f});
     rt->sizeDelta(size_);
-    rt->anchoredPosition(size_ * 0.5f);
+    rt->anchoredPosition(size_ * 0.5f + Vector2(0, band));
     rt->localRotation(Quat::Identity());
     rt->localScale(Vec3::One());
     rt->SyncLayoutTree();

@@ -21,6 +21,9 @@ class Canvas : public ComponentOf<Canvas> {
 public:
     Vector2 referenceResolution{1080, 1920};
     float matchWidthOrHeight = 0.5f;
+    // Lays the canvas out above the band at the foot of the screen that the banner ad takes, as a
+    // phone game keeps the banner's height for it whether or not one shows.
+    bool reserveBannerBand = false;
     LayoutField<int, FieldChange::Tree> sortingOrder = 0;
 
     Canvas() = default;
@@ -29,6 +32,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+
+    // The height of the banner's band on a screen of that size, in pixels.
+    static float BannerBandPixels(int screenWidth, int screenHeight);
 
     // Screen pixels per canvas unit.
     float scaleFactor() const { return scaleFactor_; }
@@ -48,6 +54,7 @@ private:
     Vector2 screen_{0, 0};
     Vector2 appliedReference_{0, 0};
     float appliedMatch_ = -1;
+    bool appliedBand_ = false;
 };
 
 }  // namespace platform

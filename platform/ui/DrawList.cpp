@@ -5,6 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
@@ -146,8 +147,10 @@ DrawList UIDrawList::Build() {
         if (state.clip && (state.clip->width <= 0 || state.clip->height <= 0)) return;
         DrawItem item;
         item.objectName = g.gameObject().name();
+        item.object = &g.gameObject();
         item.color = color;
         item.clip = state.clip;
+        if (const auto* button = g.gameObject().GetComponent<Button>()) item.button = button->IsInteractable() && state.group.blocksRaycasts;
         auto world = rt->GetWorldCorners();
         float scale = state.canvas->scaleFactor();
         for (int i = 0; i < 4; ++i) item.corners[i] = Vector2(world[i].x, world[i].y) * scale;

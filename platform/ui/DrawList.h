@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
+#include "platform/core/Ref.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Rect.h"
@@ -40,6 +42,10 @@ struct DrawItem {
     std::array<Vector2, 4> corners{};
     // Nothing outside this screen rectangle may be drawn.
     std::optional<Rect> clip;
+    // The graphic of a button that takes taps (its rectangle is where a tap lands).
+    bool button = false;
+    // The object it came from, for checks of what a screen shows (null for an overlay's own items).
+    Ref<GameObject> object;
 
     // Text only.
     std::string text;

@@ -26,14 +26,15 @@ public:
         h.ads().Configure(std::move(settings));
         h.LoadScene(0);
         registry = SdkNetAd::ins.get();
-        registry->InitFinishedCallback([this] { sdkReadyAt = platform::Time::time(); });
+        registry->InitFinishedCallback([this] { sdkReadyAt = platform::Time::unscaledTime(); });
     }
     static platform::AdMediationSettings Preset(const char* name) { return *platform::AdMediationSettings::Preset(name); }
 
     // Runs until cond holds and returns the game time it first held at.
     float TimeWhen(const std::function<bool()>& cond, float maxSeconds = 30) {
         EXPECT_TRUE(h.RunUntil(cond, maxSeconds, kStep));
-        return platform::Time::time();
+        // Real time: game time stands still while a full-screen ad shows.
+        return platform::Time::unscaledTime();
     }
     static bool SplashGone() { return GameObject::Find("Splash") == nullptr; }
 
@@ -85,7 +86,7 @@ TEST(InterstitialSplashTest, AnAdReadyOnlyAfterTheSeventhTestIsNotShown) {
     s.placements[{platform::AdKind::Interstitial, "Interstitial_end"}] = {1.0f, 7.3f, 7.3f};
     SplashFlow f("interstitial", s);
     f.TimeWhen(SplashFlow::SplashGone);
-    EXPECT_NEAR(platform::Time::time() - f.sdkReadyAt, 8.0f, kTolerance);
+    EXPECT_NEAR(platform::Time::unscaledTime() - f.sdkReadyAt, 8.0f, kTolerance);
     EXPECT_TRUE(f.h.ads().IsInterstitialReady("Interstitial_end"));
     EXPECT_EQ(f.h.ads().counters().interstitialShows, 0);
 }

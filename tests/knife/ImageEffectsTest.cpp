@@ -1,20 +1,23 @@
 // Camera image effects: the blur and colour materials, the accumulation image, the screenshot key.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "knife/BrightnessSaturationAndContrast.h"
 #include "knife/ImageEffectShaders.h"
 #include "knife/MyMotionBlur.h"
 #include "knife/ScreenCut.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/render/SystemInfo.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/ui/Toast.h"
 #include "scenes/SceneRegistry.h"
 #include "tests/support/Harness.h"
 
@@ -114,23 +117,59 @@ TEST_F(ImageEffectsTest, UnsupportedDeviceSwitchesEffectsOffAndMissingShadersCop
     EXPECT_NEAR(dest.GetPixel(0, 0).r, 0.3f, 0.01f);
 }
 
-TEST_F(ImageEffectsTest, ScreenshotKeyWritesTwoDifferentTickNamesBesideTheDataFolder) {
+TEST_F(ImageEffectsTest, ScreenshotKeyNamesShotsByDateAndTimeInThePicturesFolder) {
     camera.AddComponent<ScreenCut>();
+    // 2027-01-03 14:05:09.25 local time.
+    platform::Clock::Set(platform::Clock::FromDate(2027, 1, 3) + (14 * 3600 + 5 * 60 + 9) * platform::Clock::TicksPerSecond +
+                         platform::Clock::TicksPerSecond / 4);
     h.Step(1);
     h.PressKey("p");
     h.Step(1);
-    h.PressKey("p");
+    h.PressKey("p");  // the same second: a second name
     h.Step(1);
     h.Step(1);  // no key this frame
+    platform::Clock::UseSystem();
     const auto& asked = platform::ScreenCapture::requests();
     ASSERT_EQ(asked.size(), 2u);
-    EXPECT_NE(asked[0], asked[1]);
-    std::filesystem::path folder = h.dataFolder().parent_path() / "ScreenShot";
+    const std::filesystem::path folder = h.dataFolder() / "Screenshots";
+    EXPECT_EQ(platform::Engine::Current().picturesFolder(), folder.string());
     EXPECT_TRUE(std::filesystem::is_directory(folder));
-    for (const auto& p : asked) {
-        EXPECT_EQ(std::filesystem::path(p).parent_path(), folder);
-        EXPECT_EQ(std::filesystem::path(p).extension(), ".png");
-        EXPECT_TRUE(h.log().Contains("ScreenImage=" + p));
+    EXPECT_EQ(asked[0], (folder / "Fingertip 2027-01-03 14.05.09.png").string());
+    EXPECT_EQ(asked[1], (folder / "Fingertip 2027-01-03 14.05.09 (2).png").string());
+    for (const auto& p : asked) EXPECT_TRUE(h.log().Contains("ScreenImage=" + p));
+    // Nothing was written (no renderer here), so nothing is said to be saved.
+    EXPECT_EQ(platform::Toast::Showing(), nullptr);
+}
+
+TEST_F(ImageEffectsTest, TheToastTellsTheOutcomeOnceTheShotIsWrittenAndGoesAway) {
+    camera.AddComponent<ScreenCut>();
+    const std::filesystem::path pictures = h.dataFolder() / "elsewhere" / "Fingertip";
+    platform::Engine::Current().picturesFolder(pictures.string());
+    for (bool written : {true, false}) {
+        SCOPED_TRACE(written ? "written" : "not written");
+        std::vector<std::string> shots;
+        platform::ScreenCapture::SetHandler([&](const std::string& path) { shots.push_back(path); });
+        h.PressKey("p");
+        h.Step(1);
+        ASSERT_EQ(shots.size(), 1u);
+        EXPECT_EQ(std::filesystem::path(shots[0]).parent_path(), pictures);
+        // Until the back end tells, the frame being captured shows no toast.
+        EXPECT_EQ(platform::Toast::Showing(), nullptr);
+        platform::ScreenCapture::Report(shots[0], written);
+        h.Step(1);
+        ASSERT_NE(platform::Toast::Showing(), nullptr);
+        EXPECT_EQ(platform::Toast::Showing()->text(), written ? ScreenCut::kSaved : ScreenCut::kNotSaved);
+        // Another press takes the toast down before that frame is drawn.
+        h.PressKey("p");
+        h.Step(1);
+        EXPECT_EQ(platform::Toast::Showing(), nullptr);
+        ASSERT_EQ(shots.size(), 2u);
+        platform::ScreenCapture::Report(shots[1], written);
+        h.Step(1);
+        ASSERT_NE(platform::Toast::Showing(), nullptr);
+        h.Step(static_cast<int>(platform::Toast::kSeconds / harness::kFrame) + 2);
+        EXPECT_EQ(platform::Toast::Showing(), nullptr) << "the toast goes by itself";
+        platform::ScreenCapture::SetHandler(nullptr);
     }
 }
 
@@ -152,7 +191,7 @@ TEST(KnifeSceneScreenshotKey, PressingPInTheKnifeSceneAsksForAScreenshot) {
 
 namespace {
 
-TEST(KnifeSceneScreenshotKey, TwoPressesWriteTwoPngFilesWithTickNames) {
+TEST(KnifeSceneScreenshotKey, TwoPressesWriteTwoPngFilesNamedByDateAndTime) {
     harness::Harness h;
     platform::SdlWindow window(platform::SdlWindowOptions{540, 960, true, "test"});
     ASSERT_TRUE(window.ok()) << window.error();
@@ -168,7 +207,10 @@ TEST(KnifeSceneScreenshotKey, TwoPressesWriteTwoPngFilesWithTickNames) {
     frame();
     h.PressKey("p");
     frame();
-    std::filesystem::path folder = h.dataFolder().parent_path() / "ScreenShot";
+    frame();
+    ASSERT_NE(platform::Toast::Showing(), nullptr);
+    EXPECT_EQ(platform::Toast::Showing()->text(), ScreenCut::kSaved);
+    std::filesystem::path folder = h.dataFolder() / "Screenshots";
     std::vector<std::filesystem::path> files;
     for (const auto& e : std::filesystem::directory_iterator(folder)) files.push_back(e.path());
     ASSERT_EQ(files.size(), 2u);
@@ -176,8 +218,7 @@ TEST(KnifeSceneScreenshotKey, TwoPressesWriteTwoPngFilesWithTickNames) {
     for (const auto& f : files) {
         EXPECT_EQ(f.extension(), ".png");
         EXPECT_GT(std::filesystem::file_size(f), 1000u) << "a real picture of the frame";
-        const std::string ticks = f.stem().string();
-        EXPECT_TRUE(std::all_of(ticks.begin(), ticks.end(), [](unsigned char c) { return std::isdigit(c); })) << f;
+        EXPECT_EQ(f.filename().string().rfind("Fingertip 20", 0), 0u) << f;
     }
 }
 

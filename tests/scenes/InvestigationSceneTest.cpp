@@ -3,6 +3,7 @@
 // -> knife with both games' progress and the knife panels intact.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,13 @@
 #include "investigation/play/FrameShop.h"
 #include "investigation/play/FrameTimeIsUp.h"
 #include "investigation/play/FrameUnlockHint.h"
+#include "investigation/play/GameModel.h"
 #include "investigation/play/MgrGame.h"
+#include "investigation/services/ComClickSound.h"
 #include "investigation/services/ComPopFrame.h"
+#include "investigation/services/UISwitch.h"
+#include "investigation/play/CellLevel.h"
+#include "investigation/play/GameImageArea.h"
 #include "investigation/services/FrameQuitApp.h"
 #include "investigation/services/MgrFrame.h"
 #include "investigation/services/MgrSound.h"
@@ -35,8 +41,11 @@
 #include "knife/GameData.h"
 #include "knife/GameRoot.h"
 #include "knife/screens/UIManager.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/core/Scene.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/core/SceneManager.h"
 #include "platform/services/AdMediationSettings.h"
 #include "platform/ui/UI.h"
@@ -198,6 +207,138 @@ TEST_F(InvestigationScene, ScreensOpenAndCloseThroughTheScreenManager) {
     // The fade image rests between transitions.
     ASSERT_TRUE(MgrFrame::fadeBg);
     EXPECT_FALSE(MgrFrame::fadeBg->gameObject().activeSelf());
+}
+
+// Every button of every screen and popup plays the click once (cell templates carry it to their
+// copies); a picture's point buttons answer with the right sound only; a button that takes no
+// click stays silent.
+TEST_F(InvestigationScene, EveryButtonClicksAndAPointAnswersWithTheRightSoundOnly) {
+    GameImageArea& top = *MgrFrame::Get<FrameGame>().top;
+    std::vector<std::string> silent;
+    for (platform::Button* button : MgrFrame::ins->GetComponentsInChildren<platform::Button>(true)) {
+        const bool point = &button->gameObject() == &top.pImagePoint->gameObject() ||
+                           &button->gameObject() == &MgrFrame::Get<FrameGame>().bottom->pImagePoint->gameObject();
+        const size_t sounds = button->gameObject().GetComponents<ComClickSound>().size();
+        if (sounds != (point ? 0u : 1u)) silent.push_back(button->gameObject().name() + " carries " + std::to_string(sounds));
+    }
+    EXPECT_TRUE(silent.empty()) << ::testing::PrintToString(silent);
+
+    const std::string click = MgrSound::ins->clipClick->name;
+    const std::string right = MgrSound::ins->clipRight->name;
+    auto plays = [](const std::string& clip) {
+        int n = 0;
+        for (const auto& e : platform::AudioSystem::Current().events()) {
+            n += e.kind == platform::AudioEvent::Kind::PlayOneShot && e.clip == clip;
+        }
+        return n;
+    };
+    auto tap = [&](const platform::GameObject& obj) { h.Tap(platform::UI::ScreenCenterOf(obj)); };
+
+    // A screen's own button, a switch, a copied list cell.
+    tap(MgrFrame::Get<FrameHome>().buttonSetting->gameObject());
+    EXPECT_EQ(plays(click), 1);
+    h.RunFor(0.7f);
+    tap(MgrFrame::Get<FrameSettings>().switchSound->button->gameObject());
+    EXPECT_EQ(plays(click), 2);
+    MgrFrame::Get<FrameSettings>().gameObject().SetActive(false);
+    FrameLevelList& list = MgrFrame::Get<FrameLevelList>();
+    MgrFrame::Transition(MgrFrame::Get<FrameHome>(), list, 0, 0);
+    h.Step(3);
+    ASSERT_FALSE(list.cellList.empty());
+    list.cellList[0]->button->interactable(false);
+    tap(list.cellList[0]->button->gameObject());
+    EXPECT_EQ(plays(click), 2) << "a button that is not interactable stays silent";
+    list.cellList[0]->button->interactable(true);
+    tap(list.cellList[0]->button->gameObject());
+    EXPECT_EQ(plays(click), 3);
+
+    // On the game screen the hint button clicks, a point does not.
+    MgrFrame::Transition(list, MgrFrame::Get<FrameGame>(), 0, 0);
+    h.RunFor(1.5f);
+    ASSERT_TRUE(MgrGame::ins->gameModel && !top.pointList.empty());
+    const int clicks = plays(click);
+    tap(top.pointList[0]->gameObject());
+    EXPECT_EQ(plays(right), 1);
+    EXPECT_EQ(plays(click), clicks);
+    tap(MgrFrame::Get<FrameGame>().buttonHint->gameObject());
+    EXPECT_EQ(plays(click), clicks + 1);
+}
+
+// A stored position outside the story (with a valid checksum) moves to the nearest level the story
+// holds, with a log line, and that level plays.
+TEST(InvestigationStoredPosition, IsClampedToTheStoryAndItsLevelPlays) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, int>> stored;
+        MgrGame::LevelRef last;
+        MgrGame::LevelRef unlock;
+    } cases[] = {
+        {"level 51", {{"LevelIndex", 50}}, {0, 0, 3}, {0, 0, 0}},
+        {"book 6", {{"BookIndex", 5}, {"ChapterIndex", 2}, {"LevelIndex", 4}}, {1, 2, 3}, {0, 0, 0}},
+        {"chapter 41 of book 2", {{"BookIndex", 1}, {"ChapterIndex", 40}}, {1, 2, 0}, {0, 0, 0}},
+        {"an unlock position past the end", {{"UnLockBook", 9}, {"UnLockChapter", 9}, {"UnLockLevel", 999}},
+         {0, 0, 0}, {1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        harness::Harness h(Options(scenes::kInvestigationScene));
+        harness::TakeTodaysGift();
+        for (const auto& [key, value] : c.stored) platform::PlayerPrefs::SetInt(key, value);
+        h.LoadScene(scenes::kInvestigationScene);
+        h.Step(2);
+        MgrGame& mgr = *MgrGame::ins;
+        PlayerModel& player = *mgr.playerModel;
+        EXPECT_EQ((MgrGame::LevelRef{player.bookIndex, player.chapterIndex, player.levelIndex}), c.last);
+        EXPECT_EQ((MgrGame::LevelRef{mgr.selectBookIndex, mgr.selectChapterIndex, mgr.selectLevelIndex}), c.last);
+        EXPECT_EQ((MgrGame::LevelRef{player.unLockBook, player.unLockChapter, player.unLockLevel}), c.unlock);
+        EXPECT_TRUE(h.log().Contains("is outside the story; using"));
+        h.prefs().WaitForWrites();
+        EXPECT_EQ(platform::PlayerPrefs::GetInt("LevelIndex", -1), c.last.level) << "stored back";
+
+        MgrFrame::Transition(MgrFrame::Get<FrameHome>(), MgrFrame::Get<FrameGame>(), 0, 0);
+        h.RunFor(8);
+        ASSERT_TRUE(mgr.gameModel);
+        EXPECT_TRUE(mgr.gameModel->HasLevel());
+        EXPECT_LT(mgr.gameModel->timeRemaining, 119.0f) << "the clock runs";
+    }
+}
+
+// The resources folder renamed away: the home screen says which books are missing and where the
+// game looked, the log says it once, and play goes nowhere.
+TEST(InvestigationWithoutResources, TheHomeScreenNamesWhatIsMissingAndWhereItLooked) {
+    const auto folder = harness::MakeTempFolder("ft-no-resources");
+    harness::HarnessOptions o = Options(scenes::kInvestigationScene);
+    o.resourcesRoot = folder / "resources";
+    {
+        harness::Harness h(o);
+        harness::TakeTodaysGift();
+        h.LoadScene(scenes::kInvestigationScene);
+        h.Step(2);
+        FrameHome& home = MgrFrame::Get<FrameHome>();
+        ASSERT_TRUE(home.textNotice);
+        EXPECT_TRUE(home.textNotice->gameObject().activeInHierarchy());
+        const std::string notice = home.textNotice->text();
+        for (const char* book : {"book1", "book2"}) {
+            EXPECT_NE(notice.find((o.resourcesRoot / book / "book.xml").string()), std::string::npos) << notice;
+        }
+        int logged = 0;
+        for (const auto& line : h.log().Lines()) logged += line.text.starts_with("The story cannot be played in full.");
+        EXPECT_EQ(logged, 1);
+        h.Tap(platform::UI::ScreenCenterOf(home.buttonPlay->gameObject()));
+        h.RunFor(2);
+        EXPECT_TRUE(home.gameObject().activeInHierarchy());
+        EXPECT_FALSE(MgrFrame::Get<FrameLevelLoading>().gameObject().activeInHierarchy());
+        EXPECT_FALSE(MgrFrame::Get<FrameAnimation>().gameObject().activeInHierarchy());
+    }
+    {
+        // With the story in place the notice stays hidden.
+        harness::Harness h(Options(scenes::kInvestigationScene));
+        harness::TakeTodaysGift();
+        h.LoadScene(scenes::kInvestigationScene);
+        h.Step(2);
+        EXPECT_FALSE(MgrFrame::Get<FrameHome>().textNotice->gameObject().activeInHierarchy());
+    }
+    std::filesystem::remove_all(folder);
 }
 
 // The knife game as the app starts it, with the ad layer beneath.

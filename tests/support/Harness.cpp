@@ -4,9 +4,15 @@
 #include <cstdlib>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Clock.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UI.h"
 #include "scenes/Content.h"
 
 namespace harness {
@@ -50,7 +56,7 @@ Harness::Harness(HarnessOptions options) {
     platform::Clock::Set(options.clockTicks ? options.clockTicks
                                             : platform::Clock::FromDate(2026, 12, 22) + 10 * 3600 * platform::Clock::TicksPerSecond);
     if (options.registerScenes) {
-        scenes::RegisterContent(scenes::DefaultResourcesRoot());
+        scenes::RegisterContent(options.resourcesRoot.empty() ? scenes::DefaultResourcesRoot() : options.resourcesRoot);
         scenes::RegisterScenes(options.sceneOptions);
     }
 }
@@ -106,6 +112,30 @@ void Harness::Tap(platform::Vector2 at) {
     Step(1);
     PointerUp();
     Step(1);
+}
+
+void Harness::Tap(const platform::GameObject& obj) { Tap(platform::UI::ScreenCenterOf(obj)); }
+
+void Harness::Tap(const platform::Component& component) { Tap(component.gameObject()); }
+
+void Harness::Tap(const platform::Ref<platform::Button>& button) {
+    if (!button) {
+        ADD_FAILURE() << "no button to tap";
+        return;
+    }
+    Tap(button->gameObject());
+}
+
+std::vector<platform::AppEvent> Harness::Events(const std::string& name) {
+    std::vector<platform::AppEvent> found;
+    for (const auto& e : appEvents().events()) {
+        if (e.name == name) found.push_back(e);
+    }
+    return found;
+}
+
+int Harness::OneShots(const platform::AudioClipPtr& clip) {
+    return clip ? platform::AudioSystem::Current().CountEvents(platform::AudioEvent::Kind::PlayOneShot, clip->name) : 0;
 }
 
 void Harness::PressKey(const std::string& key) {

@@ -7,15 +7,24 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/assets/AudioClip.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Math.h"
+#include "platform/core/Ref.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/services/AdMediationSdk.h"
 #include "platform/services/AppEventsSdk.h"
 #include "platform/services/Haptics.h"
 #include "scenes/SceneRegistry.h"
+
+namespace platform {
+class Button;
+class Component;
+class GameObject;
+}  // namespace platform
 
 namespace harness {
 
@@ -30,6 +39,8 @@ struct HarnessOptions {
     int64_t clockTicks = 0;
     // Keep the preference file from an earlier harness (a restart of the same installation).
     std::filesystem::path dataFolder;
+    // The resources folder the content is registered from; empty: the game's own.
+    std::filesystem::path resourcesRoot;
 };
 
 class Harness {
@@ -54,6 +65,11 @@ public:
     void Hold(int frames, platform::Vector2 at = {540, 960});
     // Press for one frame and release, then one more frame.
     void Tap(platform::Vector2 at = {540, 960});
+    // A tap on the middle of the object (or the component's object) as it shows on screen.
+    void Tap(const platform::GameObject& obj);
+    void Tap(const platform::Component& component);
+    // The same on a button that must be there: the test fails, and nothing is tapped, when it is gone.
+    void Tap(const platform::Ref<platform::Button>& button);
     void PressKey(const std::string& key);
 
     platform::LogCapture& log() { return *log_; }
@@ -63,6 +79,10 @@ public:
     platform::AdMediationSdk& ads() { return engine_->GetSystem<platform::AdMediationSdk>(); }
     platform::AppEventsSdk& appEvents() { return engine_->GetSystem<platform::AppEventsSdk>(); }
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
+    // The analytics events of that name sent so far, in order.
+    std::vector<platform::AppEvent> Events(const std::string& name);
+    // How often the clip was started as a one-shot sound so far (0 for none).
+    int OneShots(const platform::AudioClipPtr& clip);
 
 private:
     std::filesystem::path rootFolder_;

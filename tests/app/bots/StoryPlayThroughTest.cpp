@@ -26,11 +26,11 @@ TEST(StoryPlayThroughTest, EveryLevelOfBothBooksIsWonAndTheStoryEnds) {
     harness::Harness h(options);
     h.LoadScene(scenes::kLaunchScene);
     app::InvestigationBot bot(7);
-    bot.wrongTapChance = 0;
-    bot.missChance = 0;
-    bot.stuckChance = 0;
-    bot.lookMin = 0.3f;
-    bot.lookMax = 0.6f;
+    bot.skill.wrongTapChance = 0;
+    bot.skill.missChance = 0;
+    bot.skill.stuckChance = 0;
+    bot.skill.lookMin = 0.3f;
+    bot.skill.lookMax = 0.6f;
     const float frame = 1.0f / 60.0f;
     const bool finished = h.RunUntil(
         [&] {

@@ -11,9 +11,11 @@
 #include "investigation/play/FrameFirstOfDay.h"
 #include "investigation/play/FrameGame.h"
 #include "investigation/play/FrameHome.h"
+#include "investigation/play/GameImageArea.h"
 #include "investigation/play/GameModel.h"
 #include "investigation/play/MgrGame.h"
 #include "investigation/services/MgrFrame.h"
+#include "platform/ui/Text.h"
 #include "scenes/SceneRegistry.h"
 #include "tests/support/Harness.h"
 
@@ -115,6 +117,27 @@ TEST_F(LevelOption, TheCommandLineTakesItForTheInvestigationGameOrExitsWithStatu
     }
 }
 
+// An author's own folder: --level is read against the books there, and --show-points asks for a level.
+TEST_F(LevelOption, ResourcesNamesTheFolderTheLevelIsReadFrom) {
+    const fs::path other = harness::MakeTempFolder("level-option-other");
+    fs::create_directories(other / "book1");
+    std::ofstream(other / "book1/book.xml") << Book({5});
+    app::AppOptions options;
+    int exitCode = 0;
+    EXPECT_FALSE(Parse({"--level", "1.1.5"}, options, exitCode)) << "the game's own folder has no level 1.1.5";
+    app::AppOptions author;
+    ASSERT_TRUE(Parse({"--resources", other.string(), "--level", "1.1.5", "--show-points"}, author, exitCode));
+    EXPECT_EQ(*author.level, (LevelRef{0, 0, 4}));
+    EXPECT_TRUE(author.showPoints);
+    app::AppOptions alone;
+    exitCode = 0;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(Parse({"--show-points"}, alone, exitCode));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("--show-points"), std::string::npos);
+    EXPECT_EQ(exitCode, 2);
+    fs::remove_all(other);
+}
+
 bool Shows(const investigation::FrameBase& frame) { return frame.gameObject().activeInHierarchy(); }
 
 TEST(LevelPreview, OpensTheLevelOnceTheLaunchSceneHasLoadedTheGame) {
@@ -136,6 +159,31 @@ TEST(LevelPreview, OpensTheLevelOnceTheLaunchSceneHasLoadedTheGame) {
         << "a fresh store's daily gift does not cover the level";
     EXPECT_EQ(game.state, investigation::GameModel::State::Play);
     EXPECT_TRUE(h.log().Contains("level preview: opening level 1.1.2"));
+}
+
+TEST(LevelPreview, ShowPointsMarksEveryPointOverBothPictures) {
+    harness::HarnessOptions options;
+    options.sceneOptions.gameScene = scenes::kInvestigationScene;
+    options.sceneOptions.previewLevel = LevelRef{0, 0, 1};
+    options.sceneOptions.showPoints = true;
+    harness::Harness h(options);
+    h.LoadScene(scenes::kInvestigationScene);
+    ASSERT_TRUE(h.RunUntil([] { return MgrGame::ins && MgrGame::ins->gameModel && MgrGame::ins->gameModel->level; }, 30.0f));
+    const investigation::InfoLevel& level = *MgrGame::ins->gameModel->level;
+    auto& game = investigation::MgrFrame::Get<investigation::FrameGame>();
+    for (investigation::GameImageArea* area : {game.top.get(), game.bottom.get()}) {
+        ASSERT_NE(area, nullptr);
+        platform::Transform* overlay = area->transform().Find("PointOverlay");
+        ASSERT_NE(overlay, nullptr);
+        EXPECT_EQ(overlay->childCount(), static_cast<int>(level.pointList.size()));
+        for (const investigation::InfoPoint& p : level.pointList) {
+            platform::Transform* mark = overlay->Find("Point_" + p.name);
+            ASSERT_NE(mark, nullptr) << p.name;
+            const auto* label = mark->Find("Label")->gameObject().GetComponent<platform::Text>();
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->text().rfind(p.name + "\n", 0), 0u) << label->text();
+        }
+    }
 }
 
 TEST(LevelPreview, ALevelTheBooksDoNotHoldIsLoggedAndHomeStays) {

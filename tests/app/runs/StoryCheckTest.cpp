@@ -114,7 +114,7 @@ const char* const kBook1 = R"(<?xml version="1.0" encoding="utf-8"?>
         <Mode>1</Mode>
         <Points>
           <Point name="crate" object="crate" change="reshape">100,100</Point>
-          <Point name="cup" change="remove">500,400</Point>
+          <Point name="cup" change="remove">160,330</Point>
         </Points>
       </Level>
     </Levels>
@@ -228,17 +228,37 @@ TEST_F(SmallContent, EachDamageToABookOrTemplateIsReportedOnceAtItsLine) {
          "chapter 1 clue \"clue_rope\": no <LevelClue> row reveals it"},
         {"duplicate in a level", "book1/book.xml", "name=\"lantern\"", "name=\"rope\"", "400,550",
          "chapter 1 level 1 point \"rope\": a point of that name comes earlier in the level"},
-        {"clue point's name in another level", "book1/book.xml", "name=\"cup\"", "name=\"key\"", "500,400",
+        {"clue point's name in another level", "book1/book.xml", "name=\"cup\"", "name=\"key\"", "160,330",
          "chapter 1 level 2 point \"key\": the name also carries clue \"clue_key\" in level 1"},
         {"tap rectangle outside", "book1/book.xml", "600,200", "1000,200", "1000,200",
          "point \"lantern\": its tap rectangle of 120 pixels reaches beyond"},
-        {"patch outside", "book1/book.xml", "500,400", "950,400", "950,400", "point \"cup\": its patch"},
+        {"patch outside", "book1/book.xml", "160,330", "950,330", "950,330", "point \"cup\": its patch"},
         {"too close", "book1/book.xml", "600,200", "280,230", "280,230",
          "point \"lantern\": too close to \"key\" (line 14) to tap apart"},
         {"unknown change", "book1/book.xml", "change=\"recolour\"", "change=\"recolur\"", "recolur",
          "point \"lantern\": unknown change \"recolur\""},
         {"size not a number", "book1/book.xml", "change=\"remove\">200,200", "change=\"remove\" size=\"big\">200,200",
          "size=\"big\"", "point \"key\": size \"big\" is not a whole number of pixels"},
+        {"unknown element", "book1/book.xml", "<Mode>1</Mode>", "<Mod>1</Mod>", "<Mod>",
+         "unknown element <Mod> in <Level>: did you mean <Mode>?"},
+        {"unknown attribute", "book1/book.xml", "change=\"add\"", "change=\"add\" sise=\"80\"", "sise=",
+         "unknown attribute sise= on <Point>: did you mean size=?"},
+        {"point outside <Points>", "book1/book.xml", "<Mode>1</Mode>", "<Mode>1</Mode><Point name=\"x\">1,1</Point>",
+         "<Mode>1</Mode>", "<Point> inside <Level> is not read there: it belongs in <Points> or <LevelClue>"},
+        {"clue list inside a level", "book1/book.xml", "<Mode>1</Mode>", "<Mode>1</Mode><ClueList/>", "<Mode>1",
+         "<ClueList> inside <Level> is not read there: it belongs in <Chapter>"},
+        {"second single element", "book1/book.xml", "<Mode>1</Mode>", "<Mode>1</Mode>\n<Mode>0</Mode>", "<Mode>0",
+         "a second <Mode> in <Level>: the game reads only the first"},
+        {"duplicate row", "book1/book.xml", "</LevelClues>", "<LevelClue><Level>2</Level><Point>crate</Point>"
+         "<Clue>clue_crate</Clue></LevelClue></LevelClues>", "</LevelClues>", "clue row 3: the same row as row 2"},
+        {"a point revealing two clues", "book1/book.xml", "</LevelClues>", "<LevelClue><Level>2</Level><Point>crate"
+         "</Point><Clue>clue_key</Clue></LevelClue></LevelClues>", "</LevelClues>",
+         "clue row 3: level 2 point \"crate\" already reveals \"clue_crate\" in row 2"},
+        {"misspelt name on a line of its own", "book1/book.xml", "<LevelClue><Level>1</Level><Point>key</Point>",
+         "<LevelClue>\n<Level>1</Level>\n<Point>kye</Point>", "<Point>kye",
+         "chapter 1 clue row 1: level 1 has no point \"kye\""},
+        {"text longer than its box", "book1/book.xml", "A key.", std::string(60, 'w') + " " + std::string(900, 'x'),
+         "<Clue><Name>clue_key", "chapter 1 clue \"clue_key\": the text does not fit the clue popup"},
         {"template does not parse", "book1/story/story1.xml", "</Piece>", "</Peice>", "</Peice>", ""},
         {"template sprite missing", "book2/story/story1.xml", "ending_correct", "ending_nowhere", "ending_nowhere",
          "piece \"keeper\": the chapter atlas book2/atlas/chapter1/chapter has no sprite \"ending_nowhere\""},
@@ -260,6 +280,35 @@ TEST_F(SmallContent, EachDamageToABookOrTemplateIsReportedOnceAtItsLine) {
         }
         ExpectOneProblem(c.file, line, c.fragment);
     }
+}
+
+TEST_F(SmallContent, AMisspeltElementIsNamedBesideWhatGoesMissing) {
+    std::string text = ReadText(root / "book1/book.xml");
+    const std::string find = "<Description>A key.</Description>";
+    text.replace(text.find(find), find.size(), "<Descripton>A key.</Descripton>");
+    Put("book1/book.xml", text);
+    std::string out;
+    EXPECT_EQ(Check(root, out), 1);
+    const std::string at = "book1/book.xml:" + std::to_string(LineOf(text, "<Descripton>")) + ": ";
+    EXPECT_NE(out.find(at + "unknown element <Descripton> in <Clue>: did you mean <Description>?"), std::string::npos) << out;
+    EXPECT_NE(out.find(at + "chapter 1 clue 1: missing element <Description> in <Clue>"), std::string::npos) << out;
+}
+
+// The light sweeps round a rectangle; the middle of the picture is lit only briefly as it passes.
+TEST_F(SmallContent, ANightPointTheLightBarelyReachesIsAWarningNotAProblem) {
+    std::string text = ReadText(root / "book1/book.xml");
+    text.replace(text.find("160,330"), 7, "450,320");
+    Put("book1/book.xml", text);
+    std::string out;
+    EXPECT_EQ(Check(root, out), 0) << out;
+    const std::vector<std::string> lines = ProblemLines(out);
+    ASSERT_EQ(lines.size(), 1u) << out;
+    EXPECT_NE(lines[0].find("book1/book.xml:" + std::to_string(LineOf(text, "450,320")) +
+                            ": warning: chapter 1 level 2 point \"cup\": the night light lights it well (70 % or more) "
+                            "for only "),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("; 0 problems, 1 warning\n"), std::string::npos) << out;
 }
 
 // Artists' pictures replace the drawn ones folder by folder (book1/atlas/chapter1/level1/1.png), so a
@@ -294,18 +343,34 @@ TEST_F(SmallContent, APictureThatFailsItsLevelIsReportedAtTheRecord) {
     struct Case {
         const char* what;
         std::function<void()> damage;
-        const char* anchor;
-        const char* fragment;
+        const char* anchor;  // the line of book.xml, or "" when the folder itself is named
+        std::string fragment;
+        std::string file = "book1/book.xml";
     };
+    const std::string lacks = ": the artist's folder has no ";
     const std::vector<Case> cases = {
-        {"missing picture", [&] { copyAtlas(level1, "2.png"); }, "<Level setting=\"study\"",
-         "chapter 1 level 1: the atlas has no sprite \"2\""},
-        {"missing patch", [&] { copyAtlas(level2, "patch/cupb.png"); }, "500,400",
-         "chapter 1 level 2 point \"cup\": the atlas has no sprite \"patch/cupb\""},
-        {"missing chapter art", [&] { copyAtlas(chapter, "chapter.png"); }, "<Chapter>",
-         "chapter 1: the chapter atlas has no sprite \"chapter\""},
-        {"missing clue picture", [&] { copyAtlas(chapter, "clue_crate.png"); }, "clue_crate</Name>",
-         "the chapter atlas has no sprite \"clue_crate\""},
+        {"missing picture", [&] { copyAtlas(level1, "2.png"); }, "", "chapter 1 level 1" + lacks + "2.png",
+         level1.string()},
+        {"missing patch", [&] { copyAtlas(level2, "patch/cupb.png"); }, "", "chapter 1 level 2" + lacks + "patch/cupb.png",
+         level2.string()},
+        {"missing chapter art", [&] { copyAtlas(chapter, "chapter.png"); }, "", "chapter 1" + lacks + "chapter.png",
+         chapter.string()},
+        {"missing clue picture", [&] { copyAtlas(chapter, "clue_crate.png"); }, "", "chapter 1" + lacks + "clue_crate.png",
+         chapter.string()},
+        {"a folder that matches no level",
+         [&] {
+             copyAtlas(level1, "");
+             fs::rename(root / level1, root / "book1/atlas/chapter1/levl1");
+         },
+         "", "chapter 1: matches no level of the chapter (level1 to level2, or chapter)", "book1/atlas/chapter1/levl1"},
+        {"a chapter folder past the last chapter", [&] { fs::create_directories(root / "book1/atlas/chapter2"); }, "",
+         "matches no chapter of the book (chapter1 to chapter1)", "book1/atlas/chapter2"},
+        {"a file that is no picture of the level",
+         [&] {
+             copyAtlas(level1, "");
+             fs::copy_file(root / level1 / "1.png", root / level1 / "3.png");
+         },
+         "", "chapter 1 level 1: 3.png is no picture of it", (level1 / "3.png").string()},
         {"a difference away from every point",
          [&] {
              editSecond([&](platform::Sprite& s, const platform::Sprite&) {
@@ -328,7 +393,7 @@ TEST_F(SmallContent, APictureThatFailsItsLevelIsReportedAtTheRecord) {
         SCOPED_TRACE(c.what);
         fs::remove_all(root / "book1/atlas");
         c.damage();
-        ExpectOneProblem("book1/book.xml", LineOf(book, c.anchor), c.fragment);
+        ExpectOneProblem(c.file, *c.anchor ? LineOf(book, c.anchor) : 0, c.fragment);
     }
     fs::remove_all(drawn);
 }

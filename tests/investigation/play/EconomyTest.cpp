@@ -32,11 +32,11 @@
 #include "platform/core/GameObject.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/services/AdMediationSdk.h"
-#include "platform/services/AdMediationSettings.h"
 #include "platform/ui/UI.h"
 #include "scenes/InvestigationEconomy.h"
 #include "scenes/SceneRegistry.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Investigation.h"
 
 namespace {
 
@@ -50,12 +50,7 @@ constexpr int64_t kSecond = Clock::TicksPerSecond;
 class EconomyTest : public ::testing::Test {
 protected:
     explicit EconomyTest(harness::HarnessOptions options = {}) : h(std::move(options)) {
-        h.ads().Configure(*platform::AdMediationSettings::Preset("always"));
-        h.LoadScene(scenes::kLaunchScene);
-        h.RunUntil([] { return ads::SdkNetAd::ins && ads::SdkNetAd::ins->adapter()->InitFinished(); }, 5);
-        ads::SdkNetAd::LoadAll();
-        h.LoadScene(scenes::kInvestigationScene);
-        h.Step(2);
+        harness::OpenInvestigation(h, {.giftTaken = false});
         h.RunFor(1);
         // The home screen may greet a first start of the day with the gift; these tests open it themselves.
         if (FrameFirstOfDay* gift = Find<FrameFirstOfDay>(); gift && gift->gameObject().activeSelf()) {
@@ -88,11 +83,6 @@ protected:
         return MgrFrame::Get<F>().gameObject().activeInHierarchy();
     }
 
-    void TapOn(const platform::GameObject& obj) { h.Tap(platform::UI::ScreenCenterOf(obj)); }
-    void TapOn(const platform::Ref<platform::Button>& button) {
-        ASSERT_TRUE(button);
-        TapOn(button->gameObject());
-    }
 
     // Runs until the video on screen has played out and closed.
     void WatchToTheEnd() {
@@ -227,7 +217,7 @@ TEST_F(EconomyTest, CountersOpenTheirScreensAndTheLivesCounterShowsFullOrTheNext
         EXPECT_EQ(lives.textTime->text(), c.time) << c.live;
     }
 
-    TapOn(lives.gameObject());
+    h.Tap(lives.gameObject());
     h.RunFor(kSlide);
     EXPECT_TRUE(Shown<FrameLive>());
     EXPECT_EQ(Events("live_open"), 1);
@@ -240,7 +230,7 @@ TEST_F(EconomyTest, CountersOpenTheirScreensAndTheLivesCounterShowsFullOrTheNext
     player().coin = 1234;
     player().Save();
     EXPECT_EQ(coins.textNum->text(), "1234") << "every saved change shows";
-    TapOn(coins.gameObject());
+    h.Tap(coins.gameObject());
     h.RunFor(kSlide);
     EXPECT_TRUE(Shown<FrameShop>());
     EXPECT_EQ(Events("shop_open"), 1);
@@ -303,7 +293,7 @@ TEST_F(EconomyTest, RefillingForCoinsNeedsTheFullPrice) {
         player().live = 2;
         player().Save();
         auto& frame = Open<FrameLive>();
-        TapOn(frame.buttonCoin);
+        h.Tap(frame.buttonCoin);
         EXPECT_EQ(player().coin, c.bought ? c.coin - 1000 : c.coin) << c.coin;
         EXPECT_EQ(player().live, c.bought ? 5 : 2) << c.coin;
         EXPECT_EQ(StoredInt("Live"), c.bought ? 5 : 2);
@@ -319,7 +309,7 @@ TEST_F(EconomyTest, AVideoOnTheLivesScreenGivesOneLife) {
     auto& frame = Open<FrameLive>();
     ASSERT_EQ(Rewarded().GetAdState(), ads::AdState::Loaded);
     EXPECT_FALSE(frame.imageAdLoading->enabled()) << "no spinner once a video is ready";
-    TapOn(frame.buttonFree);
+    h.Tap(frame.buttonFree);
     EXPECT_TRUE(frame.offer().IsShowing());
     WatchToTheEnd();
     EXPECT_EQ(player().live, 3);
@@ -328,7 +318,7 @@ TEST_F(EconomyTest, AVideoOnTheLivesScreenGivesOneLife) {
     EXPECT_FALSE(frame.offer().IsShowing());
     EXPECT_TRUE(frame.imageAdLoading->enabled()) << "the spinner shows while the next video loads";
     // With no video ready the free button does nothing.
-    TapOn(frame.buttonFree);
+    h.Tap(frame.buttonFree);
     EXPECT_FALSE(h.ads().Running());
     EXPECT_EQ(player().live, 3);
 }
@@ -341,7 +331,7 @@ TEST_F(EconomyTest, ALivesVideoPayingAfterItsCloseStillGivesOneLife) {
     ASSERT_EQ(Rewarded().GetAdState(), ads::AdState::Loaded);
     h.ads().DelayNext(platform::AdCallback::RewardGiven, 2.0f);
     h.ads().DuplicateNext(platform::AdCallback::RewardGiven);
-    TapOn(frame.buttonFree);
+    h.Tap(frame.buttonFree);
     WatchToTheEnd();
     EXPECT_EQ(player().live, 2) << "the reward has not come yet";
     EXPECT_FALSE(frame.offer().IsShowing());
@@ -365,7 +355,7 @@ TEST_F(EconomyTest, TheShopPaysItsVideoWithACoinFlightButNotAnotherScreensShow) 
     ASSERT_TRUE(h.RunUntil([&] { return Rewarded().GetAdState() == ads::AdState::Loaded; }, 10));
 
     h.log().Clear();
-    TapOn(shop.buttonWatch);
+    h.Tap(shop.buttonWatch);
     EXPECT_EQ(Events("shop_click_ad"), 1);
     WatchToTheEnd();
     EXPECT_EQ(player().coin, start + 100);
@@ -376,7 +366,7 @@ TEST_F(EconomyTest, TheShopPaysItsVideoWithACoinFlightButNotAnotherScreensShow) 
 
     // Closing takes down a video still showing, and a reward after that reaches no shop.
     ASSERT_TRUE(h.RunUntil([&] { return Rewarded().GetAdState() == ads::AdState::Loaded; }, 10));
-    TapOn(shop.buttonWatch);
+    h.Tap(shop.buttonWatch);
     ASSERT_EQ(Rewarded().GetAdState(), ads::AdState::Show);
     shop.Close();
     h.RunFor(kSlide);
@@ -403,14 +393,14 @@ TEST_F(EconomyTest, SettingsShowTheStoredFlagsAndStoreEachSwitchAtOnce) {
         {settings.switchMusic, "IsOnMusic", false},
     };
     for (const Step& s : steps) {
-        TapOn(s.toggle->gameObject());
+        h.Tap(s.toggle->gameObject());
         EXPECT_EQ(StoredInt(s.key), s.after ? 1 : 0) << s.key << ": on disk at once";
     }
     EXPECT_TRUE(MgrSound::ins->aSourceMusic->mute);
     EXPECT_TRUE(MgrSound::ins->aSourceSound->mute);
     EXPECT_FALSE(player().isOnSound);
 
-    TapOn(settings.buttonClose);
+    h.Tap(settings.buttonClose);
     h.RunFor(kSlide);
     EXPECT_FALSE(Shown<FrameSettings>());
     // Changed elsewhere, the flags show on the next opening.
@@ -426,10 +416,10 @@ TEST_F(EconomyTest, TheAnalyticsSwitchShowsAndStoresThePlayersAnswer) {
     auto& settings = Open<FrameSettings>();
     ASSERT_TRUE(settings.switchAnalytics);
     EXPECT_TRUE(settings.switchAnalytics->isOn);
-    TapOn(settings.switchAnalytics->gameObject());
+    h.Tap(settings.switchAnalytics->gameObject());
     EXPECT_EQ(events.consent(), platform::AnalyticsConsent::Off);
     EXPECT_FALSE(events.recording());
-    TapOn(settings.buttonClose);
+    h.Tap(settings.buttonClose);
     h.RunFor(kSlide);
     // Answered elsewhere (the other game's settings), the switch shows it on the next opening.
     events.SetConsent(true);
@@ -441,8 +431,8 @@ TEST_F(EconomyTest, TheAnalyticsSwitchShowsAndStoresThePlayersAnswer) {
 TEST_F(EconomyTest, TheDailyGiftPaysOnceAndClosesWhenTheLastCoinLands) {
     const int start = player().coin;
     auto& gift = Open<FrameFirstOfDay>();
-    TapOn(gift.buttonReceive);
-    TapOn(gift.buttonReceive);
+    h.Tap(gift.buttonReceive);
+    h.Tap(gift.buttonReceive);
     EXPECT_EQ(player().coin, start + 100);
     EXPECT_EQ(StoredInt("Coin"), start + 100);
     h.RunFor(0.9f);

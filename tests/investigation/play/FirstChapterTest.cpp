@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "ads/SdkNetAd.h"
 #include "investigation/play/FrameAnimation.h"
 #include "investigation/play/FrameEndingWin.h"
 #include "investigation/play/FrameFindClue.h"
@@ -17,11 +16,10 @@
 #include "investigation/play/GameModel.h"
 #include "investigation/play/MgrGame.h"
 #include "investigation/services/MgrFrame.h"
-#include "platform/services/AdMediationSettings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UI.h"
-#include "scenes/SceneRegistry.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Investigation.h"
 
 namespace {
 
@@ -35,11 +33,8 @@ bool Shows() {
 class FirstChapterTest : public ::testing::Test {
 protected:
     FirstChapterTest() {
-        h.ads().Configure(*platform::AdMediationSettings::Preset("always"));
-        h.LoadScene(scenes::kLaunchScene);
-        h.RunUntil([] { return ads::SdkNetAd::ins && ads::SdkNetAd::ins->adapter()->InitFinished(); }, 5);
-        ads::SdkNetAd::LoadAll();
-        h.LoadScene(scenes::kInvestigationScene);
+        // A first start: the daily gift and the first chapter's story are still to come.
+        harness::OpenInvestigation(h, {.giftTaken = false, .frames = 0});
         h.RunFor(1.5f);
     }
 

@@ -6,7 +6,9 @@
 // screen.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "ads/AdElement.h"
 #include "ads/SdkNetAd.h"
@@ -26,16 +28,16 @@
 #include "investigation/play/MgrGame.h"
 #include "investigation/services/MgrFrame.h"
 #include "investigation/services/MgrSound.h"
+#include "investigation/services/PlayerModel.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/AdMediationSdk.h"
-#include "platform/services/AdMediationSettings.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/UI.h"
-#include "scenes/SceneRegistry.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Investigation.h"
 
 namespace {
 
@@ -45,13 +47,7 @@ using State = GameModel::State;
 class FrameGameTest : public ::testing::Test {
 protected:
     explicit FrameGameTest(const char* ads = "always") {
-        h.ads().Configure(*platform::AdMediationSettings::Preset(ads));
-        h.LoadScene(scenes::kLaunchScene);
-        h.RunUntil([] { return ads::SdkNetAd::ins && ads::SdkNetAd::ins->adapter()->InitFinished(); }, 5);
-        ads::SdkNetAd::LoadAll();
-        harness::TakeTodaysGift();
-        h.LoadScene(scenes::kInvestigationScene);
-        h.Step(2);
+        harness::OpenInvestigation(h, {.ads = ads});
         h.RunFor(1);
     }
 
@@ -92,13 +88,6 @@ protected:
         }
         FAIL() << "no spot away from the points";
     }
-    int Sounds(const platform::AudioClipPtr& clip) {
-        int n = 0;
-        for (const auto& e : platform::AudioSystem::Current().events()) {
-            if (e.kind == platform::AudioEvent::Kind::PlayOneShot && e.clip == clip->name) ++n;
-        }
-        return n;
-    }
     int Marks(const char* templateName) {
         int n = 0;
         platform::Transform& items = *screen().top->items;
@@ -120,6 +109,14 @@ protected:
         return -1;
     }
     bool Shows(const FrameBase& f) { return f.gameObject().activeInHierarchy(); }
+    PlayerModel& player() { return *MgrGame::ins->playerModel; }
+    std::vector<platform::AppEvent> LevelEnds() {
+        std::vector<platform::AppEvent> ends;
+        for (const auto& e : h.appEvents().events()) {
+            if (e.name == "level_end") ends.push_back(e);
+        }
+        return ends;
+    }
 
     harness::Harness h;
 };
@@ -130,7 +127,7 @@ TEST_F(FrameGameTest, APointTapMarksBothPicturesAndSendsOneStar) {
     const int point = PointWithoutClue();
     TapPoint(point);
     EXPECT_EQ(game().findPoints, std::vector<int>{point});
-    EXPECT_EQ(Sounds(MgrSound::ins->clipRight), 1);
+    EXPECT_EQ(h.OneShots(MgrSound::ins->clipRight), 1);
     ASSERT_EQ(Marks("MarkCorrect"), 1);
     // The mark fills over 0.3 s, then the star flies for 1 s.
     EXPECT_EQ(screen().foundView->starIndex, 0);
@@ -143,7 +140,7 @@ TEST_F(FrameGameTest, APointTapMarksBothPicturesAndSendsOneStar) {
     // A found point again: nothing.
     TapPoint(point, false);
     h.RunFor(1.5f);
-    EXPECT_EQ(Sounds(MgrSound::ins->clipRight), 1);
+    EXPECT_EQ(h.OneShots(MgrSound::ins->clipRight), 1);
     EXPECT_EQ(screen().foundView->starIndex, 1);
     EXPECT_FLOAT_EQ(game().timeAdd, 0);
 }
@@ -153,7 +150,7 @@ TEST_F(FrameGameTest, ATapBesideThePointsCostsThirtySecondsAndItsMarkGoesAfterAS
     h.RunFor(1);
     const float before = game().timeRemaining;
     TapBeside();
-    EXPECT_EQ(Sounds(MgrSound::ins->clipWrong), 1);
+    EXPECT_EQ(h.OneShots(MgrSound::ins->clipWrong), 1);
     EXPECT_EQ(Marks("MarkError"), 1);
     h.Step(1);
     EXPECT_NEAR(game().timeRemaining, before - 30, 0.2f);
@@ -216,6 +213,28 @@ TEST_F(FrameGameTest, TwoCluePointsEachGetTheirPopupAndEachSendsOneStar) {
     EXPECT_EQ(screen().foundView->putCount, 2);
 }
 
+// A clue waiting for its popup when the clock runs out is dropped: it never opens over the time-up
+// popup, and its star is still sent.
+TEST_F(FrameGameTest, TimeUpDropsTheCluesStillWaitingForTheirPopup) {
+    Play(0, 0, 0);
+    const int first = PointWithClue();
+    const int second = PointWithoutClue();
+    ASSERT_GE(first, 0);
+    game().chapter->levelClueList.push_back({1, game().level->pointList[second].name,
+                                             game().chapter->infoClueList[game().GetImportClue(first)].name});
+    TapPoint(first);
+    TapPoint(second);
+    h.RunFor(1);
+    auto& clue = MgrFrame::Get<FrameFindClue>();
+    ASSERT_TRUE(Shows(clue));
+    for (int i = 0; i < 4; ++i) game().FindError();
+    h.RunFor(3);
+    EXPECT_EQ(game().state, State::TimeUp);
+    EXPECT_TRUE(Shows(MgrFrame::Get<FrameTimeIsUp>()));
+    EXPECT_FALSE(Shows(clue)) << "the queued clue does not reopen";
+    EXPECT_EQ(screen().foundView->starIndex, 2) << "both stars sent";
+}
+
 TEST_F(FrameGameTest, FindingEveryPointOpensTheWinScreenWithoutAnInterstitial) {
     Play(0, 0, 0);
     auto& interstitial = ads::SdkNetAd::GetAd(ads::SdkNetConst::InterstitialAdUnits.front());
@@ -241,6 +260,57 @@ TEST_F(FrameGameTest, FindingEveryPointOpensTheWinScreenWithoutAnInterstitial) {
     EXPECT_TRUE(logged);
 }
 
+// The last point found in the step the clock runs out: the play is a time-up and only the time-up
+// popup shows; giving up then loses it as any time-up, buying time wins it.
+TEST_F(FrameGameTest, TheLastPointFoundAsTheClockRunsOutEndsAsATimeUp) {
+    for (const bool giveUp : {true, false}) {
+        SCOPED_TRACE(giveUp ? "give up" : "buy time");
+        // The failure ending's interstitial holds the game while it shows.
+        ASSERT_TRUE(h.RunUntil([] { return !platform::AdMediationSdk::Current().Running(); }, 60));
+        Play(0, 0, 1);
+        player().coin = 1000;
+        player().unLockLevel = 1;
+        player().Save();
+        const int lives = player().live;
+        const int points = static_cast<int>(game().level->pointList.size());
+        for (int i = 0; i + 1 < points; ++i) {
+            TapPoint(i);
+            h.RunFor(0.4f);
+            if (Shows(MgrFrame::Get<FrameFindClue>())) {
+                MgrFrame::Get<FrameFindClue>().Close();
+                h.RunFor(0.7f);
+            }
+        }
+        h.RunFor(1.2f);
+        const size_t endsBefore = LevelEnds().size();
+        // The press lands, then the clock runs out in the very step of the release that finds the point.
+        h.PointerDown(platform::UI::ScreenCenterOf(PointButton(points - 1)));
+        h.Step(1);
+        for (int i = 0; i < 4; ++i) game().FindError();
+        h.PointerUp();
+        h.Step(1);
+        EXPECT_EQ(game().state, State::TimeUp);
+        h.RunFor(3);
+        EXPECT_EQ(screen().foundView->putCount, points) << "every star landed";
+        EXPECT_TRUE(Shows(MgrFrame::Get<FrameTimeIsUp>()));
+        EXPECT_FALSE(Shows(MgrFrame::Get<FrameEndingWin>()));
+        EXPECT_FALSE(Shows(MgrFrame::Get<FrameEndingFail>()));
+        EXPECT_EQ(LevelEnds().size(), endsBefore) << "nothing is decided before the player chooses";
+
+        auto& timeUp = MgrFrame::Get<FrameTimeIsUp>();
+        h.Tap(platform::UI::ScreenCenterOf((giveUp ? timeUp.buttonClose : timeUp.buttonBuy)->gameObject()));
+        h.RunFor(1.5f);
+        ASSERT_EQ(LevelEnds().size(), endsBefore + 1) << "one level_end";
+        EXPECT_EQ(std::get<int>(LevelEnds().back().parameters->at("win")), giveUp ? 0 : 1);
+        EXPECT_EQ(Shows(MgrFrame::Get<FrameEndingFail>()), giveUp);
+        EXPECT_EQ(Shows(MgrFrame::Get<FrameEndingWin>()), !giveUp);
+        EXPECT_EQ(player().live, giveUp ? lives - 1 : lives);
+        EXPECT_EQ(player().unLockLevel, giveUp ? 1 : 2) << "only a win unlocks the next level";
+        for (FrameBase* f : std::initializer_list<FrameBase*>{&MgrFrame::Get<FrameEndingFail>(), &MgrFrame::Get<FrameEndingWin>()})
+            f->gameObject().SetActive(false);
+    }
+}
+
 TEST_F(FrameGameTest, GivingUpShowsTheInterstitialBeforeTheFailureScreen) {
     Play(0, 0, 0);
     const int shownBefore = h.ads().counters().interstitialShows;
@@ -260,7 +330,7 @@ TEST_F(FrameGameTest, HintsAfterTheAdStartedAreFreeAndNameTheSamePointUntilFound
     ASSERT_EQ(screen().hintAd->GetAdState(), ads::AdState::Loaded);
     h.Tap(platform::UI::ScreenCenterOf(screen().buttonHint->gameObject()));
     EXPECT_TRUE(game().unlockHint);
-    EXPECT_EQ(Sounds(MgrSound::ins->clipHint), 1);
+    EXPECT_EQ(h.OneShots(MgrSound::ins->clipHint), 1);
     // The ad plays; once it pays, the hint light flies to the lowest unfound point.
     ASSERT_TRUE(h.RunUntil([] { return !platform::AdMediationSdk::Current().Running(); }, 60));
     h.RunFor(1.2f);
@@ -280,6 +350,53 @@ TEST_F(FrameGameTest, HintsAfterTheAdStartedAreFreeAndNameTheSamePointUntilFound
     EXPECT_EQ(game().GetHintPointIndex(), 0);
     h.RunFor(2.5f);
     EXPECT_EQ(pointers(), 0) << "each pointer goes after 2 seconds";
+}
+
+// The hint video's reward may come after its close: the hint is still given, once.
+TEST_F(FrameGameTest, AHintVideoPayingAfterItsCloseStillGivesTheHint) {
+    Play(0, 0, 0);
+    PlayerModel::IsPlayAdUnlockHint(true);
+    ASSERT_EQ(screen().hintAd->GetAdState(), ads::AdState::Loaded);
+    h.ads().DelayNext(platform::AdCallback::RewardGiven, 2.0f);
+    h.ads().DuplicateNext(platform::AdCallback::RewardGiven);
+    h.Tap(platform::UI::ScreenCenterOf(screen().buttonHint->gameObject()));
+    ASSERT_TRUE(h.RunUntil([] { return !platform::AdMediationSdk::Current().Running(); }, 60));
+    auto lights = [&] {
+        int n = 0;
+        for (GameImageArea* area : {screen().top.get(), screen().bottom.get()}) {
+            for (int i = 0; i < area->items->childCount(); ++i) {
+                n += area->items->GetChild(i).gameObject().name() == screen().pHintLight->gameObject().name() + "(Clone)";
+            }
+        }
+        return n;
+    };
+    h.Step(2);
+    EXPECT_EQ(lights(), 0) << "the reward has not come yet";
+    ASSERT_TRUE(h.RunUntil([&] { return lights() > 0; }, 3));
+    h.Step(3);
+    EXPECT_EQ(lights(), 1) << "one reward, one hint";
+}
+
+// Under a full-screen ad the game stands still, as on a phone: the level's clock keeps its time
+// through the whole hint video, while the video counts down and pays.
+TEST_F(FrameGameTest, TheClockStandsStillUnderTheHintVideo) {
+    Play(0, 0, 0);
+    PlayerModel::IsPlayAdUnlockHint(true);
+    h.RunFor(5);
+    ASSERT_EQ(screen().hintAd->GetAdState(), ads::AdState::Loaded);
+    h.Tap(platform::UI::ScreenCenterOf(screen().buttonHint->gameObject()));
+    ASSERT_TRUE(h.ads().Running());
+    // The clock shows the time of the step before, so it settles one frame after the ad began.
+    h.Step(1);
+    const float before = game().timeRemaining;
+    const float adLeft = h.ads().Running()->secondsLeft;
+    h.RunFor(3);
+    EXPECT_LT(h.ads().Running()->secondsLeft, adLeft - 2.5f) << "the ad's own countdown goes on";
+    EXPECT_FLOAT_EQ(game().timeRemaining, before);
+    ASSERT_TRUE(h.RunUntil([] { return !platform::AdMediationSdk::Current().Running(); }, 60));
+    EXPECT_NEAR(game().timeRemaining, before, 0.1f);
+    h.RunFor(2);
+    EXPECT_NEAR(game().timeRemaining, before - 2, 0.2f) << "and runs again once the ad has closed";
 }
 
 // Only the video the hint button started gives a hint: a stray reward report, or the reward of a

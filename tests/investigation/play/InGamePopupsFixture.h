@@ -14,8 +14,6 @@
 #include "investigation/services/MgrFrame.h"
 #include "investigation/services/PlayerModel.h"
 #include "platform/prefs/PrefStore.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/UI.h"
 #include "scenes/SceneRegistry.h"
 #include "tests/support/Harness.h"
 
@@ -64,19 +62,6 @@ protected:
     template <class F>
     static bool Shown() {
         return investigation::MgrFrame::Get<F>().gameObject().activeInHierarchy();
-    }
-
-    void TapOn(const platform::Ref<platform::Button>& button) {
-        ASSERT_TRUE(button);
-        h.Tap(platform::UI::ScreenCenterOf(button->gameObject()));
-    }
-
-    std::vector<platform::AppEvent> Events(const std::string& name) {
-        std::vector<platform::AppEvent> found;
-        for (const auto& e : h.appEvents().events()) {
-            if (e.name == name) found.push_back(e);
-        }
-        return found;
     }
 
     // What a restart would read: the store file on disk, not the values in memory.

@@ -92,7 +92,7 @@ TEST_F(InGamePopupsTest, LeavingIsFreeEarlyOnAndOtherwiseAsksAndCostsALifeOnlyWh
         h.Step(1);
         const int lives = player().live;
         FramePause& pause = Pause(*game);
-        TapOn(c.toHome ? pause.buttonHome : pause.buttonList);
+        h.Tap(c.toHome ? pause.buttonHome : pause.buttonList);
 
         auto& confirm = MgrFrame::Get<FrameQuitLevel>();
         if (c.answer != Answer::None) {
@@ -102,7 +102,7 @@ TEST_F(InGamePopupsTest, LeavingIsFreeEarlyOnAndOtherwiseAsksAndCostsALifeOnlyWh
             EXPECT_FALSE(confirm.isQuit);
             const platform::Ref<platform::Button> answers[] = {{}, confirm.buttonQuit, confirm.buttonCancel,
                                                                confirm.buttonClose};
-            TapOn(answers[static_cast<int>(c.answer)]);
+            h.Tap(answers[static_cast<int>(c.answer)]);
             // Another tap while the popup slides out changes nothing.
             answers[static_cast<int>(c.answer)]->onClick.Invoke();
             EXPECT_EQ(game->state, c.answer == Answer::Quit ? State::Quit : State::Play);
@@ -146,7 +146,7 @@ TEST_F(InGamePopupsTest, BothResumeButtonsCloseThePopupAndRunTheClock) {
         const float stood = game.timeRemaining;
         FramePause& pause = Pause(game);
         EXPECT_EQ(game.timeRemaining, stood) << "the clock stands while paused";
-        TapOn(corner ? pause.buttonClose : pause.ButtonResume);
+        h.Tap(corner ? pause.buttonClose : pause.ButtonResume);
         EXPECT_EQ(game.state, State::Play);
         h.RunFor(popups_test::kSlide);
         EXPECT_FALSE(Shown<FramePause>());
@@ -156,7 +156,7 @@ TEST_F(InGamePopupsTest, BothResumeButtonsCloseThePopupAndRunTheClock) {
 
 TEST_F(InGamePopupsTest, TheReportScreenOpensOverThePausePopup) {
     GameModel& game = *StartLevel();
-    TapOn(Pause(game).buttonReport);
+    h.Tap(Pause(game).buttonReport);
     h.RunFor(popups_test::kSlide);
     EXPECT_TRUE(Shown<investigation::FrameReport>());
     EXPECT_TRUE(Shown<FramePause>());
@@ -173,18 +173,18 @@ TEST_F(InGamePopupsTest, SwitchesShowTheSettingsAndStoreAChangeAtOnce) {
     EXPECT_TRUE(pause.switchSound->goOff->activeSelf());
     EXPECT_TRUE(pause.switchMusic->isOn);
 
-    TapOn(pause.switchMusic->button);
+    h.Tap(pause.switchMusic->button);
     EXPECT_EQ(StoredInt("IsOnMusic"), 0);
     EXPECT_EQ(StoredInt("IsOnSound"), 0);
     EXPECT_FALSE(player().isOnMusic);
     EXPECT_TRUE(investigation::MgrSound::ins->aSourceMusic->mute);
 
-    TapOn(pause.switchSound->button);
+    h.Tap(pause.switchSound->button);
     EXPECT_EQ(StoredInt("IsOnSound"), 1);
     EXPECT_EQ(StoredInt("IsOnMusic"), 0);
 
     // Shown again after a change made elsewhere, the switches follow the stored settings.
-    TapOn(pause.ButtonResume);
+    h.Tap(pause.ButtonResume);
     h.RunFor(popups_test::kSlide);
     player().isOnMusic = true;
     player().Save();
@@ -200,16 +200,16 @@ TEST_F(InGamePopupsTest, BuyingTimeLeavesSixtySecondsAndTheSecondPurchaseNeedsTh
     FrameTimeIsUp& popup = RunOutOfTime(game);
     EXPECT_EQ(popup.textCoin->text(), "200");
     EXPECT_TRUE(popup.buttonBuy->interactable());
-    ASSERT_EQ(Events("timeup_open").size(), 1u);
-    ExpectLevelParameters(Events("timeup_open")[0], 1, 2, 2);
+    ASSERT_EQ(h.Events("timeup_open").size(), 1u);
+    ExpectLevelParameters(h.Events("timeup_open")[0], 1, 2, 2);
 
-    TapOn(popup.buttonBuy);
+    h.Tap(popup.buttonBuy);
     EXPECT_EQ(player().coin, 250);
     EXPECT_EQ(game.state, State::Play);
     EXPECT_NEAR(game.timeRemaining, 60, 2 * harness::kFrame);
     EXPECT_FALSE(popup.buttonBuy->interactable()) << "no second purchase while sliding out";
-    ASSERT_EQ(Events("timeup_click_addtime").size(), 1u);
-    ExpectLevelParameters(Events("timeup_click_addtime")[0], 1, 2, 2);
+    ASSERT_EQ(h.Events("timeup_click_addtime").size(), 1u);
+    ExpectLevelParameters(h.Events("timeup_click_addtime")[0], 1, 2, 2);
     h.RunFor(popups_test::kSlide);
     EXPECT_FALSE(Shown<FrameTimeIsUp>());
 
@@ -217,12 +217,12 @@ TEST_F(InGamePopupsTest, BuyingTimeLeavesSixtySecondsAndTheSecondPurchaseNeedsTh
     RunOutOfTime(game);
     EXPECT_EQ(popup.textCoin->text(), "300");
     EXPECT_FALSE(popup.buttonBuy->interactable());
-    EXPECT_EQ(Events("timeup_open").size(), 2u);
+    EXPECT_EQ(h.Events("timeup_open").size(), 2u);
     popup.buttonBuy->onClick.Invoke();  // pressed anyway
     EXPECT_EQ(player().coin, 250);
     EXPECT_EQ(game.state, State::TimeUp);
     EXPECT_TRUE(Shown<FrameTimeIsUp>());
-    EXPECT_EQ(Events("timeup_click_addtime").size(), 1u);
+    EXPECT_EQ(h.Events("timeup_click_addtime").size(), 1u);
 }
 
 TEST_F(InGamePopupsTest, GivingUpLosesTheLevelAndOneLifeEvenWhenPressedTwice) {
@@ -235,7 +235,7 @@ TEST_F(InGamePopupsTest, GivingUpLosesTheLevelAndOneLifeEvenWhenPressedTwice) {
     EXPECT_EQ(game.state, State::End);
     EXPECT_FALSE(game.isWin);
     EXPECT_EQ(player().live, lives - 1);
-    EXPECT_EQ(Events("level_end").size(), 1u);
+    EXPECT_EQ(h.Events("level_end").size(), 1u);
     EXPECT_EQ(game.buyTimeCount, 0);
     h.RunFor(popups_test::kSlide);
     EXPECT_FALSE(Shown<FrameTimeIsUp>());
@@ -247,23 +247,23 @@ TEST_F(InGamePopupsTest, TheHintAdQuestionHoldsTheLevelAndStartsTheAdOnlyAfterSl
     for (bool agree : {false, true}) {
         SCOPED_TRACE(agree ? "agree" : "decline");
         GameModel& game = *StartLevel();
-        const size_t adsBefore = Events("level_unlock_hint").size();
+        const size_t adsBefore = h.Events("level_unlock_hint").size();
         FrameUnlockHint& popup = Open<FrameUnlockHint>();
         EXPECT_EQ(game.state, State::Pause);
         EXPECT_FALSE(popup.isPlayAd);
 
-        TapOn(agree ? popup.buttonPlay : popup.buttonClose);
+        h.Tap(agree ? popup.buttonPlay : popup.buttonClose);
         EXPECT_EQ(investigation::PlayerModel::IsPlayAdUnlockHint(), agree);
         if (agree) {
             EXPECT_EQ(StoredInt("IsPlayAdUnlockHint"), 1) << "on disk at once";
         }
-        EXPECT_EQ(Events("level_unlock_hint").size(), adsBefore) << "not before the popup has slid out";
+        EXPECT_EQ(h.Events("level_unlock_hint").size(), adsBefore) << "not before the popup has slid out";
         EXPECT_FALSE(game.unlockHint);
         EXPECT_EQ(game.state, State::Pause);
 
         h.RunFor(popups_test::kSlide);
         EXPECT_FALSE(Shown<FrameUnlockHint>());
-        EXPECT_EQ(Events("level_unlock_hint").size(), adsBefore + (agree ? 1 : 0));
+        EXPECT_EQ(h.Events("level_unlock_hint").size(), adsBefore + (agree ? 1 : 0));
         EXPECT_EQ(game.unlockHint, agree);
         EXPECT_EQ(game.state, State::Play);
     }
@@ -288,7 +288,7 @@ TEST_F(InGamePopupsTest, TheCluePopupShowsTheClueAndLeavesTheClockRunning) {
         EXPECT_EQ(popup.imageActor->sprite()->name, "find_clue");
         EXPECT_EQ(game.state, State::Play);
         EXPECT_NEAR(game.timeRemaining, before - popups_test::kSlide, 0.1f);
-        TapOn(popup.buttonContinue);
+        h.Tap(popup.buttonContinue);
         h.RunFor(popups_test::kSlide);
         EXPECT_FALSE(Shown<FrameFindClue>());
     }
@@ -305,7 +305,7 @@ TEST_F(InGamePopupsTest, LeavingToTheLevelListShowsTheLevelsOwnBookAndChapter) {
     const platform::Ref<GameModel> game = StartLevel(1, 2, 0);
     ASSERT_TRUE(game);
     auto& pause = Open<FramePause>();
-    TapOn(pause.buttonList);
+    h.Tap(pause.buttonList);
     h.RunFor(popups_test::kSlide + 1.3f);
     ASSERT_TRUE(Shown<FrameLevelList>());
     EXPECT_EQ(MgrFrame::Get<FrameLevelList>().bookIndex, 1);

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "ads/SdkNetAd.h"
 #include "investigation/play/FrameChapterList.h"
 #include "investigation/play/FrameHome.h"
 #include "investigation/play/MgrGame.h"
@@ -18,11 +17,10 @@
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/services/AdMediationSettings.h"
 #include "platform/services/AppEventsSdk.h"
 #include "platform/ui/UI.h"
-#include "scenes/SceneRegistry.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Investigation.h"
 
 namespace menus_test {
 
@@ -46,19 +44,7 @@ protected:
     // Loads (or reloads) the investigation scene; seed writes the store before the scene reads it. Unless asked, today's daily gift has been
     // taken already, so no popup covers the menus.
     void Load(const std::function<void()>& seed = {}, bool firstStartOfDay = false) {
-        // The ad layer outlives scene loads: a table of cases reloads only the game's scene.
-        if (!ads::SdkNetAd::ins) {
-            h.ads().Configure(*platform::AdMediationSettings::Preset("always"));
-            h.LoadScene(scenes::kLaunchScene);
-            h.RunUntil([] { return ads::SdkNetAd::ins && ads::SdkNetAd::ins->adapter()->InitFinished(); }, 5);
-            ads::SdkNetAd::LoadAll();
-        }
-        if (!firstStartOfDay) {
-            platform::PlayerPrefs::SetString("GameStartTime", std::to_string(platform::Clock::NowTicks()));
-        }
-        if (seed) seed();
-        h.LoadScene(scenes::kInvestigationScene);
-        h.Step(2);
+        harness::OpenInvestigation(h, {.giftTaken = !firstStartOfDay, .beforeLoad = seed});
     }
 
     investigation::MgrGame& mgr() { return *investigation::MgrGame::ins; }
@@ -73,19 +59,6 @@ protected:
     }
     investigation::PlayerModel& player() { return *mgr().playerModel; }
 
-    void Tap(const platform::GameObject& obj) { h.Tap(platform::UI::ScreenCenterOf(obj)); }
-    template <class C>
-    void Tap(const C& component) {
-        Tap(component.gameObject());
-    }
-
-    std::vector<platform::AppEvent> Events(const std::string& name) {
-        std::vector<platform::AppEvent> out;
-        for (const auto& e : h.appEvents().events()) {
-            if (e.name == name) out.push_back(e);
-        }
-        return out;
-    }
     static int IntParam(const platform::AppEvent& e, const std::string& key) {
         if (!e.parameters || !e.parameters->contains(key)) return -1000;
         const auto* value = std::get_if<int>(&e.parameters->at(key));

@@ -66,7 +66,7 @@ TEST_F(MenusTest, HomeLogsItsOpeningOnceWithTheStoredProgress) {
     EXPECT_TRUE(Shown<FrameHome>());
     EXPECT_FALSE(Shown<FrameFirstOfDay>()) << "the day's gift was taken earlier";
 
-    auto opened = Events(Names::HomeOpen);
+    auto opened = h.Events(Names::HomeOpen);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].valueToSum, 1.0f);
     EXPECT_EQ(IntParam(opened[0], Params::Coin), 420);
@@ -80,7 +80,7 @@ TEST_F(MenusTest, HomeLogsItsOpeningOnceWithTheStoredProgress) {
     MgrFrame::Transition(Get<FrameBookList>(), Get<FrameHome>(), 0, 0);
     h.Step(2);
     EXPECT_TRUE(Shown<FrameHome>());
-    EXPECT_EQ(Events(Names::HomeOpen).size(), 1u);
+    EXPECT_EQ(h.Events(Names::HomeOpen).size(), 1u);
 }
 
 TEST_F(MenusTest, HomeCountersAndSettingsOpenTheirScreensOverTheHomeScreen) {
@@ -99,7 +99,7 @@ TEST_F(MenusTest, HomeCountersAndSettingsOpenTheirScreensOverTheHomeScreen) {
         Load();
         FrameHome& home = Get<FrameHome>();
         ASSERT_TRUE(home.*c.button);
-        Tap(*(home.*c.button));
+        h.Tap(*(home.*c.button));
         h.RunFor(kFade);
         EXPECT_TRUE((this->*c.shown)());
         EXPECT_TRUE(Shown<FrameHome>());
@@ -129,7 +129,7 @@ TEST_F(MenusTest, HomePlayGoesToTheLoadingScreenOrForAChaptersFirstLevelToItsSto
         FrameHome& home = Get<FrameHome>();
         Select(0, 1, c.level);
         player().live = c.lives;
-        Tap(*home.buttonPlay);
+        h.Tap(*home.buttonPlay);
         h.RunFor(kSwitch);
         EXPECT_EQ(home.playMethod, FrameHome::PlayMethodPlay);
         EXPECT_EQ(Shown<FrameLevelLoading>(), c.loading);
@@ -147,7 +147,7 @@ TEST_F(MenusTest, BookListHighlightsThePlayersBookIgnoresComingSoonAndOpensTheCh
     });
     FrameHome& home = Get<FrameHome>();
     FrameBookList& books = Get<FrameBookList>();
-    Tap(*home.buttonBook);
+    h.Tap(*home.buttonBook);
     h.Step(2);
     EXPECT_EQ(home.playMethod, FrameHome::PlayMethodBook);
     ASSERT_TRUE(Shown<FrameBookList>());
@@ -162,14 +162,14 @@ TEST_F(MenusTest, BookListHighlightsThePlayersBookIgnoresComingSoonAndOpensTheCh
     };
     EXPECT_EQ(highlighted(), (std::vector<bool>{false, true, false}));
 
-    Tap(*books.cellBookList.back()->button);
+    h.Tap(*books.cellBookList.back()->button);
     h.RunFor(kSwitch);
     EXPECT_TRUE(Shown<FrameBookList>());
     EXPECT_TRUE(Shown<FrameHome>());
     EXPECT_FALSE(Shown<FrameChapterList>());
     EXPECT_EQ(highlighted(), (std::vector<bool>{false, true, false}));
 
-    Tap(*books.cellBookList[0]->button);
+    h.Tap(*books.cellBookList[0]->button);
     h.Step(2);
     EXPECT_FALSE(Shown<FrameBookList>());
     EXPECT_FALSE(Shown<FrameHome>());
@@ -177,13 +177,13 @@ TEST_F(MenusTest, BookListHighlightsThePlayersBookIgnoresComingSoonAndOpensTheCh
     FrameChapterList& chapters = Get<FrameChapterList>();
     EXPECT_EQ(chapters.bookIndex, 0);
     EXPECT_EQ(chapters.cellList.size(), mgr().books[0]->chapterList.size());
-    EXPECT_EQ(Events(Names::ChapterListOpen).size(), 1u);
+    EXPECT_EQ(h.Events(Names::ChapterListOpen).size(), 1u);
 
     // Back on the book list (as after the chapter list's back button), its own back button goes home.
     MgrFrame::Transition(chapters, books, 0, 0);
     h.Step(2);
     EXPECT_EQ(highlighted(), (std::vector<bool>{false, true, false})) << "the player's book, not the one tapped";
-    Tap(*books.buttonBack);
+    h.Tap(*books.buttonBack);
     h.Step(2);
     EXPECT_FALSE(Shown<FrameBookList>());
     EXPECT_TRUE(Shown<FrameHome>());
@@ -213,12 +213,12 @@ TEST_F(MenusTest, ChapterListShowsEachChapterLocksThoseAheadOfTheProgressAndALoc
     }
     EXPECT_FALSE(list.cellTemplate->gameObject().activeSelf());
 
-    Tap(*list.cellList[2]);
+    h.Tap(*list.cellList[2]);
     h.RunFor(kSwitch);
     EXPECT_TRUE(Shown<FrameChapterList>()) << "a locked chapter cannot be opened";
     EXPECT_FALSE(Shown<FrameLevelList>());
 
-    Tap(*list.cellList[1]);
+    h.Tap(*list.cellList[1]);
     h.RunFor(kSwitch);
     EXPECT_FALSE(Shown<FrameChapterList>());
     ASSERT_TRUE(Shown<FrameLevelList>());
@@ -238,7 +238,7 @@ TEST_F(MenusTest, ChapterListBackFollowsHowThePlayerLeftHome) {
         Load();
         Get<FrameHome>().playMethod = c.playMethod;
         FrameChapterList& list = ShowChapters(0);
-        Tap(*list.buttonBack);
+        h.Tap(*list.buttonBack);
         h.RunFor(kSwitch);
         EXPECT_FALSE(Shown<FrameChapterList>());
         EXPECT_EQ(Shown<FrameHome>(), c.toHome);
@@ -258,8 +258,11 @@ void GrowFirstChapter(MgrGame& mgr) {
 }
 
 TEST_F(MenusTest, LevelListNumbersTwelveCellsWithTheirBadgesAndLocksAndAShowingAfterProgressRebuildsThem) {
-    Load([] { PlayerPrefs::SetInt("UnLockLevel", 4); });
+    Load();
     GrowFirstChapter(mgr());
+    // Set once the chapter has grown: a stored position beyond the story is brought into it.
+    player().unLockLevel = 4;
+    player().Save();
     FrameLevelList& list = ShowLevels(0, 0);
     const auto& levels = mgr().books[0]->chapterList[0].infoLevelList;
     ASSERT_EQ(list.cellList.size(), 12u);
@@ -277,7 +280,7 @@ TEST_F(MenusTest, LevelListNumbersTwelveCellsWithTheirBadgesAndLocksAndAShowingA
         }
     }
     EXPECT_TRUE(h.log().Contains("level mode -1 has no badge"));
-    auto opened = Events(Names::LevelListOpen);
+    auto opened = h.Events(Names::LevelListOpen);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(IntParam(opened[0], Params::Book), 1);
     EXPECT_EQ(IntParam(opened[0], Params::Chapter), 1);
@@ -292,7 +295,7 @@ TEST_F(MenusTest, LevelListNumbersTwelveCellsWithTheirBadgesAndLocksAndAShowingA
     EXPECT_FALSE(old) << "the old cells are gone";
     ASSERT_EQ(list.cellList.size(), 12u);
     for (int i = 0; i < 12; ++i) EXPECT_EQ(list.cellList[static_cast<size_t>(i)]->goLock->activeSelf(), i > 6) << i;
-    EXPECT_EQ(Events(Names::LevelListOpen).size(), 2u);
+    EXPECT_EQ(h.Events(Names::LevelListOpen).size(), 2u);
 }
 
 TEST_F(MenusTest, LevelCellTapsPlayTheLevelUnlessItIsLockedOrTheLivesAreGone) {
@@ -315,7 +318,7 @@ TEST_F(MenusTest, LevelCellTapsPlayTheLevelUnlessItIsLockedOrTheLivesAreGone) {
         Select(1, 1, 1);
         FrameLevelList& list = ShowLevels(0, 0);
         player().live = c.lives;
-        Tap(*list.cellList[static_cast<size_t>(c.level)]);
+        h.Tap(*list.cellList[static_cast<size_t>(c.level)]);
         h.RunFor(kSwitch);
         EXPECT_EQ(Shown<FrameLevelList>(), !c.plays);
         EXPECT_EQ(Shown<FrameLive>(), c.livesScreen);
@@ -329,7 +332,7 @@ TEST_F(MenusTest, LevelCellTapsPlayTheLevelUnlessItIsLockedOrTheLivesAreGone) {
 TEST_F(MenusTest, LevelListBackReturnsToTheChapterList) {
     Load();
     FrameLevelList& list = ShowLevels(0, 1);
-    Tap(*list.buttonBack);
+    h.Tap(*list.buttonBack);
     h.RunFor(kSwitch);
     EXPECT_FALSE(Shown<FrameLevelList>());
     ASSERT_TRUE(Shown<FrameChapterList>());

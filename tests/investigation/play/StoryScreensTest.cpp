@@ -31,14 +31,11 @@
 #include "investigation/services/MgrFrame.h"
 #include "investigation/services/MgrSound.h"
 #include "platform/assets/Resources.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/services/AdMediationSdk.h"
-#include "platform/services/AdMediationSettings.h"
-#include "platform/ui/UI.h"
-#include "scenes/SceneRegistry.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Investigation.h"
 
 namespace {
 
@@ -50,13 +47,7 @@ constexpr float kSlide = 0.7f;
 class StoryScreensTest : public ::testing::Test {
 protected:
     StoryScreensTest() {
-        h.ads().Configure(*platform::AdMediationSettings::Preset("always"));
-        h.LoadScene(scenes::kLaunchScene);
-        h.RunUntil([] { return ads::SdkNetAd::ins && ads::SdkNetAd::ins->adapter()->InitFinished(); }, 5);
-        ads::SdkNetAd::LoadAll();
-        harness::TakeTodaysGift();
-        h.LoadScene(scenes::kInvestigationScene);
-        h.Step(2);
+        harness::OpenInvestigation(h);
         h.RunFor(1);
         // Nothing but the screens under test: no daily gift or other popup of the home screen.
         for (FrameBase* frame : MgrFrame::ins->GetComponentsInChildren<FrameBase>(true)) {
@@ -110,27 +101,6 @@ protected:
         return ending;
     }
 
-    void TapOn(const platform::Ref<platform::Button>& button) {
-        ASSERT_TRUE(button);
-        h.Tap(platform::UI::ScreenCenterOf(button->gameObject()));
-    }
-
-    std::vector<platform::AppEvent> Events(const std::string& name) {
-        std::vector<platform::AppEvent> found;
-        for (const auto& e : h.appEvents().events()) {
-            if (e.name == name) found.push_back(e);
-        }
-        return found;
-    }
-
-    int Sounds(const platform::AudioClipPtr& clip) {
-        int n = 0;
-        for (const auto& e : platform::AudioSystem::Current().events()) {
-            if (e.kind == platform::AudioEvent::Kind::PlayOneShot && e.clip == clip->name) ++n;
-        }
-        return n;
-    }
-
     int StoredCoins() {
         h.prefs().WaitForWrites();  // Save hands off; the write lands on the writer thread
         platform::PrefStore onDisk(h.prefs().File());
@@ -165,7 +135,7 @@ TEST_F(StoryScreensTest, TheStoryOfTheSelectedBookPlaysThenLeavesByItselfForTheG
 
     // Until the story, the banner and the dialog are in, a tap does nothing.
     EXPECT_FALSE(story.buttonSkip->interactable());
-    TapOn(story.buttonSkip);
+    h.Tap(story.buttonSkip);
     ASSERT_TRUE(h.RunUntil([&] { return story.buttonSkip->interactable(); }, 20));
     EXPECT_TRUE(Shows<FrameAnimation>());
     EXPECT_NEAR(story.titleRect->anchoredPosition().y, story.titleMove->end.y, 0.5f);
@@ -192,13 +162,13 @@ TEST_F(StoryScreensTest, ATapSkipsTheStoryAndItLeavesOnlyOnce) {
     ASSERT_TRUE(h.RunUntil([&] { return story.buttonSkip->interactable(); }, 20));
     // A tap just before the wait would have ended: the screen leaves once, with one fade.
     h.RunFor(9.5f);
-    TapOn(story.buttonSkip);
+    h.Tap(story.buttonSkip);
     EXPECT_FALSE(story.buttonSkip->interactable());
     const auto fading = [] { return MgrFrame::fadeBg && MgrFrame::fadeBg->gameObject().activeSelf(); };
     ASSERT_TRUE(h.RunUntil([&] { return Shows<FrameGame>() && !fading(); }, 8));
     EXPECT_FALSE(h.RunUntil(fading, 3)) << "a second leave fades again";
     EXPECT_FALSE(Shows<FrameAnimation>());
-    ASSERT_EQ(Events("level_start").size(), 1u);
+    ASSERT_EQ(h.Events("level_start").size(), 1u);
     EXPECT_EQ(game().chapterIndex, 1);
 }
 
@@ -220,7 +190,7 @@ TEST_P(WinAward, OnlyAFirstClearWithoutAHintAdOffersTheCoins) {
     Play(0, 0, 1);
     if (c.hintAd) {
         PlayerModel::IsPlayAdUnlockHint(true);
-        TapOn(gameScreen().buttonHint);
+        h.Tap(gameScreen().buttonHint);
         ASSERT_TRUE(game().unlockHint);
         ASSERT_TRUE(h.RunUntil([] { return !platform::AdMediationSdk::Current().Running(); }, 60));
     }
@@ -234,7 +204,7 @@ TEST_P(WinAward, OnlyAFirstClearWithoutAHintAdOffersTheCoins) {
     if (c.awarded) {
         EXPECT_EQ(win.textAddCoin->text(), "30");
     }
-    TapOn(c.awarded ? win.buttonCoin : win.buttonList);
+    h.Tap(c.awarded ? win.buttonCoin : win.buttonList);
     h.RunFor(1.5f);
     EXPECT_EQ(StoredCoins(), coins + (c.awarded ? 30 : 0));
 }
@@ -251,8 +221,8 @@ TEST_F(StoryScreensTest, TakingTheCoinsCountsThemIntoTheCounterThenShowsTheWayOn
     const int coins = player().coin;
     auto& win = EndLevel<FrameEndingWin>(true);
     h.RunFor(kSlide);
-    EXPECT_EQ(Sounds(MgrSound::ins->clipWin), 1) << "not the chapter's last level";
-    TapOn(win.buttonCoin);
+    EXPECT_EQ(h.OneShots(MgrSound::ins->clipWin), 1) << "not the chapter's last level";
+    h.Tap(win.buttonCoin);
     EXPECT_EQ(StoredCoins(), coins + 30) << "stored at once";
     EXPECT_FALSE(Shows(win.buttonCoin));
     EXPECT_FALSE(Shows(win.buttonAd));
@@ -266,7 +236,7 @@ TEST_F(StoryScreensTest, TakingTheCoinsCountsThemIntoTheCounterThenShowsTheWayOn
     EXPECT_FALSE(Shows(win.textAddCoin));
     EXPECT_TRUE(Shows(win.buttons));
     // Tapping again where the offer was pays nothing more.
-    TapOn(win.buttonCoin);
+    h.Tap(win.buttonCoin);
     h.RunFor(1.5f);
     EXPECT_EQ(StoredCoins(), coins + 30);
 }
@@ -291,7 +261,7 @@ TEST_F(StoryScreensTest, WatchingTheAdPaysFiveTimesTheAwardButAnotherScreensAdPa
     ASSERT_TRUE(Shows(win.buttonAd));
 
     ASSERT_TRUE(h.RunUntil([&] { return Shows(win.goAdCoin.get()); }, 10)) << "the next video loads";
-    TapOn(win.buttonAd);
+    h.Tap(win.buttonAd);
     ASSERT_TRUE(h.RunUntil([&] { return StoredCoins() == coins + 150; }, 60));
     h.RunFor(1.5f);
     EXPECT_EQ(win.buttonShop->textNum->text(), std::to_string(coins + 150));
@@ -299,6 +269,29 @@ TEST_F(StoryScreensTest, WatchingTheAdPaysFiveTimesTheAwardButAnotherScreensAdPa
     EXPECT_FALSE(Shows(win.buttonAd));
     EXPECT_TRUE(Shows(win.buttons));
     h.RunFor(2);
+    EXPECT_EQ(StoredCoins(), coins + 150);
+}
+
+// The reward may come after the video closed, and twice: the award is still paid, once.
+TEST_F(StoryScreensTest, AnAwardVideoPayingAfterItsCloseStillPaysFiveTimesTheAwardOnce) {
+    player().unLockLevel = 1;
+    player().Save();
+    Play(0, 0, 1);
+    const int coins = player().coin;
+    auto& win = EndLevel<FrameEndingWin>(true);
+    h.RunFor(kSlide);
+    ASSERT_TRUE(Shows(win.goAdCoin.get()));
+    h.ads().DelayNext(platform::AdCallback::RewardGiven, 2.0f);
+    h.ads().DuplicateNext(platform::AdCallback::RewardGiven);
+    h.Tap(win.buttonAd);
+    ASSERT_TRUE(h.ads().Running());
+    ASSERT_TRUE(h.RunUntil([] { return !platform::AdMediationSdk::Current().Running(); }, 60));
+    h.Step(2);
+    EXPECT_EQ(StoredCoins(), coins) << "the reward has not come yet";
+    h.RunFor(2.5f);
+    EXPECT_EQ(StoredCoins(), coins + 150);
+    h.RunFor(1.5f);
+    EXPECT_TRUE(Shows(win.buttons));
     EXPECT_EQ(StoredCoins(), coins + 150);
 }
 
@@ -338,21 +331,21 @@ TEST_F(StoryScreensTest, NextAfterAChaptersLastLevelPlaysTheNextChapterAfterItsS
     Play(0, 0, last);
     auto& win = EndLevel<FrameEndingWin>(true);
     h.RunFor(kSlide);
-    EXPECT_EQ(Sounds(MgrSound::ins->clipFinish), 1);
-    EXPECT_EQ(Sounds(MgrSound::ins->clipWin), 0);
+    EXPECT_EQ(h.OneShots(MgrSound::ins->clipFinish), 1);
+    EXPECT_EQ(h.OneShots(MgrSound::ins->clipWin), 0);
     for (const auto& slot : win.clueList) {
         if (slot->gameObject().activeSelf()) {
             EXPECT_FALSE(slot->IsCovered()) << "the whole chapter is solved";
         }
     }
-    TapOn(win.buttonCoin);
+    h.Tap(win.buttonCoin);
     h.RunFor(1.5f);
-    TapOn(win.buttonNext);
+    h.Tap(win.buttonNext);
     ASSERT_TRUE(h.RunUntil([] { return Shows<FrameAnimation>(); }, 3));
     EXPECT_FALSE(Shows<FrameEndingWin>());
     auto& story = MgrFrame::Get<FrameAnimation>();
     ASSERT_TRUE(h.RunUntil([&] { return story.buttonSkip->interactable(); }, 20));
-    TapOn(story.buttonSkip);
+    h.Tap(story.buttonSkip);
     ASSERT_TRUE(h.RunUntil([] { return Shows<FrameGame>(); }, 8));
     h.Step(2);
     EXPECT_EQ(game().chapterIndex, 1);
@@ -363,9 +356,9 @@ TEST_F(StoryScreensTest, ListLeavesTheGameForTheLevelList) {
     Play(0, 0, 0);
     auto& win = EndLevel<FrameEndingWin>(true);
     h.RunFor(kSlide);
-    TapOn(win.buttonCoin);
+    h.Tap(win.buttonCoin);
     h.RunFor(1.5f);
-    TapOn(win.buttonList);
+    h.Tap(win.buttonList);
     h.RunFor(1.5f);
     EXPECT_TRUE(Shows<FrameLevelList>());
     EXPECT_FALSE(Shows<FrameGame>());
@@ -390,7 +383,7 @@ TEST_F(StoryScreensTest, TheLostLifeFadesAwayAndReplayShowsHalfASecondAfterOpeni
     const float startY = fail.textLiveFade->rectTransform()->anchoredPosition().y;
     EXPECT_EQ(fail.textLive->text(), "5") << "the count before the loss";
     EXPECT_EQ(fail.textLiveFade->text(), "5");
-    EXPECT_EQ(Sounds(MgrSound::ins->clipGameOver), 1);
+    EXPECT_EQ(h.OneShots(MgrSound::ins->clipGameOver), 1);
     h.RunFor(0.4f);
     EXPECT_FALSE(Shows(fail.buttonReplay));
     h.RunFor(0.2f);
@@ -417,7 +410,7 @@ TEST_P(FailReplay, ReplayNeedsALifeLeft) {
     Play(0, 0, 0);
     auto& fail = EndLevel<FrameEndingFail>(false);
     h.RunFor(kSlide + 0.6f);
-    TapOn(fail.buttonReplay);
+    h.Tap(fail.buttonReplay);
     h.RunFor(1.5f);
     EXPECT_EQ(Shows<FrameLive>(), c.toLives);
     EXPECT_EQ(Shows<FrameEndingFail>(), c.toLives);
@@ -437,19 +430,19 @@ TEST_F(StoryScreensTest, AVoteThanksAndClosesHalfASecondLater) {
     for (bool like : {true, false}) {
         SCOPED_TRACE(like ? "like" : "dislike");
         auto& report = MgrFrame::Get<FrameReport>();
-        const size_t opens = Events("report_open").size();
+        const size_t opens = h.Events("report_open").size();
         report.Open();
         h.RunFor(kSlide);
-        ASSERT_EQ(Events("report_open").size(), opens + 1);
-        EXPECT_FALSE(Events("report_open").back().valueToSum.has_value());
-        EXPECT_FALSE(Events("report_open").back().parameters.has_value());
+        ASSERT_EQ(h.Events("report_open").size(), opens + 1);
+        EXPECT_FALSE(h.Events("report_open").back().valueToSum.has_value());
+        EXPECT_FALSE(h.Events("report_open").back().parameters.has_value());
         EXPECT_TRUE(Shows(report.goQuestion.get()));
         EXPECT_FALSE(Shows(report.textThanks));
 
-        TapOn(like ? report.buttonLike : report.buttonDislike);
+        h.Tap(like ? report.buttonLike : report.buttonDislike);
         EXPECT_TRUE(Shows(report.textThanks));
         EXPECT_FALSE(Shows(report.goQuestion.get()));
-        const auto click = Events("report_click").back();
+        const auto click = h.Events("report_click").back();
         EXPECT_EQ(click.valueToSum, 1.0f);
         const platform::AppEventParameters expected{{"like", like ? 1 : 0}, {"book", 2}, {"chapter", 1}, {"level", 3}};
         EXPECT_EQ(click.parameters, expected);
@@ -467,8 +460,8 @@ TEST_F(StoryScreensTest, ClosingAfterAVoteCancelsTheWait) {
     auto& report = MgrFrame::Get<FrameReport>();
     report.Open();
     h.RunFor(kSlide);
-    TapOn(report.buttonLike);
-    TapOn(report.buttonClose);
+    h.Tap(report.buttonLike);
+    h.Tap(report.buttonClose);
     // Opened again while it slides out: the cancelled wait must not close it.
     h.RunFor(0.2f);
     report.Open();

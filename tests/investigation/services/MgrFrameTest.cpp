@@ -38,14 +38,14 @@ TEST_F(MgrFrameTest, AMissingScreenIsLoggedAndStopsOnlyTheHandlerThatAskedForIt)
     platform::Button& other = AddButton("Other", {0, -300});
     other.onClick.Add([&] { ++otherClicks; });
 
-    TapOn(asks.gameObject());
+    h.Tap(asks.gameObject());
     EXPECT_EQ(reached, 1);
     EXPECT_EQ(finished, 0);
     EXPECT_EQ(h.log().Count("没有找到investigation::FrameQuitApp 类型的实例"), 1);
 
     // The frame and the application go on: other handlers, and this one again.
-    TapOn(other.gameObject());
-    TapOn(asks.gameObject());
+    h.Tap(other.gameObject());
+    h.Tap(asks.gameObject());
     EXPECT_EQ(otherClicks, 1);
     EXPECT_EQ(reached, 2);
     EXPECT_EQ(finished, 0);

@@ -66,7 +66,7 @@ protected:
 
 TEST_F(PlayerModelSkipUnlockTest, SkipMovesUnlockCurrentLevelAndSelectionToTheTypedLevel) {
     Type("2", "3", "4");
-    TapOn(skipButton->gameObject());
+    h.Tap(skipButton->gameObject());
     ASSERT_EQ(skipClicks, 1);
 
     EXPECT_EQ(std::tie(model->unLockBook, model->unLockChapter, model->unLockLevel), std::make_tuple(1, 2, 3));
@@ -80,7 +80,7 @@ TEST_F(PlayerModelSkipUnlockTest, SkipMovesUnlockCurrentLevelAndSelectionToTheTy
     EXPECT_FALSE(model->IsUnLock(1, 2, 4));
     // The panel may also move the position back, unlike an unlock earned in play.
     Type("1", "1", "1");
-    TapOn(skipButton->gameObject());
+    h.Tap(skipButton->gameObject());
     EXPECT_EQ(std::tie(model->unLockBook, model->unLockChapter, model->unLockLevel), std::make_tuple(0, 0, 0));
 }
 
@@ -118,7 +118,7 @@ TEST_F(PlayerModelSkipUnlockTest, ClearWipesEveryStoredKeyAndTheModelStartsOver)
     PlayerModel::IsPlayAdUnlockHint(true);
     changes = 0;
 
-    TapOn(clearButton->gameObject());
+    h.Tap(clearButton->gameObject());
     ASSERT_EQ(clearClicks, 1);
     EXPECT_EQ(model->coin, 300);
     EXPECT_EQ(model->live, 5);

@@ -134,7 +134,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RefillCase{"JustUnderOnePeriodOverdue", 0, 599, 1, true},
                       RefillCase{"ExactlyOnePeriodOverdue", 0, 600, 2, true},
                       RefillCase{"LivesAboveTheCapFallBackToIt", 7, 10, 5, true},
-                      RefillCase{"NotYetDue", 1, -30, 1, false}),
+                      RefillCase{"NotYetDue", 1, -30, 1, false},
+                      RefillCase{"DueOnePeriodAheadWaits", 0, -600, 0, false},
+                      // A clock once set a year ahead: the next life falls due one period from now.
+                      RefillCase{"DueAYearAheadComesInOnePeriod", 0, -365 * 24 * 3600, 0, true}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(PlayerModelTest, LivesRefillOneEveryPeriodWhilePlayingUpToTheCap) {
@@ -253,6 +256,43 @@ INSTANTIATE_TEST_SUITE_P(
         DayCase{"LastDayOfALeapYear", Clock::FromDate(2028, 12, 30) + kHour, Clock::FromDate(2028, 12, 31) + kHour,
                 true}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// The daily gift belongs to a date later than the last paid one: moving the clock back and forth
+// pays nothing more, and a store written before the gift's date was kept counts its previous start.
+TEST(PlayerModelDayTest, TheDailyGiftComesOnlyOnADateLaterThanTheLastPaidOne) {
+    const auto folder = harness::MakeTempFolder("ft-playermodel-gift");
+    const int64_t day = Clock::FromDate(2026, 12, 22) + 10 * kHour;
+    constexpr int64_t kDay = 24 * kHour;
+    struct Start {
+        const char* name;
+        int64_t at;
+        bool gift;
+    } starts[] = {
+        {"first start ever", day, true},
+        {"the clock set back a day", day - kDay, false},
+        {"back to the paid day", day, false},
+        {"set back again", day - 3 * kDay, false},
+        {"the next day", day + kDay, true},
+        {"the same next day later", day + kDay + 5 * kHour, false},
+    };
+    for (const Start& s : starts) {
+        SCOPED_TRACE(s.name);
+        harness::Harness h(Options(s.at, folder));
+        int changes = 0;
+        PlayerModel& m = CreateModel(changes);
+        EXPECT_EQ(m.isFirstStartOfDay, s.gift);
+        if (m.isFirstStartOfDay) m.DailyGiftPaid();
+    }
+    {
+        // Without the gift's date, the previous start stands for the last gift: one in the future pays nothing.
+        harness::Harness h(Options(day + 2 * kDay, folder));
+        PlayerPrefs::DeleteKey(PlayerModel::DailyGiftKey);
+        PlayerPrefs::SetString("GameStartTime", std::to_string(day + 9 * kDay));
+        int changes = 0;
+        EXPECT_FALSE(CreateModel(changes).isFirstStartOfDay);
+    }
+    std::filesystem::remove_all(folder);
+}
 
 TEST(PlayerModelDayTest, DayOfYearOfDates) {
     struct Case {
@@ -477,14 +517,15 @@ TEST(PlayerModelTamperedTest, TickCountsAtTheEndsOfTheRangeNeitherCrashNorWrap) 
         PlayerPrefs::SetString("LiveAddTime", highest);
         PlayerPrefs::SetInt("Live", 0);
         int changes = 0;
+        const int64_t created = Clock::NowTicks();
         PlayerModel& m = CreateModel(changes);
         h.RunFor(2);
-        EXPECT_EQ(m.live, 0) << "a due time at the end of the range never comes";
-        EXPECT_EQ(m.liveAddTime, INT64_MAX);
-        EXPECT_GT(m.GetLiveAddRemaining(), 1e11f);
+        EXPECT_EQ(m.live, 0) << "not due yet";
+        EXPECT_EQ(m.liveAddTime, created + 600 * kSecond)
+            << "a due time at the end of the range comes one period after the start";
+        EXPECT_TRUE(h.log().Contains("more than one refill period"));
         const std::string text = m.GetLiveAddRemainingTime();
-        ASSERT_GT(text.size(), 6u);
-        EXPECT_EQ(text[text.size() - 3], ':');
+        EXPECT_EQ(text.substr(0, 3), "09:") << text;
         EXPECT_LT(std::stoi(text.substr(text.size() - 2)), 60);
         m.AddLive();
         EXPECT_EQ(m.live, 1);

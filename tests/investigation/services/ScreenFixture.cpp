@@ -110,8 +110,6 @@ platform::Button& ScreenFixture::AddButton(const std::string& name, platform::Ve
     return obj.AddComponent<platform::Button>();
 }
 
-void ScreenFixture::TapOn(const GameObject& obj) { h.Tap(UI::ScreenCenterOf(obj)); }
-
 float ScreenFixture::FadeAlpha() const {
     return investigation::MgrFrame::fadeBg ? investigation::MgrFrame::fadeBg->color().a : -1.0f;
 }

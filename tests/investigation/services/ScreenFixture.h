@@ -41,7 +41,6 @@ protected:
     // A button of the given size at pos (canvas units from the centre) under parent (the canvas
     // when null).
     platform::Button& AddButton(const std::string& name, platform::Vector2 pos, platform::Transform* parent = nullptr);
-    void TapOn(const platform::GameObject& obj);
     float FadeAlpha() const;
     bool FadeShown() const;
 

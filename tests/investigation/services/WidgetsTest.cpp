@@ -53,9 +53,9 @@ TEST_F(WidgetsTest, SwitchShowsItsSceneValueTogglesOnClickAndSetOnRaisesNothing)
     investigation::UISwitch& sw = AddSwitch(true);
     ExpectShows(sw, true);
 
-    TapOn(sw.gameObject());
+    h.Tap(sw.gameObject());
     ExpectShows(sw, false);
-    TapOn(sw.gameObject());
+    h.Tap(sw.gameObject());
     ExpectShows(sw, true);
     EXPECT_EQ(changes, (std::vector<bool>{false, true}));
 
@@ -104,9 +104,9 @@ TEST_F(WidgetsTest, ClickSoundPlaysTheClickAndReportsAnObjectCarryingTwo) {
         }
     }
 
-    TapOn(single.gameObject());
+    h.Tap(single.gameObject());
     EXPECT_EQ(ClickCues(), 1);
-    TapOn(twiceObj);  // each component still plays its own
+    h.Tap(twiceObj);  // each component still plays its own
     EXPECT_EQ(ClickCues(), 3);
 }
 

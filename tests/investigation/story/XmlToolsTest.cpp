@@ -24,7 +24,7 @@ TEST(XmlToolsTest, ParseV2ReadsTwoWholeNumbersWhateverTheEmptyPieces) {
         {"12,,34", 12, 34},      {"12,34,", 12, 34},
         {",,12,,,34,,", 12, 34}, {"12, 34", 12, 34},
         {" 12 ,\n34 ", 12, 34},  {"-5,+7", -5, 7},
-        {"0,0", 0, 0},           {"2147483647,-2147483648", 2147483647.0f, -2147483648.0f},
+        {"0,0", 0, 0},           {"1000000,-1000000", 1000000, -1000000},
     };
     for (const V2Case& c : cases) {
         platform::LogCapture log;
@@ -37,13 +37,29 @@ TEST(XmlToolsTest, ParseV2ReadsTwoWholeNumbersWhateverTheEmptyPieces) {
 
 struct BadV2Case {
     const char* text;
-    bool formatMessage;  // the two-pieces message, otherwise the integer parser's own error
+    const char* message;  // the start of the error's message
 };
 
 TEST(XmlToolsTest, ParseV2LogsTheTextThenPassesTheErrorOn) {
+    const char* two = "expected two whole numbers x,y";
+    const char* integer = "not an integer";
+    const char* range = "coordinate outside -1000000 to 1000000";
     const BadV2Case cases[] = {
-        {"12", true},      {"1,2,3", true}, {"", true},       {",,,", true},  {"1.5,2", false},        {"1,2.5", false},
-        {"12, ,34", true}, {"a,b", false},  {"12,3x", false}, {"1, ", false}, {"9999999999,1", false},
+        {"12", two},
+        {"1,2,3", two},
+        {"", two},
+        {",,,", two},
+        {"12, ,34", two},
+        {"1.5,2", integer},
+        {"1,2.5", integer},
+        {"a,b", integer},
+        {"12,3x", integer},
+        {"1, ", integer},
+        {"9999999999,1", "integer out of range"},
+        // Whole numbers that would overflow once a picture's size is added, or as a float turned back.
+        {"2147483647,-2147483648", range},
+        {"1000001,0", range},
+        {"0,-1000001", range},
     };
     for (const BadV2Case& c : cases) {
         platform::LogCapture log;
@@ -55,12 +71,7 @@ TEST(XmlToolsTest, ParseV2LogsTheTextThenPassesTheErrorOn) {
             message = e.what();
         }
         EXPECT_TRUE(log.Contains(std::string("ParseV2 text=") + c.text)) << c.text;
-        const std::string format = std::string("解析Xml Vector2文本格式错误 text=") + c.text;
-        if (c.formatMessage) {
-            EXPECT_EQ(message, format) << c.text;
-        } else {
-            EXPECT_NE(message.find("integer"), std::string::npos) << c.text << ": " << message;
-        }
+        EXPECT_TRUE(message.starts_with(c.message)) << c.text << ": " << message;
     }
 }
 

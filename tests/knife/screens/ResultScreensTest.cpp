@@ -205,6 +205,43 @@ TEST_F(FailureScreen, AWatchedVideoRevivesTheRunWhereItStopped) {
     EXPECT_EQ(Money(), money) << "the shop's video reward does not pay for a revive";
 }
 
+// The revive video's reward may come after its close, and twice: the run is revived, once.
+TEST_F(FailureScreen, AReviveVideoPayingAfterItsCloseStillRevivesTheRun) {
+    ASSERT_TRUE(WaitForVideoReady());
+    Lose(3);
+    h.RunFor(2.1f);
+    h.ads().DelayNext(platform::AdCallback::RewardGiven, 2.0f);
+    h.ads().DuplicateNext(platform::AdCallback::RewardGiven);
+    Click("Faile/AdsObject/RewardButton");
+    ASSERT_TRUE(h.ads().Running().has_value());
+    WaitForAdToClose();
+    EXPECT_FALSE(root().player->GameStart()) << "the reward has not come yet";
+    ASSERT_TRUE(h.RunUntil([this] { return root().player->GameStart(); }, 3));
+    EXPECT_EQ(ActivePanels(), std::vector<std::string>{"Game"});
+    EXPECT_FALSE(h.log().Contains("Faile: the revive video paid after the panel closed"));
+}
+
+// Under a full-screen ad the game stands still, as on a phone: the revive countdown waits for the
+// video, while the video counts down.
+TEST_F(FailureScreen, TheReviveCountdownStandsStillUnderTheVideo) {
+    ASSERT_TRUE(WaitForVideoReady());
+    Lose(3);
+    h.RunFor(2.1f);
+    auto& fill = Get<platform::Image>("Faile/AdsObject/Countdown");
+    Click("Faile/AdsObject/RewardButton");
+    ASSERT_TRUE(h.ads().Running().has_value());
+    const float before = fill.fillAmount();
+    const float gameTime = platform::Time::time();
+    const float adLeft = h.ads().Running()->secondsLeft;
+    h.RunFor(3);
+    EXPECT_LT(h.ads().Running()->secondsLeft, adLeft - 2.5f) << "the ad's own countdown goes on";
+    EXPECT_EQ(fill.fillAmount(), before);
+    EXPECT_EQ(platform::Time::time(), gameTime);
+    h.ads().CloseRunning();
+    h.RunFor(1);
+    EXPECT_GT(fill.fillAmount(), before) << "the countdown goes on once the ad has closed";
+}
+
 TEST_F(FailureScreen, AVideoClosedBeforeItsEndLeavesTheScreenAsItWas) {
     ASSERT_TRUE(WaitForVideoReady());
     Lose(3);

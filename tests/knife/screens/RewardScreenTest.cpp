@@ -165,6 +165,23 @@ TEST_F(RewardScreen, EachVideoGivesThreeMoreTriesOverTheBoxesStillClosed) {
     EXPECT_TRUE(h.log().Contains("Reward: every box opened: yes"));
 }
 
+// The video's reward may come after its close, and twice: three more tries, once.
+TEST_F(RewardScreen, AVideoPayingAfterItsCloseStillGivesThreeTriesOnce) {
+    Open();
+    for (int i = 1; i <= 3; ++i) Click(Box(i));
+    ASSERT_EQ(TriesLeft(), 0);
+    ASSERT_TRUE(WaitForVideoReady());
+    h.ads().DelayNext(platform::AdCallback::RewardGiven, 2.0f);
+    h.ads().DuplicateNext(platform::AdCallback::RewardGiven);
+    Click("Reward/AdsButton");
+    ASSERT_TRUE(h.ads().Running().has_value());
+    WaitForAdToClose();
+    EXPECT_EQ(TriesLeft(), 0) << "the reward has not come yet";
+    ASSERT_TRUE(h.RunUntil([this] { return TriesLeft() == 3; }, 3));
+    h.RunFor(1);
+    EXPECT_EQ(TriesLeft(), 3);
+}
+
 TEST_F(RewardScreen, LeavingGoesToTheMenuAndTheNextVisitStartsCovered) {
     Open();
     const bool running = root().GameStart();

@@ -1,5 +1,6 @@
 // Where the resources are: the folder FT_RESOURCES names, else the one installed beside the program
-// (<prefix>/bin/<program> and <prefix>/share/<app>/resources), else the source tree's.
+// (<prefix>/bin/<program> or <prefix>/games/<program>, and <prefix>/share/<app>/resources), else the
+// source tree's.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,21 +23,23 @@ TEST(ResourceRootTest, TheOverrideThenTheInstalledFolderThenTheSourceTree) {
     fs::create_directories(installed);
     fs::create_directories(named);
     fs::create_directories(root / "bare/bin");
-    const fs::path program = root / "prefix/bin/fingertip";
-    const fs::path bareProgram = root / "bare/bin/fingertip";
+    const fs::path program = root / "prefix/bin";
+    const fs::path bareProgram = root / "bare/bin";
     const fs::path tree = "/src/resources";
     const std::string namedText = named.string(), missingText = (root / "missing").string();
 
     struct Case {
         const char* name;
         const char* env;
-        fs::path executable;
+        fs::path executableFolder;
         fs::path folder;
         const char* rule;
         bool warned;
     };
     const Case cases[] = {
         {"installed", nullptr, program, installed, "installed", false},
+        {"installed as a game, the folder with a trailing separator", nullptr, root / "prefix/games/", installed,
+         "installed", false},
         {"the override wins", namedText.c_str(), program, named, "FT_RESOURCES", false},
         {"an empty override is unset", "", program, installed, "installed", false},
         {"a missing override is passed over", missingText.c_str(), program, installed, "installed", true},
@@ -48,7 +51,7 @@ TEST(ResourceRootTest, TheOverrideThenTheInstalledFolderThenTheSourceTree) {
         SCOPED_TRACE(c.name);
         platform::LogCapture log;
         const std::string app = std::string(c.name) == "another app's name" ? "other" : "fingertip";
-        platform::ResourceRootChoice choice = FindResourceRoot(c.env, c.executable, app, tree);
+        platform::ResourceRootChoice choice = FindResourceRoot(c.env, c.executableFolder, app, tree);
         EXPECT_EQ(choice.folder, c.folder);
         EXPECT_EQ(choice.rule, c.rule);
         EXPECT_EQ(log.Contains("is not a folder"), c.warned);

@@ -103,13 +103,56 @@ TEST_F(PngAtlasesTest, UnusedAtlasesAreReleasedAndLoadAgain) {
 }
 
 TEST_F(PngAtlasesTest, AFolderOfUnreadablePicturesGivesNoAtlas) {
-    const auto bad = root / "book2" / "atlas" / "chapter1" / "chapter";
+    // A path no generated atlas holds: with one, its pictures would stand in for the unreadable files.
+    const auto bad = root / "book9" / "atlas" / "chapter1" / "chapter";
     std::filesystem::create_directories(bad);
     std::ofstream(bad / "chapter.png") << "truncated";
     platform::RegisterPngAtlases(root);
-    EXPECT_FALSE(Resources::Load<SpriteAtlas>("book2/atlas/chapter1/chapter"));
-    EXPECT_TRUE(h.log().Contains("atlas book2/atlas/chapter1/chapter: none of its pictures could be read"));
+    EXPECT_FALSE(Resources::Load<SpriteAtlas>("book9/atlas/chapter1/chapter"));
+    EXPECT_TRUE(h.log().Contains("atlas book9/atlas/chapter1/chapter: none of its pictures could be read"));
     EXPECT_EQ(platform::RegisterPngAtlases(root / "missing"), 0);
+}
+
+// A PNG's signature and header chunk alone: what a picture of any size says before its pixels.
+void WritePngHeader(const std::filesystem::path& file, uint32_t w, uint32_t h) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary);
+    const unsigned char head[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    out.write(reinterpret_cast<const char*>(head), sizeof head);
+    for (uint32_t v : {w, h}) {
+        const char be[] = {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+                           static_cast<char>(v)};
+        out.write(be, 4);
+    }
+    out.write("\x08\x06\x00\x00\x00\x00\x00\x00\x00", 9);
+}
+
+// A picture larger than the generated one it replaces is refused from its header, before it is
+// decoded, and the generated picture stays; a picture with none to replace may be up to 4096 a side.
+TEST_F(PngAtlasesTest, OversizedPicturesAreRefusedFromTheirHeaderAndTheGeneratedOneStays) {
+    auto generated = std::make_shared<SpriteAtlas>();
+    auto one = std::make_shared<platform::Sprite>(platform::Sprite{"1"});
+    one->width = 8;
+    one->height = 6;
+    generated->Add(one);
+    Resources::RegisterLoader<SpriteAtlas>(kLevel, [generated] { return generated; });
+    WritePng(level / "1.png", 9, 6, 100);
+    WritePngHeader(level / "patch" / "lens.png", 16000, 16000);
+    WritePngHeader(root / "GameUI" / "huge.png", 4097, 2);
+    WritePng(root / "GameUI" / "wide.png", 4096, 1, 9);
+    EXPECT_EQ(platform::RegisterPngSprites(root), 2) << "icon and wide";
+    EXPECT_TRUE(h.log().Contains("larger than 4096 x 4096"));
+    EXPECT_FALSE(Resources::Registry().Contains("GameUI/huge"));
+    platform::RegisterPngAtlases(root);
+    auto atlas = Resources::Load<SpriteAtlas>(kLevel);
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(atlas->GetSprite("1"), one) << "the generated picture in place of the larger file";
+    EXPECT_TRUE(h.log().Contains("9 x 6 pixels, larger than 8 x 6"));
+    EXPECT_TRUE(h.log().Contains("the generated picture is used"));
+    EXPECT_FALSE(atlas->GetSprite("patch/lens")) << "no generated one to fall back on";
+    EXPECT_TRUE(h.log().Contains("16000 x 16000 pixels, larger than 4096 x 4096"));
+    ASSERT_TRUE(atlas->GetSprite("2"));
+    EXPECT_EQ(atlas->GetSprite("2")->width, 8);
 }
 
 }  // namespace

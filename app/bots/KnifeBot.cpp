@@ -1,16 +1,18 @@
-#include "app/bots/AutoplayBot.h"
+#include "app/bots/KnifeBot.h"
 
 #include "app/bots/ScreenReading.h"
 
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "knife/GameData.h"
 #include "knife/GameRoot.h"
 #include "knife/KnifeTuning.h"
 #include "knife/Player.h"
 #include "knife/screens/KnivesUI.h"
+#include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
@@ -51,7 +53,7 @@ void ForEachActiveWithTag(const std::string& tag, F&& f) {
 
 }  // namespace
 
-bool AutoplayBot::GearAhead(const Vector3& knife) const {
+bool KnifeBot::GearAhead(const Vector3& knife) const {
     if (speed_ <= 0) return false;
     const float lookahead = speed_ * kLiftSeconds + kMargin;
     static const std::string kGear = "Gear";
@@ -68,7 +70,7 @@ bool AutoplayBot::GearAhead(const Vector3& knife) const {
     return ahead;
 }
 
-bool AutoplayBot::ChooseTap(platform::Vector2& at) {
+bool KnifeBot::ChooseTap(platform::Vector2& at) {
     const int coins = knife::GameData::getCurrentMoney();
     if (GameObject* faile = ShownPanel("Faile")) {
         // Revive when a video is offered, otherwise decline.
@@ -124,7 +126,7 @@ bool AutoplayBot::ChooseTap(platform::Vector2& at) {
     return false;
 }
 
-void AutoplayBot::CollectOpenedBox() {
+void KnifeBot::CollectOpenedBox() {
     if (openingBox_.empty()) return;
     if (GameObject* reward = ShownPanel("Reward")) {
         platform::Transform* cover = reward->transform().Find(openingBox_ + "/Cover");
@@ -139,7 +141,7 @@ void AutoplayBot::CollectOpenedBox() {
     }
 }
 
-bool AutoplayBot::BetweenRuns(knife::GameRoot& root, float now, platform::Vector2& tapAt) {
+bool KnifeBot::BetweenRuns(knife::GameRoot& root, float now, platform::Vector2& tapAt) {
     // A full-screen ad covers every button until it ends.
     if (platform::AdMediationSdk::Current().Running()) {
         idleSince_ = now;
@@ -164,7 +166,7 @@ bool AutoplayBot::BetweenRuns(knife::GameRoot& root, float now, platform::Vector
     return false;
 }
 
-void AutoplayBot::OnRunStarted() {
+void KnifeBot::OnRunStarted() {
     ++stats_.runs;
     levelAtStart_ = knife::GameData::getCurrentLevel();
     phase_ = Phase::Playing;
@@ -173,7 +175,7 @@ void AutoplayBot::OnRunStarted() {
     gearSeen_ = ignoringGear_ = false;
 }
 
-void AutoplayBot::BeforeFrame() {
+void KnifeBot::BeforeFrame() {
     if (!enabled) {
         if (fingerDown_) platform::Input::SetPointer(false, finger_);
         fingerDown_ = false;
@@ -255,7 +257,7 @@ void AutoplayBot::BeforeFrame() {
     fingerDown_ = down;
 }
 
-bool AutoplayBot::Chance(float p) {
+bool KnifeBot::Chance(float p) {
     if (!seeded_) {
         random_.seed(skill.seed);
         seeded_ = true;
@@ -264,7 +266,7 @@ bool AutoplayBot::Chance(float p) {
 }
 
 // The finger does now what the player decided reactionDelay ago.
-bool AutoplayBot::Reacted(bool down) {
+bool KnifeBot::Reacted(bool down) {
     if (skill.reactionDelay <= 0) return down;
     const float dt = platform::Time::deltaTime();
     const size_t frames = dt > 0 ? static_cast<size_t>(std::lround(skill.reactionDelay / dt)) : 0;
@@ -275,7 +277,7 @@ bool AutoplayBot::Reacted(bool down) {
     return acted;
 }
 
-void AutoplayBot::CountSlices() {
+void KnifeBot::CountSlices() {
     static const std::string kSlice = "fruit";
     static const std::string kFruit = "Fruits";
     looseNow_.clear();
@@ -296,7 +298,7 @@ void AutoplayBot::CountSlices() {
     loose_.swap(looseNow_);
 }
 
-void AutoplayBot::AfterFrame() {
+void KnifeBot::AfterFrame() {
     if (tally) CountSlices();
     if (spinFrom_ >= 0) {
         const int coins = knife::GameData::getCurrentMoney();
@@ -317,7 +319,7 @@ void AutoplayBot::AfterFrame() {
     }
 }
 
-std::string AutoplayBot::ReportJson(float seconds) const {
+std::string KnifeBot::ReportJson(float seconds) const {
     char line[256];
     std::snprintf(line, sizeof line,
                   "{\"game\":\"knife\",\"seconds\":%g,\"runs\":%d,\"won\":%d,\"failed\":%d,\"level\":%d,\"coins\":%d,"
@@ -325,6 +327,37 @@ std::string AutoplayBot::ReportJson(float seconds) const {
                   static_cast<double>(seconds), stats_.runs, stats_.won, stats_.failed,
                   knife::GameData::getCurrentLevel(), knife::GameData::getCurrentMoney(), stats_.slices);
     return line;
+}
+
+void KnifeBot::LogSummary() const {
+    platform::Debug::Log("autoplay: at most " + std::to_string(stats_.mostLiveObjects) + " live objects");
+    platform::Debug::Log("autoplay: the screens paid " + std::to_string(stats_.paid) + " coins, roulettes took " +
+                         std::to_string(stats_.spent) + ", revives " + std::to_string(stats_.revives) +
+                         ", runs started without a screen " + std::to_string(stats_.forcedStarts));
+}
+
+void KnifeBot::AddTallies(BotTallies& to) const {
+    const Stats& s = stats_;
+    for (const auto& [name, v] : {std::pair<const char*, int>{"runs", s.runs},
+                                  {"won", s.won},
+                                  {"failed", s.failed},
+                                  {"revives", s.revives},
+                                  {"revives_declined", s.revivesDeclined},
+                                  {"gears_ignored", s.gearsIgnored},
+                                  {"earned_wins", s.paidWins},
+                                  {"earned_boxes", s.paidBoxes},
+                                  {"spent_roulettes", s.spent},
+                                  {"roulettes", s.roulettes}}) {
+        to.Count(name, v);
+    }
+    // Slices are counted only while the bot tallies.
+    if (tally) to.Count("slices", s.slices);
+    for (const auto& [level, runs] : s.byLevel) {
+        LevelRuns& at = to.levels[level];
+        at.runs += runs.runs;
+        at.failed += runs.failed;
+        at.greedy += runs.greedy;
+    }
 }
 
 }  // namespace app

@@ -2,17 +2,17 @@
 // exactly what the success and reward screens showed as paid, less the roulettes it bought.
 #include <gtest/gtest.h>
 
-#include "app/bots/AutoplayBot.h"
+#include "app/bots/KnifeBot.h"
 #include "knife/GameData.h"
 #include "scenes/SceneRegistry.h"
 #include "tests/support/Harness.h"
 
 namespace {
 
-TEST(AutoplayTest, PlaysThroughTheScreensAndTheCoinsAddUp) {
+TEST(KnifeBotTest, PlaysThroughTheScreensAndTheCoinsAddUp) {
     harness::Harness h;
     h.LoadScene(scenes::kLaunchScene);
-    app::AutoplayBot bot;
+    app::KnifeBot bot;
     const int frames = static_cast<int>(300.0f / harness::kFrame);
     for (int i = 0; i < frames; ++i) {
         bot.BeforeFrame();

@@ -1,4 +1,4 @@
-// AutoplayBot: plays the knife game headless like a careful player, judging only from the scene.
+// KnifeBot: plays the knife game headless like a careful player, judging only from the scene.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +9,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "app/bots/Bot.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 
@@ -26,7 +27,7 @@ namespace app {
 // on screen, the stored level and coins, and whether the knife takes touches. Between runs it taps
 // the buttons a player would (play, collect, no thanks, a reward box, back); a scene without those
 // panels gets its runs started through the controller's play entry, as the play button does.
-class AutoplayBot {
+class KnifeBot : public Bot {
 public:
     struct Stats {
         int runs = 0;
@@ -47,13 +48,8 @@ public:
         // Gears the player chose to chop through, and videos to continue a run they turned down.
         int gearsIgnored = 0;
         int revivesDeclined = 0;
-        // Per level: runs started (continues included), and runs ended by a gear, of which the
-        // player had chosen to chop through the gear (greedy) rather than lifted too late.
-        struct LevelRuns {
-            int runs = 0;
-            int failed = 0;
-            int greedy = 0;
-        };
+        // Per level: runs started, and runs ended by a gear (greedy or too late).
+        using LevelRuns = app::LevelRuns;
         std::map<int, LevelRuns> byLevel;
     };
 
@@ -69,14 +65,16 @@ public:
     };
     Skill skill;
 
-    // Call before each frame: sets the finger for that frame.
-    void BeforeFrame();
-    // Call after each frame: counts cut slices and the ends of runs.
-    void AfterFrame();
+    // Before a frame: sets the finger. After it: counts cut slices and the ends of runs.
+    void BeforeFrame() override;
+    void AfterFrame() override;
+    std::string ReportJson(float seconds) const override;
+    void LogSummary() const override;
+    void AddTallies(BotTallies& to) const override;
+    bool inRun() const override { return playing(); }
+    int startsWithoutInput() const override { return stats_.forcedStarts; }
 
     const Stats& stats() const { return stats_; }
-    // The one-line summary printed at the end of an autoplay run.
-    std::string ReportJson(float seconds) const;
 
     // Seconds the bot waits after a failure or a new scene before it starts the next run.
     float restartDelay = 2.5f;

@@ -1,4 +1,4 @@
-// The kept sweep list, the sorted centres and the sweep axis, checked step by step against a test of
+// The broad phase (BroadPhase: the kept sweep list, the sorted centres and the sweep axis), checked step by step against a test of
 // every pair: colliders move (on a grid, so boxes tie and touch), come and go (the first and last in
 // sweep order among them), gain and lose their shapes, and spread out along another axis now and
 // then. Each step must find the pairs every-pair testing finds, send the enters of the pairs that
@@ -310,7 +310,7 @@ private:
     int chosenAxis_ = 0;
 };
 
-TEST(SweepReference, EveryStepMatchesATestOfEveryPair) {
+TEST(BroadPhase, EveryStepMatchesATestOfEveryPair) {
     const Scenario scenarios[] = {
         {"few, busy", 3, 12, 300, 60, false, false},
         {"crowded grid", 11, 40, 250, 35, true, true},
@@ -332,7 +332,7 @@ TEST(SweepReference, EveryStepMatchesATestOfEveryPair) {
     }
 }
 
-TEST(SweepReference, ACollidersNewIndexPlacesItAmongEqualExtents) {
+TEST(BroadPhase, ACollidersNewIndexPlacesItAmongEqualExtents) {
     // The blade comes first in the system's list, then three boxes on one spot. When a box goes,
     // the last one takes its index, and with it an earlier place among the boxes that start where
     // it starts: a blade that reaches them all at once hears of them in their new order.

@@ -1,0 +1,30 @@
+# Removes the files an install listed in its manifest ($DESTDIR in front, as at the install), then the
+# folders that are ours alone (share/fingertip, share/doc/fingertip) once nothing is left in them.
+# Folders shared with other programs (bin, games, icons, applications) stay.
+# [DESTDIR=...] cmake -DMANIFEST=<build>/install_manifest.txt -P Uninstall.cmake
+if(NOT EXISTS "${MANIFEST}")
+  message(FATAL_ERROR "nothing to uninstall: ${MANIFEST} is missing (make install writes it)")
+endif()
+file(STRINGS "${MANIFEST}" listed)
+set(own_folders)
+foreach(file IN LISTS listed)
+  set(file "$ENV{DESTDIR}${file}")
+  if(IS_SYMLINK "${file}" OR EXISTS "${file}")
+    file(REMOVE "${file}")
+    message(STATUS "removed ${file}")
+  endif()
+  string(REGEX MATCH "^.*/share/(doc/)?fingertip(/|$)" own "${file}")
+  if(own)
+    string(REGEX REPLACE "/$" "" own "${own}")
+    list(APPEND own_folders "${own}")
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES own_folders)
+foreach(folder IN LISTS own_folders)
+  # Only when no file is left below it: a file put there by someone else keeps the folder.
+  file(GLOB_RECURSE left LIST_DIRECTORIES false "${folder}/*")
+  if(NOT left AND IS_DIRECTORY "${folder}")
+    file(REMOVE_RECURSE "${folder}")
+    message(STATUS "removed ${folder}/")
+  endif()
+endforeach()
