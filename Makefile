@@ -147,3 +147,45 @@ format:
 
 clean:
 	rm -rf $(BUILD) $(TEST_BUILD) $(CLANG_BUILD) $(FUZZ_BUILD)
+
+# The browser build: a static site in $(WEB_BUILD)/ (index.html, index.js, index.wasm, index.data).
+# The libraries are built once per machine from Debian's sources (scripts/web-libs.sh).
+WEB_BUILD ?= build-web
+WEB_HOST ?= 127.0.0.1
+WEB_PORT ?= 8000
+WEB_JOBS ?= $(JOBS)
+export NODE_PATH ?= /usr/share/nodejs
+.PHONY: web web-run web-test web-deps
+web-deps: deps
+	@missing=$$(for p in emscripten python3; do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done; \
+	  command -v node >/dev/null || echo nodejs; command -v npm >/dev/null || echo npm); \
+	if [ -n "$$missing" ]; then \
+	  echo "installing:" $$missing; \
+	  if [ "$$(id -u)" = 0 ]; then SUDO=; else SUDO=sudo; fi; \
+	  $$SUDO apt-get update -q && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -q $$missing; \
+	fi
+
+web: web-deps
+	@prefix=$$(JOBS=$(WEB_JOBS) scripts/web-libs.sh) && \
+	emcmake cmake -S . -B $(WEB_BUILD)/cmake -DCMAKE_BUILD_TYPE=Release -DFT_WEB_PREFIX="$$prefix" \
+	  -DFT_WEB_SITE="$(abspath $(WEB_BUILD))" >/dev/null
+	cmake --build $(WEB_BUILD)/cmake -j $(WEB_JOBS)
+	@ls -l $(WEB_BUILD)/index.html $(WEB_BUILD)/index.js $(WEB_BUILD)/index.wasm $(WEB_BUILD)/index.data
+
+# Serves the site; open the address on a phone on the same network with WEB_HOST=0.0.0.0.
+web-run: web
+	@echo "fingertip: http://$(WEB_HOST):$(WEB_PORT)/"
+	python3 -m http.server --bind $(WEB_HOST) --directory $(WEB_BUILD) $(WEB_PORT)
+
+# The browser test: the site served on a free port, Debian's chromium driven by playwright-core
+# (pinned in web/package-lock.json) as a phone. Screenshots go to $(WEB_BUILD)/shots, each game in a
+# phone frame to docs/screenshots/web-*.png.
+WEB_TEST_PORT ?= 8765
+web-test: web
+	@command -v chromium >/dev/null || { if [ "$$(id -u)" = 0 ]; then SUDO=; else SUDO=sudo; fi; \
+	  $$SUDO apt-get update -q && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -q chromium; }
+	@[ -d web/node_modules/playwright-core ] || (cd web && npm ci --no-audit --no-fund)
+	@python3 -m http.server --bind 127.0.0.1 --directory $(WEB_BUILD) $(WEB_TEST_PORT) >$(WEB_BUILD)/http.log 2>&1 & server=$$!; \
+	trap "kill $$server" EXIT; sleep 1; \
+	cd web && WEB_URL=http://127.0.0.1:$(WEB_TEST_PORT)/ SHOTS=$(abspath $(WEB_BUILD))/shots \
+	  FRAMED=$(abspath docs/screenshots) node --test --test-concurrency=1 browser.test.mjs

@@ -35,20 +35,21 @@ endif()
 
 # The hardening Debian builds its packages with (checked buffer calls, stack protector, read-only
 # relocations bound at start), where the compiler and linker take it; only in optimised builds, where
-# the checked calls work.
+# the checked calls work. Not in the browser build: its C library has no stack guard and no checked
+# calls, and the page's memory is the browser's to guard.
 include(CheckCXXCompilerFlag)
 include(CheckLinkerFlag)
 check_cxx_compiler_flag(-fstack-protector-strong FT_HAS_STACK_PROTECTOR)
 check_linker_flag(CXX "LINKER:-z,relro,-z,now" FT_HAS_RELRO_NOW)
-if(FT_HAS_STACK_PROTECTOR)
+if(FT_HAS_STACK_PROTECTOR AND NOT EMSCRIPTEN)
   target_compile_options(ft_options INTERFACE -fstack-protector-strong)
 endif()
-if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT FT_SANITIZE AND NOT FT_FUZZ)
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT FT_SANITIZE AND NOT FT_FUZZ AND NOT EMSCRIPTEN)
   # Undefined first: some compilers set their own level already.
   target_compile_options(ft_options INTERFACE $<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE>
     $<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>)
 endif()
-if(FT_HAS_RELRO_NOW)
+if(FT_HAS_RELRO_NOW AND NOT EMSCRIPTEN)
   target_link_options(ft_options INTERFACE "LINKER:-z,relro,-z,now")
 endif()
 

@@ -23,35 +23,39 @@ namespace {
 // Longer runs than this are not a run anyone waits for, and the frame clock counts them exactly.
 constexpr double kMaxRunSeconds = 1e9;
 
-// A validator for a floating flag: the value must be a finite number from min to max (NaN and
-// infinity are refused, as no run can count them); otherwise the message says what is wrong.
-CLI::Validator FiniteIn(double min, double max, const char* unit) {
-    auto text = [](double v) {
-        if (v == std::floor(v) && std::fabs(v) < 1e15) return std::to_string(static_cast<long long>(v));
-        std::ostringstream out;
-        out << v;
-        return out.str();
-    };
-    return CLI::Validator(
-        [=](std::string& value) -> std::string {
-            char* end = nullptr;
-            const double v = std::strtod(value.c_str(), &end);
-            if (value.empty() || end != value.c_str() + value.size() || std::isnan(v)) {
-                return "\"" + value + "\" is not a number";
-            }
-            if (std::isinf(v) || v < min || v > max) {
-                return "\"" + value + "\" is outside " + text(min) + " to " + text(max) + " " + unit;
-            }
-            return {};
-        },
-        "NUMBER");
+std::string NumberText(double v) {
+    if (v == std::floor(v) && std::fabs(v) < 1e15) return std::to_string(static_cast<long long>(v));
+    std::ostringstream out;
+    out << v;
+    return out.str();
 }
 
-// from_chars reads a seed as the whole unsigned number it is; a sign would wrap around.
-std::string SeedProblem(std::string& value) {
+// Empty when `value` is a finite number from min to max (NaN and infinity are refused, as no run can
+// count them); otherwise what is wrong with it.
+std::string NumberProblem(const std::string& value, double min, double max, const char* unit) {
+    char* end = nullptr;
+    const double v = std::strtod(value.c_str(), &end);
+    if (value.empty() || end != value.c_str() + value.size() || std::isnan(v)) return "\"" + value + "\" is not a number";
+    if (std::isinf(v) || v < min || v > max) {
+        return "\"" + value + "\" is outside " + NumberText(min) + " to " + NumberText(max) + " " + unit;
+    }
+    return {};
+}
+
+// A validator for a floating flag, with NumberProblem's message.
+CLI::Validator FiniteIn(double min, double max, const char* unit) {
+    return CLI::Validator([=](std::string& value) { return NumberProblem(value, min, max, unit); }, "NUMBER");
+}
+
+}  // namespace
+
+std::string SecondsProblem(const std::string& text) { return NumberProblem(text, 0, kMaxRunSeconds, "seconds"); }
+
+std::string SeedProblem(const std::string& value) {
     uint64_t seed = 0;
     const char* last = value.data() + value.size();
     auto [end, ec] = std::from_chars(value.data(), last, seed);
+    // from_chars reads a seed as the whole unsigned number it is; a sign would wrap around.
     if (!value.empty() && value.front() == '-') {
         return "\"" + value + "\" is negative; a seed is a whole number from 0 to 18446744073709551615";
     }
@@ -60,8 +64,6 @@ std::string SeedProblem(std::string& value) {
     }
     return {};
 }
-
-}  // namespace
 
 namespace {
 
@@ -168,7 +170,8 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, int& exitCode, const std
     cli.add_flag("--autoplay", o.autoplay, "let a bot play");
     cli.add_option("--seconds", o.seconds, "seconds of game time to run (headless default 60)")
         ->check(FiniteIn(0, kMaxRunSeconds, "seconds"));
-    cli.add_option("--seed", o.seed, "seed of the random numbers")->check(CLI::Validator(SeedProblem, "SEED"));
+    cli.add_option("--seed", o.seed, "seed of the random numbers")
+        ->check(CLI::Validator([](std::string& value) { return SeedProblem(value); }, "SEED"));
     cli.add_option("--data-dir", o.dataDir, "folder for preferences and traces (default: the user's data folder)");
     cli.add_option("--screenshot", o.screenshot, "write the last frame to this PNG file");
     cli.add_option("--tour", o.tour, "headless: walk through the screens and save a picture of each into this folder");
@@ -176,14 +179,14 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, int& exitCode, const std
                  "headless: walk through the screens at three screen shapes and report every text or button that "
                  "is cut, covered, crowded, out of reach or too small to read, then exit");
     CLI::Option* game =
-        cli.add_option("--game", o.game, "which game to start")->check(CLI::IsMember({"knife", "investigation"}));
+        cli.add_option("--game", o.game, "which game to start")->check(CLI::IsMember(kGameNames));
     cli.add_option("--ads", o.ads, "simulated ad network behaviour")
-        ->check(CLI::IsMember({"always", "never", "flaky"}));
-    cli.add_option("--splash", o.splash, "launch splash controller")->check(CLI::IsMember({"native", "interstitial"}));
+        ->check(CLI::IsMember(kAdsNames));
+    cli.add_option("--splash", o.splash, "launch splash controller")->check(CLI::IsMember(kSplashNames));
     cli.add_option("--analytics", o.analytics,
                    "record analytics (on), record none (off), or ask again in the window (ask); the answer is "
                    "stored (default: the stored answer; the window asks once, other runs record)")
-        ->check(CLI::IsMember({"on", "off", "ask"}));
+        ->check(CLI::IsMember(kAnalyticsNames));
     cli.add_flag("--debug-panels", o.debugPanels, "add the ad and analytics test panels");
     CLI::Option* check = cli.add_option("--check-story", o.checkStoryDir,
                                         "check the books, story templates and pictures (of this resources folder, "
@@ -207,7 +210,7 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, int& exitCode, const std
     // A recording that cannot be read is told by the replay itself, in one line with exit code 2.
     cli.add_option("--replay", o.replay, "headless: play back a recording made with --record");
     cli.add_option("--simulate", o.simulate, "simulate many players of this game and write a balance report")
-        ->check(CLI::IsMember({"knife", "investigation"}));
+        ->check(CLI::IsMember(kGameNames));
     cli.add_option("--players", o.players, "simulated players")->check(CLI::Range(1, kMaxSimulatedPlayers));
     cli.add_option("--players-from", o.playersFrom,
                    "a shard of the simulation: the first player it plays (counted from 0; default 0)")

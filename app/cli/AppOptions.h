@@ -68,7 +68,21 @@ struct AppOptions {
     // --window WxH: the desktop window's size at start (the game keeps its portrait shape inside it).
     int windowWidth = 540;
     int windowHeight = 960;
+    // The preference store's file; empty: prefs.json in dataDir.
+    std::string prefsFile;
 };
+
+// The values the command line (and the page's query) accept for --game, --ads, --splash and
+// --analytics.
+inline const std::vector<std::string> kGameNames = {"knife", "investigation"};
+inline const std::vector<std::string> kAdsNames = {"always", "never", "flaky"};
+inline const std::vector<std::string> kSplashNames = {"native", "interstitial"};
+inline const std::vector<std::string> kAnalyticsNames = {"on", "off", "ask"};
+
+// Empty when text is a number of seconds a run can count; otherwise what is wrong with it.
+std::string SecondsProblem(const std::string& text);
+// Empty when text is a seed (a whole number from 0 to 2^64 - 1); otherwise what is wrong with it.
+std::string SeedProblem(const std::string& text);
 
 // The simulator's bound on players: far past what one machine plays, so shards can count any run.
 inline constexpr int kMaxSimulatedPlayers = 100'000'000;

@@ -30,7 +30,9 @@ void ApplyAnalyticsChoice(platform::AppEventsSdk& events, const AppOptions& opti
 }  // namespace
 
 AppSession::AppSession(const AppOptions& options, platform::HapticDevice& haptics, bool inWindow)
-    : options_(options), prefs_(std::filesystem::path(options.dataDir) / "prefs.json") {
+    : options_(options),
+      prefs_(options.prefsFile.empty() ? std::filesystem::path(options.dataDir) / "prefs.json"
+                                       : std::filesystem::path(options.prefsFile)) {
     platform::PlayerPrefs::Use(&prefs_);
     platform::Haptics::Use(&haptics);
     engine_ = std::make_unique<platform::Engine>(platform::EngineOptions{options.seed});

@@ -22,6 +22,7 @@ public:
     AppSession& operator=(const AppSession&) = delete;
 
     platform::Engine& engine() { return *engine_; }
+    platform::PrefStore& prefs() { return prefs_; }
     // Loads the first scene: the launch scene (splash, then the game the options name).
     void Start();
     // One frame at the frame rate the game asked for (60 until it asks).

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Debug.h"
+#include "platform/core/FloatChars.h"
 
 namespace investigation {
 namespace {
@@ -52,7 +53,7 @@ float XmlTools::ParseFloat(std::string_view text) {
         Fail("not a number", text);
     }
     float value = 0.0f;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::general);
+    auto [end, ec] = platform::FloatFromChars(s.data(), s.data() + s.size(), value);
     if (ec == std::errc::result_out_of_range) Fail("number out of range", text);
     if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(value)) Fail("not a number", text);
     return value;

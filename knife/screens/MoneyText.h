@@ -6,13 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/FloatChars.h"
+
 namespace knife {
 
 // The shortest text that reads back as the same single-precision number: the integer's own digits
 // for every balance below 10,000,000, an exponent form above.
 inline std::string SingleText(float value) {
     char buf[32];
-    auto res = std::to_chars(buf, buf + sizeof buf, value);
+    auto res = platform::FloatToChars(buf, buf + sizeof buf, value);
     return std::string(buf, res.ptr);
 }
 

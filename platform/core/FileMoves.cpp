@@ -37,6 +37,15 @@ bool MoveReplacing(const std::filesystem::path& from, const std::filesystem::pat
 }
 
 bool MoveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+#if defined(__EMSCRIPTEN__)
+    // A page's file system has no hard links and no such flag, and belongs to this one thread of
+    // this one page: nothing can appear at `to` between the look and the rename.
+    if (::access(to.c_str(), F_OK) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return std::rename(from.c_str(), to.c_str()) == 0;
+#endif
 #if defined(__linux__) && defined(RENAME_NOREPLACE)
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
         return true;

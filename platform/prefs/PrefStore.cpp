@@ -155,6 +155,13 @@ void PrefStore::HandOff() {
         return;
     }
     PrefValues snapshot = values_;
+#ifdef __EMSCRIPTEN__
+    // The browser build has no threads: the file goes into the page's in-memory file system at once
+    // (memory, no disk), and the page copies that folder to IndexedDB after the frame.
+    const bool written = WriteSnapshot(snapshot);
+    lastWriteFailed_ = !written;
+    writesCompleted_ += written ? 1 : 0;
+#else
     {
         std::lock_guard lock(mutex_);
         pending_ = std::move(snapshot);
@@ -163,6 +170,32 @@ void PrefStore::HandOff() {
         writer_ = std::thread([this] { WriterLoop(); });
     }
     wake_.notify_one();
+#endif
+}
+
+bool PrefStore::WriteSnapshot(const PrefValues& snapshot) {
+    std::string error;
+    bool ok = false;
+    try {
+        std::error_code ec;
+        const std::filesystem::path folder = file_->File().parent_path();
+        if (!folder.empty()) {
+            std::filesystem::create_directories(folder, ec);
+        }
+        ok = file_->Write(snapshot, storeFileGood_, error);
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    if (ok) {
+        storeFileGood_ = true;
+        failureLogged_ = false;
+    } else if (!failureLogged_) {
+        // Once per run of failures: a full or read-only disk would otherwise log on every change.
+        Debug::LogWarning("PrefStore: cannot save " + file_->File().string() + " (" + error +
+                          "); the values stay in memory and the next save tries again");
+        failureLogged_ = true;
+    }
+    return ok;
 }
 
 void PrefStore::WriterLoop() {
@@ -178,27 +211,7 @@ void PrefStore::WriterLoop() {
         lock.unlock();
 
         const auto started = std::chrono::steady_clock::now();
-        std::string error;
-        bool ok = false;
-        try {
-            std::error_code ec;
-            const std::filesystem::path folder = file_->File().parent_path();
-            if (!folder.empty()) {
-                std::filesystem::create_directories(folder, ec);
-            }
-            ok = file_->Write(snapshot, storeFileGood_, error);
-        } catch (const std::exception& e) {
-            error = e.what();
-        }
-        if (ok) {
-            storeFileGood_ = true;
-            failureLogged_ = false;
-        } else if (!failureLogged_) {
-            // Once per run of failures: a full or read-only disk would otherwise log on every change.
-            Debug::LogWarning("PrefStore: cannot save " + file_->File().string() + " (" + error +
-                              "); the values stay in memory and the next save tries again");
-            failureLogged_ = true;
-        }
+        const bool ok = WriteSnapshot(snapshot);
 
         lock.lock();
         busy_ = false;

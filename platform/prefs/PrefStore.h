@@ -33,6 +33,8 @@ public:
     int GetInt(const std::string& key, int def = 0) const;
     std::string GetString(const std::string& key, const std::string& def = "") const;
     bool HasKey(const std::string& key) const;
+    // Everything the store holds now.
+    const PrefValues& Values() const { return values_; }
 
     // Setting a key replaces its value and its type; setting the value it already holds changes nothing.
     // Text that is not valid UTF-8 is stored with U+FFFD in place of the bad bytes, with a warning.
@@ -74,6 +76,8 @@ private:
     void Changed() { dirty_ = true; }
     void HandOff();
     void WriterLoop();
+    // One write of the file, logged when it fails (writer thread, or the main thread in a browser).
+    bool WriteSnapshot(const PrefValues& snapshot);
     std::string Checked(const std::string& text, const std::string& key) const;
     // Whether `key` may be set: it exists already, or the store is below its key limit.
     bool Room(const std::string& key);

@@ -85,6 +85,16 @@ bool SdlEvents::Pump(Engine& engine) {
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
             case SDL_FINGERMOTION: {
+                // One finger plays: the first one down counts until it lifts.
+                const long long id = static_cast<long long>(e.tfinger.fingerId);
+                if (e.type == SDL_FINGERDOWN) {
+                    if (fingerDown_) break;
+                    fingerDown_ = true;
+                    finger_ = id;
+                } else if (!fingerDown_ || id != finger_) {
+                    break;
+                }
+                if (e.type == SDL_FINGERUP) fingerDown_ = false;
                 // Touch positions are normalised to the window.
                 Vector2 at{e.tfinger.x * static_cast<float>(window_.pixelWidth()),
                            e.tfinger.y * static_cast<float>(window_.pixelHeight())};

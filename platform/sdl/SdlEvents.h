@@ -39,6 +39,9 @@ private:
     void Move(Engine& engine, Vector2 pixel);
 
     SdlWindow& window_;
+    // The finger that is the game's finger: the first one down, until it lifts; others are ignored.
+    bool fingerDown_ = false;
+    long long finger_ = 0;
     bool intercepted_ = false;  // the current press belongs to the front end
     bool inBars_ = false;       // the current press began outside the game area
 };

@@ -73,6 +73,10 @@ Letterbox SdlWindow::gameArea() const {
     return Letterbox::Fit(pixelWidth(), pixelHeight(), options_.aspectWidth, options_.aspectHeight);
 }
 
+void SdlWindow::Resize(int width, int height) {
+    if (window_ && width > 0 && height > 0) SDL_SetWindowSize(window_, width, height);
+}
+
 void SdlWindow::Present() {
     if (renderer_ && !options_.headless) SDL_RenderPresent(renderer_);
 }

@@ -46,6 +46,9 @@ public:
     // Where the game is drawn in the drawable pixels, and what its screen size is.
     Letterbox gameArea() const;
 
+    // A desktop window or a browser canvas takes this size in window units (the drawable follows at
+    // the display's pixel density); no effect headless.
+    void Resize(int width, int height);
     // Shows what was drawn (a no-op headless: the surface is the result).
     void Present();
     // The drawn pixels, RGBA8, row-major, top row first; empty on failure.

@@ -248,7 +248,18 @@ bool AppEventsSdk::OpenLog() {
 void AppEventsSdk::Queue(nlohmann::json line) {
     line["install_id"] = installId_;
     std::string text = line.dump();
+    if (onLine) onLine(text);
     text += '\n';
+#ifdef __EMSCRIPTEN__
+    // A page has no threads: the line goes into the page's memory file system at once.
+    {
+        std::lock_guard lock(queueMutex_);
+        queue_ += text;
+        ++queuedLines_;
+    }
+    Flush();
+    return;
+#endif
     {
         std::lock_guard lock(queueMutex_);
         queue_ += text;

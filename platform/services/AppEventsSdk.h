@@ -119,6 +119,10 @@ public:
     // Empty when the event may be recorded, else why not.
     static std::string Refusal(const std::string& name, const std::optional<AppEventParameters>& parameters);
 
+    // Told every line as it is written to the log (a front end that shows them, the browser's
+    // console); empty when nobody listens.
+    std::function<void(const std::string& line)> onLine;
+
     void Frame() override;
     void Pause(bool paused) override;
     void Quit() override;
