@@ -67,7 +67,7 @@ void MgrInfo::ReadXml(const platform::XmlElement& book, const std::vector<size_t
     chapterList = std::move(readChapters);
 }
 
-std::shared_ptr<MgrInfo> MgrInfo::Load(std::string_view path) {
+std::shared_ptr<MgrInfo> MgrInfo::Load(std::string_view path, bool logRefusals) {
     std::shared_ptr<platform::TextAsset> asset = platform::Resources::Load<platform::TextAsset>(path);
     if (!asset) {
         platform::Debug::LogError("story book missing: nothing is registered at " + std::string(path));
@@ -86,7 +86,7 @@ std::shared_ptr<MgrInfo> MgrInfo::Load(std::string_view path) {
         platform::Debug::LogError("story book " + std::string(path) + " could not be read: " + e.what());
         return nullptr;
     }
-    for (size_t c = 0; c < book->chapterList.size(); ++c) {
+    for (size_t c = 0; logRefusals && c < book->chapterList.size(); ++c) {
         const std::vector<InfoLevel>& levels = book->chapterList[c].infoLevelList;
         for (size_t l = 0; l < levels.size(); ++l) {
             const std::vector<std::string>& refusals = levels[l].refusals;

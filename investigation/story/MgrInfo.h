@@ -40,8 +40,9 @@ public:
     void ReadXml(const platform::XmlElement& book, const std::vector<size_t>* lineStarts = nullptr);
     // The book registered as a text asset at path ("book1/book"); null, with a log line, when
     // nothing is registered there or the text does not read as a book. Each level left out is
-    // logged, with the first rule it breaks.
-    static std::shared_ptr<MgrInfo> Load(std::string_view path);
+    // logged, with the first rule it breaks, unless `logRefusals` is false (a reader other than
+    // the game, which says it itself).
+    static std::shared_ptr<MgrInfo> Load(std::string_view path, bool logRefusals = true);
 
     // The level after the given one, wrapping to chapter 0 after the last chapter.
     LevelPosition GetNextLevel(int curChapterIndex, int curLevelIndex) const;
