@@ -240,6 +240,18 @@ investigation::FrameGame& BuildGameScreen(platform::Transform& screenRoot) {
     frame.top = &BuildArea(screen.transform(), "TopArea", true, kTopPictureY);
     frame.bottom = &BuildArea(screen.transform(), "BottomArea", false, kBottomPictureY);
 
+    // Over the pictures, under the top bar, whose pause button is the way out.
+    GameObject& notice = CreateStretched(screen.transform(), "LevelNotice");
+    AddImage(notice, {}, kInvDesk);
+    GameObject& noticePanel = CreateWidget(notice.transform(), "Panel", {kCentre, {0, 0}, {960, 560}});
+    AddImage(noticePanel, "Investigation/panel", Color{0.1f, 0.08f, 0.06f, 0.9f}, false);
+    GameObject& noticeText = CreateWidget(noticePanel.transform(), "Text", {kCentre, {0, 0}, {880, 500}});
+    frame.textLevelNotice = &AddText(noticeText, "", 44, platform::TextAnchor::MiddleCenter, kInvPaper);
+    frame.textLevelNotice->wrap = true;
+    frame.textLevelNotice->bestFit = true;
+    notice.SetActive(false);
+    frame.goLevelNotice = &notice;
+
     GameObject& bar = CreateWidget(screen.transform(), "TopBar", {kTop, {0, -95}, {1080, 170}});
     frame.buttonPause = &RoundButton(bar.transform(), "ButtonPause", -440, "II");
     frame.buttonHint = &RoundButton(bar.transform(), "ButtonHint", 440, "?");

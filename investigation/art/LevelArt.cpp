@@ -204,7 +204,8 @@ std::vector<LoadedBook> LoadBooks() {
     std::vector<LoadedBook> books;
     for (int b = 0; b < kBookCount; ++b) {
         std::string path = "book" + std::to_string(b + 1) + "/book";
-        if (std::shared_ptr<MgrInfo> info = MgrInfo::Load(path)) books.push_back({b, std::move(info)});
+        // The game names the levels it leaves out when it loads the books itself.
+        if (std::shared_ptr<MgrInfo> info = MgrInfo::Load(path, false)) books.push_back({b, std::move(info)});
     }
     return books;
 }

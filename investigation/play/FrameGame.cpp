@@ -128,6 +128,7 @@ void FrameGame::BuildPlay() {
     GameModel& model = mgr->NewGame();
     game = &model;
     endShown = false;
+    ShowLevelNotice(model.HasLevel() ? std::string() : model.noLevel);
     if (!model.HasLevel()) return;
     model.EventTimeUp.Add([this] { OnTimeUp(); });
     model.EventGameEnd.Add([this] { OnGameEnd(); });
@@ -144,6 +145,21 @@ void FrameGame::BuildPlay() {
         });
     } else {
         model.Play();
+    }
+}
+
+void FrameGame::ShowLevelNotice(const std::string& reason) {
+    const bool notice = !reason.empty();
+    if (textLevelNotice) {
+        textLevelNotice->text(notice ? std::string(LevelNoticeTitle) + "\n\n" + reason + "\n\n" + LevelNoticeWayOut
+                                     : std::string());
+    }
+    if (goLevelNotice) goLevelNotice->SetActive(notice);
+    if (buttonHint) buttonHint->gameObject().SetActive(!notice);
+    if (foundView) foundView->gameObject().SetActive(!notice);
+    if (timeView) {
+        timeView->gameObject().SetActive(!notice);
+        if (timeView->textTime) timeView->textTime->gameObject().SetActive(!notice);
     }
 }
 
@@ -303,7 +319,7 @@ void FrameGame::OnPause() {
 }
 
 void FrameGame::OnHint() {
-    if (!game || game->state == GameModel::State::End) return;
+    if (!game || !game->HasLevel() || game->state == GameModel::State::End) return;
     if (MgrSound* s = Sound()) s->PlayHint();
     if (game->unlockHint) {
         GiveHint();

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <optional>
+#include <string>
 
 #include "ads/AdElement.h"
 #include "investigation/play/ClickPoint.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerEventData.h"
+#include "platform/ui/Text.h"
 
 namespace investigation {
 
@@ -27,6 +29,8 @@ class GameTimeView;
 class FrameGame : public FrameOf<FrameGame> {
 public:
     static constexpr const char* NoAdTip = "Ads is not available \r\n try again later";
+    static constexpr const char* LevelNoticeTitle = "This level cannot be played.";
+    static constexpr const char* LevelNoticeWayOut = "The pause button takes you back.";
 
     platform::Ref<platform::Button> buttonPause;
     platform::Ref<platform::Button> buttonHint;
@@ -40,6 +44,10 @@ public:
     platform::Ref<GameTimeView> timeView;
     platform::Ref<platform::GameObject> goPlayAdTip;
     platform::Ref<platform::GameObject> goActionMask;
+    // Shown in place of the play when the level cannot be played, with the reason; the pause
+    // button is the way out, and the clock, hint and found list are hidden meanwhile.
+    platform::Ref<platform::GameObject> goLevelNotice;
+    platform::Ref<platform::Text> textLevelNotice;
     platform::Ref<GameModel> game;
     bool isStart = false;
     ads::AdElement* hintAd = nullptr;
@@ -61,6 +69,8 @@ public:
 
 private:
     void BuildPlay();
+    // The notice with that reason, or the play's own widgets when the reason is empty.
+    void ShowLevelNotice(const std::string& reason);
     void OnWrongTap(platform::GameObject& picture, platform::PointerEventData& data);
     void OnClickPoint(const ClickPoint& point);
     void OnFoundMarkFilled(const ClickPoint& point);

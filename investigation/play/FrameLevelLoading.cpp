@@ -53,8 +53,10 @@ void FrameLevelLoading::OnEnable() {
         platform::Debug::LogError("FrameLevelLoading: no game manager to take the level from");
     }
     PlayAni();
-    // The level's pictures are painted while this screen shows, not on the level's first frame.
-    if (MgrSprite::ins) MgrSprite::ins->PaintLevelAhead(bookIndex, chapterIndex, levelIndex);
+    // The level's pictures are painted while this screen shows, not on the level's first frame; a
+    // level left out has none to paint.
+    const bool playable = MgrGame::ins && MgrGame::ins->IsPlayable({bookIndex, chapterIndex, levelIndex});
+    if (MgrSprite::ins && playable) MgrSprite::ins->PaintLevelAhead(bookIndex, chapterIndex, levelIndex);
     const InfoChapter* chapter = MgrGame::ins ? MgrGame::ins->Chapter(bookIndex, chapterIndex) : nullptr;
     if (title) title->text(chapter ? chapter->title : std::string());
     if (subTitle) subTitle->text("Level " + std::to_string(levelIndex + 1));

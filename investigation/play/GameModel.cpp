@@ -30,13 +30,25 @@ void GameModel::Awake() {
         chapterIndex = playerModel->chapterIndex;
         levelIndex = playerModel->levelIndex;
     }
+    const std::string where = "level " + std::to_string(levelIndex + 1) + " of chapter " +
+                              std::to_string(chapterIndex + 1) + " of book " + std::to_string(bookIndex + 1);
     chapter = mgr->Chapter(bookIndex, chapterIndex);
-    if (!chapter) return;
+    if (!chapter) {
+        noLevel = "The story has no " + where + ".";
+        return;
+    }
     book = mgr->books[bookIndex];
     if (levelIndex < 0 || levelIndex >= static_cast<int>(chapter->infoLevelList.size())) {
-        platform::Debug::LogError("GameModel: no level " + std::to_string(levelIndex + 1) + " in chapter " +
-                                  std::to_string(chapterIndex + 1) + " of book " + std::to_string(bookIndex + 1));
+        platform::Debug::LogError("GameModel: no " + where);
+        noLevel = "The story has no " + where + ".";
         chapter = nullptr;
+        return;
+    }
+    const InfoLevel& chosen = chapter->infoLevelList[levelIndex];
+    if (!chosen.IsPlayable()) {
+        // The book names it when it loads; this play shows why instead of a level that cannot work.
+        platform::Debug::LogWarning("GameModel: " + where + " is left out: " + chosen.refusals.front());
+        noLevel = chosen.refusals.front();
         return;
     }
     level = &chapter->infoLevelList[levelIndex];

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "investigation/story/InfoChapter.h"
@@ -84,9 +85,11 @@ public:
     void LoadImage();
     void ClearImage();
 
-    // False when the level named by the player's position does not exist in the books (nothing
-    // to play); the model then stays in None and never decides anything.
+    // False when the level named by the player's position does not exist in the books or is left
+    // out for breaking a rule of play (nothing to play); the model then stays in None and never
+    // decides anything, and noLevel says why.
     bool HasLevel() const { return level != nullptr; }
+    std::string noLevel;
 
 private:
     void Step(float deltaTime);

@@ -127,21 +127,43 @@ InfoChapter* MgrGame::Chapter(int book, int chapter) const {
 }
 
 MgrGame::LevelRef MgrGame::GetNextLevel(int curBookIndex, int curChapterIndex, int curLevelIndex) const {
-    const InfoChapter* chapter = Chapter(curBookIndex, curChapterIndex);
+    // A level the game leaves out is stepped over, so that it never stands in the story's way; a
+    // story with none to play gives the plain next level.
+    const LevelRef first = StepOnce({curBookIndex, curChapterIndex, curLevelIndex});
+    size_t steps = 0;
+    for (const auto& book : books) {
+        if (!book) continue;
+        for (const InfoChapter& chapter : book->chapterList) steps += chapter.infoLevelList.size();
+    }
+    LevelRef next = first;
+    for (; !IsPlayable(next) && steps > 0; --steps) next = StepOnce(next);
+    return IsPlayable(next) ? next : first;
+}
+
+MgrGame::LevelRef MgrGame::StepOnce(LevelRef at) const {
+    const InfoChapter* chapter = Chapter(at.book, at.chapter);
     if (!chapter) return {};
-    LevelRef next{curBookIndex, curChapterIndex, curLevelIndex};
-    if (curLevelIndex + 1 >= chapter->levelCount) {
+    LevelRef next = at;
+    if (at.level + 1 >= chapter->levelCount) {
         next.level = 0;
-        if (curChapterIndex + 1 >= static_cast<int>(books[curBookIndex]->chapterList.size())) {
+        if (at.chapter + 1 >= static_cast<int>(books[at.book]->chapterList.size())) {
             next.chapter = 0;
-            next.book = curBookIndex + 1 >= BookCount || !books[curBookIndex + 1] ? 0 : curBookIndex + 1;
+            next.book = at.book + 1 >= BookCount || !books[at.book + 1] ? 0 : at.book + 1;
         } else {
-            next.chapter = curChapterIndex + 1;
+            next.chapter = at.chapter + 1;
         }
     } else {
-        next.level = curLevelIndex + 1;
+        next.level = at.level + 1;
     }
     return next;
+}
+
+bool MgrGame::IsPlayable(LevelRef at) const {
+    if (at.book < 0 || at.book >= BookCount || !books[at.book]) return false;
+    const std::vector<InfoChapter>& chapters = books[at.book]->chapterList;
+    if (at.chapter < 0 || at.chapter >= static_cast<int>(chapters.size())) return false;
+    const std::vector<InfoLevel>& levels = chapters[at.chapter].infoLevelList;
+    return at.level >= 0 && at.level < static_cast<int>(levels.size()) && levels[at.level].IsPlayable();
 }
 
 bool MgrGame::UnLockNextLevel(int curBook, int curChapter, int curLevel) {

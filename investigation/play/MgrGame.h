@@ -56,8 +56,11 @@ public:
     // To the loading screen, or for a chapter's first level to its story animation.
     void ToFrameGame(FrameBase& frame);
     // The level after the given one across chapters and books, back to the very first after the
-    // last. A position outside the books gives the first level.
+    // last, stepping over levels the game leaves out (a refused level unlocks what follows it). A
+    // position outside the books gives the first level.
     LevelRef GetNextLevel(int curBookIndex, int curChapterIndex, int curLevelIndex) const;
+    // A level of the loaded books that breaks no rule of play.
+    bool IsPlayable(LevelRef at) const;
     bool UnLockNextLevel(int curBook, int curChapter, int curLevel);
     void NexLevel();
 
@@ -65,6 +68,10 @@ public:
     InfoChapter* Chapter(int book, int chapter) const;
     // At least one book loaded, so there is a level to play.
     bool HasStory() const;
+
+private:
+    // The next position in the books, playable or not.
+    LevelRef StepOnce(LevelRef at) const;
 };
 
 }  // namespace investigation

@@ -23,6 +23,9 @@ public:
     // What the win ending calls this level (an optional <Title>); the chapter's last level is always
     // "Case solved".
     std::string title;
+    // Why the game leaves this level out, each rule of play it breaks (LevelRules) in the author's
+    // words; empty for a level to play. A refused level keeps its place in its chapter.
+    std::vector<std::string> refusals;
 
     // <Points> with its <Point> children, an optional strict <Mode> and an optional <Title>; replaces
     // the point list.
@@ -34,6 +37,7 @@ public:
     // and in a single-picture level the point's patches; without them it logs and gives (0, 0).
     platform::Vector2 GetPointUV(int pointIndex) const;
     bool IsSinglePicture() const { return pic1 && pic1 == pic2; }
+    bool IsPlayable() const { return refusals.empty(); }
 };
 
 }  // namespace investigation

@@ -4,6 +4,7 @@
 
 #include "investigation/story/InfoClueList.h"
 #include "investigation/story/InfoLevelClue.h"
+#include "investigation/story/LevelRules.h"
 #include "investigation/story/XmlTools.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/TextAsset.h"
@@ -22,13 +23,16 @@ void ReadAt(const std::string& where, F read) {
     }
 }
 
-InfoChapter ReadChapter(const platform::XmlElement& element, const std::string& where) {
+InfoChapter ReadChapter(const platform::XmlElement& element, const std::string& where,
+                        const std::vector<size_t>* lineStarts) {
     InfoChapter chapter;
     ReadAt(where, [&] { chapter.ReadXml(element); });
     std::vector<platform::XmlElement> levels = element.Child("Levels").Children("Level");
     for (size_t i = 0; i < levels.size(); ++i) {
-        std::string levelWhere = where + " level " + std::to_string(i + 1);
-        ReadAt(levelWhere, [&] { chapter.infoLevelList.emplace_back().ReadXml(levels[i]); });
+        InfoLevel& level = chapter.infoLevelList.emplace_back();
+        LevelRules::Reading reading = LevelRules::Read(levels[i], where + " level " + std::to_string(i + 1), level,
+                                                       lineStarts);
+        for (LevelRules::Problem& p : reading.problems) level.refusals.push_back(std::move(p.message));
     }
     ReadAt(where + " clues", [&] {
         InfoClueList clues;
@@ -50,20 +54,20 @@ InfoChapter ReadChapter(const platform::XmlElement& element, const std::string& 
 
 }  // namespace
 
-void MgrInfo::ReadXml(const platform::XmlElement& book) {
+void MgrInfo::ReadXml(const platform::XmlElement& book, const std::vector<size_t>* lineStarts) {
     InfoGame readGame;
     ReadAt("game", [&] { readGame.ReadXml(XmlTools::RequiredChild(book, "Game")); });
     std::vector<InfoChapter> readChapters;
     std::vector<platform::XmlElement> chapters = book.Children("Chapter");
     for (size_t i = 0; i < chapters.size(); ++i) {
-        readChapters.push_back(ReadChapter(chapters[i], "chapter " + std::to_string(i + 1)));
+        readChapters.push_back(ReadChapter(chapters[i], "chapter " + std::to_string(i + 1), lineStarts));
     }
     if (readChapters.empty()) throw XmlReadError("a book needs at least one <Chapter>");
     game = std::move(readGame);
     chapterList = std::move(readChapters);
 }
 
-std::shared_ptr<MgrInfo> MgrInfo::Load(std::string_view path) {
+std::shared_ptr<MgrInfo> MgrInfo::Load(std::string_view path, bool logRefusals) {
     std::shared_ptr<platform::TextAsset> asset = platform::Resources::Load<platform::TextAsset>(path);
     if (!asset) {
         platform::Debug::LogError("story book missing: nothing is registered at " + std::string(path));
@@ -75,11 +79,25 @@ std::shared_ptr<MgrInfo> MgrInfo::Load(std::string_view path) {
         return nullptr;
     }
     auto book = std::make_shared<MgrInfo>();
+    const std::vector<size_t> lineStarts = XmlTools::LineStarts(asset->text);
     try {
-        book->ReadXml(doc->Root());
+        book->ReadXml(doc->Root(), &lineStarts);
     } catch (const XmlReadError& e) {
         platform::Debug::LogError("story book " + std::string(path) + " could not be read: " + e.what());
         return nullptr;
+    }
+    for (size_t c = 0; logRefusals && c < book->chapterList.size(); ++c) {
+        const std::vector<InfoLevel>& levels = book->chapterList[c].infoLevelList;
+        for (size_t l = 0; l < levels.size(); ++l) {
+            const std::vector<std::string>& refusals = levels[l].refusals;
+            if (refusals.empty()) continue;
+            std::string more;
+            if (refusals.size() > 1) {
+                more = " (and " + std::to_string(refusals.size() - 1) + " more; fingertip --check-story lists them)";
+            }
+            platform::Debug::LogError("story book " + std::string(path) + ": chapter " + std::to_string(c + 1) +
+                                      " level " + std::to_string(l + 1) + " is left out: " + refusals.front() + more);
+        }
     }
     return book;
 }

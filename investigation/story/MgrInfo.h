@@ -34,10 +34,15 @@ public:
     //   </Book>
     // Raises XmlReadError (prefixed with where it broke) for a bad record, a book without chapters,
     // or a chapter whose LevelCount is not its number of levels; the book is then left unchanged.
-    void ReadXml(const platform::XmlElement& book);
+    // A level is read by LevelRules: one that breaks a rule of play keeps its place, with its
+    // refusals, and does not stop the book. `lineStarts` (XmlTools::LineStarts of the text) lets
+    // the refusals name lines, and may be null.
+    void ReadXml(const platform::XmlElement& book, const std::vector<size_t>* lineStarts = nullptr);
     // The book registered as a text asset at path ("book1/book"); null, with a log line, when
-    // nothing is registered there or the text does not read as a book.
-    static std::shared_ptr<MgrInfo> Load(std::string_view path);
+    // nothing is registered there or the text does not read as a book. Each level left out is
+    // logged, with the first rule it breaks, unless `logRefusals` is false (a reader other than
+    // the game, which says it itself).
+    static std::shared_ptr<MgrInfo> Load(std::string_view path, bool logRefusals = true);
 
     // The level after the given one, wrapping to chapter 0 after the last chapter.
     LevelPosition GetNextLevel(int curChapterIndex, int curLevelIndex) const;

@@ -1,7 +1,6 @@
-// Sections: helpers (where a point is, known values, tap rectangles, line numbers); problems and
-// counts; reading a book record by record (ReadBook, ReadGame, ReadChapter, ReadLevel); placement
-// and clue rows (CheckPlacement, CheckClueRows); pictures (CheckPictures); story templates
-// (CheckStoryTemplate).
+// Sections: helpers (known values, line numbers); problems and counts; reading a book record by
+// record (ReadBook, ReadGame, ReadChapter, ReadLevel, whose rules of play are LevelRules'); clue rows
+// (CheckClueRows); pictures (CheckPictures); story templates (CheckStoryTemplate).
 #include "investigation/story/StoryChecker.h"
 
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include "investigation/art/ArtScenes.h"
 #include "investigation/story/InfoClue.h"
 #include "investigation/story/InfoLevelClue.h"
+#include "investigation/story/LevelRules.h"
 #include "investigation/art/LevelArt.h"
 #include "investigation/story/XmlTools.h"
 #include "platform/assets/Resources.h"
@@ -26,10 +26,6 @@ namespace {
 using platform::XmlElement;
 
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
-
-std::string PointWhere(const std::string& levelWhere, const std::string& name, size_t index) {
-    return levelWhere + (name.empty() ? " point " + std::to_string(index + 1) : " point " + Quoted(name));
-}
 
 // The game's picture program falls back on a default for a value it does not know; the author
 // most likely meant something else, so the check names it.
@@ -44,37 +40,9 @@ bool WholeIn(const std::string& text, long lowest, long highest) {
     return ec == std::errc() && end == text.data() + text.size() && value >= lowest && value <= highest;
 }
 
-// Where a point's tap rectangle lies in picture pixels: centred on a two-picture level's point,
-// from the corner in a single-picture level, where the point is the patch's top-left corner.
-struct TapRect {
-    int x0, y0;
-    bool Overlaps(const TapRect& o) const {
-        return std::abs(x0 - o.x0) < LevelArt::kTapSize && std::abs(y0 - o.y0) < LevelArt::kTapSize;
-    }
-};
-
-TapRect TapOf(const InfoPoint& p, bool single) {
-    const int x = static_cast<int>(p.point.x), y = static_cast<int>(p.point.y);
-    return single ? TapRect{x, y} : TapRect{x - LevelArt::kTapSize / 2, y - LevelArt::kTapSize / 2};
-}
-
 // "1 level is" or "3 levels are".
 std::string Written(size_t n, const std::string& noun) {
     return std::to_string(n) + " " + noun + (n == 1 ? " is" : "s are") + " written";
-}
-
-std::vector<size_t> LineStarts(std::string_view text) {
-    std::vector<size_t> starts{0};
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n') starts.push_back(i + 1);
-    }
-    return starts;
-}
-
-int LineIn(const std::vector<size_t>& starts, std::ptrdiff_t offset) {
-    if (offset < 0) return 0;
-    auto after = std::upper_bound(starts.begin(), starts.end(), static_cast<size_t>(offset));
-    return static_cast<int>(after - starts.begin());
 }
 
 bool HasClue(const InfoChapter& chapter, const std::string& name) {
@@ -95,7 +63,7 @@ StoryChecker::Counts& StoryChecker::Counts::operator+=(const Counts& o) {
 }
 
 StoryChecker::StoryChecker(std::string_view text, std::string file)
-    : file_(std::move(file)), text_(text), lineStarts_(LineStarts(text)) {
+    : file_(std::move(file)), text_(text), lineStarts_(XmlTools::LineStarts(text)) {
     platform::XmlDocument::ParseError error;
     std::optional<platform::XmlDocument> doc = platform::XmlDocument::Parse(text, error);
     if (!doc) {
@@ -109,7 +77,7 @@ StoryChecker::StoryChecker(std::string_view text, std::string file)
     CheckNightLight();
 }
 
-int StoryChecker::LineAt(std::ptrdiff_t offset) const { return LineIn(lineStarts_, offset); }
+int StoryChecker::LineAt(std::ptrdiff_t offset) const { return XmlTools::LineAt(lineStarts_, offset); }
 
 int StoryChecker::LineOf(const XmlElement& element) const { return LineAt(element.SourceOffset()); }
 
@@ -222,42 +190,19 @@ void StoryChecker::ReadLevel(const XmlElement& element, const std::string& where
                              LevelRecord& record) {
     ++counts_.levels;
     record.line = LineOf(element);
-    XmlElement points = element.Child("Points");
-    if (!points) {
-        loads_ = false;
-        Report(record.line, where + ": missing element <Points> in <Level>");
+    // The game leaves out a level that breaks a rule of play; the rest of the book still loads.
+    LevelRules::Reading reading = LevelRules::Read(element, where, level, &lineStarts_);
+    for (const LevelRules::Problem& p : reading.problems) Report(LineOf(p.at), p.message);
+    record.drawable = reading.problems.empty();
+    record.pointsRead = reading.pointsRead;
+    record.single = element.Attribute("pictures").value_or("2") == "1";
+    for (size_t p = 0; p < level.pointList.size(); ++p) {
+        record.points.push_back({level.pointList[p].name, LineOf(reading.points[p])});
     }
-    // Point by point with the game's own reader: the level's reader would stop at the first bad one.
-    std::vector<XmlElement> pointElements = points.Children("Point");
-    std::vector<XmlElement> readElements;
-    for (size_t p = 0; p < pointElements.size(); ++p) {
-        const XmlElement& e = pointElements[p];
-        InfoPoint point;
-        try {
-            point.ReadXml(e);
-        } catch (const XmlReadError& err) {
-            loads_ = false;
-            record.drawable = false;
-            record.pointsRead = false;
-            Report(LineOf(e),
-                   PointWhere(where, e.Attribute("name").value_or(""), p) +
-                       ": does not read (its text is \"x,y\" in whole pixels, its mode a whole number): " + err.what());
-            continue;
-        }
-        ++counts_.points;
-        record.points.push_back({point.name, LineOf(e)});
-        level.pointList.push_back(std::move(point));
-        readElements.push_back(e);
-    }
-    if (points && pointElements.empty()) Report(LineOf(points), where + ": a level needs at least one <Point>");
-    if (XmlElement mode = element.Child("Mode")) {
-        try {
-            level.mode = XmlTools::ParseIntStrict(mode.InnerText());
-        } catch (const XmlReadError& err) {
-            loads_ = false;
-            Report(LineOf(mode), where + ": <Mode> " + err.what());
-        }
-    }
+    counts_.points += static_cast<int>(level.pointList.size());
+    const std::vector<XmlElement>& readElements = reading.points;
+    if (auto pictures = element.Attribute("pictures").value_or("2"); pictures != "1" && pictures != "2")
+        Report(record.line, where + ": pictures=" + Quoted(pictures) + " is neither 1 nor 2");
     if (auto setting = element.Attribute("setting"); setting && !ArtScenes::Knows(*setting)) {
         Report(record.line, where + ": unknown setting " + Quoted(*setting));
     }
@@ -265,9 +210,8 @@ void StoryChecker::ReadLevel(const XmlElement& element, const std::string& where
         seed && !WholeIn(*seed, std::numeric_limits<long>::min(), std::numeric_limits<long>::max())) {
         Report(record.line, where + ": seed " + Quoted(*seed) + " is not a whole number");
     }
-    CheckPlacement(element, where, level, record);
     for (size_t p = 0; p < readElements.size(); ++p) {
-        const std::string pointWhere = PointWhere(where, level.pointList[p].name, p);
+        const std::string pointWhere = LevelRules::PointWhere(where, level.pointList[p].name, p);
         if (auto object = readElements[p].Attribute("object"); object && !ArtObjects::Knows(*object)) {
             Report(record.points[p].line, pointWhere + ": unknown object " + Quoted(*object));
         }
@@ -279,45 +223,6 @@ void StoryChecker::ReadLevel(const XmlElement& element, const std::string& where
             Report(record.points[p].line, pointWhere + ": size " + Quoted(*size) +
                                               " is not a whole number of pixels from 1 to " +
                                               std::to_string(LevelArt::kPictureWidth));
-        }
-    }
-}
-
-void StoryChecker::CheckPlacement(const XmlElement& element, const std::string& where, const InfoLevel& level,
-                                  LevelRecord& record) {
-    const std::string pictures = element.Attribute("pictures").value_or("2");
-    if (pictures != "1" && pictures != "2")
-        Report(record.line, where + ": pictures=" + Quoted(pictures) + " is neither 1 nor 2");
-    const bool single = pictures == "1";
-    record.single = single;
-    std::vector<TapRect> taps;
-    for (size_t p = 0; p < level.pointList.size(); ++p) {
-        const InfoPoint& point = level.pointList[p];
-        const int line = record.points[p].line;
-        const std::string pointWhere = PointWhere(where, point.name, p);
-        auto bad = [&](const std::string& what) {
-            record.drawable = false;
-            Report(line, pointWhere + ": " + what);
-        };
-        if (point.name.empty()) bad("the point has no name");
-        const TapRect tap = TapOf(point, single);
-        taps.push_back(tap);
-        if (tap.x0 < 0 || tap.y0 < 0 || tap.x0 + LevelArt::kTapSize > LevelArt::kPictureWidth ||
-            tap.y0 + LevelArt::kTapSize > LevelArt::kPictureHeight) {
-            bad(std::string(single ? "its patch" : "its tap rectangle") + " of " + std::to_string(LevelArt::kTapSize) +
-                " pixels reaches beyond the " + std::to_string(LevelArt::kPictureWidth) + " x " +
-                std::to_string(LevelArt::kPictureHeight) + " picture");
-        }
-        for (size_t q = 0; q < p; ++q) {
-            const InfoPoint& other = level.pointList[q];
-            const std::string otherAt = Quoted(other.name) + " (line " + std::to_string(record.points[q].line) + ")";
-            if (!point.name.empty() && other.name == point.name) {
-                bad("a point of that name comes earlier in the level, at line " +
-                    std::to_string(record.points[q].line));
-            } else if (tap.Overlaps(taps[q])) {
-                bad("too close to " + otherAt + " to tap apart: their " + std::to_string(LevelArt::kTapSize) +
-                    "-pixel tap rectangles overlap");
-            }
         }
     }
 }
@@ -372,7 +277,7 @@ void StoryChecker::CheckClueRows(const std::string& where, const InfoChapter& ch
             for (size_t p = 0; p < points.size(); ++p) {
                 if (points[p].name != row.point) continue;
                 Report(record.levels[l].points[p].line,
-                       PointWhere(where + " level " + std::to_string(l + 1), row.point, p) +
+                       LevelRules::PointWhere(where + " level " + std::to_string(l + 1), row.point, p) +
                            ": the name also carries clue " + Quoted(row.clue) + " in level " +
                            std::to_string(row.level) + ", so finding this point would reveal it too");
             }
@@ -450,7 +355,7 @@ void StoryChecker::CheckStoryTemplate(int bookIndex, int chapterIndex, std::stri
     platform::XmlDocument::ParseError error;
     std::optional<platform::XmlDocument> doc = platform::XmlDocument::Parse(text, error);
     if (!doc) return;
-    const std::vector<size_t> starts = LineStarts(text);
+    const std::vector<size_t> starts = XmlTools::LineStarts(text);
     std::vector<Problem> missing;
     std::vector<XmlElement> pending = doc->Root().Children("Piece");
     while (!pending.empty()) {
@@ -460,7 +365,7 @@ void StoryChecker::CheckStoryTemplate(int bookIndex, int chapterIndex, std::stri
         std::optional<std::string> sprite = piece.Attribute("sprite");
         if (!sprite || sprite->empty() || !atlas || atlas->GetSprite(*sprite)) continue;
         if (props && props->GetSprite(*sprite)) continue;
-        missing.push_back({file, LineIn(starts, piece.SourceOffset()),
+        missing.push_back({file, XmlTools::LineAt(starts, piece.SourceOffset()),
                            "piece " + Quoted(piece.Attribute("name").value_or("")) + ": the chapter atlas " + path +
                                " has no sprite " + Quoted(*sprite)});
     }

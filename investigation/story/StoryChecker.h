@@ -41,8 +41,9 @@ public:
 
     const std::vector<Problem>& problems() const { return problems_; }
     const Counts& counts() const { return counts_; }
-    // Whether the game itself would load the book (no record fails to read). Other problems, such
-    // as a clue row naming an unknown point, leave it loadable.
+    // Whether the game itself would load the book (no record fails to read but within a level). A
+    // level that breaks a rule of play (LevelRules) is left out by the game, the rest of the book
+    // still loads; other problems, such as a clue row naming an unknown point, leave it loadable.
     bool Loads() const { return loads_; }
     int chapterCount() const { return static_cast<int>(chapters_.size()); }
 
@@ -115,8 +116,6 @@ private:
                      ChapterRecord& record);
     void ReadLevel(const platform::XmlElement& element, const std::string& where, InfoLevel& level,
                    LevelRecord& record);
-    void CheckPlacement(const platform::XmlElement& element, const std::string& where, const InfoLevel& level,
-                        LevelRecord& record);
     void CheckClueRows(const std::string& where, const InfoChapter& chapter, const ChapterRecord& record,
                        const std::vector<platform::XmlElement>& rows);
     int LineForArtProblem(const std::string& message, const std::string& where, int line,

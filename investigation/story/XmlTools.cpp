@@ -1,5 +1,6 @@
 #include "investigation/story/XmlTools.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -94,6 +95,20 @@ platform::XmlElement XmlTools::RequiredChild(const platform::XmlElement& element
         throw XmlReadError("missing element <" + std::string(name) + "> in <" + element.name() + ">");
     }
     return child;
+}
+
+std::vector<size_t> XmlTools::LineStarts(std::string_view text) {
+    std::vector<size_t> starts{0};
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n') starts.push_back(i + 1);
+    }
+    return starts;
+}
+
+int XmlTools::LineAt(const std::vector<size_t>& lineStarts, std::ptrdiff_t offset) {
+    if (offset < 0) return 0;
+    auto after = std::upper_bound(lineStarts.begin(), lineStarts.end(), static_cast<size_t>(offset));
+    return static_cast<int>(after - lineStarts.begin());
 }
 
 }  // namespace investigation

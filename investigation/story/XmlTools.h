@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/assets/XmlDocument.h"
 #include "platform/core/Math.h"
@@ -39,6 +40,11 @@ public:
     static int32_t ParseIntStrict(std::string_view text);
     // The first direct child of that name; raises when there is none.
     static platform::XmlElement RequiredChild(const platform::XmlElement& element, std::string_view name);
+
+    // Where each line of a text begins, for LineAt.
+    static std::vector<size_t> LineStarts(std::string_view text);
+    // The 1-based line of a byte offset into the text those starts came from; 0 for no offset (-1).
+    static int LineAt(const std::vector<size_t>& lineStarts, std::ptrdiff_t offset);
 };
 
 }  // namespace investigation

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -51,7 +53,9 @@
 #include "platform/ui/UI.h"
 #include "scenes/GameSwitch.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/Content.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Investigation.h"
 
 namespace {
 
@@ -337,6 +341,119 @@ TEST(InvestigationWithoutResources, TheHomeScreenNamesWhatIsMissingAndWhereItLoo
         h.LoadScene(scenes::kInvestigationScene);
         h.Step(2);
         EXPECT_FALSE(MgrFrame::Get<FrameHome>().textNotice->gameObject().activeInHierarchy());
+    }
+    std::filesystem::remove_all(folder);
+}
+
+// A book whose chapter 1 has a level without points (level 2) and a level with a point outside the
+// picture (level 3): the book still loads, each bad level is logged and left out, a player who
+// reaches one sees why on the game screen and leaves by the pause button at no cost, and the
+// chapter plays on: winning level 1 unlocks level 4, which plays.
+TEST(InvestigationWithBadLevels, ALevelTheCheckRefusesShowsWhyAndTheChapterPlaysOn) {
+    const auto folder = harness::MakeTempFolder("ft-bad-levels");
+    const auto root = folder / "resources";
+    std::filesystem::copy(scenes::DefaultResourcesRoot(), root, std::filesystem::copy_options::recursive);
+    std::string book;
+    {
+        std::ifstream in(root / "book1" / "book.xml", std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        book = text.str();
+    }
+    const size_t level2 = book.find("<Points>", book.find("<Title>A visitor was expected</Title>"));
+    ASSERT_NE(level2, std::string::npos);
+    book.replace(level2, book.find("</Points>", level2) + 9 - level2, "<Points></Points>");
+    const size_t lens = book.find(">512,96<");
+    ASSERT_NE(lens, std::string::npos);
+    book.replace(lens, 8, ">2000,96<");
+    std::ofstream(root / "book1" / "book.xml", std::ios::binary) << book;
+
+    harness::HarnessOptions o = Options(scenes::kInvestigationScene);
+    o.resourcesRoot = root;
+    {
+        harness::Harness h(o);
+        harness::OpenInvestigation(h);
+        h.RunFor(1);
+        MgrGame& mgr = *MgrGame::ins;
+        ASSERT_TRUE(mgr.books[0]) << "one bad level does not drop the book";
+        EXPECT_TRUE(mgr.storyNotice.empty()) << mgr.storyNotice;
+        EXPECT_TRUE(h.log().Contains("story book book1/book: chapter 1 level 2 is left out: chapter 1 level 2: a level "
+                                     "needs at least one <Point>"));
+        EXPECT_TRUE(h.log().Contains("story book book1/book: chapter 1 level 3 is left out: chapter 1 level 3 point "
+                                     "\"lens\": its tap rectangle of 120 pixels reaches beyond the 1024 x 768 picture"));
+        PlayerModel& player = *mgr.playerModel;
+        FrameGame& screen = MgrFrame::Get<FrameGame>();
+        auto play = [&](int level) {
+            mgr.selectBookIndex = 0;
+            mgr.selectChapterIndex = 0;
+            mgr.selectLevelIndex = level;
+            FrameBase& from = screen.gameObject().activeSelf() ? static_cast<FrameBase&>(screen)
+                                                                : static_cast<FrameBase&>(MgrFrame::Get<FrameHome>());
+            MgrFrame::Transition(from, screen, 0, 0);
+            h.RunFor(3);
+            ASSERT_TRUE(mgr.gameModel);
+        };
+        auto shows = [](const FrameBase& f) { return f.gameObject().activeInHierarchy(); };
+
+        // Level 1 plays and is won by finding every point.
+        play(0);
+        ASSERT_TRUE(mgr.gameModel->HasLevel());
+        EXPECT_FALSE(screen.goLevelNotice->activeSelf());
+        const int points = static_cast<int>(mgr.gameModel->level->pointList.size());
+        for (int i = 0; i < points; ++i) {
+            h.Tap(platform::UI::ScreenCenterOf(screen.top->pointList.at(i)->gameObject()));
+            h.RunFor(0.4f);
+            if (shows(MgrFrame::Get<FrameFindClue>())) {
+                MgrFrame::Get<FrameFindClue>().Close();
+                h.RunFor(0.7f);
+            }
+        }
+        h.RunFor(1.5f);
+        ASSERT_TRUE(shows(MgrFrame::Get<FrameEndingWin>()));
+        EXPECT_EQ((MgrGame::LevelRef{player.unLockBook, player.unLockChapter, player.unLockLevel}),
+                  (MgrGame::LevelRef{0, 0, 3}))
+            << "the levels left out do not stand in the way";
+        MgrFrame::Get<FrameEndingWin>().gameObject().SetActive(false);
+
+        // Levels 2 and 3 show why they cannot be played, cost nothing and leave by the pause button.
+        for (int level : {1, 2}) {
+            SCOPED_TRACE("level " + std::to_string(level + 1));
+            const int lives = player.live;
+            play(level);
+            GameModel& game = *mgr.gameModel;
+            EXPECT_FALSE(game.HasLevel());
+            EXPECT_EQ(game.state, GameModel::State::None);
+            EXPECT_TRUE(screen.goLevelNotice->activeInHierarchy());
+            const std::string notice = screen.textLevelNotice->text();
+            EXPECT_NE(notice.find(FrameGame::LevelNoticeTitle), std::string::npos) << notice;
+            EXPECT_NE(notice.find(level == 1 ? "a level needs at least one <Point>" : "point \"lens\""),
+                      std::string::npos)
+                << notice;
+            EXPECT_FALSE(screen.buttonHint->gameObject().activeInHierarchy());
+            EXPECT_FALSE(shows(MgrFrame::Get<FrameEndingWin>()));
+            EXPECT_FALSE(shows(MgrFrame::Get<FrameEndingFail>()));
+            h.Tap(platform::UI::ScreenCenterOf(screen.buttonPause->gameObject()));
+            h.RunFor(0.6f);
+            FramePause& pause = MgrFrame::Get<FramePause>();
+            ASSERT_TRUE(shows(pause));
+            h.Tap(platform::UI::ScreenCenterOf(pause.buttonList->gameObject()));
+            h.RunFor(2);
+            EXPECT_TRUE(shows(MgrFrame::Get<FrameLevelList>()));
+            EXPECT_FALSE(shows(MgrFrame::Get<FrameQuitLevel>())) << "leaving costs no life, so no confirmation";
+            EXPECT_EQ(player.live, lives);
+            EXPECT_EQ(player.unLockLevel, 3);
+            MgrFrame::Get<FrameLevelList>().gameObject().SetActive(false);
+        }
+        int starts = 0;
+        for (const auto& e : h.appEvents().events()) starts += e.name == "level_start";
+        EXPECT_EQ(starts, 1) << "only the played level starts";
+
+        // Level 4 plays.
+        play(3);
+        ASSERT_TRUE(mgr.gameModel->HasLevel());
+        EXPECT_FALSE(screen.goLevelNotice->activeSelf());
+        EXPECT_TRUE(screen.buttonHint->gameObject().activeInHierarchy());
+        EXPECT_LT(mgr.gameModel->timeRemaining, 119.0f) << "the clock runs";
     }
     std::filesystem::remove_all(folder);
 }

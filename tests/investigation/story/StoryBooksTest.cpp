@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "investigation/story/MgrInfo.h"
 #include "investigation/story/StoryBooks.h"
@@ -70,10 +71,6 @@ TEST(StoryBooksTest, ABookThatDoesNotReadIsNoneWithALogLine) {
          "chapter 1: LevelCount is 2 but 1 levels are written"},
         {"more levels than counted", "<Book>" + kGame + Chapter(1, kLevel) + Chapter(1, kLevel + kLevel) + "</Book>",
          "chapter 2: LevelCount is 1"},
-        {"a bad point deep inside",
-         "<Book>" + kGame + Chapter(1, kLevel) +
-             Chapter(2, kLevel + "<Level><Points><Point>1.5,2</Point></Points></Level>") + "</Book>",
-         "chapter 2 level 2: not an integer"},
         {"a bad clue row",
          "<Book>" + kGame +
              "<Chapter><Title>T</Title><Description>D</Description><LevelCount>0</LevelCount>"
@@ -86,6 +83,49 @@ TEST(StoryBooksTest, ABookThatDoesNotReadIsNoneWithALogLine) {
         EXPECT_FALSE(MgrInfo::Load("book2/book")) << c.what;
         EXPECT_TRUE(h.log().Contains("story book book2/book")) << c.what;
         EXPECT_TRUE(h.log().Contains(c.logged)) << c.what;
+    }
+}
+
+// A level that breaks a rule of play keeps its place, with why, and the rest of the book loads.
+TEST(StoryBooksTest, ALevelThatBreaksARuleIsLeftOutAndTheBookLoads) {
+    const std::string good = "<Level><Points><Point name=\"a\">200,200</Point><Point name=\"b\">600,200</Point>"
+                             "</Points></Level>";
+    struct Case {
+        const char* what;
+        std::string level;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"no points", "<Level><Points/></Level>", "chapter 1 level 2: a level needs at least one <Point>"},
+        {"no <Points>", "<Level><Mode>0</Mode></Level>", "chapter 1 level 2: missing element <Points> in <Level>"},
+        {"a point that does not read", "<Level><Points><Point name=\"a\">1.5,200</Point></Points></Level>",
+         "chapter 1 level 2 point \"a\": does not read"},
+        {"a bad mode", "<Level><Mode>night</Mode><Points><Point name=\"a\">200,200</Point></Points></Level>",
+         "chapter 1 level 2: <Mode>"},
+        {"a point without a name", "<Level><Points><Point>200,200</Point></Points></Level>",
+         "chapter 1 level 2 point 1: the point has no name"},
+        {"a point outside the picture", "<Level><Points><Point name=\"a\">2000,200</Point></Points></Level>",
+         "chapter 1 level 2 point \"a\": its tap rectangle of 120 pixels reaches beyond the 1024 x 768 picture"},
+        {"two points of one name",
+         "<Level><Points><Point name=\"a\">200,200</Point>\n<Point name=\"a\">600,200</Point></Points></Level>",
+         "chapter 1 level 2 point \"a\": a point of that name comes earlier in the level, at line 1"},
+        {"tap rectangles overlapping",
+         "<Level><Points><Point name=\"a\">200,200</Point><Point name=\"b\">250,250</Point></Points></Level>",
+         "chapter 1 level 2 point \"b\": too close to \"a\" (line 1) to tap apart"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        harness::Harness h(NoScenes());
+        RegisterText("book1/book", "<Book>" + kGame + Chapter(3, good + c.level + good) + "</Book>");
+        std::shared_ptr<MgrInfo> book = MgrInfo::Load("book1/book");
+        ASSERT_TRUE(book);
+        const std::vector<InfoLevel>& levels = book->chapterList[0].infoLevelList;
+        ASSERT_EQ(levels.size(), 3u) << "the refused level keeps its place";
+        EXPECT_TRUE(levels[0].IsPlayable());
+        EXPECT_TRUE(levels[2].IsPlayable());
+        ASSERT_FALSE(levels[1].IsPlayable());
+        EXPECT_TRUE(levels[1].refusals.front().starts_with(c.refusal)) << levels[1].refusals.front();
+        EXPECT_TRUE(h.log().Contains("story book book1/book: chapter 1 level 2 is left out: " + std::string(c.refusal)));
     }
 }
 
