@@ -9,7 +9,7 @@
 #include <chrono>
 #include <filesystem>
 
-#include "app/bots/AutoplayBot.h"
+#include "app/bots/KnifeBot.h"
 #include "app/runs/AppSession.h"
 #include "knife/BrightnessSaturationAndContrast.h"
 #include "knife/ImageEffectShaders.h"
@@ -124,7 +124,7 @@ void BM_KnifeRunDrawn(benchmark::State& state) {
         RecordingHaptics haptics{false};
         app::AppSession session(options, haptics);
         session.Start();
-        app::AutoplayBot bot;
+        app::KnifeBot bot;
         Engine& engine = session.engine();
         const int64_t frame = session.FrameMicros();
         for (int i = 0; i < 35 * 20; ++i) {
