@@ -54,7 +54,8 @@ struct Step {
 
 }  // namespace
 
-int RunScreenTour(const AppOptions& options, const std::string& folder) {
+int RunScreenTour(const AppOptions& options, const std::string& folder,
+                  const std::function<void(const std::string& picture, platform::SdlRenderer& renderer)>& atPicture) {
     std::filesystem::create_directories(folder);
     platform::RecordingHaptics haptics(false);
     AppSession session(options, haptics);
@@ -79,6 +80,7 @@ int RunScreenTour(const AppOptions& options, const std::string& folder) {
         renderer.DrawFrame();
         std::string path = (std::filesystem::path(folder) / (std::string(name) + ".png")).string();
         if (window.SavePng(path)) ++written;
+        if (atPicture) atPicture(name, renderer);
     };
     auto tap = [&](const char* path) { pendingTap = path; };
 

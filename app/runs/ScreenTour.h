@@ -4,13 +4,21 @@
 // a story animation).
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "app/cli/AppOptions.h"
 
+namespace platform {
+class SdlRenderer;
+}
+
 namespace app {
 
 // Writes <folder>/<screen>.png for each screen reached within the time limit; returns the exit code.
-int RunScreenTour(const AppOptions& options, const std::string& folder);
+// atPicture, when given, is called after each picture is saved, with the renderer that drew it (a
+// benchmark times the screens there).
+int RunScreenTour(const AppOptions& options, const std::string& folder,
+                  const std::function<void(const std::string& picture, platform::SdlRenderer& renderer)>& atPicture = {});
 
 }  // namespace app
