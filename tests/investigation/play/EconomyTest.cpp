@@ -416,10 +416,10 @@ TEST_F(EconomyTest, TheAnalyticsSwitchShowsAndStoresThePlayersAnswer) {
     auto& settings = Open<FrameSettings>();
     ASSERT_TRUE(settings.switchAnalytics);
     EXPECT_TRUE(settings.switchAnalytics->isOn);
-    TapOn(settings.switchAnalytics->gameObject());
+    h.Tap(settings.switchAnalytics->gameObject());
     EXPECT_EQ(events.consent(), platform::AnalyticsConsent::Off);
     EXPECT_FALSE(events.recording());
-    TapOn(settings.buttonClose);
+    h.Tap(settings.buttonClose);
     h.RunFor(kSlide);
     // Answered elsewhere (the other game's settings), the switch shows it on the next opening.
     events.SetConsent(true);
