@@ -283,7 +283,7 @@ TEST_F(StoryScreensTest, AnAwardVideoPayingAfterItsCloseStillPaysFiveTimesTheAwa
     ASSERT_TRUE(Shows(win.goAdCoin.get()));
     h.ads().DelayNext(platform::AdCallback::RewardGiven, 2.0f);
     h.ads().DuplicateNext(platform::AdCallback::RewardGiven);
-    TapOn(win.buttonAd);
+    h.Tap(win.buttonAd);
     ASSERT_TRUE(h.ads().Running());
     ASSERT_TRUE(h.RunUntil([] { return !platform::AdMediationSdk::Current().Running(); }, 60));
     h.Step(2);
