@@ -123,7 +123,7 @@ fuzz: deps
 # The program, its resources, manual page, menu entry, metadata and icons under PREFIX (DESTDIR is put
 # in front). The program goes to PREFIX/games, as Debian's games do.
 install: build
-	cmake --build --preset release -j $(JOBS) --target fingertip_icon_png
+	cmake --build --preset release -j $(JOBS) --target fingertip_packaging
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
 
 # Removes every file the last `make install` put down (listed in $(BUILD)/install_manifest.txt).
@@ -132,7 +132,7 @@ uninstall:
 
 # A Debian package of the same files, installed to /usr: $(BUILD)/fingertip_<version>_<arch>.deb.
 package: build
-	cmake --build --preset release -j $(JOBS) --target fingertip_icon_png
+	cmake --build --preset release -j $(JOBS) --target fingertip_packaging
 	cd $(BUILD) && cpack -G DEB
 
 # The package through Debian's validators: lintian (no error allowed; the warnings kept are listed in

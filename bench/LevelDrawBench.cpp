@@ -77,8 +77,12 @@ struct Session {
     std::unique_ptr<app::AppSession> session;
 };
 
+// Opens the level and plays two seconds more, so the frame is the still level a player looks at,
+// not the screen's fade-in over it.
 bool OpenLevel(Session& s) {
     for (int i = 0; i < 60 * 30 && !LevelPlaying(); ++i) s.engine().Tick(s.session->FrameMicros());
+    const int settle = static_cast<int>(2'000'000 / std::max<int64_t>(1, s.session->FrameMicros()));
+    for (int i = 0; i < settle && LevelPlaying(); ++i) s.engine().Tick(s.session->FrameMicros());
     return LevelPlaying();
 }
 

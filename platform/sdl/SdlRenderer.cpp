@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <array>
 #include <optional>
 
 #include "platform/core/Debug.h"
@@ -42,11 +43,11 @@ bool SameList(const DrawList& a, const DrawList& b) {
 }
 
 // Pictures at least this large are kept at the size they show at, and copied one to one.
-constexpr int kSizedPictureArea = 256 * 256;
+constexpr int kSizedPictureArea = 0;
 
-// The screen rectangle (SDL rows, from the top) of an item that shows its whole sprite upright on an
-// axis-aligned rectangle of whole pixels: four corners, two triangles covering them.
-std::optional<SDL_Rect> UprightWhole(const DrawItem& item, int targetHeight) {
+// The corners of an item that is an axis-aligned rectangle (four corners, two triangles covering
+// them), in our coordinates (y up): x0, y0, x1, y1.
+std::optional<std::array<float, 4>> AxisRectangle(const DrawItem& item) {
     if (item.vertices.size() != 4 || item.indices.size() != 6) return std::nullopt;
     float x0 = item.vertices[0].position.x, x1 = x0, y0 = item.vertices[0].position.y, y1 = y0;
     for (const UIVertex& v : item.vertices) {
@@ -54,13 +55,10 @@ std::optional<SDL_Rect> UprightWhole(const DrawItem& item, int targetHeight) {
         y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
     }
     if (!(x1 - x0 >= 1) || !(y1 - y0 >= 1)) return std::nullopt;
-    auto whole = [](float v) { return std::fabs(v - std::round(v)) < 1e-3f; };
-    if (!whole(x0) || !whole(x1) || !whole(y0) || !whole(y1)) return std::nullopt;
     int corners = 0;
     for (const UIVertex& v : item.vertices) {
         const bool right = v.position.x == x1, top = v.position.y == y1;
         if ((!right && v.position.x != x0) || (!top && v.position.y != y0)) return std::nullopt;
-        if (v.uv.x != (right ? 1.0f : 0.0f) || v.uv.y != (top ? 1.0f : 0.0f)) return std::nullopt;
         corners |= 1 << ((right ? 1 : 0) + (top ? 2 : 0));
     }
     if (corners != 15) return std::nullopt;
@@ -76,9 +74,44 @@ std::optional<SDL_Rect> UprightWhole(const DrawItem& item, int targetHeight) {
     const int missing1 = 6 - (item.indices[3] + item.indices[4] + item.indices[5]);
     const double rect = static_cast<double>(x1 - x0) * static_cast<double>(y1 - y0);
     if (missing0 == missing1 || std::fabs(area - rect) > 0.5) return std::nullopt;
-    const int left = static_cast<int>(std::lround(x0)), bottom = static_cast<int>(std::lround(y0));
-    const int w = static_cast<int>(std::lround(x1)) - left, h = static_cast<int>(std::lround(y1)) - bottom;
-    return SDL_Rect{left, targetHeight - bottom - h, w, h};
+    return std::array<float, 4>{x0, y0, x1, y1};
+}
+
+// The pixels (SDL rows, from the top, in the game area) of an item that shows its whole sprite
+// upright on an axis-aligned rectangle: those SDL's software renderer gives such a quad, which it
+// copies as a rectangle whose corner and size it truncates, in window pixels, one by one.
+std::optional<SDL_Rect> UprightWhole(const DrawItem& item, int targetHeight, const Letterbox& area) {
+    const std::optional<std::array<float, 4>> box = AxisRectangle(item);
+    if (!box) return std::nullopt;
+    const auto [x0, y0, x1, y1] = *box;
+    for (const UIVertex& v : item.vertices) {
+        const bool right = v.position.x == x1, top = v.position.y == y1;
+        if (v.uv.x != (right ? 1.0f : 0.0f) || v.uv.y != (top ? 1.0f : 0.0f)) return std::nullopt;
+    }
+    // As the vertices are handed to SDL: rows counted from the top.
+    const float height = static_cast<float>(targetHeight);
+    const float top = height - y1, bottom = height - y0;
+    const int left = static_cast<int>(static_cast<float>(area.x) + x0) - area.x;
+    const int row = static_cast<int>(static_cast<float>(area.y) + top) - area.y;
+    const int w = static_cast<int>(x1 - x0), h = static_cast<int>(bottom - top);
+    if (w < 1 || h < 1) return std::nullopt;
+    return SDL_Rect{left, row, w, h};
+}
+
+// A rectangle of pixels (SDL rows, from the top, in the game area).
+struct PixelBox {
+    int x0, y0, x1, y1;  // x1 and y1 past the end
+    bool Holds(const PixelBox& o) const { return o.x0 >= x0 && o.y0 >= y0 && o.x1 <= x1 && o.y1 <= y1; }
+};
+
+PixelBox Intersect(const PixelBox& a, const PixelBox& b) {
+    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+
+// The clip rectangle as SetClip gives it to SDL.
+PixelBox ClipBox(const Rect& c, int targetHeight) {
+    return {static_cast<int>(std::floor(c.x)), targetHeight - static_cast<int>(std::ceil(c.yMax())),
+            static_cast<int>(std::ceil(c.xMax())), targetHeight - static_cast<int>(std::floor(c.y))};
 }
 
 void AddTints(const DrawList& list, std::vector<Color>& tints) {
@@ -111,18 +144,20 @@ void SdlRenderer::InstallScreenCapture() {
     captureInstalled_ = true;
 }
 
-void SdlRenderer::Clear() {
+void SdlRenderer::Clear(bool areaShows) {
     SDL_Renderer* r = window_.renderer();
     SDL_RenderSetViewport(r, nullptr);
     SDL_RenderSetClipRect(r, nullptr);
     const bool bars = !area_.FillsWindow(window_.pixelWidth(), window_.pixelHeight());
     const Color& all = bars ? barColor : clearColor;
     SDL_SetRenderDrawColor(r, Channel(all.r), Channel(all.g), Channel(all.b), Channel(all.a));
-    SDL_RenderClear(r);
+    // Where the game area fills the window and something opaque covers it all, nothing of the
+    // clear would show.
+    if (bars || areaShows) SDL_RenderClear(r);
     const SDL_Rect game{area_.x, area_.y, area_.width, area_.height};
     // From here on everything is drawn in the game area, in its own pixels.
     SDL_RenderSetViewport(r, &game);
-    if (bars) {
+    if (bars && areaShows) {
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(r, Channel(clearColor.r), Channel(clearColor.g), Channel(clearColor.b), Channel(clearColor.a));
         SDL_RenderFillRect(r, nullptr);
@@ -177,11 +212,81 @@ bool SdlRenderer::Prepare() {
     return !same;
 }
 
+std::optional<SdlRenderer::Cover> SdlRenderer::OpaqueCover(const DrawItem& item, int targetHeight) {
+    if (item.kind != DrawItem::Kind::Mesh || item.renderTexture) return std::nullopt;
+    Color color = item.color;
+    if (item.sprite) {
+        const Color& t = item.sprite->tint;
+        color.a *= t.a;
+    }
+    if (Channel(color.a) != 255) return std::nullopt;
+    const std::optional<std::array<float, 4>> box = AxisRectangle(item);
+    if (!box) return std::nullopt;
+    // A sprite without a texture draws as a plain rectangle of its colour.
+    if (item.sprite && sprites_->Get(item.sprite) && !sprites_->Opaque(item.sprite)) return std::nullopt;
+    const auto [x0, y0, x1, y1] = *box;
+    // Only the pixels whose centres lie inside, which any way of drawing it covers.
+    PixelBox covered{static_cast<int>(std::ceil(x0)), targetHeight - static_cast<int>(std::floor(y1)),
+                     static_cast<int>(std::floor(x1)), targetHeight - static_cast<int>(std::ceil(y0))};
+    if (item.clip) covered = Intersect(covered, ClipBox(*item.clip, targetHeight));
+    if (covered.x1 <= covered.x0 || covered.y1 <= covered.y0) return std::nullopt;
+    return Cover{covered.x0, covered.y0, covered.x1, covered.y1};
+}
+
+void SdlRenderer::FindHidden() {
+    // Draw order: the scene, the canvases, then each overlay.
+    std::vector<const DrawList*> lists{&next_.ui};
+    for (const DrawList& list : next_.overlays) lists.push_back(&list);
+    const int height = area_.height;
+    const PixelBox screen{0, 0, area_.width, height};
+    struct Later {
+        size_t order;
+        PixelBox box;
+    };
+    std::vector<Later> covers;
+    size_t order = 0;
+    for (const DrawList* list : lists) {
+        for (const DrawItem& item : list->items) {
+            if (std::optional<Cover> c = OpaqueCover(item, height)) covers.push_back({order, {c->x0, c->y0, c->x1, c->y1}});
+            ++order;
+        }
+    }
+    hidden_.assign(order, false);
+    sceneHidden_ = false;
+    if (covers.empty()) return;
+    sceneHidden_ = std::any_of(covers.begin(), covers.end(), [&](const Later& c) { return c.box.Holds(screen); });
+    order = 0;
+    for (const DrawList* list : lists) {
+        for (const DrawItem& item : list->items) {
+            // What the item may touch: its corners' pixels (one more each way) or, for a text, the
+            // whole area; within its clip.
+            PixelBox reach = screen;
+            if (item.kind == DrawItem::Kind::Mesh) {
+                const Rect b = item.Bounds();
+                reach = Intersect(reach, {static_cast<int>(std::floor(b.x)) - 1, height - static_cast<int>(std::ceil(b.yMax())) - 1,
+                                          static_cast<int>(std::ceil(b.xMax())) + 1, height - static_cast<int>(std::floor(b.y)) + 1});
+            }
+            if (item.clip) reach = Intersect(reach, ClipBox(*item.clip, height));
+            const size_t at = order++;
+            hidden_[at] = std::any_of(covers.begin(), covers.end(),
+                                      [&](const Later& c) { return c.order > at && c.box.Holds(reach); });
+        }
+    }
+}
+
 void SdlRenderer::Render() {
-    Clear();
-    DrawScene();
-    DrawUI(next_.ui);
-    for (const DrawList& list : next_.overlays) DrawUI(list);
+    // What a later opaque item covers entirely is not drawn: the software rasteriser would spend
+    // its time on pixels nobody sees (a screen's backdrop under a full-screen panel, say).
+    FindHidden();
+    Clear(!sceneHidden_);
+    if (!sceneHidden_) DrawScene();
+    size_t first = 0;
+    DrawUI(next_.ui, first);
+    first += next_.ui.items.size();
+    for (const DrawList& list : next_.overlays) {
+        DrawUI(list, first);
+        first += list.items.size();
+    }
     SDL_RenderSetViewport(window_.renderer(), nullptr);
     if (barArt && !area_.FillsWindow(window_.pixelWidth(), window_.pixelHeight())) DrawBarArt();
     window_.Present();
@@ -265,7 +370,7 @@ void SdlRenderer::DrawMesh(const DrawItem& item, int targetHeight) {
     // a scratch image, several times the cost of a plain fill or copy, for the same pixels.
     const SDL_BlendMode blend = c.a == 255 && opaqueTexture ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     if (texture && item.sprite && item.sprite->width * item.sprite->height >= kSizedPictureArea) {
-        if (std::optional<SDL_Rect> rect = UprightWhole(item, targetHeight)) {
+        if (std::optional<SDL_Rect> rect = UprightWhole(item, targetHeight, area_)) {
             if (SDL_Texture* sized = sprites_->AtSize(item.sprite, rect->w, rect->h)) {
                 SDL_SetTextureBlendMode(sized, blend);
                 SDL_SetTextureColorMod(sized, c.r, c.g, c.b);
@@ -273,6 +378,23 @@ void SdlRenderer::DrawMesh(const DrawItem& item, int targetHeight) {
                 if (SDL_RenderCopy(r, sized, nullptr, &*rect) != 0) {
                     Debug::LogError(std::string("SDL_RenderCopy: ") + SDL_GetError());
                 }
+                return;
+            }
+        }
+    }
+    if (!texture && !item.renderTexture) {
+        // A plain rectangle on whole pixels is a rectangle fill, not two triangles: the same pixels
+        // at a fraction of the rasteriser's cost.
+        if (std::optional<std::array<float, 4>> box = AxisRectangle(item)) {
+            const auto [x0, y0, x1, y1] = *box;
+            auto whole = [](float v) { return v == std::floor(v) && std::fabs(v) < 1e6f; };
+            if (whole(x0) && whole(y0) && whole(x1) && whole(y1)) {
+                const SDL_Rect rect{static_cast<int>(x0), targetHeight - static_cast<int>(y1),
+                                    static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+                SDL_SetRenderDrawBlendMode(r, blend);
+                SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+                SDL_RenderFillRect(r, &rect);
+                SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
                 return;
             }
         }
@@ -294,9 +416,17 @@ void SdlRenderer::DrawMesh(const DrawItem& item, int targetHeight) {
 }
 
 void SdlRenderer::DrawUI(const DrawList& list) {
+    hidden_.clear();
+    DrawUI(list, 0);
+}
+
+void SdlRenderer::DrawUI(const DrawList& list, size_t first) {
     if (!window_.ok()) return;
     int height = area_.height;
+    size_t at = first;
     for (const DrawItem& item : list.items) {
+        const size_t i = at++;
+        if (i < hidden_.size() && hidden_[i]) continue;
         SetClip(item, height);
         if (item.kind == DrawItem::Kind::Text) {
             text_->Draw(item, height);

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,10 +84,21 @@ private:
     bool Prepare();
     // Draws and presents next_, which becomes shown_.
     void Render();
-    void Clear();
+    // Clears the window (the bars) and, unless something opaque covers it all, the game area.
+    void Clear(bool areaShows);
     void DrawScene();
     void DrawMesh(const DrawItem& item, int targetHeight);
     void SetClip(const DrawItem& item, int targetHeight);
+    // The pixels (SDL rows, in the game area) an item surely covers with opaque pixels, if any.
+    struct Cover {
+        int x0, y0, x1, y1;
+    };
+    std::optional<Cover> OpaqueCover(const DrawItem& item, int targetHeight);
+    // Marks, over the frame's canvases and overlays in draw order, the items a later opaque one
+    // covers entirely, and whether one covers the scene.
+    void FindHidden();
+    // The list's items numbered from first in the frame's draw order.
+    void DrawUI(const DrawList& list, size_t first);
     void WritePendingScreenshots();
     // The game's edges stretched over the bars (barArt).
     void DrawBarArt();
@@ -101,6 +113,8 @@ private:
     Shown shown_;
     Shown next_;
     bool invalid_ = true;
+    std::vector<bool> hidden_;
+    bool sceneHidden_ = false;
     std::vector<std::string> pendingShots_;
     bool captureInstalled_ = false;
     SDL_Texture* barTexture_ = nullptr;  // the frame read back for the bars, of barSize_

@@ -68,11 +68,17 @@ bool AllOpaque(const std::vector<uint8_t>& rgba) {
 
 }  // namespace
 
+// Sizes kept per sprite, and frames a size is kept undrawn.
+constexpr size_t kMaxSizes = 8;
+constexpr uint64_t kKeepSizedFrames = 120;
+
 void SdlSpriteTextures::Release(Entry& e) {
     if (e.texture) SDL_DestroyTexture(e.texture);
-    if (e.sized) SDL_DestroyTexture(e.sized);
+    for (Sized& s : e.sized) {
+        if (s.texture) SDL_DestroyTexture(s.texture);
+    }
     e.texture = nullptr;
-    e.sized = nullptr;
+    e.sized.clear();
 }
 
 SdlSpriteTextures::~SdlSpriteTextures() {
@@ -80,7 +86,7 @@ SdlSpriteTextures::~SdlSpriteTextures() {
     for (auto& [key, t] : frameTextures_) SDL_DestroyTexture(t);
 }
 
-SDL_Texture* SdlSpriteTextures::FromRecipe(const Sprite& sprite) {
+SDL_Texture* SdlSpriteTextures::FromRecipe(const Sprite& sprite, Entry& into) {
     if (sprite.shape != "circle" && sprite.shape != "rounded") return nullptr;
     float scale = std::min(1.0f, static_cast<float>(kMaxRecipeSide) / static_cast<float>(std::max(sprite.width, sprite.height)));
     int w = std::max(1, static_cast<int>(std::lround(sprite.width * scale)));
@@ -94,7 +100,13 @@ SDL_Texture* SdlSpriteTextures::FromRecipe(const Sprite& sprite) {
                 static_cast<uint8_t>(std::lround(a * 255));
         }
     }
-    return FromRgba(renderer_, px.data(), w, h);
+    SDL_Texture* t = FromRgba(renderer_, px.data(), w, h);
+    if (t && std::min(w, h) >= kMinTextureSide) {
+        into.recipe = std::move(px);
+        into.recipeWidth = w;
+        into.recipeHeight = h;
+    }
+    return t;
 }
 
 SDL_Texture* SdlSpriteTextures::Get(const SpritePtr& sprite) {
@@ -110,31 +122,53 @@ bool SdlSpriteTextures::Opaque(const SpritePtr& sprite) {
 SDL_Texture* SdlSpriteTextures::AtSize(const SpritePtr& sprite, int width, int height) {
     Entry* e = EntryOf(sprite);
     if (!e || !e->texture || width < 1 || height < 1) return nullptr;
-    if (e->sized && e->sizedWidth == width && e->sizedHeight == height) return e->sized;
-    const std::vector<uint8_t>& pixels = sprite->Pixels();
-    if (pixels.size() != static_cast<size_t>(sprite->width) * static_cast<size_t>(sprite->height) * 4) return nullptr;
-    if (e->sized) SDL_DestroyTexture(e->sized);
-    e->sized = nullptr;
+    auto it = std::find_if(e->sized.begin(), e->sized.end(),
+                           [&](const Sized& s) { return s.width == width && s.height == height; });
+    if (it == e->sized.end()) {
+        if (e->sized.size() >= kMaxSizes) {
+            auto oldest = std::min_element(e->sized.begin(), e->sized.end(),
+                                           [](const Sized& a, const Sized& b) { return a.lastUsed < b.lastUsed; });
+            if (oldest->texture) SDL_DestroyTexture(oldest->texture);
+            e->sized.erase(oldest);
+        }
+        // The first size is made at once (a still screen shows its copy from its first frame);
+        // another waits for a second frame at that size.
+        const bool first = e->sized.empty();
+        e->sized.push_back(Sized{width, height, nullptr, frame_, frame_});
+        if (!first) return nullptr;
+        it = std::prev(e->sized.end());
+        it->texture = MakeSized(*sprite, *e, width, height);
+        return it->texture;
+    }
+    it->lastUsed = frame_;
+    if (!it->texture && it->firstAsked < frame_) it->texture = MakeSized(*sprite, *e, width, height);
+    return it->texture;
+}
+
+SDL_Texture* SdlSpriteTextures::MakeSized(const Sprite& sprite, const Entry& e, int width, int height) {
+    const std::vector<uint8_t>& pixels = e.recipe.empty() ? sprite.Pixels() : e.recipe;
+    const int w = e.recipe.empty() ? sprite.width : e.recipeWidth, h = e.recipe.empty() ? sprite.height : e.recipeHeight;
+    if (pixels.size() != static_cast<size_t>(w) * static_cast<size_t>(h) * 4 || w < kMinTextureSide ||
+        h < kMinTextureSide) {
+        return nullptr;
+    }
+    SDL_Texture* sized = nullptr;
     // SDL's own scaled copy, so the picture shows the pixels a scaled draw of it would.
-    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.data()), sprite->width,
-                                                           sprite->height, 32, sprite->width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.data()), w, h, 32, w * 4,
+                                                           SDL_PIXELFORMAT_RGBA32);
     SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (from && to) {
         SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
         if (SDL_BlitScaled(from, nullptr, to, nullptr) == 0) {
-            e->sized = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
-            if (e->sized) {
-                SDL_UpdateTexture(e->sized, nullptr, to->pixels, to->pitch);
-                e->sizedWidth = width;
-                e->sizedHeight = height;
-            }
+            sized = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+            if (sized) SDL_UpdateTexture(sized, nullptr, to->pixels, to->pitch);
         }
     }
-    if (!e->sized) Debug::LogError("sprite " + sprite->name + ": no copy at " + std::to_string(width) + " x " +
-                                   std::to_string(height) + ": " + SDL_GetError());
+    if (!sized) Debug::LogError("sprite " + sprite.name + ": no copy at " + std::to_string(width) + " x " +
+                                std::to_string(height) + ": " + SDL_GetError());
     if (from) SDL_FreeSurface(from);
     if (to) SDL_FreeSurface(to);
-    return e->sized;
+    return sized;
 }
 
 SdlSpriteTextures::Entry* SdlSpriteTextures::EntryOf(const SpritePtr& sprite) {
@@ -146,6 +180,7 @@ SdlSpriteTextures::Entry* SdlSpriteTextures::EntryOf(const SpritePtr& sprite) {
         Release(it->second);
         sprites_.erase(it);
     }
+    Entry fresh{sprite};
     SDL_Texture* t = nullptr;
     bool opaque = false;
     size_t need = static_cast<size_t>(std::max(0, sprite->width)) * static_cast<size_t>(std::max(0, sprite->height)) * 4;
@@ -159,13 +194,15 @@ SdlSpriteTextures::Entry* SdlSpriteTextures::EntryOf(const SpritePtr& sprite) {
             Debug::LogWarning("sprite " + sprite->name + ": " + std::to_string(pixels.size()) +
                               " bytes of pixels do not match " + std::to_string(sprite->width) + " x " +
                               std::to_string(sprite->height) + "; drawn from its recipe");
-            t = FromRecipe(*sprite);
+            t = FromRecipe(*sprite, fresh);
         }
     } else if (sprite->width > 0 && sprite->height > 0) {
-        t = FromRecipe(*sprite);
+        t = FromRecipe(*sprite, fresh);
     }
+    fresh.texture = t;
+    fresh.opaque = opaque;
     Entry& e = sprites_[sprite.get()];
-    e = Entry{sprite, t, opaque};
+    e = std::move(fresh);
     return &e;
 }
 
@@ -185,10 +222,20 @@ void SdlSpriteTextures::EndFrame() {
         if (it->second.sprite.expired()) {
             Release(it->second);
             it = sprites_.erase(it);
-        } else {
-            ++it;
+            continue;
         }
+        std::vector<Sized>& sized = it->second.sized;
+        for (auto s = sized.begin(); s != sized.end();) {
+            if (frame_ - s->lastUsed > kKeepSizedFrames) {
+                if (s->texture) SDL_DestroyTexture(s->texture);
+                s = sized.erase(s);
+            } else {
+                ++s;
+            }
+        }
+        ++it;
     }
+    ++frame_;
     for (auto& [key, t] : frameTextures_) SDL_DestroyTexture(t);
     frameTextures_.clear();
 }

@@ -2,8 +2,10 @@
 // from its placeholder recipe, and for render textures, refreshed every frame.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Sprite.h"
@@ -24,9 +26,11 @@ public:
     SDL_Texture* Get(const SpritePtr& sprite);
     // Whether every pixel of the sprite's texture is opaque (so it may be drawn without blending).
     bool Opaque(const SpritePtr& sprite);
-    // The sprite at width x height pixels, sampled as a scaled copy samples it, for a picture
-    // copied one to one; made again when the size changes (the window was resized). Null when the
-    // sprite has no pixels of its own.
+    // The sprite's texture at width x height pixels, sampled as a scaled copy samples it, for a
+    // picture copied one to one. A sprite's first size is made at once, any other once it was asked
+    // for on a later frame again, so a size that changes every frame (a panel scaling in) is not
+    // copied each frame; a few sizes are
+    // kept per sprite, each until it goes undrawn for a while. Null when there is no copy (yet).
     SDL_Texture* AtSize(const SpritePtr& sprite, int width, int height);
     // A texture holding the render texture's current pixels; valid until the next frame.
     SDL_Texture* Get(const RenderTexturePtr& texture);
@@ -34,21 +38,32 @@ public:
     void EndFrame();
 
 private:
+    struct Sized {
+        int width = 0;
+        int height = 0;
+        SDL_Texture* texture = nullptr;  // null until asked for on two frames running
+        uint64_t firstAsked = 0;
+        uint64_t lastUsed = 0;
+    };
     struct Entry {
         std::weak_ptr<const Sprite> sprite;
         SDL_Texture* texture = nullptr;
         bool opaque = false;
-        SDL_Texture* sized = nullptr;  // at sizedWidth x sizedHeight
-        int sizedWidth = 0;
-        int sizedHeight = 0;
+        // What a recipe texture was made from (a picture's pixels are its sprite's).
+        std::vector<uint8_t> recipe;
+        int recipeWidth = 0;
+        int recipeHeight = 0;
+        std::vector<Sized> sized;
     };
     Entry* EntryOf(const SpritePtr& sprite);
     static void Release(Entry& e);
-    SDL_Texture* FromRecipe(const Sprite& sprite);
+    SDL_Texture* FromRecipe(const Sprite& sprite, Entry& into);
+    SDL_Texture* MakeSized(const Sprite& sprite, const Entry& e, int width, int height);
 
     SDL_Renderer* renderer_;
     std::unordered_map<const Sprite*, Entry> sprites_;
     std::unordered_map<const RenderTexture*, SDL_Texture*> frameTextures_;
+    uint64_t frame_ = 0;
 };
 
 }  // namespace platform

@@ -150,6 +150,56 @@ TEST_F(SdlRendererTest, SpritePixelsKeepTheirOrientation) {
     EXPECT_GT(bottomRight.g, 200);
 }
 
+// Pictures are copied from a copy kept at the size they show at; a size other than a sprite's
+// first is made once it held for two frames, and its first frame draws the picture scaled. Both
+// cover the same pixels, wherever the picture lands between pixels, opaque or blended
+// (nearest-texel sampling may pick a neighbouring texel here and there, so a soft edge's faintest
+// pixels, as on a rounded panel's corners, may go either way).
+TEST_F(SdlRendererTest, PicturesCopiedAtDisplaySizeCoverThePixelsOfAScaledDraw) {
+    ASSERT_TRUE(window.ok()) << window.error();
+    auto picture = std::make_shared<Sprite>();
+    picture->name = "pattern";
+    picture->width = 512;
+    picture->height = 384;
+    std::vector<uint8_t> rgba(512u * 384u * 4u);
+    for (size_t i = 0; i < 512u * 384u; ++i) {
+        const size_t x = i % 512, y = i / 512;
+        rgba[i * 4] = static_cast<uint8_t>(x / 2);
+        rgba[i * 4 + 1] = static_cast<uint8_t>(((x / 3 + y / 5) % 2) * 255);
+        rgba[i * 4 + 2] = static_cast<uint8_t>(y * 2 / 3);
+        rgba[i * 4 + 3] = 255;
+    }
+    picture->SetPixels(std::move(rgba));
+    AddImage("Ground", {0, 0}, {1080, 1920}, Color{0.2f, 0.6f, 0.3f, 1});
+    Image& between = AddImage("Between", {-301, -501}, {401, 303}, Color::White());
+    Image& faded = AddImage("Faded", {3, -201}, {601, 451}, Color{1, 1, 1, 0.6f});
+    between.sprite(picture);
+    faded.sprite(picture);
+    Draw();
+    Draw();
+    for (Image* img : {&between, &faded}) {
+        RectTransform& rect = UI::RectOf(img->gameObject());
+        rect.sizeDelta(rect.sizeDelta() + Vector2(3, 5));
+    }
+    Draw();
+    const std::vector<uint8_t> scaled = pixels;
+    Draw();
+    ASSERT_EQ(pixels.size(), scaled.size());
+    const std::vector<uint8_t> ground(pixels.begin(), pixels.begin() + 4);  // a corner, no picture there
+    auto shows = [&](const std::vector<uint8_t>& frame, size_t at) {
+        return !std::equal(ground.begin(), ground.end(), frame.begin() + static_cast<std::ptrdiff_t>(at));
+    };
+    size_t coveredDiffer = 0, covered = 0;
+    for (size_t i = 0; i < pixels.size(); i += 4) {
+        const bool now = shows(pixels, i), before = shows(scaled, i);
+        coveredDiffer += now != before ? 1 : 0;
+        covered += now ? 1 : 0;
+    }
+    EXPECT_EQ(coveredDiffer, 0u);
+    EXPECT_GT(covered, 80'000u);  // the pictures are there, and only there
+    EXPECT_LT(covered, 150'000u);
+}
+
 TEST_F(SdlRendererTest, RecipeSpritesDrawTheirShape) {
     ASSERT_TRUE(window.ok()) << window.error();
     auto coin = std::make_shared<Sprite>();
