@@ -15,8 +15,7 @@
 namespace investigation {
 namespace {
 
-// The side of an object when nothing crowds it, and the gap kept to a neighbour's object.
-constexpr float kObjectSize = 100.0f;
+// The gap kept to a neighbour's object, and the side below which an object would be too small to see.
 constexpr float kNeighbourGap = 8.0f;
 constexpr float kSmallestObject = 56.0f;
 
@@ -70,7 +69,8 @@ void ReadPoint(ArtDescription::Point& out, const InfoPoint& record, const platfo
     out.tapY = static_cast<int>(std::lround(out.centre.y - half));
 }
 
-// Objects keep clear of each other: each gets at most the room to its nearest neighbour.
+// Objects keep clear of each other: each gets at most the room to its nearest neighbour, and no
+// more than its kind's natural size, so a watch stays smaller than the suitcase beside it.
 void SizeToFit(std::vector<ArtDescription::Point>& points) {
     for (ArtDescription::Point& p : points) {
         if (p.size > 0.0f) continue;
@@ -79,7 +79,29 @@ void SizeToFit(std::vector<ArtDescription::Point>& points) {
             if (&q == &p) continue;
             room = std::min(room, std::max(std::fabs(p.centre.x - q.centre.x), std::fabs(p.centre.y - q.centre.y)));
         }
-        p.size = std::clamp(room - kNeighbourGap, kSmallestObject, kObjectSize);
+        p.size = std::clamp(room - kNeighbourGap, kSmallestObject, ArtObjects::NaturalSize(p.object));
+    }
+}
+
+// The time of day, the setting's variant and its state, each left at the usual when not given
+// or not known.
+void ReadLook(ArtScenes::Look& look, const platform::XmlElement& element, const std::string& where) {
+    if (std::optional<std::string> time = element.Attribute("time")) {
+        std::optional<ArtScenes::Time> parsed = ArtScenes::ParseTime(*time);
+        if (!parsed) Warn(where, "unknown time \"" + *time + "\" (day, dawn or night); drawing it by day");
+        look.time = parsed.value_or(ArtScenes::Time::Day);
+    }
+    if (std::optional<std::string> car = element.Attribute("car")) {
+        const std::vector<std::string>& cars = ArtScenes::Variants(look.setting);
+        if (std::find(cars.begin(), cars.end(), *car) != cars.end()) {
+            look.variant = *car;
+        } else {
+            Warn(where, "car \"" + *car + "\" is no variant of a " + look.setting + "; drawing its usual kind");
+        }
+    }
+    if (std::optional<std::string> state = element.Attribute("state")) {
+        if (*state != "kept" && *state != "abandoned") Warn(where, "unknown state \"" + *state + "\" (kept or abandoned)");
+        look.abandoned = *state == "abandoned";
     }
 }
 
@@ -130,17 +152,19 @@ std::optional<ArtDescription> ArtDescription::Read(int bookNumber, const MgrInfo
             std::vector<std::string> kinds;
             for (const Point& p : out.points) kinds.push_back(p.object);
             std::string derived = ArtScenes::SettingFor(kinds);
-            out.setting = levelElement.Attribute("setting").value_or(derived);
-            if (!ArtScenes::Knows(out.setting)) {
-                Warn(out.where, "unknown setting \"" + out.setting + "\", drawing a " + derived);
-                out.setting = derived;
+            ArtScenes::Look& look = out.look;
+            look.setting = levelElement.Attribute("setting").value_or(derived);
+            if (!ArtScenes::Knows(look.setting)) {
+                Warn(out.where, "unknown setting \"" + look.setting + "\", drawing a " + derived);
+                look.setting = derived;
             }
             std::string seedText = levelElement.Attribute("seed").value_or("0");
             if (!ParseWhole(seedText)) Warn(out.where, "seed \"" + seedText + "\" is not a whole number; using 0");
-            out.seed = ArtRandom::Hash(out.where + "/" + out.setting + "/" + std::to_string(ParseWhole(seedText).value_or(0)));
-            for (Point& p : out.points) p.seed = ArtRandom::Hash(p.name, out.seed);
+            look.seed = ArtRandom::Hash(out.where + "/" + look.setting + "/" + std::to_string(ParseWhole(seedText).value_or(0)));
+            for (Point& p : out.points) p.seed = ArtRandom::Hash(p.name, look.seed);
+            ReadLook(look, levelElement, out.where);
         }
-        if (!outChapter.levels.empty()) outChapter.setting = outChapter.levels.front().setting;
+        if (!outChapter.levels.empty()) outChapter.setting = outChapter.levels.front().look.setting;
         std::vector<platform::XmlElement> clueElements = chapterElement.Child("ClueList").Children("Clue");
         for (size_t k = 0; k < chapter.infoClueList.size(); ++k) {
             Clue& clue = outChapter.clues.emplace_back();

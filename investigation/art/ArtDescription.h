@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "investigation/art/ArtScenes.h"
 #include "investigation/story/MgrInfo.h"
 #include "platform/core/Math.h"
 
@@ -17,6 +18,10 @@ enum class ArtChange { Add, Remove, Recolour, Reshape };
 // The art fields sit beside the story fields, which readers of the story ignore:
 //   <Level setting="shore" seed="2" pictures="1">   scene kind, a number varying its layout, and
 //                                                     "1" for a single-picture level (default "2")
+//   <Level time="night" car="dining" state="abandoned">
+//                                                     the time of day (day, dawn, night), the
+//                                                     setting's variant (a carriage's car) and
+//                                                     whether the place has stood empty for years
 //   <Point name="rope" object="rope" change="remove" size="90">112,604</Point>
 //                                                     what stands at the point, how picture 2
 //                                                     differs, the object's side in picture pixels
@@ -38,8 +43,7 @@ public:
     };
     struct Level {
         std::string where;  // "book1 chapter2 level3"
-        std::string setting;
-        uint64_t seed = 0;
+        ArtScenes::Look look;
         bool singlePicture = false;
         std::vector<Point> points;
     };

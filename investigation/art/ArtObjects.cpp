@@ -24,7 +24,50 @@ const std::map<std::string, ArtObjectShapes::Kind, std::less<>>& Table() {
     return table;
 }
 
+// What each kind is like in a scene: its side when nothing crowds it and where it can be.
+struct Nature {
+    float size;
+    ArtObjects::Placement placement;
+};
+
+const std::map<std::string, Nature, std::less<>>& Natures() {
+    using P = ArtObjects::Placement;
+    // A slim thing (a glass) needs more height than its looks would give it for its difference to
+    // stay wide enough to see.
+    constexpr float kLarge = 112, kMedium = 92, kSlim = 88, kSmall = 76, kTiny = 68;
+    static const std::map<std::string, Nature, std::less<>> table = {
+        {"bag", {kMedium, P::Stands}},      {"barrel", {kLarge, P::Stands}},   {"beard", {kSmall, P::Stands}},
+        {"bird", {kSmall, P::Flies}},       {"boat", {kLarge, P::Floor}},      {"book", {kSmall, P::Stands}},
+        {"boot", {kMedium, P::Stands}},      {"bottle", {kSmall, P::Stands}},   {"calendar", {kMedium, P::Hangs}},
+        {"can", {kSmall, P::Stands}},       {"candle", {kSmall, P::Stands}},   {"case", {kLarge, P::Stands}},
+        {"clock", {kSmall, P::Stands}},     {"cloth", {kMedium, P::Stands}},   {"coal", {kMedium, P::Floor}},
+        {"coat", {kLarge, P::Hangs}},       {"cobweb", {kMedium, P::Hangs}},   {"crate", {kLarge, P::Stands}},
+        {"crowbar", {kMedium, P::Stands}},  {"cup", {kTiny, P::Stands}},       {"flag", {kMedium, P::Hangs}},
+        {"flower", {kSmall, P::Stands}},    {"footprint", {kMedium, P::Floor}}, {"frame", {kMedium, P::Hangs}},
+        {"glass", {kSlim, P::Stands}},      {"glasses", {kTiny, P::Stands}},   {"glove", {kSmall, P::Stands}},
+        {"hat", {kMedium, P::Stands}},      {"hatch", {kLarge, P::Floor}},     {"horn", {kMedium, P::Stands}},
+        {"kettle", {kMedium, P::Stands}},   {"key", {kTiny, P::Stands}},       {"lamp", {kMedium, P::Stands}},
+        {"lantern", {kMedium, P::Stands}},  {"latch", {kSmall, P::Hangs}},     {"lens", {kMedium, P::Stands}},
+        {"letter", {kSmall, P::Stands}},    {"map", {kLarge, P::Hangs}},       {"marks", {kMedium, P::Hangs}},
+        {"oar", {kLarge, P::Stands}},       {"paper", {kSmall, P::Stands}},    {"pencil", {kTiny, P::Stands}},
+        {"radio", {kMedium, P::Stands}},    {"ring", {kTiny + 4, P::Stands}},      {"rope", {kMedium, P::Stands}},
+        {"stamp", {kTiny, P::Stands}},      {"stove", {kLarge, P::Floor}},     {"torch", {kSmall, P::Stands}},
+        {"umbrella", {kLarge, P::Stands}},
+    };
+    return table;
+}
+
 }  // namespace
+
+ArtObjects::Placement ArtObjects::PlacementOf(std::string_view kind) {
+    auto it = Natures().find(kind);
+    return it != Natures().end() ? it->second.placement : Placement::Stands;
+}
+
+float ArtObjects::NaturalSize(std::string_view kind) {
+    auto it = Natures().find(kind);
+    return it != Natures().end() ? it->second.size : 92.0f;
+}
 
 bool ArtObjects::Knows(std::string_view kind) { return Table().contains(kind); }
 

@@ -29,6 +29,14 @@ public:
     // The kind a point's name suggests: the name itself or one of its words ("wet_boots" -> boot)
     // when the library knows it, otherwise one chosen by the name's hash. Never logs.
     static std::string KindForName(std::string_view name);
+    // How a kind stands in a scene: on something (a shelf, a table, the floor), hung on a wall or
+    // from a ceiling, in the air (a bird), or only ever on the floor or the ground (a footprint).
+    enum class Placement { Stands, Hangs, Flies, Floor };
+    static Placement PlacementOf(std::string_view kind);
+    // The side of the kind's square in picture pixels when nothing crowds it, so that things keep
+    // believable sizes beside each other: a boat or a suitcase fills a tap rectangle, a pocket watch
+    // or a ring no more than the smallest difference a player can spot needs.
+    static float NaturalSize(std::string_view kind);
     // The kind's own colours, varied a little by the seed.
     static Style DefaultStyle(std::string_view kind, uint64_t seed);
     // The same style drawn in other hues: a different colour turn for every solid part.

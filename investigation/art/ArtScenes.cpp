@@ -4,8 +4,10 @@
 #include "investigation/art/ArtScenes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "investigation/art/ArtObjects.h"
 #include "investigation/art/ArtPen.h"
@@ -23,12 +25,51 @@ using Box = ArtScenes::Box;
 Color H(uint32_t rgb, float a = 1.0f) { return ArtPen::Hex(rgb, a); }
 Paint VGrad(uint32_t top, uint32_t bottom, float y0, float y1) { return Paint::Gradient(H(top), H(bottom), y0, y1); }
 
-// Where the scene's loose props may go, kept clear of the points and of each other.
+// How the scene's lighting and wear read from its look.
+bool IsNight(const ArtScenes::Look& look) { return look.time == ArtScenes::Time::Night; }
+
+// A window's sky at the look's time of day: the setting's own by day.
+std::pair<uint32_t, uint32_t> SkyAt(const ArtScenes::Look& look, uint32_t top, uint32_t bottom) {
+    switch (look.time) {
+        case ArtScenes::Time::Day: return {top, bottom};
+        case ArtScenes::Time::Dawn: return {0x8a7aa8, 0xf4c09a};
+        case ArtScenes::Time::Night: return {0x081022, 0x1c2a48};
+    }
+    return {top, bottom};
+}
+
+// What a support is made of: planks on brackets, a glass shelf, a rock in the water.
+enum class Stuff { Wood, Glass, Rock };
+
+void SupportAt(PixelCanvas& c, float cx, float half, float standY, Stuff stuff) {
+    if (stuff == Stuff::Rock) {
+        c.FillEllipse(cx, standY + 6, half, 16, VGrad(0x8a8a90, 0x4a4a50, standY - 10, standY + 22));
+        c.DrawLine({cx - half, standY + 16}, {cx + half, standY + 16}, 3, H(0xffffff, 0.4f));
+        return;
+    }
+    const bool glass = stuff == Stuff::Glass;
+    for (float u : {cx - half * 0.6f, cx + half * 0.6f}) {
+        c.FillPolygon(std::vector<Vector2>{{u - 4, standY + 8}, {u + 4, standY + 8}, {u + 4, standY + 30}},
+                      H(glass ? 0x8a9aa0 : 0x3a2414));
+    }
+    c.FillRoundedRect(cx - half, standY - 2, cx + half, standY + 9, 3,
+                      glass ? VGrad(0xeef8fa, 0xa8c0c8, standY - 2, standY + 9)
+                            : VGrad(0xa07048, 0x6b4423, standY - 2, standY + 9));
+}
+
+// Where the scene's loose props may go, kept clear of the points and of each other, and the lamps
+// it lit.
 struct Layout {
     PixelCanvas& canvas;
     ArtRandom& random;
     std::span<const Box> keepClear;
+    const ArtScenes::Look& look;
     std::vector<Box> placed;
+    std::vector<ArtScenes::Lamp> lamps;
+
+    bool Night() const { return IsNight(look); }
+    std::pair<uint32_t, uint32_t> Sky(uint32_t top, uint32_t bottom) const { return SkyAt(look, top, bottom); }
+    void Light(float x, float y, float radius) { lamps.push_back({x, y, radius}); }
 
     bool Free(const Box& b) const {
         for (const Box& k : keepClear) {
@@ -39,14 +80,18 @@ struct Layout {
         }
         return true;
     }
+    // A prop's side: its kind's natural size, varied a little and kept within the area's bound.
+    float SizeOf(const char* kind, float sizeLo, float sizeHi) {
+        return std::min(random.Range(sizeLo, sizeHi), ArtObjects::NaturalSize(kind) * random.Range(0.85f, 1.0f));
+    }
     // Up to `count` props of the given kinds with their centres inside `area`.
     void Scatter(std::initializer_list<const char*> kinds, int count, Box area, float sizeLo, float sizeHi) {
         std::vector<const char*> k(kinds);
         for (int tries = 0, done = 0; done < count && tries < count * 12; ++tries) {
-            float size = random.Range(sizeLo, sizeHi);
+            const char* kind = k[static_cast<size_t>(random.Below(static_cast<int>(k.size())))];
+            float size = SizeOf(kind, sizeLo, sizeHi);
             Vector2 c{random.Range(area.x0, area.x1), random.Range(area.y0, area.y1)};
             Box b{c.x - size / 2, c.y - size / 2, c.x + size / 2, c.y + size / 2};
-            const char* kind = k[static_cast<size_t>(random.Below(static_cast<int>(k.size())))];
             if (!Free(b)) continue;
             placed.push_back(b);
             ArtObjects::Draw(canvas, kind, c, size, ArtObjects::DefaultStyle(kind, random.Next()));
@@ -54,32 +99,64 @@ struct Layout {
         }
     }
     // One prop exactly there, unless it would crowd a point.
-    void Put(const char* kind, Vector2 c, float size) {
+    bool Put(const char* kind, Vector2 c, float size) {
         Box b{c.x - size / 2, c.y - size / 2, c.x + size / 2, c.y + size / 2};
-        if (!Free(b)) return;
+        if (!Free(b)) return false;
         placed.push_back(b);
         ArtObjects::Draw(canvas, kind, c, size, ArtObjects::DefaultStyle(kind, random.Next()));
+        return true;
+    }
+    // Supports like the points' where there is no point: some bare, some with a prop of the given
+    // kinds on them, so neither an empty shelf nor a shelf at all gives a point away.
+    void Decoys(std::initializer_list<const char*> kinds, int count, Box area, Stuff stuff) {
+        std::vector<const char*> k(kinds);
+        for (int tries = 0, done = 0; done < count && tries < count * 16; ++tries) {
+            float cx = random.Range(area.x0, area.x1), standY = random.Range(area.y0, area.y1);
+            float half = random.Range(38, 50);
+            Box b{cx - half - 4, standY - 96, cx + half + 4, standY + 32};
+            if (!Free(b)) continue;
+            placed.push_back(b);
+            SupportAt(canvas, cx, half, standY, stuff);
+            ++done;
+            if (random.Below(3) == 0 || k.empty()) continue;
+            const char* kind = k[static_cast<size_t>(random.Below(static_cast<int>(k.size())))];
+            float size = std::min(ArtObjects::NaturalSize(kind), 92.0f) * random.Range(0.85f, 1.0f);
+            ArtObjects::Draw(canvas, kind, {cx, standY - size * 0.42f}, size, ArtObjects::DefaultStyle(kind, random.Next()));
+        }
     }
 };
 
 // Points standing above the floor get something to stand on: a wall shelf in rooms, a rock in the
-// water. Drawn as scenery, so it is the same in both pictures.
-void Supports(Layout& l, float fromY, float floorY, bool rock) {
+// water. Drawn as scenery, so it is the same in both pictures. What hangs or flies needs none.
+void Supports(Layout& l, float fromY, float floorY, Stuff stuff) {
     for (const Box& b : l.keepClear) {
-        if (b.standY <= fromY || b.standY >= floorY - 12) continue;
-        float cx = (b.x0 + b.x1) * 0.5f, half = (b.x1 - b.x0) * 0.42f;
-        if (rock) {
-            l.canvas.FillEllipse(cx, b.standY + 6, half, 16, VGrad(0x8a8a90, 0x4a4a50, b.standY - 10, b.standY + 22));
-            l.canvas.DrawLine({cx - half, b.standY + 16}, {cx + half, b.standY + 16}, 3, H(0xffffff, 0.4f));
-            continue;
-        }
-        for (float u : {cx - half * 0.6f, cx + half * 0.6f}) {
-            l.canvas.FillPolygon(std::vector<Vector2>{{u - 4, b.standY + 8}, {u + 4, b.standY + 8}, {u + 4, b.standY + 30}},
-                                 H(0x3a2414));
-        }
-        l.canvas.FillRoundedRect(cx - half, b.standY - 2, cx + half, b.standY + 9, 3,
-                                 VGrad(0xa07048, 0x6b4423, b.standY - 2, b.standY + 9));
+        if (!b.onSupport || b.standY <= fromY || b.standY >= floorY - 12) continue;
+        SupportAt(l.canvas, (b.x0 + b.x1) * 0.5f, (b.x1 - b.x0) * 0.42f, b.standY, stuff);
     }
+}
+
+// A few stars over a night sky's rectangle.
+void Stars(PixelCanvas& c, float x0, float y0, float x1, float y1, ArtRandom& r) {
+    for (int i = 0; i < 10; ++i) c.FillEllipse(r.Range(x0 + 4, x1 - 4), r.Range(y0 + 4, y1 - 4), 2, 2, H(0xf4f0d8, 0.8f));
+}
+
+// A place left for years: damp stains on the walls, cracks in the plaster, cobwebs in the top
+// corners. Drawn as scenery before the points' objects.
+void Neglect(Layout& l, float wallBottom) {
+    if (!l.look.abandoned) return;
+    PixelCanvas& c = l.canvas;
+    for (int i = 0; i < 7; ++i) {
+        float x = l.random.Range(0, 1024), y = l.random.Range(20, wallBottom - 40);
+        c.FillEllipse(x, y, l.random.Range(30, 90), l.random.Range(20, 60), H(0x3a3020, 0.16f));
+    }
+    for (int i = 0; i < 5; ++i) {
+        Vector2 a{l.random.Range(0, 1024), l.random.Range(0, wallBottom - 60)};
+        Vector2 b{a.x + l.random.Range(-40, 40), a.y + l.random.Range(30, 60)};
+        Vector2 d{b.x + l.random.Range(-30, 30), b.y + l.random.Range(20, 50)};
+        c.DrawPolyline(std::vector<Vector2>{a, b, d}, 2, H(0x2a2218, 0.5f));
+    }
+    l.Put("cobweb", {56, 56}, 104);
+    l.Put("cobweb", {968, 56}, 96);
 }
 
 void Planks(PixelCanvas& c, float y0, float y1, uint32_t top, uint32_t bottom, ArtRandom& r) {
@@ -91,13 +168,39 @@ void Planks(PixelCanvas& c, float y0, float y1, uint32_t top, uint32_t bottom, A
     }
 }
 
-void Window(PixelCanvas& c, float x, float y, float w, float h, uint32_t skyTop, uint32_t skyBottom, uint32_t frame) {
+// A four-paned window onto the sky of the look's time; boarded up where the place is abandoned.
+void Window(Layout& l, float x, float y, float w, float h, uint32_t skyTop, uint32_t skyBottom, uint32_t frame) {
+    PixelCanvas& c = l.canvas;
+    auto [top, bottom] = l.Sky(skyTop, skyBottom);
     c.FillRect(x - 14, y - 14, x + w + 14, y + h + 14, H(frame));
-    c.FillRect(x, y, x + w, y + h, VGrad(skyTop, skyBottom, y, y + h));
-    c.FillEllipse(x + w * 0.3f, y + h * 0.3f, w * 0.18f, h * 0.06f, H(0xffffff, 0.5f));
+    c.FillRect(x, y, x + w, y + h, VGrad(top, bottom, y, y + h));
+    if (l.Night()) {
+        Stars(c, x, y, x + w, y + h * 0.6f, l.random);
+        c.FillEllipse(x + w * 0.72f, y + h * 0.24f, 16, 16, H(0xf4f0d0));
+    } else {
+        c.FillEllipse(x + w * 0.3f, y + h * 0.3f, w * 0.18f, h * 0.06f, H(0xffffff, 0.5f));
+    }
     c.FillRect(x + w / 2 - 5, y, x + w / 2 + 5, y + h, H(frame));
     c.FillRect(x, y + h / 2 - 5, x + w, y + h / 2 + 5, H(frame));
     c.FillRect(x - 24, y + h + 8, x + w + 24, y + h + 24, ArtPen::Shade(H(frame), 0.8f));
+    if (!l.look.abandoned) return;
+    // A broken pane and the boards nailed across.
+    c.FillPolygon(std::vector<Vector2>{{x, y}, {x + w * 0.3f, y}, {x + w * 0.12f, y + h * 0.22f}, {x, y + h * 0.4f}}, H(0x101010, 0.85f));
+    for (float f : {0.3f, 0.7f}) {
+        c.DrawLine({x - 20, y + h * f - 26}, {x + w + 20, y + h * f + 26}, 22, H(0x7a6248));
+        c.DrawLine({x - 20, y + h * f - 36}, {x + w + 20, y + h * f + 16}, 2, H(0x3a2a1a, 0.6f));
+    }
+}
+
+// A lamp hanging from the ceiling on its cord: lit at night.
+void Pendant(Layout& l, float x, float cordTop, float y) {
+    PixelCanvas& c = l.canvas;
+    c.FillRect(x - 2, cordTop, x + 2, y - 20, H(0x2a2a2a));
+    const bool lit = l.Night();
+    c.FillPolygon(std::vector<Vector2>{{x - 16, y - 22}, {x + 16, y - 22}, {x + 34, y + 6}, {x - 34, y + 6}},
+                  VGrad(0x3a5a4a, 0x2a4a3a, y - 22, y + 6));
+    c.FillEllipse(x, y + 8, 14, 8, H(lit ? 0xfff4c0 : 0xb8b0a0));
+    if (lit) l.Light(x, y + 10, 360);
 }
 
 void Table(PixelCanvas& c, float x0, float x1, float top, float floorY, uint32_t wood) {
@@ -138,13 +241,19 @@ void Study(Layout& l) {
     Planks(c, 520, 768, 0x9a6a42, 0x5e3b24, r);
     bool windowLeft = r.Below(2) == 0;
     float wx = windowLeft ? r.Range(80, 200) : r.Range(620, 760);
-    Window(c, wx, 90, 220, 200, 0x8ec5e8, 0xdff0f8, 0xe8e0d0);
+    Window(l, wx, 90, 220, 200, 0x8ec5e8, 0xdff0f8, 0xe8e0d0);
     float sx = windowLeft ? r.Range(640, 760) : r.Range(60, 160);
-    Shelf(c, sx, sx + 240, 110, 520, 4, r);
-    c.FillEllipse(512, 650, 330, 80, VGrad(0x9c2f2f, 0x6e1f1f, 570, 730));
-    c.FillEllipse(512, 650, 290, 62, H(0xc9a227, 0.35f));
+    // An abandoned room's bookcase stands half empty.
+    Shelf(c, sx, sx + 240, 110, 520, l.look.abandoned ? 2 : 4, r);
+    if (!l.look.abandoned) {
+        c.FillEllipse(512, 650, 330, 80, VGrad(0x9c2f2f, 0x6e1f1f, 570, 730));
+        c.FillEllipse(512, 650, 290, 62, H(0xc9a227, 0.35f));
+    }
+    Neglect(l, 380);
+    Pendant(l, windowLeft ? 560 : 440, 0, 70);
     // Shelves first: where a point stands on the table, the table hides its shelf.
-    Supports(l, 0, 520, false);
+    Supports(l, 0, 520, Stuff::Wood);
+    l.Decoys({"book", "cup", "candle", "bottle", "clock"}, 3, {60, 200, 960, 340}, Stuff::Wood);
     float tx = r.Range(330, 400);
     Table(c, tx, tx + 300, 460, 600, 0x8a5a32);
     l.Scatter({"frame", "clock", "calendar"}, 2, {60, 60, 960, 300}, 80, 110);
@@ -155,25 +264,32 @@ void Study(Layout& l) {
 void Shore(Layout& l) {
     PixelCanvas& c = l.canvas;
     ArtRandom& r = l.random;
-    c.FillRect(0, 0, 1024, 330, VGrad(0x6fb2e0, 0xdcecf4, 0, 330));
-    c.FillEllipse(r.Range(700, 950), 90, 46, 46, H(0xfff4c0));
-    for (int i = 0; i < 4; ++i) {
-        float x = r.Range(0, 1024), y = r.Range(40, 200);
-        for (int k = 0; k < 3; ++k) c.FillEllipse(x + static_cast<float>(k) * 40, y - static_cast<float>(k % 2) * 14, 50, 24, H(0xffffff, 0.8f));
+    auto [skyTop, skyBottom] = l.Sky(0x6fb2e0, 0xdcecf4);
+    c.FillRect(0, 0, 1024, 330, VGrad(skyTop, skyBottom, 0, 330));
+    if (l.Night()) {
+        Stars(c, 0, 0, 1024, 260, r);
+        Stars(c, 0, 0, 1024, 200, r);
+        c.FillEllipse(r.Range(700, 950), 90, 34, 34, H(0xf4f0d0));
+    } else {
+        c.FillEllipse(r.Range(700, 950), 90, 46, 46, H(0xfff4c0));
+        for (int i = 0; i < 4; ++i) {
+            float x = r.Range(0, 1024), y = r.Range(40, 200);
+            for (int k = 0; k < 3; ++k) c.FillEllipse(x + static_cast<float>(k) * 40, y - static_cast<float>(k % 2) * 14, 50, 24, H(0xffffff, 0.8f));
+        }
     }
     c.FillRect(0, 330, 1024, 492, VGrad(0x2e6e9e, 0x3f8fb0, 330, 492));
     for (int i = 0; i < 30; ++i) {
         float x = r.Range(0, 1024), y = r.Range(345, 470);
         c.DrawLine({x, y}, {x + r.Range(20, 50), y}, 3, H(0xffffff, 0.35f));
     }
-    // The lighthouse on its rock, far off.
+    // The lighthouse on its rock, far off; its lamp dark at night, as the story has it.
     float lx = r.Range(140, 880);
     c.FillEllipse(lx, 340, 90, 26, H(0x5a5a60));
     c.FillPolygon(std::vector<Vector2>{{lx - 24, 330}, {lx + 24, 330}, {lx + 14, 190}, {lx - 14, 190}}, H(0xf2f2f2));
     for (float y : {300.0f, 250.0f}) c.FillRect(lx - 22, y - 12, lx + 22, y + 8, H(0xc0392b));
-    c.FillRect(lx - 18, 170, lx + 18, 192, H(0xffe680));
+    c.FillRect(lx - 18, 170, lx + 18, 192, H(l.Night() ? 0x3a4050 : 0xffe680));
     c.FillPolygon(std::vector<Vector2>{{lx - 22, 172}, {lx + 22, 172}, {lx, 150}}, H(0x3a3a3a));
-    // The landing: rocks, then sand and the jetty.
+    // The landing: rocks, then sand and the jetty, its planks gone where nobody mends them.
     for (int i = 0; i < 7; ++i) {
         float x = r.Range(0, 1024);
         c.FillEllipse(x, 490, r.Range(60, 130), r.Range(22, 40), VGrad(0x7a7a80, 0x4a4a50, 460, 530));
@@ -184,10 +300,12 @@ void Shore(Layout& l) {
     c.FillPolygon(std::vector<Vector2>{{jx, 768}, {jx + 200, 768}, {jx + 150, 470}, {jx + 70, 470}}, VGrad(0x9a7a52, 0x6b4a2b, 470, 768));
     for (float y = 490; y < 768; y += 30) {
         float t = (y - 470) / 298;
-        c.FillRect(jx + 70 - 70 * t, y, jx + 150 + 50 * t, y + 3, H(0x4a2e17, 0.6f));
+        bool gap = l.look.abandoned && r.Below(3) == 0;
+        c.FillRect(jx + 70 - 70 * t, y, jx + 150 + 50 * t, y + (gap ? 14 : 3), H(gap ? 0x2e2a22 : 0x4a2e17, gap ? 0.9f : 0.6f));
     }
-    Supports(l, 330, 490, true);
-    l.Scatter({"bird"}, 3, {40, 60, 980, 260}, 50, 70);
+    Supports(l, 330, 490, Stuff::Rock);
+    l.Decoys({"bird", "rope", "crate"}, 2, {60, 370, 960, 460}, Stuff::Rock);
+    if (!l.Night()) l.Scatter({"bird"}, 3, {40, 60, 980, 260}, 50, 70);
     l.Scatter({"crate", "barrel", "rope", "boat", "flag", "oar"}, 5, {60, 540, 960, 720}, 80, 120);
 }
 
@@ -196,9 +314,11 @@ void LampRoom(Layout& l) {
     ArtRandom& r = l.random;
     c.FillRect(0, 0, 1024, 768, VGrad(0x8a8580, 0x5a5550, 0, 768));
     // Tall panes all round the lamp, with the sea beyond.
+    auto [skyTop, skyBottom] = l.Sky(0x9fc9e6, 0x4f88b0);
     for (float x = 20; x < 1024; x += 200) {
-        c.FillRect(x, 30, x + 170, 330, VGrad(0x9fc9e6, 0x4f88b0, 30, 330));
-        c.FillRect(x, 250, x + 170, 330, VGrad(0x2e6e9e, 0x1f4e70, 250, 330));
+        c.FillRect(x, 30, x + 170, 330, VGrad(skyTop, skyBottom, 30, 330));
+        if (l.Night()) Stars(c, x, 30, x + 170, 200, r);
+        c.FillRect(x, 250, x + 170, 330, l.Night() ? VGrad(0x0e2234, 0x081420, 250, 330) : VGrad(0x2e6e9e, 0x1f4e70, 250, 330));
         c.FillRect(x + 80, 30, x + 90, 330, H(0x3a3a3a));
     }
     c.FillRect(0, 330, 1024, 350, H(0x3a3a3a));
@@ -214,15 +334,17 @@ void LampRoom(Layout& l) {
     for (float x = 40; x < 1024; x += 90) {
         for (float y = 600; y < 768; y += 60) c.FillEllipse(x, y, 4, 3, H(0x8a8e94));
     }
-    // The great lamp on its pedestal; the railing in front of the windows.
+    // The great lamp on its pedestal, burning at night; the railing in front of the windows.
     c.FillRect(440, 300, 584, 600, VGrad(0x4a4a50, 0x2a2a30, 300, 600));
     c.FillEllipse(512, 600, 120, 22, H(0x000000, 0.25f));
     c.FillRect(420, 280, 604, 310, H(0xb08a2a));
     c.FillEllipse(512, 220, 110, 80, VGrad(0xfff4c0, 0xd8b860, 140, 300));
     for (float dy : {-40.0f, 0.0f, 40.0f}) c.FillRect(410, 220 + dy - 3, 614, 220 + dy + 3, H(0xb08a2a, 0.8f));
+    if (l.Night()) l.Light(512, 220, 520);
     c.FillRect(0, 400, 1024, 408, H(0x2a2a2e));
     for (float x = 0; x < 1024; x += 60) c.FillRect(x, 400, x + 6, 560, H(0x2a2a2e));
-    Supports(l, 0, 560, false);
+    Supports(l, 0, 560, Stuff::Wood);
+    l.Decoys({"can", "candle", "bottle", "key"}, 3, {60, 380, 960, 520}, Stuff::Wood);
     l.Scatter({"can", "bottle", "crate", "rope", "lantern", "bag"}, 5, {60, 600, 960, 720}, 70, 100);
 }
 
@@ -239,7 +361,8 @@ void Cellar(Layout& l) {
     }
     // A small high window, a dark arch and the stairs coming down.
     float wx = r.Range(380, 560);
-    c.FillRect(wx, 40, wx + 150, 120, VGrad(0x9fb8c8, 0x6a8aa0, 40, 120));
+    auto [skyTop, skyBottom] = l.Sky(0x9fb8c8, 0x6a8aa0);
+    c.FillRect(wx, 40, wx + 150, 120, VGrad(skyTop, skyBottom, 40, 120));
     for (float x = wx + 30; x < wx + 150; x += 30) c.FillRect(x, 40, x + 5, 120, H(0x2a2a2a));
     c.FillRoundedRect(80, 180, 300, 560, 100, VGrad(0x241e1a, 0x120e0c, 180, 560));
     for (int i = 0; i < 6; ++i) {
@@ -248,57 +371,218 @@ void Cellar(Layout& l) {
     }
     c.FillRect(0, 560, 1024, 768, VGrad(0x5a4a3a, 0x2e2419, 560, 768));
     for (int i = 0; i < 50; ++i) c.FillEllipse(r.Range(0, 1024), r.Range(570, 768), r.Range(4, 10), 3, H(0x000000, 0.2f));
-    // Racks of bottles along the wall.
+    // Racks of bottles along the wall; in a place left for years, most of them gone.
     c.FillRect(330, 330, 660, 560, H(0x4a3020));
     for (float y = 360; y < 560; y += 60) {
         c.FillRect(330, y + 40, 660, y + 48, H(0x7a5a3a));
-        for (float x = 345; x < 650; x += 28) c.FillEllipse(x, y + 30, 10, 10, H(r.Below(2) ? 0x2e5a3a : 0x5a1e2a));
+        for (float x = 345; x < 650; x += 28) {
+            bool gone = l.look.abandoned && r.Below(3) != 0;
+            c.FillEllipse(x, y + 30, 10, 10, H(gone ? 0x241810 : r.Below(2) ? 0x2e5a3a : 0x5a1e2a));
+        }
     }
-    Supports(l, 0, 560, false);
+    Neglect(l, 560);
+    // A lantern on its hook by the stairs, lit at night.
+    c.FillRect(818, 150, 822, 176, H(0x2a2a2a));
+    c.FillRoundedRect(806, 176, 834, 222, 6, H(l.Night() ? 0xffd870 : 0x8a7a5a));
+    c.FillRect(802, 172, 838, 180, H(0x2a2a2a));
+    if (l.Night()) l.Light(820, 200, 380);
+    Supports(l, 0, 560, Stuff::Wood);
+    l.Decoys({"bottle", "can", "candle"}, 2, {60, 150, 960, 300}, Stuff::Wood);
     l.Scatter({"barrel", "crate", "bag", "coal"}, 5, {60, 600, 960, 710}, 90, 120);
 }
 
-void Carriage(Layout& l) {
+// The shell every car shares: walls in the car's paint, a ceiling with its lamps, the floor.
+void CarriageShell(Layout& l, uint32_t wallTop, uint32_t wallBottom, uint32_t floorTop, uint32_t floorBottom, float floorY) {
     PixelCanvas& c = l.canvas;
-    ArtRandom& r = l.random;
-    bool night = r.Below(2) == 0;
-    c.FillRect(0, 0, 1024, 768, VGrad(0x7a4a2e, 0x5a341e, 0, 768));
+    c.FillRect(0, 0, 1024, floorY, VGrad(wallTop, wallBottom, 0, floorY));
     c.FillRect(0, 0, 1024, 60, VGrad(0xe8dcc0, 0xc8b890, 0, 60));
-    for (float x = 40; x < 1024; x += 330) {
-        c.FillRoundedRect(x, 150, x + 280, 400, 30, H(0x4a2a16));
-        c.FillRoundedRect(x + 14, 164, x + 266, 386, 24,
-                          night ? VGrad(0x0e1a34, 0x2a3a5a, 164, 386) : VGrad(0x9fd0ee, 0xd8ecf6, 164, 386));
-        // The country going by.
-        c.FillPolygon(std::vector<Vector2>{{x + 14, 386}, {x + 14, 320}, {x + 90, 280}, {x + 170, 330}, {x + 266, 290}, {x + 266, 386}},
-                      H(night ? 0x1a2a22 : 0x5a8a4a));
-        if (night) c.FillEllipse(x + 200, 210, 18, 18, H(0xf4f0d0));
-        c.FillRect(x + 14, 164, x + 44, 386, H(0x8a2e2e, 0.85f));
-        c.FillRect(x + 236, 164, x + 266, 386, H(0x8a2e2e, 0.85f));
+    c.FillRect(0, floorY - 8, 1024, floorY, H(0x2a1a10));
+    c.FillRect(0, floorY, 1024, 768, VGrad(floorTop, floorBottom, floorY, 768));
+    for (float y = floorY + 20; y < 768; y += 40) c.FillRect(0, y, 1024, y + 3, H(0x000000, 0.18f));
+    float first = l.random.Range(140, 240);
+    for (float x = first; x < 1024; x += 360) {
+        c.FillEllipse(x, 60, 40, 14, H(0xb08a2a));
+        c.FillEllipse(x, 66, 26, 12, H(l.Night() ? 0xfff4c0 : 0xe8e0c8));
+        if (l.Night()) l.Light(x, 70, 380);
     }
-    // The luggage rack above and the benches below.
+}
+
+// A carriage window onto the country going by, dark at night but for the moon.
+void CarWindow(Layout& l, float x, float y, float w, float h, bool curtains) {
+    PixelCanvas& c = l.canvas;
+    auto [top, bottom] = l.Sky(0x9fd0ee, 0xd8ecf6);
+    c.FillRoundedRect(x - 14, y - 14, x + w + 14, y + h + 14, 30, H(0x4a2a16));
+    c.FillRoundedRect(x, y, x + w, y + h, 24, VGrad(top, bottom, y, y + h));
+    c.FillPolygon(std::vector<Vector2>{{x, y + h}, {x, y + h * 0.7f}, {x + w * 0.3f, y + h * 0.52f}, {x + w * 0.6f, y + h * 0.75f}, {x + w, y + h * 0.58f}, {x + w, y + h}},
+                  H(l.Night() ? 0x101a16 : 0x5a8a4a));
+    if (l.Night()) c.FillEllipse(x + w * 0.7f, y + h * 0.22f, 16, 16, H(0xf4f0d0));
+    if (!curtains) return;
+    c.FillRect(x, y, x + w * 0.13f, y + h, H(0x8a2e2e, 0.9f));
+    c.FillRect(x + w * 0.87f, y, x + w, y + h, H(0x8a2e2e, 0.9f));
+}
+
+// A passenger compartment: windows, the luggage rack above and the benches below.
+void Compartment(Layout& l) {
+    PixelCanvas& c = l.canvas;
+    CarriageShell(l, 0x7a4a2e, 0x5a341e, 0x6a5a4a, 0x3a2e24, 600);
+    for (float x = 40; x < 1024; x += 330) CarWindow(l, x + 14, 164, 252, 222, true);
     c.FillRect(0, 96, 1024, 104, H(0xc9a227));
     for (float x = 10; x < 1024; x += 40) c.DrawLine({x, 100}, {x + 20, 130}, 3, H(0xc9a227));
     c.FillRect(0, 128, 1024, 134, H(0xc9a227));
     c.FillRect(0, 420, 1024, 560, VGrad(0x9c2f2f, 0x6e1f1f, 420, 560));
     for (float x = 0; x < 1024; x += 128) c.FillRect(x, 420, x + 4, 560, H(0x4a1010, 0.6f));
     c.FillRect(0, 560, 1024, 600, H(0x4a2a16));
-    c.FillRect(0, 600, 1024, 768, VGrad(0x6a5a4a, 0x3a2e24, 600, 768));
-    for (float y = 620; y < 768; y += 40) c.FillRect(0, y, 1024, y + 12, H(0xc9a227, 0.25f));
-    Supports(l, 140, 420, false);
+    Supports(l, 140, 420, Stuff::Wood);
     l.Scatter({"case", "bag"}, 3, {60, 40, 960, 80}, 60, 80);
     l.Scatter({"hat", "paper", "book", "umbrella", "glass"}, 3, {60, 450, 960, 520}, 60, 80);
     l.Scatter({"case", "boot", "bag"}, 2, {80, 650, 940, 720}, 80, 110);
 }
 
+// A sleeping compartment: a window with its blind, two berths one above the other with their
+// ladder, a wash stand with its mirror.
+void Sleeper(Layout& l) {
+    PixelCanvas& c = l.canvas;
+    ArtRandom& r = l.random;
+    CarriageShell(l, 0x6a3a24, 0x4a2814, 0x5a4a3a, 0x2e241a, 610);
+    for (float x = 20; x < 1024; x += 90) c.FillRect(x, 60, x + 3, 600, H(0x000000, 0.12f));
+    bool windowLeft = r.Below(2) == 0;
+    float wx = windowLeft ? r.Range(40, 90) : r.Range(760, 800);
+    CarWindow(l, wx, 150, 190, 200, false);
+    c.FillRect(wx, 150, wx + 190, 150 + r.Range(50, 90), H(0x2e4a3a, 0.95f));
+    float bx0 = windowLeft ? 300 : 40, bx1 = windowLeft ? 1000 : 730;
+    // The upper berth on its chains, the lower one with its blanket.
+    for (auto [top, blanket] : {std::pair{230.0f, 0x3a5a8aU}, std::pair{430.0f, 0x8a3a3aU}}) {
+        c.FillRect(bx0, top, bx1, top + 26, VGrad(0xe8e4d8, 0xc8c0b0, top, top + 26));
+        c.FillRect(bx0 + 60, top + 4, bx1, top + 40, Paint::Gradient(H(blanket), ArtPen::Shade(H(blanket), 0.7f), top, top + 40));
+        c.FillRect(bx0, top + 40, bx1, top + 56, H(0x3a2414));
+    }
+    for (float x : {bx0 + 10, bx1 - 14}) c.DrawLine({x, 60}, {x, 230}, 3, H(0x8a8a8a));
+    float ladder = windowLeft ? bx1 - 80 : bx0 + 40;
+    for (float x : {ladder, ladder + 40}) c.FillRect(x, 270, x + 6, 610, H(0xb08a2a));
+    for (float y = 300; y < 600; y += 50) c.FillRect(ladder, y, ladder + 46, y + 5, H(0xb08a2a));
+    // The wash stand under the window's side.
+    float sx = windowLeft ? wx + 20 : wx + 10;
+    c.FillRect(sx, 460, sx + 150, 600, VGrad(0x7a4a2e, 0x4a2a16, 460, 600));
+    c.FillEllipse(sx + 75, 462, 60, 12, H(0xe8eef0));
+    c.FillRoundedRect(sx + 30, 380, sx + 120, 440, 8, VGrad(0xc8dce4, 0x8aa0aa, 380, 440));
+    Supports(l, 120, 610, Stuff::Wood);
+    l.Decoys({"glass", "book", "clock"}, 2, {60, 140, 960, 200}, Stuff::Wood);
+    l.Scatter({"boot", "case", "bag"}, 2, {80, 650, 940, 720}, 80, 110);
+    l.Scatter({"cloth", "book", "paper"}, 2, {bx0 + 80, 200, bx1 - 80, 215}, 60, 72);
+}
+
+// The dining car: curtained windows with a laid table before each, chairs, and the lamps on the
+// tables.
+void Dining(Layout& l) {
+    PixelCanvas& c = l.canvas;
+    ArtRandom& r = l.random;
+    CarriageShell(l, 0xe8dcc0, 0xc8b890, 0x7a2e2e, 0x4a1a1a, 600);
+    c.FillRect(0, 380, 1024, 600, VGrad(0x7a4a2e, 0x5a341e, 380, 600));
+    c.FillRect(0, 372, 1024, 382, H(0xc9a227));
+    float first = r.Range(30, 90);
+    for (float x = first; x < 1024 - 200; x += 300) {
+        CarWindow(l, x + 20, 110, 200, 200, true);
+        // The table before it in its white cloth, and a chair on either side.
+        float tx = x + 20, top = 430;
+        for (float cx : {tx - 20, tx + 190}) {
+            c.FillRoundedRect(cx, 300, cx + 30, 560, 8, VGrad(0x8a2e2e, 0x5a1a1a, 300, 560));
+            c.FillRect(cx - 4, 540, cx + 34, 560, H(0x3a2414));
+        }
+        c.FillRect(tx + 90, top + 30, tx + 110, 600, H(0x3a2414));
+        c.FillRoundedRect(tx, top, tx + 200, top + 50, 6, VGrad(0xf8f6f0, 0xd8d4c8, top, top + 50));
+        c.FillRect(tx, top + 40, tx + 200, top + 50, H(0xb8b4a8));
+        if (l.Put("lamp", {tx + 150, top - 30}, 64) && l.Night()) l.Light(tx + 150, top - 40, 220);
+    }
+    Supports(l, 120, 600, Stuff::Wood);
+    l.Decoys({"glass", "bottle", "cup"}, 2, {60, 330, 960, 360}, Stuff::Wood);
+    l.Scatter({"glass", "cup", "bottle", "paper"}, 4, {60, 405, 960, 415}, 56, 68);
+    l.Scatter({"hat", "umbrella", "case"}, 2, {80, 650, 940, 720}, 80, 110);
+}
+
+// The mail van: pigeonholes for the letters, the sorting counter, sacks on the floor, one small
+// barred window and a lamp on a hook.
+void MailVan(Layout& l) {
+    PixelCanvas& c = l.canvas;
+    ArtRandom& r = l.random;
+    CarriageShell(l, 0x5a6a5a, 0x3a4a3a, 0x5a4a3a, 0x2e241a, 600);
+    for (float x = 0; x < 1024; x += 48) c.FillRect(x, 60, x + 2, 600, H(0x000000, 0.2f));
+    bool holesLeft = r.Below(2) == 0;
+    float hx = holesLeft ? r.Range(40, 90) : r.Range(560, 620);
+    c.FillRect(hx, 110, hx + 380, 390, H(0x4a3020));
+    for (float y = 120; y < 380; y += 54) {
+        for (float x = hx + 10; x < hx + 370; x += 60) {
+            c.FillRect(x, y, x + 52, y + 46, H(0x2a1a10));
+            if (r.Below(3) != 0) c.FillRect(x + 6, y + 14 + r.Range(0, 10), x + 46, y + 46, H(r.Below(2) ? 0xf0ead8 : 0xd8c8a0));
+        }
+    }
+    float wx = holesLeft ? r.Range(560, 760) : r.Range(100, 300);
+    CarWindow(l, wx, 120, 140, 100, false);
+    for (float x = wx + 24; x < wx + 140; x += 28) c.FillRect(x, 120, x + 5, 220, H(0x2a2a2a));
+    c.FillRect(0, 430, 1024, 456, VGrad(0x8a6a42, 0x6a4a2a, 430, 456));
+    c.FillRect(0, 456, 1024, 470, H(0x3a2414));
+    Supports(l, 120, 600, Stuff::Wood);
+    l.Decoys({"paper", "letter", "stamp", "bag"}, 2, {60, 260, 960, 380}, Stuff::Wood);
+    l.Scatter({"letter", "paper", "stamp"}, 3, {60, 400, 960, 410}, 56, 70);
+    l.Scatter({"bag", "bag", "crate"}, 4, {60, 640, 960, 720}, 90, 120);
+}
+
+// The luggage van: bare planks, the wide sliding door, straps along the walls, trunks and crates
+// stacked on the floor.
+void LuggageVan(Layout& l) {
+    PixelCanvas& c = l.canvas;
+    ArtRandom& r = l.random;
+    CarriageShell(l, 0x8a7258, 0x5a4632, 0x5a4a3a, 0x2e241a, 610);
+    for (float x = 0; x < 1024; x += 40) c.FillRect(x, 60, x + 2, 610, H(0x000000, 0.22f));
+    float dx = r.Range(300, 520);
+    c.FillRect(dx, 90, dx + 260, 610, VGrad(0x6a5a44, 0x4a3a28, 90, 610));
+    c.FillRect(dx - 10, 80, dx + 270, 92, H(0x3a3a3a));
+    c.DrawLine({dx, 90}, {dx + 260, 610}, 10, H(0x4a3a28));
+    c.DrawLine({dx + 260, 90}, {dx, 610}, 10, H(0x4a3a28));
+    CarWindow(l, dx + 90, 140, 80, 70, false);
+    for (float y : {200.0f, 380.0f}) {
+        c.FillRect(0, y, 1024, y + 6, H(0x3a2a1a));
+        for (float x = 30; x < 1024; x += 120) c.FillRect(x, y - 6, x + 10, y + 12, H(0x8a8a8a));
+    }
+    // Trunks stacked against the walls, drawn as scenery so their place never marks a point.
+    for (int i = 0; i < 4; ++i) {
+        float w = r.Range(110, 180), h = r.Range(60, 90), x = r.Range(0, 1024 - w), y = 610 - h;
+        Box b{x, y - 4, x + w, 610};
+        if (!l.Free(b)) continue;
+        l.placed.push_back(b);
+        uint32_t col = r.Below(2) ? 0x6b4423 : 0x3a4a5a;
+        c.FillRoundedRect(x, y, x + w, 610, 6, Paint::Gradient(H(col), ArtPen::Shade(H(col), 0.7f), y, 610));
+        for (float sx : {x + w * 0.25f, x + w * 0.7f}) c.FillRect(sx, y, sx + 8, 610, H(0x2a1a10));
+    }
+    Supports(l, 120, 610, Stuff::Wood);
+    l.Decoys({"case", "hat", "bag"}, 2, {60, 300, 960, 360}, Stuff::Wood);
+    l.Scatter({"case", "crate", "bag", "umbrella"}, 4, {60, 650, 960, 720}, 90, 120);
+}
+
+void Carriage(Layout& l) {
+    const std::string& car = l.look.variant;
+    if (car == "sleeper") return Sleeper(l);
+    if (car == "dining") return Dining(l);
+    if (car == "mail") return MailVan(l);
+    if (car == "luggage") return LuggageVan(l);
+    Compartment(l);
+}
+
 void Station(Layout& l) {
     PixelCanvas& c = l.canvas;
     ArtRandom& r = l.random;
-    c.FillRect(0, 0, 1024, 420, VGrad(0xf0b88a, 0xf8e6c8, 0, 420));
-    // The station front with its arched windows and a canopy on pillars.
+    auto [skyTop, skyBottom] = l.Sky(0xf0b88a, 0xf8e6c8);
+    c.FillRect(0, 0, 1024, 420, VGrad(skyTop, skyBottom, 0, 420));
+    if (l.Night()) Stars(c, 0, 0, 1024, 120, r);
+    // The station front with its arched windows and a canopy on pillars; at night one window,
+    // the waiting room's, is lit.
     c.FillRect(0, 140, 1024, 470, VGrad(0xb06a4a, 0x8a4a32, 140, 470));
-    for (float x = 30; x < 1024; x += 200) {
-        c.FillRoundedRect(x, 200, x + 110, 360, 50, VGrad(0x3a4a5a, 0x1e2a36, 200, 360));
+    int litWindow = r.Below(5);
+    int window = 0;
+    for (float x = 30; x < 1024; x += 200, ++window) {
+        bool lit = l.Night() && window == litWindow;
+        c.FillRoundedRect(x, 200, x + 110, 360, 50, lit ? VGrad(0xffe08a, 0xd8a040, 200, 360) : VGrad(0x3a4a5a, 0x1e2a36, 200, 360));
         c.FillRect(x + 52, 200, x + 58, 360, H(0xe8dcc0));
+        if (lit) l.Light(x + 55, 280, 200);
     }
     c.FillPolygon(std::vector<Vector2>{{0, 120}, {1024, 120}, {1024, 170}, {0, 170}}, VGrad(0x4a5a4a, 0x2e3a2e, 120, 170));
     for (float x = 60; x < 1024; x += 240) c.FillRect(x, 170, x + 18, 520, VGrad(0x2e3a2e, 0x1e261e, 170, 520));
@@ -308,31 +592,85 @@ void Station(Layout& l) {
     c.FillRect(0, 624, 1024, 768, VGrad(0x5a4a3a, 0x3a2e24, 624, 768));
     for (float y : {670.0f, 730.0f}) c.FillRect(0, y, 1024, y + 10, H(0x9a9aa2));
     for (float x = 10; x < 1024; x += 50) c.FillRect(x, 660, x + 24, 750, H(0x4a3020, 0.6f));
-    // A bench on the platform.
+    // The platform lamp on its post, and a bench.
+    float px = r.Range(380, 640);
+    c.FillRect(px - 5, 190, px + 5, 470, H(0x2a2a2a));
+    c.FillRoundedRect(px - 18, 160, px + 18, 196, 6, H(l.Night() ? 0xfff0b0 : 0xd8d0b8));
+    c.FillPolygon(std::vector<Vector2>{{px - 24, 162}, {px + 24, 162}, {px, 146}}, H(0x2a2a2a));
+    if (l.Night()) l.Light(px, 180, 380);
     float bx = r.Range(120, 700);
     c.FillRect(bx, 480, bx + 200, 500, H(0x6b4423));
     c.FillRect(bx, 520, bx + 200, 540, H(0x8a5a32));
     for (float x : {bx + 10, bx + 180}) c.FillRect(x, 540, x + 10, 590, H(0x2a2a2a));
-    Supports(l, 140, 470, false);
+    Supports(l, 140, 470, Stuff::Wood);
+    l.Decoys({"lantern", "clock", "paper"}, 2, {60, 380, 960, 440}, Stuff::Wood);
     l.Put("clock", {r.Range(300, 700), 220}, 90);
-    l.Scatter({"bird"}, 2, {40, 30, 980, 110}, 50, 64);
+    if (!l.Night()) l.Scatter({"bird"}, 2, {40, 30, 980, 110}, 50, 64);
     l.Scatter({"case", "bag", "crate", "umbrella", "lantern"}, 4, {60, 500, 960, 580}, 70, 100);
+}
+
+// A washroom: tiled walls, a basin under its mirror with a glass shelf, a towel rail, a frosted
+// window, a floor of black and white tiles and a light on the ceiling.
+void Washroom(Layout& l) {
+    PixelCanvas& c = l.canvas;
+    ArtRandom& r = l.random;
+    static const uint32_t kTiles[][2] = {{0xe8eee8, 0xc8d4cc}, {0xdce8ec, 0xb8ccd4}, {0xeee8dc, 0xd0c8b8}};
+    const uint32_t* tile = kTiles[r.Below(3)];
+    c.FillRect(0, 0, 1024, 560, VGrad(tile[0], tile[1], 0, 560));
+    for (float y = 0; y < 560; y += 40) c.FillRect(0, y, 1024, y + 2, H(0x8a9a94, 0.35f));
+    for (float x = 0; x < 1024; x += 40) c.FillRect(x, 300, x + 2, 560, H(0x8a9a94, 0.35f));
+    c.FillRect(0, 300, 1024, 312, H(0x2e6b5a));
+    c.FillRect(0, 560, 1024, 768, H(0xe8e4dc));
+    for (float y = 560; y < 768; y += 52) {
+        for (float x = (static_cast<int>(y / 52) % 2) * 52.0f; x < 1024; x += 104) c.FillRect(x, y, x + 52, y + 52, H(0x2a2a2e));
+    }
+    // The frosted window high on one side.
+    bool windowLeft = r.Below(2) == 0;
+    float wx = windowLeft ? r.Range(60, 140) : r.Range(760, 820);
+    auto [skyTop, skyBottom] = l.Sky(0xdce8f0, 0xf4f8fa);
+    c.FillRect(wx - 12, 60, wx + 152, 224, H(0xf4f4f0));
+    c.FillRect(wx, 72, wx + 140, 212, VGrad(skyTop, skyBottom, 72, 212));
+    c.FillRect(wx, 72, wx + 140, 212, H(0xffffff, 0.35f));
+    c.FillRect(wx + 66, 72, wx + 74, 212, H(0xf4f4f0));
+    // The basin on its pedestal under the mirror, with the tap.
+    float bx = windowLeft ? r.Range(380, 560) : r.Range(260, 440);
+    c.FillRoundedRect(bx - 70, 90, bx + 70, 250, 10, H(0x8a7a5a));
+    c.FillRoundedRect(bx - 60, 100, bx + 60, 240, 6, VGrad(0xd8e8ee, 0x9ab4be, 100, 240));
+    c.DrawLine({bx - 40, 120}, {bx - 10, 150}, 4, H(0xffffff, 0.6f));
+    c.FillRect(bx - 20, 380, bx + 20, 560, VGrad(0xf4f4f0, 0xc8c8c0, 380, 560));
+    c.FillRoundedRect(bx - 90, 330, bx + 90, 390, 20, VGrad(0xfafaf6, 0xd0d0c8, 330, 390));
+    c.FillEllipse(bx, 340, 70, 10, H(0xa8b8c0));
+    c.FillRect(bx - 4, 300, bx + 4, 336, H(0xb8b8c0));
+    c.FillRect(bx - 14, 296, bx + 14, 304, H(0xb8b8c0));
+    // A towel rail with its towel on the other side.
+    float tx = windowLeft ? r.Range(720, 820) : r.Range(80, 180);
+    c.FillRect(tx, 350, tx + 140, 356, H(0xb8b8c0));
+    c.FillRect(tx + 20, 352, tx + 120, 460, VGrad(0xf0ece0, 0xc8c0b0, 352, 460));
+    c.FillRect(tx + 20, 430, tx + 120, 440, H(0x2e6b5a, 0.8f));
+    Pendant(l, 512, 0, 40);
+    Neglect(l, 300);
+    Supports(l, 0, 560, Stuff::Glass);
+    l.Decoys({"bottle", "glass", "cup", "flower"}, 3, {60, 200, 960, 520}, Stuff::Glass);
+    l.Scatter({"bag", "case", "boot"}, 2, {80, 640, 940, 720}, 80, 110);
 }
 
 struct Setting {
     void (*draw)(Layout&);
     std::vector<std::string> usual;
+    std::vector<std::string> variants;
 };
 
 const std::map<std::string, Setting, std::less<>>& Table() {
     static const std::map<std::string, Setting, std::less<>> table = {
         {"study", {Study, {"book", "paper", "frame", "clock", "cup", "kettle", "lamp", "glasses", "map", "calendar",
-                           "radio", "coat", "hat", "candle", "stove"}}},
-        {"shore", {Shore, {"rope", "bird", "boat", "oar", "crate", "barrel", "footprint", "flag", "torch", "horn"}}},
-        {"lighthouse", {LampRoom, {"lens", "can", "candle", "key", "marks", "lantern", "horn", "torch"}}},
-        {"cellar", {Cellar, {"bottle", "barrel", "crate", "hatch", "cobweb", "footprint", "bag", "coal", "letter"}}},
-        {"carriage", {Carriage, {"case", "paper", "hat", "umbrella", "glass", "cloth", "latch", "bag", "ring", "glove"}}},
-        {"station", {Station, {"clock", "case", "umbrella", "bird", "flag", "lantern", "coal", "boot", "stamp"}}},
+                           "radio", "coat", "hat", "candle", "stove"}, {}}},
+        {"shore", {Shore, {"rope", "bird", "boat", "oar", "crate", "barrel", "footprint", "flag", "torch", "horn"}, {}}},
+        {"lighthouse", {LampRoom, {"lens", "can", "candle", "key", "marks", "lantern", "horn", "torch"}, {}}},
+        {"cellar", {Cellar, {"bottle", "barrel", "crate", "hatch", "cobweb", "footprint", "bag", "coal", "letter"}, {}}},
+        {"carriage", {Carriage, {"case", "paper", "hat", "umbrella", "glass", "cloth", "latch", "bag", "ring", "glove"},
+                      {"sleeper", "dining", "mail", "luggage"}}},
+        {"station", {Station, {"clock", "case", "umbrella", "bird", "flag", "lantern", "coal", "boot", "stamp"}, {}}},
+        {"washroom", {Washroom, {"beard", "glass", "bottle", "cloth", "flower", "pencil"}, {}}},
     };
     return table;
 }
@@ -348,6 +686,28 @@ const std::vector<std::string>& ArtScenes::Settings() {
         return n;
     }();
     return names;
+}
+
+const std::vector<std::string>& ArtScenes::Variants(std::string_view setting) {
+    static const std::vector<std::string> none;
+    auto it = Table().find(setting);
+    return it != Table().end() ? it->second.variants : none;
+}
+
+std::optional<ArtScenes::Time> ArtScenes::ParseTime(std::string_view text) {
+    if (text == "day") return Time::Day;
+    if (text == "dawn") return Time::Dawn;
+    if (text == "night") return Time::Night;
+    return std::nullopt;
+}
+
+const char* ArtScenes::TimeName(Time time) {
+    switch (time) {
+        case Time::Day: return "day";
+        case Time::Dawn: return "dawn";
+        case Time::Night: return "night";
+    }
+    return "day";
 }
 
 std::string ArtScenes::SettingFor(std::span<const std::string> objectKinds) {
@@ -368,12 +728,56 @@ std::string ArtScenes::SettingFor(std::span<const std::string> objectKinds) {
     return best;
 }
 
-void ArtScenes::Draw(PixelCanvas& canvas, std::string_view setting, uint64_t seed, std::span<const Box> keepClear) {
-    auto it = Table().find(setting);
+std::vector<ArtScenes::Lamp> ArtScenes::Draw(PixelCanvas& canvas, const Look& look, std::span<const Box> keepClear) {
+    auto it = Table().find(look.setting);
     const Setting& s = it != Table().end() ? it->second : Table().at("study");
-    ArtRandom random(seed);
-    Layout layout{canvas, random, keepClear, {}};
+    ArtRandom random(look.seed);
+    Layout layout{canvas, random, keepClear, look, {}, {}};
     s.draw(layout);
+    return std::move(layout.lamps);
+}
+
+void ArtScenes::Draw(PixelCanvas& canvas, std::string_view setting, uint64_t seed, std::span<const Box> keepClear) {
+    Look look;
+    look.setting = std::string(setting);
+    look.seed = seed;
+    Draw(canvas, look, keepClear);
+}
+
+void ArtScenes::Finish(PixelCanvas& canvas, const Look& look, std::span<const Lamp> lamps) {
+    const bool night = look.time == Time::Night, dawn = look.time == Time::Dawn;
+    if (!night && !dawn && !look.abandoned) return;
+    // The colour every channel is multiplied by away from the lamps, and the lamps' warm light.
+    const std::array<float, 3> dim = night ? std::array<float, 3>{0.5f, 0.56f, 0.78f}
+                                           : dawn ? std::array<float, 3>{1.0f, 0.92f, 0.86f} : std::array<float, 3>{1, 1, 1};
+    constexpr std::array<float, 3> kLampLight{1.08f, 0.98f, 0.8f};
+    std::vector<uint8_t> px = canvas.pixels();
+    const int w = canvas.width(), h = canvas.height();
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            uint8_t* p = &px[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4];
+            float rgb[3] = {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f};
+            if (look.abandoned) {
+                // Dust: colours fade towards a brownish grey.
+                const float grey = 0.3f * rgb[0] + 0.59f * rgb[1] + 0.11f * rgb[2];
+                const float dust[3] = {grey * 1.04f, grey * 0.98f, grey * 0.88f};
+                for (int i = 0; i < 3; ++i) rgb[i] = (rgb[i] * 0.6f + dust[i] * 0.4f) * 0.92f;
+            }
+            float lit = 0;
+            if (night) {
+                for (const Lamp& lamp : lamps) {
+                    if (lamp.radius <= 0) continue;
+                    const float d = std::hypot(static_cast<float>(x) - lamp.x, static_cast<float>(y) - lamp.y) / lamp.radius;
+                    if (d < 1) lit = std::max(lit, (1 - d) * (1 - d));
+                }
+            }
+            for (int i = 0; i < 3; ++i) {
+                const float f = dim[static_cast<size_t>(i)] * (1 - lit) + kLampLight[static_cast<size_t>(i)] * lit;
+                p[i] = static_cast<uint8_t>(std::clamp(rgb[i] * f, 0.0f, 1.0f) * 255.0f + 0.5f);
+            }
+        }
+    }
+    canvas = PixelCanvas::FromPixels(w, h, std::move(px));
 }
 
 }  // namespace investigation

@@ -37,15 +37,17 @@ struct Pair {
 ArtScenes::Box TapBox(const ArtDescription::Point& p) {
     auto x = static_cast<float>(p.tapX), y = static_cast<float>(p.tapY), s = static_cast<float>(LevelArt::kTapSize);
     // Objects rest on the bottom of their square, where their shadow falls.
-    return {x, y, x + s, y + s, p.centre.y + p.size * 0.42f};
+    return {x, y, x + s, y + s, p.centre.y + p.size * 0.42f,
+            ArtObjects::PlacementOf(p.object) == ArtObjects::Placement::Stands};
 }
 
-// Picture 2 is picture 1 with each point's object in its second state; nothing else is drawn twice.
+// Picture 2 is picture 1 with each point's object in its second state; nothing else is drawn twice
+// but the light laid over both, which changes a pixel by its colour and place alone.
 Pair DrawPair(const ArtDescription::Level& level) {
     PixelCanvas first(LevelArt::kPictureWidth, LevelArt::kPictureHeight, platform::Color::Black());
     std::vector<ArtScenes::Box> keepClear;
     for (const ArtDescription::Point& p : level.points) keepClear.push_back(TapBox(p));
-    ArtScenes::Draw(first, level.setting, level.seed, keepClear);
+    const std::vector<ArtScenes::Lamp> lamps = ArtScenes::Draw(first, level.look, keepClear);
     PixelCanvas second = first;
     for (const ArtDescription::Point& p : level.points) {
         ArtObjects::Style style = ArtObjects::DefaultStyle(p.object, p.seed);
@@ -57,6 +59,8 @@ Pair DrawPair(const ArtDescription::Level& level) {
         if (inFirst) ArtObjects::Draw(first, p.object, p.centre, p.size, style);
         if (inSecond) ArtObjects::Draw(second, p.object, p.centre, p.size, changed);
     }
+    ArtScenes::Finish(first, level.look, lamps);
+    ArtScenes::Finish(second, level.look, lamps);
     return {std::move(first), std::move(second)};
 }
 

@@ -206,6 +206,22 @@ void StoryChecker::ReadLevel(const XmlElement& element, const std::string& where
     if (auto setting = element.Attribute("setting"); setting && !ArtScenes::Knows(*setting)) {
         Report(record.line, where + ": unknown setting " + Quoted(*setting));
     }
+    if (auto time = element.Attribute("time"); time && !ArtScenes::ParseTime(*time)) {
+        Report(record.line, where + ": unknown time " + Quoted(*time) + " (day, dawn or night)");
+    }
+    if (auto car = element.Attribute("car")) {
+        const std::string setting = element.Attribute("setting").value_or("");
+        const std::vector<std::string>& cars = ArtScenes::Variants(setting);
+        if (std::find(cars.begin(), cars.end(), *car) == cars.end()) {
+            std::string known;
+            for (const std::string& c : cars) known += (known.empty() ? "" : ", ") + c;
+            Report(record.line, where + ": car " + Quoted(*car) + " is no variant of setting " + Quoted(setting) +
+                                    (cars.empty() ? " (only a carriage has cars)" : " (" + known + ")"));
+        }
+    }
+    if (auto state = element.Attribute("state"); state && *state != "kept" && *state != "abandoned") {
+        Report(record.line, where + ": unknown state " + Quoted(*state) + " (kept or abandoned)");
+    }
     if (auto seed = element.Attribute("seed");
         seed && !WholeIn(*seed, std::numeric_limits<long>::min(), std::numeric_limits<long>::max())) {
         Report(record.line, where + ": seed " + Quoted(*seed) + " is not a whole number");

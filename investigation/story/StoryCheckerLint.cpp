@@ -41,7 +41,7 @@ const std::vector<ElementRule>& BookRules() {
         {"Description", "Chapter", {}},
         {"LevelCount", "Chapter", {}},
         {"Levels", "Chapter", {}},
-        {"Level", "Levels", {"setting", "seed", "pictures"}, true},
+        {"Level", "Levels", {"setting", "seed", "pictures", "time", "car", "state"}, true},
         {"Title", "Level", {}},
         {"Mode", "Level", {}},
         {"Points", "Level", {}},

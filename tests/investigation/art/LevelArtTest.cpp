@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -18,11 +19,13 @@
 
 #include "investigation/art/ArtDescription.h"
 #include "investigation/art/ArtPng.h"
+#include "investigation/art/ArtScenes.h"
 #include "investigation/art/LevelArt.h"
 #include "investigation/story/MgrInfo.h"
 #include "investigation/story/StoryBooks.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/TextAsset.h"
+#include "platform/assets/XmlDocument.h"
 #include "tests/support/Harness.h"
 
 using namespace investigation;
@@ -54,7 +57,8 @@ std::string ReadBookFile(const std::string& book) {
 }
 
 std::string StripArtFields(std::string text) {
-    for (const char* name : {" setting=\"", " seed=\"", " pictures=\"", " object=\"", " change=\"", " size=\""}) {
+    for (const char* name : {" setting=\"", " seed=\"", " pictures=\"", " time=\"", " car=\"", " state=\"", " object=\"",
+                             " change=\"", " size=\""}) {
         for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at)) {
             size_t close = text.find('"', at + std::string(name).size());
             text.erase(at, close + 1 - at);
@@ -231,7 +235,7 @@ TEST_F(LevelArtTest, BooksWithoutArtFieldsReadTheSameAndStillGetPictures) {
 }
 
 TEST_F(LevelArtTest, UnknownNamesAreLoggedAndDrawnAsDefaults) {
-    RegisterText("book1/book", SmallBook(R"( setting="moonbase")",
+    RegisterText("book1/book", SmallBook(R"( setting="moonbase" time="noon" car="caboose" state="ruined")",
                                          R"(<Point name="cup" object="spaceship" change="explode">300,300</Point>)"
                                          R"(<Point name="rope" size="huge">700,400</Point>)"));
     RegisterText("book2/book", ReadBookFile("book2"));
@@ -239,7 +243,9 @@ TEST_F(LevelArtTest, UnknownNamesAreLoggedAndDrawnAsDefaults) {
     for (const char* line : {"book1 chapter1 level1: unknown setting \"moonbase\"",
                              "book1 chapter1 level1 point \"cup\": unknown object \"spaceship\", drawing a cup",
                              "book1 chapter1 level1 point \"cup\": unknown change \"explode\"",
-                             "book1 chapter1 level1 point \"rope\": size \"huge\""}) {
+                             "book1 chapter1 level1 point \"rope\": size \"huge\"",
+                             "book1 chapter1 level1: unknown time \"noon\"", "car \"caboose\" is no variant of a",
+                             "book1 chapter1 level1: unknown state \"ruined\""}) {
         EXPECT_TRUE(h.log().Contains(line)) << line;
     }
     std::shared_ptr<MgrInfo> book = MgrInfo::Load("book1/book");
@@ -247,6 +253,104 @@ TEST_F(LevelArtTest, UnknownNamesAreLoggedAndDrawnAsDefaults) {
     ASSERT_TRUE(book && atlas);
     std::vector<std::string> problems = LevelArt::CheckLevel("here", book->chapterList[0].infoLevelList[0], *atlas);
     EXPECT_TRUE(problems.empty()) << Joined(problems);
+}
+
+// One small level read from its text as the game reads it, with its atlas painted now.
+struct DrawnLevel {
+    MgrInfo info;
+    ArtDescription::Level art;
+    std::shared_ptr<SpriteAtlas> atlas;
+};
+
+DrawnLevel Draw(const std::string& text) {
+    DrawnLevel out;
+    std::optional<platform::XmlDocument> doc = platform::XmlDocument::Parse(text, "test");
+    if (!doc) return out;
+    out.info.ReadXml(doc->Root());
+    std::optional<ArtDescription> art = ArtDescription::Read(1, out.info, text);
+    if (!art) return out;
+    out.art = art->chapters.at(0).levels.at(0);
+    out.atlas = LevelArt::BuildLevelAtlas(out.art);
+    return out;
+}
+
+double MeanLight(const platform::Sprite& s) {
+    double sum = 0;
+    const std::vector<uint8_t>& px = s.Pixels();
+    for (size_t i = 0; i < px.size(); i += 4) sum += px[i] + px[i + 1] + px[i + 2];
+    return sum / static_cast<double>(px.size() / 4 * 3);
+}
+
+TEST_F(LevelArtTest, EachLookIsItsOwnSceneAndPairsStillDifferOnlyAtTheirPoints) {
+    const std::string points = R"(<Point name="watch" object="clock" change="reshape">200,300</Point>)"
+                               R"(<Point name="suitcase" object="case" change="recolour">700,300</Point>)"
+                               R"(<Point name="prints" object="footprint" change="add">400,650</Point>)";
+    struct Case {
+        const char* attributes;
+        ArtScenes::Time time;
+        const char* variant;
+        bool abandoned;
+    };
+    const std::vector<Case> cases = {
+        {R"( setting="carriage")", ArtScenes::Time::Day, "", false},
+        {R"( setting="carriage" time="night")", ArtScenes::Time::Night, "", false},
+        {R"( setting="carriage" car="sleeper")", ArtScenes::Time::Day, "sleeper", false},
+        {R"( setting="carriage" car="dining" time="dawn")", ArtScenes::Time::Dawn, "dining", false},
+        {R"( setting="carriage" car="mail")", ArtScenes::Time::Day, "mail", false},
+        {R"( setting="carriage" car="luggage")", ArtScenes::Time::Day, "luggage", false},
+        {R"( setting="washroom")", ArtScenes::Time::Day, "", false},
+        {R"( setting="study" state="abandoned" time="night")", ArtScenes::Time::Night, "", true},
+        {R"( setting="study" state="kept")", ArtScenes::Time::Day, "", false},
+    };
+    std::vector<uint64_t> seen;
+    std::optional<double> dayLight, nightLight;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.attributes);
+        DrawnLevel level = Draw(SmallBook(c.attributes, points));
+        ASSERT_TRUE(level.atlas);
+        EXPECT_EQ(level.art.look.time, c.time);
+        EXPECT_EQ(level.art.look.variant, c.variant);
+        EXPECT_EQ(level.art.look.abandoned, c.abandoned);
+        std::vector<std::string> problems = LevelArt::CheckLevel("here", level.info.chapterList[0].infoLevelList[0], *level.atlas);
+        EXPECT_TRUE(problems.empty()) << Joined(problems);
+        platform::SpritePtr first = level.atlas->GetSprite("1");
+        ASSERT_TRUE(first);
+        const uint64_t hash = HashPixels(*first);
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), hash), 0) << "each look draws a scene of its own";
+        seen.push_back(hash);
+        if (std::string(c.attributes) == R"( setting="carriage")") dayLight = MeanLight(*first);
+        if (std::string(c.attributes) == R"( setting="carriage" time="night")") nightLight = MeanLight(*first);
+        // A watch stays smaller than the suitcase however much room they have.
+        EXPECT_LT(level.art.points[0].size, level.art.points[1].size);
+    }
+    ASSERT_TRUE(dayLight && nightLight);
+    EXPECT_LT(*nightLight, *dayLight * 0.8) << "a night carriage is darker than a day one";
+}
+
+TEST_F(LevelArtTest, ThingsThatHangFlyOrLieOnTheFloorGetNoShelf) {
+    // With change="add" a point's object is missing from picture 1, so what shows at the point
+    // there is scenery alone: a shelf under what stands, nothing under what hangs, flies or lies
+    // on the floor (a footprint high on a wall stands on nothing).
+    auto firstAtPoint = [&](const std::string& kind) {
+        const std::string points = "<Point name=\"p\" object=\"" + kind + "\" change=\"add\">300,300</Point>"
+                                   "<Point name=\"q\" object=\"crate\" change=\"remove\">800,650</Point>";
+        DrawnLevel level = Draw(SmallBook(R"( setting="study")", points));
+        platform::SpritePtr first = level.atlas ? level.atlas->GetSprite("1") : nullptr;
+        if (!first) return uint64_t{0};
+        const ArtDescription::Point& p = level.art.points[0];
+        uint64_t hash = 1469598103934665603ull;
+        for (int y = p.tapY; y < p.tapY + LevelArt::kTapSize; ++y) {
+            for (int x = p.tapX; x < p.tapX + LevelArt::kTapSize; ++x) {
+                const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(first->width) + static_cast<size_t>(x)) * 4;
+                for (size_t k = 0; k < 4; ++k) hash = (hash ^ first->Pixels()[i + k]) * 1099511628211ull;
+            }
+        }
+        return hash;
+    };
+    const uint64_t bare = firstAtPoint("footprint");
+    ASSERT_NE(bare, 0u);
+    EXPECT_NE(firstAtPoint("cup"), bare) << "a cup stands on a shelf";
+    for (const char* kind : {"bird", "frame", "coat"}) EXPECT_EQ(firstAtPoint(kind), bare) << kind;
 }
 
 struct DamageCase {
