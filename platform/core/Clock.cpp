@@ -43,7 +43,8 @@ std::string Clock::FileStamp(int64_t ticks) {
     int y = 1, m = 1, d = 1;
     CivilFromDays(ticks / TicksPerDay, y, m, d);
     const int64_t secs = ticks % TicksPerDay / TicksPerSecond;
-    char text[32];
+    // Room for any int the compiler can imagine in each field, so the format is never cut.
+    char text[80];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d.%02d.%02d", y, m, d, static_cast<int>(secs / 3600),
                   static_cast<int>(secs / 60 % 60), static_cast<int>(secs % 60));
     return text;

@@ -363,9 +363,11 @@ TEST(InvestigationWithBadLevels, ALevelTheCheckRefusesShowsWhyAndTheChapterPlays
     const size_t level2 = book.find("<Points>", book.find("<Title>A visitor was expected</Title>"));
     ASSERT_NE(level2, std::string::npos);
     book.replace(level2, book.find("</Points>", level2) + 9 - level2, "<Points></Points>");
-    const size_t lens = book.find(">512,96<");
-    ASSERT_NE(lens, std::string::npos);
-    book.replace(lens, 8, ">2000,96<");
+    // The lens of level 3, wherever the book puts it, moved past the picture's right edge.
+    const size_t lensPoint = book.find("<Point name=\"lens\"");
+    ASSERT_NE(lensPoint, std::string::npos);
+    const size_t lens = book.find('>', lensPoint) + 1;
+    book.replace(lens, book.find(',', lens) - lens, "2000");
     std::ofstream(root / "book1" / "book.xml", std::ios::binary) << book;
 
     harness::HarnessOptions o = Options(scenes::kInvestigationScene);
