@@ -293,9 +293,9 @@ GameObject& BuildKnivesPanel(platform::Transform& parent, std::vector<platform::
     ui.watchAdBtn = &CreateButton(t, "WatchAdButton", {kBottom, {220, 330}, {360, 140}}, "ShopUI/watchAd", "AD", 64);
     adButtons.push_back(ui.watchAdBtn);
     // The reward of the watch button rides on it, so it leaves with the button on the second page.
-    GameObject& badge = CreateWidget(ui.watchAdBtn->transform(), "MoneyBg", {kCentre, {0, 130}, {200, 90}});
+    GameObject& badge = CreateWidget(ui.watchAdBtn->transform(), "MoneyBg", {kCentre, {0, 130}, {240, 90}});
     ui.moneyBg = &AddImage(badge, "ShopUI/moneyBg", Color::White(), false);
-    AddText(AddCoinIcon(badge, 56), "+" + std::to_string(knife::KnivesUI::kVideoReward), 52,
+    AddText(AddCoinIcon(badge, 48), "+" + std::to_string(knife::KnivesUI::kVideoReward), 48,
             platform::TextAnchor::MiddleCenter, kInk);
     GameObject& coming = CreateWidget(t, "ComingSoon", {kBottom, {0, 330}, {700, 140}});
     ui.comingSoon = &AddImage(coming, "ShopUI/comingSoon", Color::White(), false);
