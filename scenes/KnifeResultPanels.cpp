@@ -295,7 +295,7 @@ GameObject& BuildKnivesPanel(platform::Transform& parent, std::vector<platform::
     // The reward of the watch button rides on it, so it leaves with the button on the second page.
     GameObject& badge = CreateWidget(ui.watchAdBtn->transform(), "MoneyBg", {kCentre, {0, 130}, {240, 90}});
     ui.moneyBg = &AddImage(badge, "ShopUI/moneyBg", Color::White(), false);
-    AddText(AddCoinIcon(badge, 48), "+" + std::to_string(knife::KnivesUI::kVideoReward), 48,
+    AddText(AddCoinIcon(badge, 48, "Label"), "+" + std::to_string(knife::KnivesUI::kVideoReward), 48,
             platform::TextAnchor::MiddleCenter, kInk);
     GameObject& coming = CreateWidget(t, "ComingSoon", {kBottom, {0, 330}, {700, 140}});
     ui.comingSoon = &AddImage(coming, "ShopUI/comingSoon", Color::White(), false);
