@@ -111,6 +111,14 @@ void Click(Synth& s) {
     s.Note(0, 0.005f, 6000, Synth::Soft(SynthWave::Noise, 0.15f, 0.001f, 0.01f, 0.0f, 0.01f));
 }
 
+void Refused(Synth& s) {
+    // A short low double buzz: not that one, not now.
+    const SynthTone buzz = Synth::Soft(SynthWave::Square, 0.14f, 0.003f, 0.04f, 0.6f, 0.03f);
+    s.Note(0.0f, 0.06f, N(50), buzz);
+    s.Note(0.09f, 0.08f, N(49), buzz);
+    s.Note(0.0f, 0.17f, N(38), Synth::Soft(SynthWave::Sine, 0.3f, 0.003f, 0.05f, 0.6f, 0.04f));
+}
+
 // Eight bars of 4/4 at 128 beats a minute (15 s): C G Am F C G F G, the G leading back to the top.
 constexpr float kBeat = 60.0f / 128.0f;
 constexpr float kBar = 4 * kBeat;
@@ -163,7 +171,7 @@ void Music(Synth& s) {
 constexpr platform::SoundRecipe kRecipes[] = {
     {"chop", Chop, kBusyPeak}, {"juice", Juice, kBusyPeak},  {"coin", Coin, 0.6f},   {"crash", Crash, kCuePeak},
     {"bowl", Bowl, 0.6f},      {"fever", Fever, 0.6f},       {"won", Won, kCuePeak}, {"failed", Failed, kCuePeak},
-    {"click", Click, 0.5f},    {"music", Music, kMusicPeak},
+    {"click", Click, 0.5f},    {"refused", Refused, 0.5f},   {"music", Music, kMusicPeak},
 };
 static_assert(std::size(kRecipes) == kKnifeSoundNames.size());
 

@@ -13,8 +13,8 @@
 namespace knife {
 
 // Every clip the game makes; "music" is the loop, the rest are short cues.
-inline constexpr std::array<std::string_view, 10> kKnifeSoundNames = {"chop",  "juice", "coin",   "crash", "bowl",
-                                                                      "fever", "won",   "failed", "click", "music"};
+inline constexpr std::array<std::string_view, 11> kKnifeSoundNames = {
+    "chop", "juice", "coin", "crash", "bowl", "fever", "won", "failed", "click", "refused", "music"};
 
 // "knife/sound/" + name: where the clip is found in the resources, and where a .wav or .ogg file
 // below the resources folder replaces it.

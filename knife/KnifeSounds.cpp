@@ -10,7 +10,7 @@ namespace knife {
 
 namespace {
 constexpr const char* kCueNames[kKnifeCueCount] = {"chop",  "juice", "coin",   "crash", "bowl",
-                                                   "fever", "won",   "failed", "click"};
+                                                   "fever", "won",   "failed", "click", "refused"};
 }  // namespace
 
 const char* KnifeSounds::NameOf(KnifeCue cue) { return kCueNames[static_cast<int>(cue)]; }

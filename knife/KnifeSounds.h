@@ -13,8 +13,8 @@
 namespace knife {
 
 // The moments the game sounds, each with its clip of the same name in kKnifeSoundNames.
-enum class KnifeCue { Chop, Juice, Coin, Crash, Bowl, Fever, Won, Failed, Click };
-inline constexpr int kKnifeCueCount = 9;
+enum class KnifeCue { Chop, Juice, Coin, Crash, Bowl, Fever, Won, Failed, Click, Refused };
+inline constexpr int kKnifeCueCount = 10;
 
 class KnifeSounds : public platform::ComponentOf<KnifeSounds> {
 public:

@@ -234,6 +234,7 @@ investigation::FrameLive& BuildLivePopup(platform::Transform& screenRoot) {
     frame.goAdd = &none;
     frame.goOffers = &offers;
     frame.buttonCoin = &coin;
+    AddCoinRefusal(coin, [] { return investigation::InvestigationTuning::Current().livesRefillCoins; });
     frame.buttonFree = &free;
     frame.textNextIn1 = &next1;
     frame.textNextIn2 = &next2;

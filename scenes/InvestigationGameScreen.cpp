@@ -52,12 +52,7 @@ const Color kLight{1.0f, 0.93f, 0.55f, 1};
 
 std::vector<uint8_t> StarPixels(int side) {
     return PaintPixels(side, side, [](float u, float v) {
-        const float dx = u - 0.5f, dy = 0.5f - v;
-        const float r = std::hypot(dx, dy) * 2;
-        const float a = std::atan2(dy, dx) - std::numbers::pi_v<float> / 2;
-        // Five points: the radius swings between 0.45 and 1 around the circle.
-        const float edge = 0.45f + 0.55f * std::pow(std::fabs(std::cos(2.5f * a)), 6.0f);
-        return r <= edge ? Color::White() : kClearPixel;
+        return InStar(2 * (u - 0.5f), 2 * (0.5f - v)) ? Color::White() : kClearPixel;
     });
 }
 

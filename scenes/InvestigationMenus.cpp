@@ -125,7 +125,10 @@ platform::Button& BackButton(GameObject& screen) { return RoundButton(screen.tra
 GameObject& LockCover(platform::Transform& cell) {
     GameObject& lock = CreateStretched(cell, "Lock");
     AddImage(lock, "Investigation/menu_cell", kShade);
-    AddImage(CreateWidget(lock.transform(), "Icon", {{0, 1}, {55, -55}, {90, 90}}), "Investigation/menu_lock", kInvPaper,
+    // On a brass disc, so the padlock reads on the shade over any picture.
+    GameObject& disc = CreateWidget(lock.transform(), "Badge", {{0, 1}, {58, -58}, {104, 104}});
+    AddImage(disc, "Investigation/disc", kInvBrass, false);
+    AddImage(CreateWidget(disc.transform(), "Icon", {kCentre, {0, 0}, {76, 76}}), "Investigation/menu_lock", kInvInk,
              false);
     return lock;
 }
@@ -285,10 +288,11 @@ investigation::FrameLevelList& BuildLevelListScreen(platform::Transform& screenR
     cell.button->GetComponent<platform::Image>()->color(kInvPaper);
     cell.textTitle = &AddText(CreateStretched(cell.button->transform(), "Number"), "", 110,
                               platform::TextAnchor::MiddleCenter, kInvInk);
+    // The badge draws over the lock's shade, so a locked night level still shows its moon.
+    cell.goLock = &LockCover(cellObj.transform());
     GameObject& badge = CreateWidget(cellObj.transform(), "Mode", {{1, 1}, {-55, -55}, {90, 90}});
     cell.imageMode = &AddImage(badge, {}, kMoon, false);
     cell.spModes = {Sprite("Investigation/menu_sun"), Sprite("Investigation/menu_moon")};
-    cell.goLock = &LockCover(cellObj.transform());
     cellObj.SetActive(false);
     list.cellTemplate = &cell;
     return list;

@@ -7,6 +7,8 @@
 #include "investigation/play/FrameQuitLevel.h"
 #include "investigation/play/FrameTimeIsUp.h"
 #include "investigation/play/FrameUnlockHint.h"
+#include "investigation/play/GameModel.h"
+#include "investigation/play/MgrGame.h"
 #include "investigation/services/ComPopFrame.h"
 #include "investigation/services/UISwitch.h"
 #include "platform/core/GameObject.h"
@@ -76,6 +78,11 @@ investigation::FrameTimeIsUp& BuildTimeIsUpPopup(platform::Transform& screenRoot
     auto& frame = FinishPopup<investigation::FrameTimeIsUp>(shell);
     frame.buttonClose = &giveUp;
     frame.buttonBuy = &buy;
+    AddCoinRefusal(buy, [] {
+        const investigation::MgrGame* mgr = investigation::MgrGame::ins.get();
+        const investigation::GameModel* game = mgr ? mgr->gameModel.get() : nullptr;
+        return game ? game->GetBuyTimeCoin() : 0;
+    });
     frame.textCoin = &price;
     return frame;
 }

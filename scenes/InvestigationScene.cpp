@@ -40,6 +40,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UI.h"
+#include "scenes/AdCards.h"
 #include "scenes/GameSwitch.h"
 #include "scenes/InvestigationEconomy.h"
 #include "scenes/InvestigationGameScreen.h"
@@ -145,6 +146,7 @@ void BuildSound() {
     mgr.clipFinish = Clip("finish");
     mgr.clipWin = Clip("win");
     mgr.clipWrong = Clip("wrong");
+    mgr.clipRefused = Clip("refused");
     music.clip = mgr.clipBg;
 }
 
@@ -180,6 +182,7 @@ void RegisterInvestigationTemplates() {
 
 void BuildInvestigationScene(platform::Scene& /*scene*/) {
     RegisterInvestigationTemplates();
+    AdvertiseKnifeGame();
     platform::Engine::Current().targetFrameRate(60);
     platform::Debug::Log("investigation scene loaded");
 

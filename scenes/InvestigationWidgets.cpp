@@ -1,5 +1,16 @@
 #include "scenes/InvestigationWidgets.h"
 
+#include <utility>
+
+#include "investigation/play/MgrGame.h"
+#include "investigation/services/MgrSound.h"
+#include "investigation/services/PlayerModel.h"
+#include "platform/ui/UI.h"
+#include "scenes/KnifeArt.h"
+#include "scenes/PixelArt.h"
+#include "scenes/PriceRefusal.h"
+#include "scenes/SwitchFace.h"
+
 namespace scenes {
 
 using platform::GameObject;
@@ -38,12 +49,33 @@ platform::Button& AddCornerClose(platform::Transform& panel) {
 
 investigation::UISwitch& AddSwitch(platform::Transform& panel, const std::string& name, const std::string& label,
                                    float y) {
+    constexpr int kWidth = 260, kHeight = 110;
+    const platform::Color onTrack{0.36f, 0.62f, 0.38f, 1};
+    const platform::Color offTrack{0.62f, 0.57f, 0.5f, 1};
+    const platform::SpritePtr onFace = RegisterSprite(
+        "Investigation/switch_on", {"switch", platform::Color::White(), "on", kWidth, kHeight, {},
+                                    [=] { return SwitchPixels(kWidth, kHeight, true, onTrack, kInvPaper); }});
+    const platform::SpritePtr offFace = RegisterSprite(
+        "Investigation/switch_off", {"switch", platform::Color::White(), "off", kWidth, kHeight, {},
+                                     [=] { return SwitchPixels(kWidth, kHeight, false, offTrack, kInvPaper); }});
+
     AddLabel(panel, name + "Label", {kCentre, {-190, y}, {380, 110}}, label, 56);
-    platform::Button& button = AddButton(panel, name, {200, y}, {260, 110}, {});
+    platform::Button& button = AddButton(panel, name, {200, y}, {kWidth, kHeight}, {});
+    auto* face = button.GetComponent<platform::Image>();
+    face->sprite(onFace);
+    // The word sits on the track's free side, clear of the knob.
     GameObject& on = CreateStretched(button.transform(), "On");
+    platform::UI::RectOf(on).offsetMax({-kHeight + 10, 0});
     AddText(on, "ON", 52);
+    auto& onLook = on.AddComponent<SwitchFace>();
+    onLook.face = face;
+    onLook.sprite = onFace;
     GameObject& off = CreateStretched(button.transform(), "Off");
+    platform::UI::RectOf(off).offsetMin({kHeight - 10, 0});
     AddText(off, "OFF", 52, TextAnchor::MiddleCenter, kInvInk);
+    auto& offLook = off.AddComponent<SwitchFace>();
+    offLook.face = face;
+    offLook.sprite = offFace;
     auto& sw = button.gameObject().AddComponent<investigation::UISwitch>();
     sw.button = &button;
     sw.goOn = &on;
@@ -56,6 +88,19 @@ platform::Image& AddPicture(platform::Transform& parent, const std::string& name
     platform::Image& image = AddImage(CreateWidget(parent, name, place), {}, platform::Color::White(), false);
     image.preserveAspect = true;
     return image;
+}
+
+void AddCoinRefusal(platform::Button& button, std::function<int()> price) {
+    AddPriceRefusal(
+        button.gameObject(),
+        [price = std::move(price)] {
+            const investigation::MgrGame* game = investigation::MgrGame::ins.get();
+            const investigation::PlayerModel* player = game ? game->playerModel.get() : nullptr;
+            return !player || player->coin >= price();
+        },
+        [] {
+            if (investigation::MgrSound* sound = investigation::MgrSound::ins.get()) sound->PlayRefused();
+        });
 }
 
 }  // namespace scenes

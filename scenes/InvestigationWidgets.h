@@ -2,6 +2,7 @@
 // labels, captioned buttons, the corner close button, an on/off switch and a picture.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "investigation/services/ComPopFrame.h"
@@ -41,6 +42,9 @@ platform::Button& AddCornerClose(platform::Transform& panel);
 // A labelled on/off switch: the button toggles, "ON" or "OFF" shows the state.
 investigation::UISwitch& AddSwitch(platform::Transform& panel, const std::string& name, const std::string& label,
                                    float y);
+// The refusal on a coin price button: a tap while the player's coins are fewer than price() shakes
+// it and plays the refused cue.
+void AddCoinRefusal(platform::Button& button, std::function<int()> price);
 // An image that keeps its sprite's proportions and takes no taps.
 platform::Image& AddPicture(platform::Transform& parent, const std::string& name, const Place& place);
 

@@ -19,6 +19,8 @@ namespace {
 
 using palette::kGold;
 using palette::kInk;
+constexpr int kSwitchButtonWidth = 520;
+constexpr int kSwitchButtonHeight = 160;
 constexpr Color kPanel{0.12f, 0.14f, 0.22f, 0.92f};
 
 constexpr const char* kPraiseWords[] = {"Great!", "Cool!", "Perfect!", "Amazing!"};
@@ -52,6 +54,24 @@ std::vector<uint8_t> GearPixels(int side) {
         float r = std::hypot(dx, dy) * 2;
         float outer = std::cos(8 * std::atan2(dy, dx)) > 0 ? 1.0f : 0.78f;
         return r <= outer && r >= 0.32f ? Color::White() : kClearPixel;
+    });
+}
+
+// A settings button: blue when on, grey when off, with a switch at its right end whose knob sits
+// right (on, green track) or left (off, dark track).
+std::vector<uint8_t> SwitchButtonPixels(bool on) {
+    constexpr float w = kSwitchButtonWidth, h = kSwitchButtonHeight;
+    constexpr float trackW = 150, trackH = 80, margin = 26;
+    const Color body = on ? palette::kBlue : palette::kGray;
+    const Color track = on ? palette::kGreen : Color{0.3f, 0.3f, 0.33f, 1};
+    return PaintPixels(kSwitchButtonWidth, kSwitchButtonHeight, [=](float u, float v) {
+        const float x = u * w, y = v * h;
+        if (!InRounded(x, y, w, h, 40)) return kClearPixel;
+        const float sx = x - (w - margin - trackW), sy = y - (h - trackH) / 2;
+        const Color sw = SwitchPixel(sx, sy, trackW, trackH, on, track, Color::White());
+        if (sw.a > 0) return sw;
+        const float light = 1.06f - 0.12f * v;  // lit from above
+        return Color{body.r * light, body.g * light, body.b * light, 1};
     });
 }
 
@@ -105,12 +125,13 @@ void RegisterMenuUI() {
     RegisterSprite("MainUI/fruit", {"circle", palette::kGreen, "FRUITS", 260, 200});
     RegisterSprite("MainUI/investigation", {"rounded", Color{0.36f, 0.27f, 0.5f, 1}, "DETECTIVE", 520, 130});
     RegisterSprite("SetUI/panel", {"rounded", kPanel, "SETTINGS", 820, 900});
-    RegisterSprite("SetUI/voice_off", {"rounded", palette::kGray, "SOUND OFF", 520, 160});
-    RegisterSprite("SetUI/voice_on", {"rounded", palette::kBlue, "SOUND ON", 520, 160});
-    RegisterSprite("SetUI/vibration_off", {"rounded", palette::kGray, "VIBRATION OFF", 520, 160});
-    RegisterSprite("SetUI/vibration_on", {"rounded", palette::kBlue, "VIBRATION ON", 520, 160});
-    RegisterSprite("SetUI/analytics_off", {"rounded", palette::kGray, "ANALYTICS OFF", 520, 160});
-    RegisterSprite("SetUI/analytics_on", {"rounded", palette::kBlue, "ANALYTICS ON", 520, 160});
+    for (const char* name : {"voice", "vibration", "analytics"}) {
+        for (bool on : {false, true}) {
+            RegisterSprite(std::string("SetUI/") + name + (on ? "_on" : "_off"),
+                           {"rounded", Color::White(), std::string(name) + (on ? " on" : " off"), kSwitchButtonWidth,
+                            kSwitchButtonHeight, {}, [on] { return SwitchButtonPixels(on); }});
+        }
+    }
     RegisterSprite("SetUI/back", {"rounded", palette::kGray, "BACK", 300, 120});
     RegisterSprite("Common/shade", {"rect", Color{0, 0, 0, 0.6f}, "", 16, 16});
     RegisterSprite("Common/bannerBg", {"rect", kInk, "", 1080, 170});

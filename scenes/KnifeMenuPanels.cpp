@@ -10,6 +10,7 @@
 #include "knife/screens/UIAnimation.h"
 #include "platform/assets/Resources.h"
 #include "platform/render/Sprite.h"
+#include "platform/ui/UI.h"
 #include "scenes/GameSwitch.h"
 #include "scenes/KnifeResultPanels.h"
 #include "scenes/KnifeWidgets.h"
@@ -102,6 +103,11 @@ GameObject& BuildSetPanel(platform::Transform& parent) {
                                        "SetUI/vibration_on", "VIBRATION");
     settings.analytics = &CreateButton(window.transform(), "AnalyticsButton", {{0.5f, 0.5f}, {-70, -170}, {520, 160}},
                                        "SetUI/analytics_on", "ANALYTICS");
+    // The caption keeps clear of the switch drawn at the button's right end.
+    for (platform::Button* button : {settings.voice.get(), settings.vibration.get(), settings.analytics.get()}) {
+        platform::RectTransform& caption = platform::UI::RectOf(button->transform().Find("Caption")->gameObject());
+        caption.offsetMax({-180, 0});
+    }
     const Place state{{1, 0.5f}, {90, 0}, {150, 110}};
     settings.voiceState = &AddText(CreateWidget(settings.voice->transform(), "State", state), knife::SetUI::kOn, 60);
     settings.vibrationState =

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "knife/GameData.h"
+#include "knife/KnifeSounds.h"
+#include "knife/KnifeTuning.h"
 #include "knife/screens/CoinGainEffect.h"
 #include "knife/screens/FaileUI.h"
 #include "knife/screens/FruitUI.h"
@@ -24,6 +26,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UI.h"
 #include "scenes/KnifeWidgets.h"
+#include "scenes/PriceRefusal.h"
 
 namespace scenes {
 
@@ -53,6 +56,21 @@ CoinBar BuildCoinBar(platform::Transform& panel) {
     auto& money = AddText(CreateWidget(bar.transform(), "MoneyText", {kCentre, {50, 0}, {300, 100}}),
                           std::to_string(knife::GameData::getCurrentMoney()), 64, platform::TextAnchor::MiddleLeft);
     return {&money, &platform::UI::RectOf(icon)};
+}
+
+// A coin icon at the left of a badge and, returned, an object over the rest of the badge for the amount.
+GameObject& AddCoinIcon(GameObject& badge, float side, const std::string& amountName = "Amount") {
+    const platform::Vector2 size = platform::UI::RectOf(badge).sizeDelta();
+    const float gap = side * 0.15f;
+    const float left = -size.x / 2 + side * 0.9f;
+    // A darker rim sets the coin off a gold badge.
+    GameObject& icon = CreateWidget(badge.transform(), "CoinIcon", {kCentre, {left, 0}, {side, side}});
+    AddImage(icon, "ShopUI/coin", Color{0.62f, 0.42f, 0.12f, 1}, false);
+    AddImage(CreateWidget(icon.transform(), "Face", {kCentre, {0, 0}, {side * 0.78f, side * 0.78f}}), "ShopUI/coin",
+             Color{1, 0.95f, 0.7f, 1}, false);
+    GameObject& amount = CreateStretched(badge.transform(), amountName);
+    platform::UI::RectOf(amount).offsetMin({left + side / 2 + gap + size.x / 2, 0});
+    return amount;
 }
 
 // Built last, so the coins draw over everything else on the panel.
@@ -184,8 +202,8 @@ GameObject& BuildSucceedPanel(platform::Transform& parent,
 
     GameObject& badge = CreateWidget(t, "MoneyBg", {kCentre, {0, 100}, {360, 150}});
     ui.moneyBg = &AddImage(badge, "ResultUI/badge", Color::White(), false);
-    ui.randomeMoney =
-        &AddText(CreateStretched(badge.transform(), "RandomeMoney"), "0", 80, platform::TextAnchor::MiddleCenter, kInk);
+    GameObject& money = AddCoinIcon(badge, 80, "RandomeMoney");
+    ui.randomeMoney = &AddText(money, "0", 80, platform::TextAnchor::MiddleCenter, kInk);
 
     GameObject& marks = CreateWidget(t, "Marks", {kCentre, {0, -150}, {420, 130}});
     for (int i = 0; i < 3; ++i) {
@@ -264,12 +282,21 @@ GameObject& BuildKnivesPanel(platform::Transform& parent, std::vector<platform::
 
     ui.unLokcBtn =
         &CreateButton(t, "UnlockButton", {kBottom, {-220, 330}, {360, 140}}, "ShopUI/BuyBtn/500gray", "500", 64);
+    // The price with its coin: the caption moves over for the icon.
+    platform::UI::RectOf(ui.unLokcBtn->transform().Find("Caption")->gameObject()).offsetMin({110, 0});
+    AddImage(CreateWidget(ui.unLokcBtn->transform(), "CoinIcon", {kCentre, {-75, 0}, {72, 72}}), "ShopUI/coin",
+             Color::White(), false);
+    AddPriceRefusal(
+        ui.unLokcBtn->gameObject(),
+        [] { return knife::GameData::getCurrentMoney() >= knife::KnifeTuning::Current().roulettePrice; },
+        [] { knife::KnifeSounds::Play(knife::KnifeCue::Refused); });
     ui.watchAdBtn = &CreateButton(t, "WatchAdButton", {kBottom, {220, 330}, {360, 140}}, "ShopUI/watchAd", "AD", 64);
     adButtons.push_back(ui.watchAdBtn);
     // The reward of the watch button rides on it, so it leaves with the button on the second page.
-    GameObject& badge = CreateWidget(ui.watchAdBtn->transform(), "MoneyBg", {kCentre, {0, 130}, {200, 90}});
+    GameObject& badge = CreateWidget(ui.watchAdBtn->transform(), "MoneyBg", {kCentre, {0, 130}, {240, 90}});
     ui.moneyBg = &AddImage(badge, "ShopUI/moneyBg", Color::White(), false);
-    AddLabel(badge, "+" + std::to_string(knife::KnivesUI::kVideoReward), 52);
+    AddText(AddCoinIcon(badge, 48, "Label"), "+" + std::to_string(knife::KnivesUI::kVideoReward), 48,
+            platform::TextAnchor::MiddleCenter, kInk);
     GameObject& coming = CreateWidget(t, "ComingSoon", {kBottom, {0, 330}, {700, 140}});
     ui.comingSoon = &AddImage(coming, "ShopUI/comingSoon", Color::White(), false);
     AddLabel(coming, "COMING SOON", 60, Color::White());

@@ -28,6 +28,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/services/HapticFeedback.h"
+#include "scenes/AdCards.h"
 #include "scenes/KnifePanels.h"
 #include "scenes/KnifeMeshes.h"
 #include "scenes/KnifeTemplates.h"
@@ -184,19 +185,42 @@ knife::Effcts& BuildCelebrations(platform::Transform& rig) {
     auto& fruit = fruitObj.AddComponent<knife::FruitEffects>();
     fruitObj.AddComponent<platform::Animator>().defaultState = "Celebrate";
     GameObject& confetti = GameObject::Create("Confetti", fruitObj.transform());
-    const Color colors[] = {{1, 0.3f, 0.35f, 1}, {1, 0.85f, 0.2f, 1}, {0.3f, 0.8f, 1, 1}};
-    for (int i = 0; i < 3; ++i) {
+    const WorldLook& world = KnifeLook::World();
+    // Confetti cannons from both sides and the middle, leaning inwards, one colour of the look each.
+    for (int i = 0; i < 6; ++i) {
         GameObject& g = GameObject::Create("Burst_" + std::to_string(i), confetti.transform());
-        g.transform().localPosition({-0.8f + 0.8f * static_cast<float>(i), 0.2f, 0});
+        const float side = i < 2 ? -1.0f : (i < 4 ? 1.0f : 0.0f);
+        g.transform().localPosition({1.3f * side + (i % 2 == 0 ? -0.15f : 0.15f), -0.1f, 0});
+        g.transform().localEulerAngles({0, 0, 28 * side});
         auto& p = g.AddComponent<platform::ParticleSystem>();
-        p.main.startLifetime = 1.2f;
-        p.main.startSpeed = 4;
-        p.main.startSize = 0.1f;
-        p.main.startColor = colors[i];
-        p.main.gravityModifier = 0.6f;
-        p.emission.rateOverTime = 40;
-        p.shape.angle = 20;
+        p.main.startLifetime = 1.6f;
+        p.main.startSpeed = side == 0 ? 3.5f : 5.0f;
+        p.main.startSize = 0.09f;
+        p.main.startColor = world.confetti[static_cast<size_t>(i) % world.confetti.size()];
+        p.main.gravityModifier = 0.5f;
+        p.emission.rateOverTime = 55;
+        p.shape.angle = 22;
         p.shape.radius = 0.1f;
+    }
+    // Star bursts over the board, one after another, bright and fading.
+    const platform::Vector3 bursts[] = {{-0.7f, 1.3f, -0.2f}, {0.75f, 1.5f, -0.2f}, {0, 1.9f, -0.3f}};
+    for (int i = 0; i < 3; ++i) {
+        GameObject& g = GameObject::Create("Sparkle_" + std::to_string(i), confetti.transform());
+        g.transform().localPosition(bursts[i]);
+        auto& p = g.AddComponent<platform::ParticleSystem>();
+        p.main.duration = 1.5f;
+        p.main.startLifetime = 0.9f;
+        p.main.startSpeed = 2.2f;
+        p.main.startSize = 0.07f;
+        p.main.startColor = i == 1 ? Color{1, 1, 0.85f, 1} : world.confetti[static_cast<size_t>(i) % world.confetti.size()];
+        p.main.gravityModifier = 0.15f;
+        p.emission.rateOverTime = 0;
+        p.emission.bursts = {{0.25f * static_cast<float>(i), 36}, {0.25f * static_cast<float>(i) + 0.75f, 28}};
+        p.shape.shape = platform::ParticleEmitShape::Sphere;
+        p.shape.radius = 0.05f;
+        p.renderer.round = true;
+        p.renderer.fadeOut = true;
+        p.renderer.shrink = true;
     }
     fruit.particleSystems = &confetti;
     fruitObj.SetActive(false);
@@ -215,6 +239,7 @@ knife::Effcts& BuildCelebrations(platform::Transform& rig) {
 
 void BuildKnifeScene(platform::Scene& /*scene*/) {
     RegisterKnifeTemplates();
+    AdvertiseInvestigationGame();
 
     GameObject& rootObj = GameObject::Create("GameRoot");
     auto& root = rootObj.AddComponent<knife::GameRoot>();

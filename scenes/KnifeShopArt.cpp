@@ -1,5 +1,7 @@
 // Placeholder art of the result, shop and reward panels, and the flying coin.
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "platform/assets/Resources.h"
 #include "platform/ui/Image.h"
@@ -7,6 +9,7 @@
 #include "scenes/KnifeArt.h"
 #include "scenes/KnifePalette.h"
 #include "scenes/KnifeResultPanels.h"
+#include "scenes/PixelArt.h"
 
 namespace scenes {
 
@@ -24,6 +27,34 @@ constexpr Color kCard{0.86f, 0.88f, 0.93f, 1};
 constexpr Color kRose{0.95f, 0.45f, 0.6f, 1};
 constexpr Color kBox{0.62f, 0.4f, 0.22f, 1};
 constexpr Color kCover{0.5f, 0.3f, 0.75f, 1};
+constexpr Color kGoldDeep{0.72f, 0.5f, 0.12f, 1};
+
+// A gold ribbon with forked tails behind its ends and a star either side of the words: an award
+// shown, not a button to press.
+std::vector<uint8_t> RibbonPixels(int w, int h) {
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    return PaintPixels(w, h, [=](float u, float v) {
+        const float x = u * fw, y = v * fh;
+        const float bandTop = 0.1f * fh, bandBottom = 0.78f * fh, bandInset = 0.09f * fw;
+        if (x >= bandInset && x <= fw - bandInset && y >= bandTop && y <= bandBottom) {
+            const float fromLeft = x - bandInset, fromRight = fw - bandInset - x;
+            const float edge = std::fmin(std::fmin(fromLeft, fromRight), std::fmin(y - bandTop, bandBottom - y));
+            if (edge < 5) return kGoldDeep;
+            const float starSide = 0.3f * fh;
+            for (float cx : {0.19f * fw, 0.81f * fw}) {
+                if (InStar((x - cx) / starSide, (0.44f * fh - y) / starSide)) return Color{1, 0.97f, 0.82f, 1};
+            }
+            const float light = 1.1f - 0.25f * (y - bandTop) / (bandBottom - bandTop);
+            return Color{std::fmin(1.0f, kGold.r * light), std::fmin(1.0f, kGold.g * light), kGold.b * light, 1};
+        }
+        // The tails: lower than the band, each cut with a V at its outer end.
+        const float tailTop = 0.3f * fh, tailBottom = 0.96f * fh, tailLength = 0.15f * fw;
+        const float outer = std::fmin(x, fw - x);
+        if (y < tailTop || y > tailBottom || outer > tailLength + bandInset * 0.4f) return kClearPixel;
+        const float notch = 0.45f * tailLength * (1 - std::fabs(2 * (y - tailTop) / (tailBottom - tailTop) - 1));
+        return outer >= notch ? kGoldDeep : kClearPixel;
+    });
+}
 
 void RegisterCoinTemplate() {
     if (platform::Resources::Registry().Contains(kCoinTemplatePath)) return;
@@ -51,7 +82,7 @@ void RegisterKnifeShopArt() {
     RegisterSprite("ShopUI/lock", {"rounded", kDark, "LOCKED", 260, 260});
     RegisterSprite("ShopUI/watchAd", {"rounded", kBlue, "AD +150", 360, 140});
     RegisterSprite("ShopUI/comingSoon", {"rounded", kGray, "COMING SOON", 700, 140});
-    RegisterSprite("ShopUI/champion", {"rounded", kGold, "CHAMPION", 700, 140});
+    RegisterSprite("ShopUI/champion", {"ribbon", Color::White(), "CHAMPION", 700, 140, {}, [] { return RibbonPixels(700, 140); }});
     RegisterSprite("ShopUI/fruitCell", {"rounded", kCard, "", 260, 260});
     RegisterSprite("ShopUI/fruitLock", {"rounded", kDark, "?", 260, 260});
     RegisterSprite("ShopUI/view", {"rect", Color{1, 1, 1, 0.04f}, "", 64, 64});

@@ -49,4 +49,40 @@ inline std::vector<uint8_t> RingPixels(int side, float inner) {
     });
 }
 
+// Whether (dx, dy) lies in a five-pointed star of radius 1 around the origin, a point up (y up):
+// the radius swings between 0.45 and 1 around the circle.
+inline bool InStar(float dx, float dy) {
+    const float r = std::hypot(dx, dy);
+    const float a = std::atan2(dy, dx) - 1.5707963f;
+    return r <= 0.45f + 0.55f * std::pow(std::fabs(std::cos(2.5f * a)), 6.0f);
+}
+
+// Whether (x, y) lies in a w x h box whose corners are rounded by radius r (pixels from the top left).
+inline bool InRounded(float x, float y, float w, float h, float r) {
+    if (x < 0 || y < 0 || x > w || y > h) return false;
+    const float cx = std::fmin(std::fmax(x, r), w - r);
+    const float cy = std::fmin(std::fmax(y, r), h - r);
+    return std::hypot(x - cx, y - cy) <= r;
+}
+
+// An on/off switch at (x, y) of its w x h box: a pill-shaped track with its round knob at the
+// right end when on, at the left end when off, the knob's lower edge a little shaded; clear outside.
+inline platform::Color SwitchPixel(float x, float y, float w, float h, bool on, platform::Color track,
+                                   platform::Color knob) {
+    const float r = h / 2;
+    const float knobRadius = r * 0.8f;
+    const float d = std::hypot(x - (on ? w - r : r), y - r);
+    if (d <= knobRadius) {
+        const float shade = y > r + knobRadius * 0.55f ? 0.85f : 1.0f;
+        return {knob.r * shade, knob.g * shade, knob.b * shade, knob.a};
+    }
+    if (d <= knobRadius * 1.12f) return {track.r * 0.7f, track.g * 0.7f, track.b * 0.7f, track.a};
+    return InRounded(x, y, w, h, r) ? track : kClearPixel;
+}
+
+inline std::vector<uint8_t> SwitchPixels(int w, int h, bool on, platform::Color track, platform::Color knob) {
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    return PaintPixels(w, h, [=](float u, float v) { return SwitchPixel(u * fw, v * fh, fw, fh, on, track, knob); });
+}
+
 }  // namespace scenes

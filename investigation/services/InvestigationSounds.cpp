@@ -24,6 +24,14 @@ void Click(Synth& s) {
     s.Note(0, 0.02f, N(84), Synth::Soft(SynthWave::Triangle, 0.25f, 0.003f, 0.03f, 0.0f, 0.025f));
 }
 
+void Refused(Synth& s) {
+    // Two dull knocks a semitone apart: the price is out of reach.
+    const SynthTone knock = Synth::Soft(SynthWave::Triangle, 0.4f, 0.003f, 0.05f, 0.4f, 0.04f);
+    s.Note(0.0f, 0.05f, N(55), knock);
+    s.Note(0.08f, 0.07f, N(54), knock);
+    s.Note(0.0f, 0.15f, N(43), Synth::Soft(SynthWave::Sine, 0.25f, 0.003f, 0.06f, 0.5f, 0.04f));
+}
+
 void Right(Synth& s) {
     // A rising fifth.
     s.Bell(0.0f, 0.08f, 84, 0.45f, 0.15f);
@@ -161,7 +169,7 @@ constexpr platform::SoundRecipe kRecipes[] = {
     {"click", Click, 0.5f},   {"right", Right, kCuePeak},         {"wrong", Wrong, kCuePeak},
     {"hint", Hint, kCuePeak}, {"countdown", CountDown, kCuePeak}, {"gameover", GameOver, kCuePeak},
     {"win", Win, kCuePeak},   {"finish", Finish, kCuePeak},       {"bg", Music, kMusicPeak},
-    {"spin", Spin, 0.6f},
+    {"spin", Spin, 0.6f},     {"refused", Refused, 0.5f},
 };
 static_assert(std::size(kRecipes) == kInvestigationSoundNames.size());
 

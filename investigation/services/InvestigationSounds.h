@@ -13,8 +13,8 @@
 namespace investigation {
 
 // Every clip the game makes; "bg" is the music loop, the rest are short cues.
-inline constexpr std::array<std::string_view, 10> kInvestigationSoundNames = {
-    "click", "right", "wrong", "hint", "countdown", "gameover", "win", "finish", "bg", "spin"};
+inline constexpr std::array<std::string_view, 11> kInvestigationSoundNames = {
+    "click", "right", "wrong", "hint", "countdown", "gameover", "win", "finish", "bg", "spin", "refused"};
 
 // "investigation/sound/" + name: where the clip is found in the resources.
 std::string InvestigationSoundPath(std::string_view name);

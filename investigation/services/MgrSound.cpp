@@ -44,6 +44,7 @@ void MgrSound::Play(const char* field, const platform::AudioClipPtr& clip) {
 void MgrSound::PlayClick() { Play("clipClick", clipClick); }
 void MgrSound::PlayRight() { Play("clipRight", clipRight); }
 void MgrSound::PlayWrong() { Play("clipWrong", clipWrong); }
+void MgrSound::PlayRefused() { Play("clipRefused", clipRefused); }
 void MgrSound::PlayHint() { Play("clipHint", clipHint); }
 void MgrSound::PlayWin() { Play("clipWin", clipWin); }
 void MgrSound::PlayFinish() { Play("clipFinish", clipFinish); }

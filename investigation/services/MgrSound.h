@@ -29,6 +29,7 @@ public:
     platform::AudioClipPtr clipFinish;
     platform::AudioClipPtr clipWin;
     platform::AudioClipPtr clipWrong;
+    platform::AudioClipPtr clipRefused;
 
     // Each plays its clip once on aSourceSound, over any cue still playing.
     void PlayClick();
@@ -39,6 +40,8 @@ public:
     void PlayFinish();
     void PlayFail();
     void PlayCountDown();
+    // A price the player cannot pay was tapped.
+    void PlayRefused();
 
     void Awake() override;
     // The first enable follows MgrGame's player model: settings applied now and on every change.

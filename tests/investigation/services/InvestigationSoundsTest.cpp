@@ -42,7 +42,7 @@ TEST(InvestigationSoundsTest, TheCuesDifferFromOneAnother) {
 TEST(InvestigationSoundsTest, ClipsLoadByPathAndUnloadWhenUnused) {
     harness::Harness h;
     auto& registry = platform::Resources::Registry();
-    EXPECT_EQ(investigation::RegisterInvestigationSounds(), 10);
+    EXPECT_EQ(investigation::RegisterInvestigationSounds(), static_cast<int>(kInvestigationSoundNames.size()));
     for (std::string_view name : kInvestigationSoundNames) {
         EXPECT_TRUE(registry.Contains("investigation/sound/" + std::string(name))) << name;
     }
