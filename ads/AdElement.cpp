@@ -95,6 +95,7 @@ void AdElement::ReportPayout(uint64_t show, std::string_view paidBy) const {
         if (record.number != show) continue;
         payout.sdkShow = record.ticket;
         payout.startedBy = record.starter;
+        break;
     }
     ledger->Record(std::move(payout));
 }
