@@ -1,7 +1,10 @@
 #include "ads/AdElement.h"
 
+#include "ads/RewardPayouts.h"
 #include "ads/SdkNetAd.h"
+#include "platform/core/Component.h"
 #include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
 
 namespace ads {
 
@@ -45,11 +48,19 @@ void AdElement::Load() {
     PerformLoad();
 }
 
-void AdElement::Show() { StartShow(nullptr); }
+void AdElement::Show() { StartShow(nullptr, {}); }
 
-void AdElement::Show(platform::Object& owner) { StartShow(&owner); }
+void AdElement::Show(platform::Object& owner) { StartShow(&owner, ScreenName(owner)); }
 
-void AdElement::StartShow(platform::Object* owner) {
+void AdElement::Show(std::string_view screen) { StartShow(nullptr, std::string(screen)); }
+
+std::string AdElement::ScreenName(const platform::Object& screen) {
+    if (const auto* component = dynamic_cast<const platform::Component*>(&screen)) return component->name();
+    if (const auto* object = dynamic_cast<const platform::GameObject*>(&screen)) return object->name();
+    return "a screen";
+}
+
+void AdElement::StartShow(platform::Object* owner, std::string starter) {
     if (GetAdState() != AdState::Loaded) return;
     SetAdState(AdState::Show);
     // A few closed shows are kept so a reward arriving well after its close still finds its owner.
@@ -59,6 +70,7 @@ void AdElement::StartShow(platform::Object* owner) {
     show.number = ++showCount;
     show.owned = owner != nullptr;
     show.owner = owner;
+    show.starter = std::move(starter);
     shows.push_back(std::move(show));
     if (SdkNetAd* registry = SdkNetAd::ins.get()) registry->ShowBreak(this);
     PerformShow();
@@ -70,6 +82,22 @@ void AdElement::SetShowTicket(uint64_t ticket) {
 
 bool AdElement::RewardIsFor(const platform::Object& screen) const {
     return payingShow != 0 && payingOwned && payingOwner.RawObject() == &screen;
+}
+
+void AdElement::ReportPayout(uint64_t show, std::string_view paidBy) const {
+    RewardPayouts* ledger = RewardPayouts::Current();
+    if (!ledger) return;
+    RewardPayout payout;
+    payout.placement = id;
+    payout.show = show;
+    payout.paidBy = paidBy;
+    for (const ShowRecord& record : shows) {
+        if (record.number != show) continue;
+        payout.sdkShow = record.ticket;
+        payout.startedBy = record.starter;
+        break;
+    }
+    ledger->Record(std::move(payout));
 }
 
 void AdElement::Hide() {

@@ -64,15 +64,23 @@ public:
     void Create();
     void Load();
     // Shows only when the state reads Loaded. Every show is numbered; the one with an owner pays its
-    // reward to that owner only, and to nobody once the owner is destroyed.
+    // reward to that owner only, and to nobody once the owner is destroyed. A show started for a
+    // named screen has no owner: that screen tells its own reward apart by RewardShow().
     void Show();
     void Show(platform::Object& owner);
+    void Show(std::string_view screen);
     // The number of the latest show (1 and up), 0 before the first.
     uint64_t LastShow() const { return showCount; }
     // Inside EventUserEarnedReward: the show being paid, and whether its owner is screen. Outside the
     // event: 0 and false.
     uint64_t RewardShow() const { return payingShow; }
     bool RewardIsFor(const platform::Object& screen) const;
+    // Every screen that pays a reward says so here, as it pays, with the number of the show it pays
+    // for (RewardShow() inside EventUserEarnedReward): the payout goes to RewardPayouts with the
+    // SDK's number of that show and the screen that started it, for the run's watch to check.
+    void ReportPayout(uint64_t show, std::string_view paidBy) const;
+    // The name a screen goes by in payouts: its object's name.
+    static std::string ScreenName(const platform::Object& screen);
     void Hide();
     void Destory();
 
@@ -108,11 +116,13 @@ private:
         uint64_t ticket = 0;
         bool owned = false;
         platform::Ref<platform::Object> owner;
+        // The screen that started the show; empty for none.
+        std::string starter;
         bool closed = false;
         bool paid = false;
     };
 
-    void StartShow(platform::Object* owner);
+    void StartShow(platform::Object* owner, std::string starter);
     ShowRecord* FindShow(uint64_t ticket);
     void Pay(ShowRecord& show);
 

@@ -57,6 +57,7 @@ std::string InputTally::ReportJson(const std::string& mode, const std::string& g
                                 {"keys", counts_.keys},
                                 {"adCloses", counts_.adCloses},
                                 {"focusLosses", counts_.focusLosses},
+                                {"payouts", watch.payouts()},
                                 {"broken", watch.broken()},
                                 {"invariants", broken}};
     // Text from the log may hold any bytes; the line stays valid JSON.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "ads/RewardPayouts.h"
 #include "investigation/play/MgrGame.h"
 #include "investigation/services/PlayerModel.h"
 #include "platform/core/Engine.h"
@@ -47,6 +48,30 @@ void InvariantWatch::Judge(Check check, bool holds, int64_t frame, const std::st
     failing_[check] = !holds;
 }
 
+void InvariantWatch::JudgePayouts(platform::Engine& engine, int64_t frame) {
+    // Each payout is judged once, when it is reported: a reward is paid only for a rewarded show the
+    // SDK saw run to its end (one closed early pays nothing), only once, and only to the screen that
+    // started it. So no screen is ever paid more often than its videos were watched through.
+    const auto& sdk = engine.GetSystem<platform::AdMediationSdk>();
+    const std::vector<ads::RewardPayout> payouts = engine.GetSystem<ads::RewardPayouts>().Since(payoutsSeen_);
+    for (const ads::RewardPayout& payout : payouts) {
+        if (payout.number > payoutsSeen_ + 1) {
+            Note(frame, std::to_string(payout.number - payoutsSeen_ - 1) + " payouts went unchecked (more in one frame than are kept)");
+        }
+        payoutsSeen_ = payout.number;
+        const std::string which = payout.paidBy + " paid show " + std::to_string(payout.show) + " of " +
+                                  payout.placement + " (ad show " + std::to_string(payout.sdkShow) + ")";
+        if (payout.sdkShow == 0 || !sdk.RewardedShowCompleted(payout.sdkShow)) {
+            Note(frame, which + ", which no rewarded video watched to its end stands behind");
+        } else if (!paidShows_.insert(payout.sdkShow).second) {
+            Note(frame, which + " a second time");
+        } else if (payout.startedBy != payout.paidBy) {
+            Note(frame, which + ", which " + (payout.startedBy.empty() ? "no screen" : payout.startedBy) +
+                            " started");
+        }
+    }
+}
+
 void InvariantWatch::AfterFrame(platform::Engine& engine, int64_t frame) {
     std::vector<std::string> exceptions;
     {
@@ -81,6 +106,8 @@ void InvariantWatch::AfterFrame(platform::Engine& engine, int64_t frame) {
                   std::to_string(rewardsNow) + " rewards this frame)");
         lastLives_ = lives;
     }
+
+    JudgePayouts(engine, frame);
 
     const size_t objects = engine.LiveObjectCount();
     mostLiveObjects_ = std::max(mostLiveObjects_, objects);

@@ -1,11 +1,13 @@
 // InvariantWatch: what must hold after every frame of a random or replayed run — coins and lives
-// never negative, lives above their maximum only through a reward, live objects bounded, no
-// exception logged — and the breaches seen, each with its frame.
+// never negative, lives above their maximum only through a reward, every reward paid for one show
+// that ran to its end and was started by the screen that pays, live objects bounded, no exception
+// logged — and the breaches seen, each with its frame.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,11 +48,14 @@ public:
     int broken() const { return broken_; }
     const std::vector<Breach>& breaches() const { return breaches_; }
     size_t mostLiveObjects() const { return mostLiveObjects_; }
+    // Rewards the games paid, as they reported them.
+    uint64_t payouts() const { return payoutsSeen_; }
 
 private:
     enum Check { KnifeCoins, Coins, Lives, LivesAbove, LiveObjects, CheckCount };
     void Judge(Check check, bool holds, int64_t frame, const std::string& what);
     void Note(int64_t frame, std::string what);
+    void JudgePayouts(platform::Engine& engine, int64_t frame);
 
     platform::Debug::Sink previous_;
     // Lines may come from the store's writer thread too.
@@ -62,6 +67,9 @@ private:
     size_t mostLiveObjects_ = 0;
     int lastLives_ = -1;
     int lastRewards_ = 0;
+    uint64_t payoutsSeen_ = 0;
+    // The SDK's numbers of the shows paid so far.
+    std::set<uint64_t> paidShows_;
 };
 
 }  // namespace app

@@ -342,8 +342,9 @@ void FrameGame::PlayHintAd() {
 }
 
 void FrameGame::OnHintReward(ads::AdElement& ad) {
-    if (!ad.RewardIsFor(*this)) return;
-    if (game && game->state != GameModel::State::End) GiveHint();
+    if (!ad.RewardIsFor(*this) || !game || game->state == GameModel::State::End) return;
+    ad.ReportPayout(ad.RewardShow(), name());
+    GiveHint();
 }
 
 void FrameGame::GiveHint() {

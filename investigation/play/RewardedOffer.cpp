@@ -32,6 +32,7 @@ void RewardedOffer::Take(Handler onReward) {
             platform::Debug::Log(who + ": a reward of " + ad.id + " for a show another screen started is not paid here");
             return;
         }
+        ad.ReportPayout(held->show, who);
         held->show = 0;
         held->isShowAd = false;
         // The handler may release this offer, which drops the claim's last other holder.
@@ -65,7 +66,7 @@ bool RewardedOffer::Show() {
     if (!IsLoaded()) return false;
     ads::AdElement& ad = ads::SdkNetAd::GetAd(adElement->id);
     const uint64_t before = ad.LastShow();
-    ad.Show();
+    ad.Show(owner);
     if (ad.LastShow() == before) return false;
     claim->show = ad.LastShow();
     claim->isShowAd = true;

@@ -98,6 +98,7 @@ void FaileUI::ADSsucceed(ads::AdElement& ad) {
         platform::Debug::Log("Faile: the revive video paid after the panel closed; that run is over, no revive");
         return;
     }
+    ad.ReportPayout(ad.RewardShow(), name());
     if (UIManager::ins) UIManager::ins->ShowPannelFromName("Faile", "Game");
     if (GameRoot::ins) GameRoot::ins->setGameContinue();
 }

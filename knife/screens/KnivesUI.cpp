@@ -122,6 +122,7 @@ void KnivesUI::WatchADS() {
 
 void KnivesUI::ADSsucceed(ads::AdElement& ad) {
     if (!ad.RewardIsFor(*this)) return;
+    ad.ReportPayout(ad.RewardShow(), name());
     if (gameObject().activeInHierarchy()) {
         WatchSucceed();
         return;

@@ -145,6 +145,7 @@ void RewardUI::ADSsucceed(ads::AdElement& ad) {
         platform::Debug::Log("Reward: the video paid after the boxes closed; no tries are given back");
         return;
     }
+    ad.ReportPayout(ad.RewardShow(), name());
     StopRoutine(kWaitRoutine);
     Show(btns, false);
     Show(adsBtns, false);

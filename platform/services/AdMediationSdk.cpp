@@ -220,6 +220,7 @@ void AdMediationSdk::UpdateRunning(int64_t stepMicros) {
     if (ad.rewardAt && !ad.rewardGiven) {
         ad.rewardGiven = true;
         ++counters_.rewardsGiven;
+        completedRewarded_.insert(ad.show);
         Trace("reward", {{"placement", ad.placement}});
         SchedulePlacement(AdCallback::RewardGiven, ad.placement, "reward given", ad.show);
     }

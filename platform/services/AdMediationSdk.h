@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -112,6 +113,8 @@ public:
     uint64_t deliveringShow() const { return deliveringShow_; }
 
     const AdMediationCounters& counters() const { return counters_; }
+    // Whether rewarded show `show` ran to its end and gave its reward (one closed early never does).
+    bool RewardedShowCompleted(uint64_t show) const { return completedRewarded_.count(show) != 0; }
     // Where the trace goes: <log folder>/ads_trace.jsonl once the engine has a log folder.
     std::string TracePath() const;
 
@@ -170,6 +173,7 @@ private:
     std::map<AdCallback, std::vector<float>> delay_;
 
     AdMediationCounters counters_;
+    std::set<uint64_t> completedRewarded_;
     uint64_t traceSeq_ = 0;
     AppendOnlyLog trace_;
     bool traceOpenFailed_ = false;

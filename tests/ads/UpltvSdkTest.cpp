@@ -2,6 +2,7 @@
 // reaching the placements the screens hold, and callbacks for unknown names dropped.
 #include <gtest/gtest.h>
 
+#include "ads/RewardPayouts.h"
 #include "ads/SdkNetAd.h"
 #include "ads/UpltvSdk.h"
 #include "tests/ads/AdTestSupport.h"
@@ -162,6 +163,58 @@ TEST(UpltvSdkTest, AnEarlyCloseGivesNoReward) {
     layer.h.RunFor(20.0f);
     EXPECT_EQ(w.rewards, 0);
     EXPECT_EQ(w.closes, 1);
+}
+
+// What the run's watch holds payouts against: each payout names the SDK's show and the screen that
+// started it, and the SDK tells a video watched to its end from one closed early.
+TEST(UpltvSdkTest, APayoutNamesTheAdShowAndItsScreenAndTheSdkTellsWhichShowsRanToTheirEnd) {
+    adtest::AdLayer layer;
+    AdElement& held = SdkNetAd::GetAd("Rewarded");
+    platform::GameObject& owner = platform::GameObject::Create("Revive");
+    held.EventUserEarnedReward.Add([&](AdElement& a) {
+        if (a.RewardIsFor(owner)) a.ReportPayout(a.RewardShow(), AdElement::ScreenName(owner));
+        if (a.RewardShow() != 0 && !a.RewardIsFor(owner)) a.ReportPayout(a.RewardShow(), "Shop");
+    });
+    auto loaded = [&] { return held.GetAdState() == AdState::Loaded; };
+    auto closed = [&] { return held.AdElement::GetAdState() == AdState::Destory; };
+    const float video = layer.h.ads().settings().rewardedSeconds;
+    auto& payouts = layer.h.engine().GetSystem<ads::RewardPayouts>();
+
+    held.Load();
+    ASSERT_TRUE(layer.h.RunUntil(loaded, 3));
+    held.Show("Shop");
+    ASSERT_TRUE(layer.h.ads().Running());
+    const uint64_t watched = layer.h.ads().Running()->show;
+    ASSERT_TRUE(layer.h.RunUntil(closed, video + 1));
+    ASSERT_TRUE(layer.h.RunUntil(loaded, 3));
+    held.Show(owner);
+    ASSERT_TRUE(layer.h.ads().Running());
+    const uint64_t stopped = layer.h.ads().Running()->show;
+    layer.h.RunFor(2.0f);
+    layer.h.ads().CloseRunning();
+    ASSERT_TRUE(layer.h.RunUntil(closed, 1));
+    ASSERT_TRUE(layer.h.RunUntil(loaded, 3));
+    held.Show(owner);
+    const uint64_t revived = layer.h.ads().Running()->show;
+    ASSERT_TRUE(layer.h.RunUntil(closed, video + 1));
+
+    EXPECT_TRUE(layer.h.ads().RewardedShowCompleted(watched));
+    EXPECT_FALSE(layer.h.ads().RewardedShowCompleted(stopped));
+    EXPECT_TRUE(layer.h.ads().RewardedShowCompleted(revived));
+    const std::vector<ads::RewardPayout> paid = payouts.Since(0);
+    ASSERT_EQ(paid.size(), 2u);
+    EXPECT_EQ(payouts.total(), 2u);
+    EXPECT_EQ(paid[0].number, 1u);
+    EXPECT_EQ(paid[0].placement, "Rewarded");
+    EXPECT_EQ(paid[0].show, 1u);
+    EXPECT_EQ(paid[0].sdkShow, watched);
+    EXPECT_EQ(paid[0].startedBy, "Shop");
+    EXPECT_EQ(paid[0].paidBy, "Shop");
+    EXPECT_EQ(paid[1].show, 3u);
+    EXPECT_EQ(paid[1].sdkShow, revived);
+    EXPECT_EQ(paid[1].startedBy, "Revive");
+    EXPECT_EQ(paid[1].paidBy, "Revive");
+    EXPECT_TRUE(payouts.Since(2).empty());
 }
 
 TEST(UpltvSdkTest, CallbacksForUnknownNamesAreDropped) {

@@ -1,21 +1,28 @@
 // The monkey, its recordings and their replay: random input on both games holds the invariants; a
-// breach is reported, recorded and replays alike; a recorded run replays to the same summary and the
-// same stored values; a recording that does not read is refused with one line.
+// breach is reported, recorded and replays alike (an offer paying a reward no watched video earned
+// among them); a recorded run replays to the same summary and the same stored values; a recording
+// that does not read is refused with one line.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "ads/AdElement.h"
+#include "ads/SdkNetAd.h"
+#include "ads/SdkNetConst.h"
 #include "app/cli/AppOptions.h"
 #include "app/monkey/InputRecording.h"
 #include "app/monkey/MonkeyRun.h"
 #include "investigation/play/MgrGame.h"
 #include "investigation/services/PlayerModel.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/services/AdMediationSdk.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -124,6 +131,99 @@ TEST_F(MonkeyTest, ABreachIsReportedRecordedAndReplaysToTheSameLine) {
         EXPECT_EQ(line["invariants"][0]["frame"], 600) << run.json;
         EXPECT_NE(line["invariants"][0]["what"].get<std::string>().find(fault.expected), std::string::npos) << run.json;
         EXPECT_EQ(run.recording, fs::path(options.dataDir) / "monkey-3.rec");
+        ASSERT_TRUE(fs::exists(run.recording));
+
+        const app::MonkeyRun::Result replay = Replay(run.recording, probe);
+        EXPECT_EQ(replay.exitCode, 1);
+        EXPECT_EQ(replay.json, run.json);
+    }
+}
+
+// An offer that breaks the payout rule, as a faulty screen would: from frame 300 on it starts the
+// rewarded video under its own name whenever none is on screen, until it has paid once — twice for
+// one reward, or on the close of a video it stops itself a second in.
+enum class BadPayout { TwiceForOneReward, OnAnEarlyClose };
+
+class BrokenOffer {
+public:
+    static constexpr const char* kName = "BrokenOffer";
+
+    explicit BrokenOffer(BadPayout fault) : fault_(fault) {}
+
+    // The probe of a run and of its replay alike: each run starts from frame 0 with a fresh offer.
+    void AfterFrame(platform::Engine& engine, int64_t frame) {
+        if (frame == 0) state_ = std::make_shared<State>();
+        if (frame < 300 || !ads::SdkNetAd::ins || state_->paid) return;
+        ads::AdElement& ad = ads::SdkNetAd::GetAd(ads::SdkNetConst::RewardedVideoAdUnits.front());
+        if (!state_->listening) Listen(ad);
+        auto& sdk = engine.GetSystem<platform::AdMediationSdk>();
+        if (state_->showing) {
+            const std::optional<platform::RunningAd> running = sdk.Running();
+            if (fault_ == BadPayout::OnAnEarlyClose && running && running->elapsed >= 1.0f) sdk.CloseRunning();
+            return;
+        }
+        if (sdk.Running() || ad.GetAdState() != ads::AdState::Loaded) return;
+        const uint64_t before = ad.LastShow();
+        ad.Show(kName);
+        if (ad.LastShow() == before) return;
+        state_->show = ad.LastShow();
+        state_->showing = true;
+    }
+
+private:
+    struct State {
+        bool listening = false;
+        bool showing = false;
+        bool paid = false;
+        uint64_t show = 0;
+    };
+
+    void Listen(ads::AdElement& ad) {
+        state_->listening = true;
+        const BadPayout fault = fault_;
+        ad.EventUserEarnedReward.Add([held = state_, fault](ads::AdElement& paying) {
+            if (fault != BadPayout::TwiceForOneReward || paying.RewardShow() != held->show) return;
+            paying.ReportPayout(held->show, kName);
+            paying.ReportPayout(held->show, kName);
+            held->paid = true;
+        });
+        ad.EventAdClosed.Add([held = state_, fault](ads::AdElement& closed) {
+            if (!held->showing) return;
+            held->showing = false;
+            if (fault != BadPayout::OnAnEarlyClose) return;
+            closed.ReportPayout(held->show, kName);
+            held->paid = true;
+        });
+    }
+
+    BadPayout fault_;
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
+TEST_F(MonkeyTest, AnOfferThatPaysWithoutAWatchedVideoBreaksTheRuleAndReplaysAlike) {
+    struct Case {
+        const char* game;
+        BadPayout fault;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"investigation", BadPayout::TwiceForOneReward, "a second time"},
+        {"knife", BadPayout::OnAnEarlyClose, "which no rewarded video watched to its end stands behind"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        BrokenOffer offer(c.fault);
+        const app::MonkeyRun::FrameProbe probe = [&](platform::Engine& engine, int64_t frame) {
+            offer.AfterFrame(engine, frame);
+        };
+        const app::AppOptions options = Options(c.game, 120, 5);
+        const app::MonkeyRun::Result run = app::MonkeyRun::Monkey(options, probe);
+        EXPECT_EQ(run.exitCode, 1) << run.json;
+        const nlohmann::json line = nlohmann::json::parse(run.json);
+        ASSERT_EQ(line["broken"], 1) << run.json;
+        const std::string what = line["invariants"][0]["what"];
+        EXPECT_NE(what.find(std::string(BrokenOffer::kName) + " paid show"), std::string::npos) << what;
+        EXPECT_NE(what.find(c.expected), std::string::npos) << what;
         ASSERT_TRUE(fs::exists(run.recording));
 
         const app::MonkeyRun::Result replay = Replay(run.recording, probe);
