@@ -198,7 +198,9 @@ void InvestigationSummary(std::ostream& out, const SimulationReport::Run& run, c
         << Rule(9);
     for (const auto& [key, plays] : s.Counts("chapter_plays")) {
         const double n = static_cast<double>(std::max<int64_t>(1, plays));
-        auto per = [&](const char* name) { return static_cast<double>(s.Count({name, key.a, key.b})) / n; };
+        // A named copy: clang 14 takes no structured binding into a lambda.
+        const auto chapter = key;
+        auto per = [&](const char* name) { return static_cast<double>(s.Count({name, chapter.a, chapter.b})) / n; };
         out << Row({std::to_string(key.a + 1) + "." + std::to_string(key.b + 1), std::to_string(plays),
                     Fmt(100.0 * static_cast<double>(s.Count({"chapter_won", key.a, key.b})) / n, 0) + " %",
                     Spread(s.Hist({"chapter_won_seconds", key.a, key.b})), Fmt(per("chapter_timeups"), 2),
