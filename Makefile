@@ -166,7 +166,7 @@ web-deps: deps
 	fi
 
 web: web-deps
-	@prefix=$$(JOBS=$(WEB_JOBS) scripts/web-libs.sh) && \
+	@prefix=$$(env -u CMAKE_C_COMPILER_LAUNCHER -u CMAKE_CXX_COMPILER_LAUNCHER JOBS=$(WEB_JOBS) scripts/web-libs.sh) && \
 	env -u CMAKE_C_COMPILER_LAUNCHER -u CMAKE_CXX_COMPILER_LAUNCHER emcmake cmake -S . -B $(WEB_BUILD)/cmake -DCMAKE_BUILD_TYPE=Release -DFT_WEB_PREFIX="$$prefix" \
 	  -DFT_WEB_SITE="$(abspath $(WEB_BUILD))" >/dev/null
 	cmake --build $(WEB_BUILD)/cmake -j $(WEB_JOBS)
