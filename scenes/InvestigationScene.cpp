@@ -41,6 +41,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UI.h"
 #include "scenes/GameSwitch.h"
+#include "scenes/InvestigationCulprit.h"
 #include "scenes/InvestigationEconomy.h"
 #include "scenes/InvestigationGameScreen.h"
 #include "scenes/InvestigationLook.h"
@@ -109,6 +110,7 @@ void BuildScreens(platform::Transform& root) {
     BuildUnlockHintPopup(root);
     BuildFindCluePopup(root);
     BuildEndingWinPopup(root);
+    BuildCulpritPopup(root);
     BuildEndingFailPopup(root);
     BuildShopPopup(root);
     BuildLivePopup(root);

@@ -12,6 +12,7 @@
 #include "investigation/play/CellChapter.h"
 #include "investigation/play/FrameAnimation.h"
 #include "investigation/play/FrameChapterList.h"
+#include "investigation/play/FrameCulprit.h"
 #include "investigation/play/FrameEndingFail.h"
 #include "investigation/play/FrameEndingWin.h"
 #include "investigation/play/FrameFindClue.h"
@@ -25,6 +26,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UI.h"
 #include "scenes/Content.h"
+#include "scenes/InvestigationCulprit.h"
 #include "scenes/InvestigationMenus.h"
 #include "scenes/InvestigationPopups.h"
 #include "scenes/InvestigationScene.h"
@@ -99,6 +101,12 @@ std::vector<StoryChecker::TextBox> ScreenTextBoxes() {
     add(BookText::ClueDescription, "the clue popup", scenes::BuildFindCluePopup(at).textClue.get());
     add(BookText::LevelTitle, "the win ending's title", scenes::BuildEndingWinPopup(at).textTitle.get());
     add(BookText::Fail, "the failure ending", scenes::BuildEndingFailPopup(at).textFail.get());
+    investigation::FrameCulprit& culprit = scenes::BuildCulpritPopup(at);
+    add(BookText::SuspectQuestion, "the culprit question", culprit.textQuestion.get());
+    if (!culprit.cards.empty()) add(BookText::SuspectTitle, "a suspect's card", culprit.cards.front().name.get());
+    add(BookText::SuspectAgainst, "the verdict beside the clue", culprit.textVerdict.get());
+    // The solution takes the clue's place too; measured beside it, it fits either way.
+    add(BookText::Solution, "the verdict", culprit.textVerdict.get());
     platform::Destroy(root);
     return boxes;
 }
