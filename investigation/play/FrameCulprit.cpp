@@ -25,14 +25,6 @@ void SetActive(const platform::Ref<C>& c, bool active) {
     if (c) c->gameObject().SetActive(active);
 }
 
-// The chapter of the book whose clue list holds that clue, or -1.
-int ChapterOfClue(const MgrInfo& book, const std::string& clue) {
-    for (size_t c = 0; c < book.chapterList.size(); ++c) {
-        if (book.chapterList[c].GetClue(clue)) return static_cast<int>(c);
-    }
-    return -1;
-}
-
 }  // namespace
 
 std::string FrameCulprit::StoreKey(int bookIndex) { return "CULPRIT_BOOK" + std::to_string(bookIndex + 1); }
@@ -118,7 +110,7 @@ void FrameCulprit::Choose(int card) {
         if (sound) sound->PlayWrong();
         platform::SpritePtr clue;
         MgrGame* mgr = MgrGame::ins.get();
-        const int chapter = mgr ? ChapterOfClue(*mgr->books[bookIndex_], named.againstClue) : -1;
+        const int chapter = mgr ? mgr->books[bookIndex_]->ChapterOfClue(named.againstClue) : -1;
         if (chapter >= 0 && MgrSprite::ins) clue = MgrSprite::ins->GetClue(bookIndex_, chapter, named.againstClue);
         ShowVerdict(named.againstText, std::move(clue));
         return;

@@ -47,6 +47,9 @@ void StoryChecker::CheckSuspects(const XmlElement& root) {
         }
         for (const std::string& p : SuspectArt::LookProblems(read.suspects[i])) Report(LineOf(s), where + ": " + p);
 
+        // Who needs a clue against them follows from the culprit; without one that is known, the
+        // culprit's own problem is the one reported.
+        if (read.CulpritIndex() < 0) continue;
         const XmlElement against = s.Child("Against");
         const bool culprit = !name.empty() && name == read.culprit;
         if (culprit) {
@@ -58,8 +61,7 @@ void StoryChecker::CheckSuspects(const XmlElement& root) {
             continue;
         }
         const std::string& clue = read.suspects[i].againstClue;
-        const bool known = std::any_of(book_.chapterList.begin(), book_.chapterList.end(),
-                                       [&](const InfoChapter& c) { return c.GetClue(clue) != nullptr; });
+        const bool known = book_.ChapterOfClue(clue) >= 0;
         if (clue.empty()) {
             Report(LineOf(against), where + ": <Against> names no clue=");
         } else if (!known) {

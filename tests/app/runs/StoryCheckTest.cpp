@@ -101,7 +101,7 @@ const char* const kBook1 = R"(<?xml version="1.0" encoding="utf-8"?>
     <Suspects culprit="cook">
       <Question>Who took it?</Question>
       <Suspect name="cook" hat="cap"><Title>The cook</Title></Suspect>
-      <Suspect name="maid" hat="scarf"><Title>The maid</Title><Against clue="clue_key">She had no key.</Against></Suspect>
+      <Suspect name="maid" hat="scarf"><Title>The maid</Title><Against clue="clue_crate">She had no key.</Against></Suspect>
       <Suspect name="boy" beard="none">
         <Title>The boy</Title>
         <Against clue="clue_crate">Too small to lift the crate.</Against>
@@ -245,7 +245,7 @@ TEST_F(SmallContent, EachDamageToABookOrTemplateIsReportedOnceAtItsLine) {
          "point \"lantern\": its tap rectangle of 120 pixels reaches beyond"},
         {"patch outside", "book1/book.xml", "160,330", "950,330", "950,330", "point \"cup\": its patch"},
         {"too close", "book1/book.xml", "600,200", "280,230", "280,230",
-         "point \"lantern\": too close to \"key\" (line 14) to tap apart"},
+         "point \"lantern\": too close to \"key\" (line 24) to tap apart"},
         {"unknown change", "book1/book.xml", "change=\"recolour\"", "change=\"recolur\"", "recolur",
          "point \"lantern\": unknown change \"recolur\""},
         {"size not a number", "book1/book.xml", "change=\"remove\">200,200", "change=\"remove\" size=\"big\">200,200",
@@ -276,11 +276,11 @@ TEST_F(SmallContent, EachDamageToABookOrTemplateIsReportedOnceAtItsLine) {
         {"no solution", "book1/book.xml", "<Solution>The cook did it.</Solution>", "", "<Suspects",
          "game suspects: no <Solution>"},
         {"against an unknown clue", "book1/book.xml", "clue=\"clue_crate\"", "clue=\"clue_lift\"", "clue_lift",
-         "game suspect \"boy\": <Against> names the clue \"clue_lift\", which no chapter's <ClueList> holds"},
-        {"an innocent without a clue against", "book1/book.xml", "<Against clue=\"clue_key\">She had no key.</Against>",
+         "game suspect \"maid\": <Against> names the clue \"clue_lift\", which no chapter's <ClueList> holds"},
+        {"an innocent without a clue against", "book1/book.xml", "<Against clue=\"clue_crate\">She had no key.</Against>",
          "", "name=\"maid\"", "game suspect \"maid\": no <Against clue=\"...\">"},
         {"two suspects", "book1/book.xml",
-         "<Suspect name=\"maid\" hat=\"scarf\"><Title>The maid</Title><Against clue=\"clue_key\">She had no key.</Against></Suspect>",
+         "<Suspect name=\"maid\" hat=\"scarf\"><Title>The maid</Title><Against clue=\"clue_crate\">She had no key.</Against></Suspect>",
          "",
          "<Suspects", "game suspects: 2 <Suspect> written; the question names 3"},
         {"a hat the painter cannot draw", "book1/book.xml", "hat=\"scarf\"", "hat=\"crown\"", "hat=\"crown\"",
