@@ -35,13 +35,18 @@ platform::Text& Wrapped(platform::Text& text, int largest, int smallest) {
 
 investigation::FrameCulprit::Card BuildCard(platform::Transform& panel, int index) {
     const float x = (static_cast<float>(index) - (investigation::InfoSuspects::kShown - 1) / 2.0f) * (kCard.x + kCardGap);
+    // Behind the card, so only its edge shows round it.
+    GameObject& mark = CreateWidget(panel, "Mark" + std::to_string(index + 1),
+                                    {kCentre, {x, kCardsY}, {kCard.x + 16, kCard.y + 16}});
+    AddImage(mark, kPanelSprite, kInvBrass, false);
+    mark.SetActive(false);
     platform::Button& button =
         CreateButton(panel, "Suspect" + std::to_string(index + 1), {kCentre, {x, kCardsY}, kCard}, kPanelSprite);
     if (auto* back = button.gameObject().GetComponent<platform::Image>()) back->color(kInvDesk);
     platform::Image& portrait = AddPicture(button.transform(), "ImagePortrait", {kCentre, {0, 50}, {240, 290}});
     platform::Text& name = Wrapped(
         AddLabel(button.transform(), "TextName", {kCentre, {0, -150}, {250, 80}}, "", 34, kInvPaper), 34, 24);
-    return {&button, &portrait, &name};
+    return {&button, &portrait, &name, &mark};
 }
 
 }  // namespace

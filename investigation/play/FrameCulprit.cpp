@@ -80,6 +80,7 @@ void FrameCulprit::Show() {
             card.button->gameObject().SetActive(suspect != nullptr);
             card.button->interactable(true);
         }
+        if (card.mark) card.mark->SetActive(false);
         if (!suspect) continue;
         if (card.portrait) card.portrait->sprite(SuspectArt::Portrait(bookIndex_, *suspect));
         if (card.name) card.name->text(suspect->title);
@@ -116,9 +117,11 @@ void FrameCulprit::Choose(int card) {
         return;
     }
     solved_ = true;
-    for (const Card& c : cards) {
-        if (c.button) c.button->interactable(false);
+    // The others fade; the culprit's card stays as it was, framed.
+    for (size_t i = 0; i < cards.size(); ++i) {
+        if (static_cast<int>(i) != card && cards[i].button) cards[i].button->interactable(false);
     }
+    if (cards[static_cast<size_t>(card)].mark) cards[static_cast<size_t>(card)].mark->SetActive(true);
     if (sound) sound->PlayFinish();
     ShowVerdict(suspects->solution, nullptr);
     // The bonus is paid once per book: the key is written with the first right answer.

@@ -10,6 +10,7 @@
 #include "investigation/services/FrameBase.h"
 #include "investigation/services/InvestigationTuning.h"
 #include "investigation/story/InfoSuspects.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -22,11 +23,13 @@ public:
     // Where the win ending was going: the next level, or the level list.
     enum class Then { Next, List };
 
-    // One suspect's card: the button that names them, their portrait and their name.
+    // One suspect's card: the button that names them, their portrait and their name, and the frame
+    // that marks the culprit once named.
     struct Card {
         platform::Ref<platform::Button> button;
         platform::Ref<platform::Image> portrait;
         platform::Ref<platform::Text> name;
+        platform::Ref<platform::GameObject> mark;
     };
     std::vector<Card> cards;
     platform::Ref<platform::Text> textQuestion;

@@ -144,7 +144,14 @@ TEST_F(CulpritTest, TheRightNameShowsTheSolutionPaysOnceAndGoesOnToTheNextBook) 
     EXPECT_EQ(q.textBonus->text(), "+" + std::to_string(bonus) + " coins");
     EXPECT_EQ(player().coin, coins + bonus);
     EXPECT_EQ(StoredAnswer(0), suspects(0).culprit);
-    for (const auto& card : q.cards) EXPECT_FALSE(card.button->interactable());
+    for (size_t i = 0; i < q.cards.size(); ++i) {
+        const bool isCulprit = static_cast<int>(i) == q.culpritCard();
+        EXPECT_EQ(q.cards[i].mark->activeInHierarchy(), isCulprit) << "the culprit's card is framed";
+        EXPECT_EQ(q.cards[i].button->interactable(), isCulprit);
+    }
+    h.Tap(q.cards[0].button);
+    h.Tap(q.cards[static_cast<size_t>(q.culpritCard())].button);
+    EXPECT_EQ(player().coin, coins + bonus) << "naming again after the solution changes nothing";
     EXPECT_EQ(Choices(), std::vector<std::string>{"1 " + suspects(0).culprit + " 1 1"});
 
     h.Tap(q.buttonContinue);
