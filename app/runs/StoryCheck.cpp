@@ -17,6 +17,7 @@
 #include "investigation/play/FrameEndingWin.h"
 #include "investigation/play/FrameFindClue.h"
 #include "investigation/services/InvestigationSounds.h"
+#include "investigation/story/StoryBooks.h"
 #include "investigation/story/StoryChecker.h"
 #include "knife/KnifeSoundRecipes.h"
 #include "platform/core/Engine.h"
@@ -38,8 +39,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using investigation::StoryChecker;
-
-constexpr int kBooks = 2;
 
 std::optional<std::string> ReadFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -130,7 +129,13 @@ int RunStoryCheck(const fs::path& resourcesRoot, std::ostream& out) {
     const StoryChecker::TextFits fits = [&measure](const std::string& text, const StoryChecker::TextBox& box) {
         return measure.Fits(text, box.wrap, box.readablePixels, box.width, box.height, box.lineSpacing);
     };
-    for (int b = 0; folder && b < kBooks; ++b) {
+    // The list of books: a missing one lets the folders count, one that is there must read.
+    const investigation::BookList listed = investigation::ReadBookList(resourcesRoot);
+    if (folder && !listed.problem.empty() && !listed.missing) {
+        problems.push_back({Shown(resourcesRoot / "books.xml"), 0, "the list of books " + listed.problem});
+    }
+    const int bookCount = static_cast<int>(listed.titles.size());
+    for (int b = 0; folder && b < bookCount; ++b) {
         const std::string name = "book" + std::to_string(b + 1);
         const fs::path file = resourcesRoot / name / "book.xml";
         std::optional<std::string> text = ReadFile(file);

@@ -31,7 +31,7 @@ std::string FrameCulprit::StoreKey(int bookIndex) { return "CULPRIT_BOOK" + std:
 
 bool FrameCulprit::Asks(int bookIndex) {
     MgrGame* mgr = MgrGame::ins.get();
-    if (!mgr || bookIndex < 0 || bookIndex >= MgrGame::BookCount || !mgr->books[bookIndex]) return false;
+    if (!mgr || bookIndex < 0 || bookIndex >= mgr->BookCount() || !mgr->books[bookIndex]) return false;
     const InfoGame& game = mgr->books[bookIndex]->game;
     if (!game.hasSuspects) return false;
     const std::string why = game.suspects.WhyNotPlayable();
@@ -43,7 +43,7 @@ bool FrameCulprit::Asks(int bookIndex) {
 
 const InfoSuspects* FrameCulprit::Suspects() const {
     MgrGame* mgr = MgrGame::ins.get();
-    if (!mgr || bookIndex_ < 0 || bookIndex_ >= MgrGame::BookCount || !mgr->books[bookIndex_]) return nullptr;
+    if (!mgr || bookIndex_ < 0 || bookIndex_ >= mgr->BookCount() || !mgr->books[bookIndex_]) return nullptr;
     return &mgr->books[bookIndex_]->game.suspects;
 }
 

@@ -18,7 +18,10 @@ namespace investigation {
 void MgrGame::Awake() {
     ins = this;
     storyNotice.clear();
-    for (int i = 0; i < BookCount; ++i) {
+    bookTitles = RegisteredBookTitles();
+    books.assign(bookTitles.size(), nullptr);
+    if (books.empty()) storyNotice = "No story book is listed: the game looked for books.xml and book1/book.xml";
+    for (int i = 0; i < BookCount(); ++i) {
         const std::string path = "book" + std::to_string(i + 1) + "/book";
         books[i] = MgrInfo::Load(path);
         if (books[i]) continue;
@@ -63,7 +66,7 @@ bool ClampStored(const MgrGame& mgr, const char* what, int& book, int& chapter, 
 
 MgrGame::LevelRef MgrGame::ClampToStory(LevelRef p) const {
     int lastBook = -1;
-    for (int i = 0; i < BookCount; ++i) {
+    for (int i = 0; i < BookCount(); ++i) {
         if (books[i]) lastBook = i;
     }
     if (lastBook < 0) return p;
@@ -118,7 +121,7 @@ void MgrGame::ToFrameGame(FrameBase& frame) {
 }
 
 InfoChapter* MgrGame::Chapter(int book, int chapter) const {
-    if (book < 0 || book >= BookCount || !books[book] || chapter < 0 ||
+    if (book < 0 || book >= BookCount() || !books[book] || chapter < 0 ||
         chapter >= static_cast<int>(books[book]->chapterList.size())) {
         platform::Debug::LogError("no chapter " + std::to_string(chapter + 1) + " in book " + std::to_string(book + 1));
         return nullptr;
@@ -134,7 +137,7 @@ MgrGame::LevelRef MgrGame::GetNextLevel(int curBookIndex, int curChapterIndex, i
         next.level = 0;
         if (curChapterIndex + 1 >= static_cast<int>(books[curBookIndex]->chapterList.size())) {
             next.chapter = 0;
-            next.book = curBookIndex + 1 >= BookCount || !books[curBookIndex + 1] ? 0 : curBookIndex + 1;
+            next.book = curBookIndex + 1 >= BookCount() || !books[curBookIndex + 1] ? 0 : curBookIndex + 1;
         } else {
             next.chapter = curChapterIndex + 1;
         }
