@@ -20,5 +20,6 @@ const std::string AnEventName::UnlockLevel = "unlock_level";
 const std::string AnEventName::ClearChapter = "clear_chapter";
 const std::string AnEventName::ClearBook = "clear_book";
 const std::string AnEventName::ClearGame = "clear_game";
+const std::string AnEventName::CulpritChoose = "culprit_choose";
 
 }  // namespace ads

@@ -25,6 +25,7 @@ public:
     static const std::string ClearChapter;
     static const std::string ClearBook;
     static const std::string ClearGame;
+    static const std::string CulpritChoose;
 };
 
 }  // namespace ads

@@ -16,6 +16,9 @@ public:
     static const std::string UnLockLevel;
     static const std::string Like;
     static const std::string Win;
+    static const std::string Suspect;
+    static const std::string Right;
+    static const std::string Tries;
 };
 
 }  // namespace ads

@@ -17,6 +17,7 @@
 #include "investigation/play/FrameLevelList.h"
 #include "investigation/play/FrameLevelLoading.h"
 #include "investigation/play/MgrGame.h"
+#include "investigation/story/StoryBooks.h"
 #include "investigation/play/UICellGrid.h"
 #include "investigation/services/UIProgessClock.h"
 #include "platform/assets/Resources.h"
@@ -49,9 +50,6 @@ constexpr float kBarY = -95;
 const Color kShade{0.05f, 0.05f, 0.09f, 0.72f};
 const Color kMoon{0.95f, 0.93f, 0.75f, 1};
 const Color kDim{0.55f, 0.55f, 0.58f, 1};
-
-// Titles of the books, in book order; a book past the table is named by its number.
-constexpr const char* kBookNames[] = {"The Lighthouse on Gull Rock", "The Night Express"};
 
 std::vector<uint8_t> CogPixels(int side) {
     return PaintPixels(side, side, [](float u, float v) {
@@ -229,12 +227,14 @@ investigation::FrameBookList& BuildBookListScreen(platform::Transform& screenRoo
     list.buttonBack = &BackButton(obj);
 
     GameObject& books = CreateWidget(obj.transform(), "Books", {kCentre, {0, -120}, {1000, 1300}});
-    const int bookCount = investigation::MgrGame::BookCount;
+    // As many cells as the resources list books, with their titles.
+    const std::vector<std::string> titles = investigation::RegisteredBookTitles();
+    const int bookCount = static_cast<int>(titles.size());
     const float first = 190.0f * static_cast<float>(bookCount);
     for (int i = 0; i < bookCount; ++i) {
         const float y = first - 380.0f * static_cast<float>(i);
         const std::string heading = "Book " + std::to_string(i + 1);
-        const std::string name = i < static_cast<int>(std::size(kBookNames)) ? kBookNames[i] : heading;
+        const std::string& name = titles[static_cast<size_t>(i)];
         list.cellBookList.emplace_back(
             &BookCell(books.transform(), "Book" + std::to_string(i + 1), y, heading, name, false));
     }

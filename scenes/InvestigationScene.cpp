@@ -42,6 +42,7 @@
 #include "platform/ui/UI.h"
 #include "scenes/AdCards.h"
 #include "scenes/GameSwitch.h"
+#include "scenes/InvestigationCulprit.h"
 #include "scenes/InvestigationEconomy.h"
 #include "scenes/InvestigationGameScreen.h"
 #include "scenes/InvestigationLook.h"
@@ -110,6 +111,7 @@ void BuildScreens(platform::Transform& root) {
     BuildUnlockHintPopup(root);
     BuildFindCluePopup(root);
     BuildEndingWinPopup(root);
+    BuildCulpritPopup(root);
     BuildEndingFailPopup(root);
     BuildShopPopup(root);
     BuildLivePopup(root);

@@ -34,7 +34,7 @@ std::optional<ArtDescription::Level> DrawnLevel(const investigation::MgrGame& mg
                                                 const investigation::MgrGame::LevelRef& ref) {
     const std::string path = "book" + std::to_string(ref.book + 1) + "/book";
     std::shared_ptr<platform::TextAsset> text = platform::Resources::Load<platform::TextAsset>(path);
-    if (!text || ref.book < 0 || ref.book >= investigation::MgrGame::BookCount || !mgr.books[ref.book]) {
+    if (!text || ref.book < 0 || ref.book >= mgr.BookCount() || !mgr.books[ref.book]) {
         return std::nullopt;
     }
     std::optional<ArtDescription> art = ArtDescription::Read(ref.book + 1, *mgr.books[ref.book], text->text);

@@ -14,6 +14,7 @@
 #include "investigation/play/FrameAnimation.h"
 #include "investigation/play/FrameBookList.h"
 #include "investigation/play/FrameChapterList.h"
+#include "investigation/play/FrameCulprit.h"
 #include "investigation/play/FrameEndingFail.h"
 #include "investigation/play/FrameEndingWin.h"
 #include "investigation/play/FrameFindClue.h"
@@ -63,6 +64,10 @@ constexpr float kMenuRead = 0.8f;
 constexpr float kStoryLook = 2.5f;
 constexpr float kLivesWait = 60.0f;
 constexpr float kListChance = 0.25f;
+// How often a person names a wrong suspect first at a book's closing question, and the seconds they
+// spend reading what the screen says about their choice.
+constexpr float kWrongCulpritChance = 0.4f;
+constexpr float kVerdictRead = 3.0f;
 
 bool Shows(const investigation::FrameBase& frame) { return frame.gameObject().activeInHierarchy(); }
 
@@ -118,7 +123,11 @@ bool InvestigationBot::HandlePopups(float now) {
     const platform::Button* press = nullptr;
     // What the tap, once made, adds to.
     int* counted = nullptr;
-    if (auto* gift = Shown<FrameFirstOfDay>()) {
+    float read = kPopupRead;
+    if (auto* culprit = Shown<FrameCulprit>()) {
+        press = CulpritChoice(*culprit, counted);
+        if (culprit->textVerdict && culprit->textVerdict->gameObject().activeInHierarchy()) read += kVerdictRead;
+    } else if (auto* gift = Shown<FrameFirstOfDay>()) {
         press = FirstTappable({gift->buttonReceive.get()});
         if (press && !giftTaken_) {
             giftTaken_ = true;
@@ -170,7 +179,7 @@ bool InvestigationBot::HandlePopups(float now) {
     // Popups slide in first; a person reads before pressing.
     if (!sawPopup_) {
         sawPopup_ = true;
-        popupReadyAt_ = now + kPopupRead;
+        popupReadyAt_ = now + read;
         return true;
     }
     if (now < popupReadyAt_) return true;
@@ -178,6 +187,31 @@ bool InvestigationBot::HandlePopups(float now) {
     if (TapButton(press) && counted) ++*counted;
     nextActionAt_ = now + kPopupRead;
     return true;
+}
+
+const platform::Button* InvestigationBot::CulpritChoice(const investigation::FrameCulprit& culprit, int*& counted) {
+    if (culprit.solved()) {
+        culpritPlanned_ = false;
+        return culprit.buttonContinue.get();
+    }
+    // Some players name a wrong suspect first; once they read what speaks against them, the right one.
+    const int right = culprit.culpritCard();
+    if (!culpritPlanned_) {
+        culpritPlanned_ = true;
+        culpritWrongCard_ = -1;
+        std::vector<int> innocent;
+        for (int i = 0; i < static_cast<int>(culprit.cards.size()); ++i) {
+            if (i != right && FirstTappable({culprit.cards[static_cast<size_t>(i)].button.get()})) innocent.push_back(i);
+        }
+        if (!innocent.empty() && Chance(kWrongCulpritChance)) {
+            culpritWrongCard_ = innocent[std::uniform_int_distribution<size_t>(0, innocent.size() - 1)(random_)];
+        }
+    }
+    const bool wrongNow = culpritWrongCard_ >= 0 && culprit.wrongChoices().empty();
+    const int pick = wrongNow ? culpritWrongCard_ : right;
+    counted = wrongNow ? &stats_.culpritsWrong : &stats_.culpritsNamed;
+    return pick >= 0 && pick < static_cast<int>(culprit.cards.size()) ? culprit.cards[static_cast<size_t>(pick)].button.get()
+                                                                      : nullptr;
 }
 
 const platform::Button* InvestigationBot::FirstTappable(std::initializer_list<const platform::Button*> buttons) const {
@@ -375,7 +409,9 @@ void InvestigationBot::AddTallies(BotTallies& to) const {
                                   {"gifts", s.gifts},
                                   {"award_videos", s.awardVideos},
                                   {"life_videos", s.lifeVideos},
-                                  {"lives_bought", s.livesBought}}) {
+                                  {"lives_bought", s.livesBought},
+                                  {"culprits_named", s.culpritsNamed},
+                                  {"culprits_wrong", s.culpritsWrong}}) {
         to.Count(name, v);
     }
     to.plays.insert(to.plays.end(), s.plays.begin(), s.plays.end());

@@ -2,7 +2,8 @@
 // from home (or through the book, chapter and level lists) into the next level, watches or skips the
 // chapter's story, looks over the pictures and taps the points it spots at their place on screen,
 // taps beside them now and then, asks for hints when stuck, pauses, buys time when it can pay,
-// collects the award (doubled by a video when one is ready), goes on with "next", and refills lives
+// collects the award (doubled by a video when one is ready), goes on with "next", names a book's
+// culprit at its end (now and then a wrong one first), and refills lives
 // for a video or coins when they run out.
 #pragma once
 
@@ -21,6 +22,7 @@ namespace platform {
 class Button;
 }
 namespace investigation {
+class FrameCulprit;
 class GameModel;
 }
 
@@ -44,6 +46,9 @@ public:
         int awardVideos = 0;
         int lifeVideos = 0;
         int livesBought = 0;
+        // Books' culprits named right, and wrong names given first.
+        int culpritsNamed = 0;
+        int culpritsWrong = 0;
         // One record per level played to its outcome.
         using Play = LevelPlay;
         std::vector<Play> plays;
@@ -89,6 +94,9 @@ private:
     void Tap(platform::Vector2 at);
     bool HandlePopups(float now);
     void HandleMenus(float now);
+    // The card to name at a book's closing question, or Continue once it is solved; `counted` is
+    // pointed at what the tap adds to.
+    const platform::Button* CulpritChoice(const investigation::FrameCulprit& culprit, int*& counted);
     const platform::Button* FirstTappable(std::initializer_list<const platform::Button*> buttons) const;
     void PlayLevel(investigation::GameModel& game, float now);
     bool TapPoint(investigation::GameModel& game);
@@ -119,6 +127,8 @@ private:
     int hardPoint_ = -1;
     Stats::Play play_;
     int boughtSeen_ = 0;
+    bool culpritPlanned_ = false;
+    int culpritWrongCard_ = -1;
 };
 
 }  // namespace app

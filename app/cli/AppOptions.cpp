@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "investigation/story/MgrInfo.h"
+#include "investigation/story/StoryBooks.h"
 #include "investigation/story/XmlTools.h"
 #include "platform/assets/XmlDocument.h"
 #include "platform/core/Version.h"
@@ -119,8 +120,9 @@ std::optional<MgrGame::LevelRef> ResolveLevel(std::string_view text, const std::
         return std::nullopt;
     }
     const int b = numbers[0], c = numbers[1], l = numbers[2];
-    if (b > MgrGame::BookCount) {
-        why = "there is no book " + std::to_string(b) + " (there are " + std::to_string(MgrGame::BookCount) + ")";
+    const int bookCount = static_cast<int>(investigation::ReadBookList(resourcesRoot).titles.size());
+    if (b > bookCount) {
+        why = "there is no book " + std::to_string(b) + " (there are " + std::to_string(bookCount) + ")";
         return std::nullopt;
     }
     std::optional<investigation::MgrInfo> book =

@@ -9,6 +9,7 @@
 #include "investigation/play/CellChapter.h"
 #include "investigation/play/CellBook.h"
 #include "investigation/play/FrameEndingWin.h"
+#include "investigation/play/FrameCulprit.h"
 #include "investigation/play/FrameShop.h"
 #include "investigation/play/FrameSettings.h"
 #include "investigation/play/FrameReport.h"
@@ -179,7 +180,22 @@ std::vector<InvestigationTour::Step> InvestigationTour::Steps() {
              return Showing<FrameGame>() && frame.goActionMask && frame.goActionMask->activeInHierarchy();
          },
          1.4f, "investigation-night", [] {}},
-        {"night level", [] { return Playing(); }, 3.0f, "investigation-night-play", [] {}},
+        {"night level", [] { return Playing(); }, 3.0f, "investigation-night-play",
+         [] { MgrFrame::Get<FrameCulprit>().Ask(0, FrameCulprit::Then::List); }},
+        // The book's closing question: a wrong name first, then the right one.
+        {"culprit question", [=] { return Showing<FrameCulprit>() && calm(); }, 1.2f, "investigation-culprit",
+         [this] {
+             const FrameCulprit& culprit = MgrFrame::Get<FrameCulprit>();
+             Press(culprit.cards.at(culprit.culpritCard() == 2 ? 1 : 2).button.get());
+         }},
+        {"culprit wrong", [] { return !MgrFrame::Get<FrameCulprit>().wrongChoices().empty(); }, 1.0f,
+         "investigation-culprit-wrong",
+         [this] {
+             const FrameCulprit& culprit = MgrFrame::Get<FrameCulprit>();
+             Press(culprit.cards.at(static_cast<size_t>(culprit.culpritCard())).button.get());
+         }},
+        {"culprit solved", [] { return MgrFrame::Get<FrameCulprit>().solved(); }, 1.0f, "investigation-culprit-solved",
+         [this] { Press(MgrFrame::Get<FrameCulprit>().buttonContinue.get()); }},
     };
     steps.insert(steps.end(), rest.begin(), rest.end());
     return steps;

@@ -12,10 +12,12 @@
 #include "investigation/play/CellChapter.h"
 #include "investigation/play/FrameAnimation.h"
 #include "investigation/play/FrameChapterList.h"
+#include "investigation/play/FrameCulprit.h"
 #include "investigation/play/FrameEndingFail.h"
 #include "investigation/play/FrameEndingWin.h"
 #include "investigation/play/FrameFindClue.h"
 #include "investigation/services/InvestigationSounds.h"
+#include "investigation/story/StoryBooks.h"
 #include "investigation/story/StoryChecker.h"
 #include "knife/KnifeSoundRecipes.h"
 #include "platform/core/Engine.h"
@@ -25,6 +27,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UI.h"
 #include "scenes/Content.h"
+#include "scenes/InvestigationCulprit.h"
 #include "scenes/InvestigationMenus.h"
 #include "scenes/InvestigationPopups.h"
 #include "scenes/InvestigationScene.h"
@@ -36,8 +39,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using investigation::StoryChecker;
-
-constexpr int kBooks = 2;
 
 std::optional<std::string> ReadFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -99,6 +100,12 @@ std::vector<StoryChecker::TextBox> ScreenTextBoxes() {
     add(BookText::ClueDescription, "the clue popup", scenes::BuildFindCluePopup(at).textClue.get());
     add(BookText::LevelTitle, "the win ending's title", scenes::BuildEndingWinPopup(at).textTitle.get());
     add(BookText::Fail, "the failure ending", scenes::BuildEndingFailPopup(at).textFail.get());
+    investigation::FrameCulprit& culprit = scenes::BuildCulpritPopup(at);
+    add(BookText::SuspectQuestion, "the culprit question", culprit.textQuestion.get());
+    if (!culprit.cards.empty()) add(BookText::SuspectTitle, "a suspect's card", culprit.cards.front().name.get());
+    add(BookText::SuspectAgainst, "the verdict beside the clue", culprit.textVerdict.get());
+    // The solution takes the clue's place too; measured beside it, it fits either way.
+    add(BookText::Solution, "the verdict", culprit.textVerdict.get());
     platform::Destroy(root);
     return boxes;
 }
@@ -122,7 +129,13 @@ int RunStoryCheck(const fs::path& resourcesRoot, std::ostream& out) {
     const StoryChecker::TextFits fits = [&measure](const std::string& text, const StoryChecker::TextBox& box) {
         return measure.Fits(text, box.wrap, box.readablePixels, box.width, box.height, box.lineSpacing);
     };
-    for (int b = 0; folder && b < kBooks; ++b) {
+    // The list of books: a missing one lets the folders count, one that is there must read.
+    const investigation::BookList listed = investigation::ReadBookList(resourcesRoot);
+    if (folder && !listed.problem.empty() && !listed.missing) {
+        problems.push_back({Shown(resourcesRoot / "books.xml"), 0, "the list of books " + listed.problem});
+    }
+    const int bookCount = static_cast<int>(listed.titles.size());
+    for (int b = 0; folder && b < bookCount; ++b) {
         const std::string name = "book" + std::to_string(b + 1);
         const fs::path file = resourcesRoot / name / "book.xml";
         std::optional<std::string> text = ReadFile(file);

@@ -45,6 +45,7 @@ std::vector<Entry> Table(const std::string& game) {
         {"daily_gift", &t.dailyGift, 0, 1e6},
         {"award", &t.award, 0, 1e6},
         {"award_ad_factor", &t.awardAdFactor, 1, 100},
+        {"culprit_bonus", &t.culpritBonus, 0, 1e6},
     };
 }
 

@@ -15,6 +15,7 @@
 #include "investigation/art/ArtPng.h"
 #include "investigation/art/ArtScenes.h"
 #include "investigation/story/MgrInfo.h"
+#include "investigation/story/StoryBooks.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/core/Debug.h"
@@ -26,8 +27,6 @@ namespace {
 using platform::PixelCanvas;
 using platform::SpriteAtlas;
 using platform::SpritePtr;
-
-constexpr int kBookCount = 2;
 
 struct Pair {
     PixelCanvas first;
@@ -206,7 +205,8 @@ struct LoadedBook {
 
 std::vector<LoadedBook> LoadBooks() {
     std::vector<LoadedBook> books;
-    for (int b = 0; b < kBookCount; ++b) {
+    const int bookCount = static_cast<int>(RegisteredBookTitles().size());
+    for (int b = 0; b < bookCount; ++b) {
         std::string path = "book" + std::to_string(b + 1) + "/book";
         // The game names the levels it leaves out when it loads the books itself.
         if (std::shared_ptr<MgrInfo> info = MgrInfo::Load(path, false)) books.push_back({b, std::move(info)});
@@ -445,7 +445,7 @@ bool WriteLevelArt(const std::filesystem::path& dir) {
 std::vector<std::string> CheckLevelArt() {
     std::vector<std::string> problems;
     std::vector<LoadedBook> books = LoadBooks();
-    if (static_cast<int>(books.size()) < kBookCount) problems.push_back("not every story book could be read");
+    if (books.size() < RegisteredBookTitles().size()) problems.push_back("not every story book could be read");
     ForEachAtlas(
         books,
         [&](const std::string& where, const std::string& path, const InfoLevel& level, std::shared_ptr<SpriteAtlas> atlas) {

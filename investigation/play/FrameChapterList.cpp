@@ -34,7 +34,7 @@ void FrameChapterList::OnEnable() {
 
 void FrameChapterList::BuildContent() {
     infoList.clear();
-    if (MgrGame::ins && bookIndex >= 0 && bookIndex < MgrGame::BookCount && MgrGame::ins->books[bookIndex]) {
+    if (MgrGame::ins && bookIndex >= 0 && bookIndex < MgrGame::ins->BookCount() && MgrGame::ins->books[bookIndex]) {
         infoList = MgrGame::ins->books[bookIndex]->chapterList;
     } else {
         platform::Debug::LogError("FrameChapterList: no book " + std::to_string(bookIndex + 1) + " to list");

@@ -82,7 +82,7 @@ void FrameEndingFail::Refresh() {
     if (imageActor && MgrSprite::ins) imageActor->sprite(MgrSprite::ins->GetActor(book, chapter, ActorSprite));
 
     if (!textFail) return;
-    const MgrInfo* info = mgr && book >= 0 && book < MgrGame::BookCount ? mgr->books[book].get() : nullptr;
+    const MgrInfo* info = mgr && book >= 0 && book < mgr->BookCount() ? mgr->books[book].get() : nullptr;
     if (!info || info->game.failList.empty()) {
         platform::Debug::LogError("FrameEndingFail: book " + std::to_string(book + 1) + " has no fail texts");
         textFail->text("");

@@ -5,6 +5,7 @@
 
 #include "investigation/play/ButtonShop.h"
 #include "investigation/play/EndingClue.h"
+#include "investigation/play/FrameCulprit.h"
 #include "investigation/play/FrameGame.h"
 #include "investigation/play/FrameLevelList.h"
 #include "investigation/play/GameModel.h"
@@ -258,17 +259,38 @@ void FrameEndingWin::OnAwardDone() {
     SetActive(buttons, true);
 }
 
+void FrameEndingWin::GoOn(bool toNext) {
+    if (toNext) {
+        if (MgrGame::ins) MgrGame::ins->ToFrameGame(MgrFrame::Get<FrameGame>());
+    } else {
+        MgrFrame::Transition(MgrFrame::Get<FrameGame>(), MgrFrame::Get<FrameLevelList>(), TransitionTime,
+                             TransitionTime);
+    }
+}
+
+bool FrameEndingWin::AskCulprit(bool toNext) {
+    MgrGame* mgr = MgrGame::ins.get();
+    const InfoChapter* chapter = mgr ? mgr->Chapter(played.book, played.chapter) : nullptr;
+    if (!chapter || played.level + 1 < chapter->levelCount ||
+        played.chapter + 1 < static_cast<int>(mgr->books[played.book]->chapterList.size()) ||
+        !FrameCulprit::Asks(played.book)) {
+        return false;
+    }
+    MgrFrame::Get<FrameCulprit>().Ask(played.book, toNext ? FrameCulprit::Then::Next : FrameCulprit::Then::List);
+    return true;
+}
+
 void FrameEndingWin::ToList() {
     if (isLeaving) return;
     isLeaving = true;
-    MgrFrame::Transition(MgrFrame::Get<FrameGame>(), MgrFrame::Get<FrameLevelList>(), TransitionTime, TransitionTime);
+    if (!AskCulprit(false)) GoOn(false);
     Close();
 }
 
 void FrameEndingWin::ToNext() {
     if (isLeaving) return;
     isLeaving = true;
-    if (MgrGame::ins) MgrGame::ins->ToFrameGame(MgrFrame::Get<FrameGame>());
+    if (!AskCulprit(true)) GoOn(true);
     Close();
 }
 

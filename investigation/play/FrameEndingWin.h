@@ -1,5 +1,6 @@
 // FrameEndingWin: the win ending: the chapter's clues found so far, the coin award of a first clear
-// (more after a rewarded ad), and the way back to the list or on to the next level.
+// (more after a rewarded ad), and the way back to the list or on to the next level; at the end of a
+// book, the way leads through the question who did it (FrameCulprit).
 #pragma once
 
 #include <string>
@@ -50,6 +51,9 @@ public:
     // The popup's title: "Case solved" for a chapter's last level, else the level's own title.
     platform::Ref<platform::Text> textTitle;
 
+    // Leaves a win ending for the next level (the selection has moved on to it) or for the level list.
+    static void GoOn(bool toNext);
+
     void Start() override;
     void OnEnable() override;
     void Update() override;
@@ -69,6 +73,8 @@ private:
     void OnAwardDone();
     void ToList();
     void ToNext();
+    // The book's last level asks who did it before going on; false when this ending does not.
+    bool AskCulprit(bool toNext);
     bool AdReady() const;
 
     std::vector<InfoClue> findList;

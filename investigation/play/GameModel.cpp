@@ -153,7 +153,7 @@ void GameModel::End() {
 bool GameModel::FirstFinishOfStory() const {
     MgrGame* mgr = MgrGame::ins.get();
     if (!mgr || !book || !chapter || platform::PlayerPrefs::GetInt(ClearGameKey, 0) != 0) return false;
-    const bool lastBook = bookIndex + 1 >= MgrGame::BookCount || !mgr->books[bookIndex + 1];
+    const bool lastBook = bookIndex + 1 >= mgr->BookCount() || !mgr->books[bookIndex + 1];
     const bool lastChapter = chapterIndex + 1 >= static_cast<int>(book->chapterList.size());
     const bool lastLevel = levelIndex + 1 >= chapter->levelCount;
     return lastBook && lastChapter && lastLevel;
@@ -175,7 +175,7 @@ void GameModel::LogUnlockEvents(bool finishedStory) const {
                              {AnEventParameterName::Chapter, chapterIndex + 1}});
     if (chapterIndex + 1 != static_cast<int>(book->chapterList.size())) return;
     ads::SdkNetAn::LogEvent(AnEventName::ClearBook, 1.0f, {{AnEventParameterName::Book, bookIndex + 1}});
-    if (bookIndex + 1 < MgrGame::BookCount && mgr->books[bookIndex + 1]) return;
+    if (bookIndex + 1 < mgr->BookCount() && mgr->books[bookIndex + 1]) return;
     ads::SdkNetAn::LogEvent(AnEventName::ClearGame, 1.0f);
 }
 

@@ -18,7 +18,10 @@ namespace investigation {
 void MgrGame::Awake() {
     ins = this;
     storyNotice.clear();
-    for (int i = 0; i < BookCount; ++i) {
+    bookTitles = RegisteredBookTitles();
+    books.assign(bookTitles.size(), nullptr);
+    if (books.empty()) storyNotice = "No story book is listed: the game looked for books.xml and book1/book.xml";
+    for (int i = 0; i < BookCount(); ++i) {
         const std::string path = "book" + std::to_string(i + 1) + "/book";
         books[i] = MgrInfo::Load(path);
         if (books[i]) continue;
@@ -63,7 +66,7 @@ bool ClampStored(const MgrGame& mgr, const char* what, int& book, int& chapter, 
 
 MgrGame::LevelRef MgrGame::ClampToStory(LevelRef p) const {
     int lastBook = -1;
-    for (int i = 0; i < BookCount; ++i) {
+    for (int i = 0; i < BookCount(); ++i) {
         if (books[i]) lastBook = i;
     }
     if (lastBook < 0) return p;
@@ -118,7 +121,7 @@ void MgrGame::ToFrameGame(FrameBase& frame) {
 }
 
 InfoChapter* MgrGame::Chapter(int book, int chapter) const {
-    if (book < 0 || book >= BookCount || !books[book] || chapter < 0 ||
+    if (book < 0 || book >= BookCount() || !books[book] || chapter < 0 ||
         chapter >= static_cast<int>(books[book]->chapterList.size())) {
         platform::Debug::LogError("no chapter " + std::to_string(chapter + 1) + " in book " + std::to_string(book + 1));
         return nullptr;
@@ -148,7 +151,7 @@ MgrGame::LevelRef MgrGame::StepOnce(LevelRef at) const {
         next.level = 0;
         if (at.chapter + 1 >= static_cast<int>(books[at.book]->chapterList.size())) {
             next.chapter = 0;
-            next.book = at.book + 1 >= BookCount || !books[at.book + 1] ? 0 : at.book + 1;
+            next.book = at.book + 1 >= BookCount() || !books[at.book + 1] ? 0 : at.book + 1;
         } else {
             next.chapter = at.chapter + 1;
         }
@@ -159,7 +162,7 @@ MgrGame::LevelRef MgrGame::StepOnce(LevelRef at) const {
 }
 
 bool MgrGame::IsPlayable(LevelRef at) const {
-    if (at.book < 0 || at.book >= BookCount || !books[at.book]) return false;
+    if (at.book < 0 || at.book >= BookCount() || !books[at.book]) return false;
     const std::vector<InfoChapter>& chapters = books[at.book]->chapterList;
     if (at.chapter < 0 || at.chapter >= static_cast<int>(chapters.size())) return false;
     const std::vector<InfoLevel>& levels = chapters[at.chapter].infoLevelList;

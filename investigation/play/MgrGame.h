@@ -1,10 +1,10 @@
-// MgrGame: the investigation game's manager: the two books, the player model, the selected level and
-// the play of it.
+// MgrGame: the investigation game's manager: the books, the player model, the selected level and the
+// play of it.
 #pragma once
 
-#include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "investigation/story/MgrInfo.h"
 #include "investigation/services/PlayerModel.h"
@@ -18,8 +18,6 @@ class GameModel;
 
 class MgrGame : public platform::ComponentOf<MgrGame> {
 public:
-    static constexpr int BookCount = 2;
-
     struct LevelRef {
         int book = 0;
         int chapter = 0;
@@ -35,11 +33,16 @@ public:
     int selectLevelIndex = 0;
     platform::Ref<PlayerModel> playerModel;
     platform::Ref<GameModel> gameModel;
-    // Loaded from "book1/book" and "book2/book" when created; a book that does not load stays null.
-    std::array<std::shared_ptr<MgrInfo>, BookCount> books;
+    // The books the resources list (RegisteredBookTitles), loaded from "book1/book", "book2/book", ...
+    // when created; a book that does not load stays null. Their titles, in the same order.
+    std::vector<std::shared_ptr<MgrInfo>> books;
+    std::vector<std::string> bookTitles;
     // What of the story could not be loaded and where the game looked, for the screens to show;
     // empty when every book loaded. Logged once, when the books are loaded.
     std::string storyNotice;
+
+    // How many books the resources list, loaded or not.
+    int BookCount() const { return static_cast<int>(books.size()); }
 
     void Awake() override;
     // Brings the player's stored positions into the story (ClampToStory), then selects the level

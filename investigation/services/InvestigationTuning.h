@@ -21,6 +21,8 @@ struct InvestigationTuning {
     int dailyGift = 100;
     int award = 30;
     int awardAdFactor = 5;
+    // Paid once per book, when the player first names its culprit.
+    int culpritBonus = 100;
 
     // The table the game reads. Only a tool that runs the game (the balance simulator) changes it,
     // before the first scene loads.

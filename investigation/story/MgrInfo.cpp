@@ -116,6 +116,15 @@ MgrInfo::LevelPosition MgrInfo::GetNextLevel(int curChapterIndex, int curLevelIn
     return next;
 }
 
+int MgrInfo::ChapterOfClue(std::string_view clueName) const {
+    for (size_t c = 0; c < chapterList.size(); ++c) {
+        for (const InfoClue& clue : chapterList[c].infoClueList) {
+            if (clue.name == clueName) return static_cast<int>(c);
+        }
+    }
+    return -1;
+}
+
 std::vector<InfoClue> MgrInfo::FindClues(int chapterIndex, int unLockChapter, int unLockLevel) const {
     std::vector<InfoClue> found;
     if (chapterIndex < 0 || chapterIndex >= static_cast<int>(chapterList.size())) {

@@ -46,6 +46,8 @@ public:
 
     // The level after the given one, wrapping to chapter 0 after the last chapter.
     LevelPosition GetNextLevel(int curChapterIndex, int curLevelIndex) const;
+    // The first chapter whose clue list holds a clue of that name, or -1 (nothing logged).
+    int ChapterOfClue(std::string_view clueName) const;
     // The clues of a chapter revealed at the player's unlock position in this book.
     std::vector<InfoClue> FindClues(int chapterIndex, int unLockChapter, int unLockLevel) const;
 };

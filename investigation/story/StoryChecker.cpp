@@ -74,6 +74,7 @@ StoryChecker::StoryChecker(std::string_view text, std::string file)
     loads_ = true;
     CheckSchema(doc->Root());
     ReadBook(doc->Root());
+    CheckSuspects(doc->Root());
     CheckNightLight();
 }
 

@@ -58,7 +58,17 @@ public:
     void Missing(const std::string& file, const std::string& what);
 
     // Which of the book's texts a screen shows in a box.
-    enum class BookText { ChapterTitle, ChapterDescription, LevelTitle, ClueDescription, Fail };
+    enum class BookText {
+        ChapterTitle,
+        ChapterDescription,
+        LevelTitle,
+        ClueDescription,
+        Fail,
+        SuspectQuestion,
+        SuspectTitle,
+        SuspectAgainst,
+        Solution
+    };
     // A box of a screen as the screen builds it: its size in canvas units and the font size below
     // which the text would no longer read (a text that shrinks to fit stops there).
     struct TextBox {
@@ -110,6 +120,9 @@ private:
     void CheckSchema(const platform::XmlElement& root);
     // Night points the sweeping light barely reaches.
     void CheckNightLight();
+    // The closing question: its culprit among three named suspects, a question and a solution, a
+    // clue of the book against each innocent one, and portraits the painter can draw.
+    void CheckSuspects(const platform::XmlElement& root);
     void ReadBook(const platform::XmlElement& root);
     void ReadGame(const platform::XmlElement& root, size_t chapterCount);
     void ReadChapter(const platform::XmlElement& element, const std::string& where, InfoChapter& chapter,

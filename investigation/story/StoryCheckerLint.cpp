@@ -35,6 +35,12 @@ const std::vector<ElementRule>& BookRules() {
         {"Game", "Book", {}},
         {"ChapterCount", "Game", {}},
         {"FailList", "Game", {}},
+        {"Suspects", "Game", {"culprit"}},
+        {"Question", "Suspects", {}},
+        {"Suspect", "Suspects", {"name", "coat", "hair", "skin", "hat", "beard", "glasses"}, true},
+        {"Title", "Suspect", {}},
+        {"Against", "Suspect", {"clue"}},
+        {"Solution", "Suspects", {}},
         {"Fail", "FailList", {}, true},
         {"Chapter", "Book", {}, true},
         {"Title", "Chapter", {}},
@@ -251,6 +257,14 @@ void StoryChecker::CheckTextFit(const std::vector<TextBox>& boxes, const TextFit
     const XmlElement root = doc->Root();
     const std::vector<XmlElement> fails = root.Child("Game").Child("FailList").Children("Fail");
     for (size_t f = 0; f < fails.size(); ++f) check(BookText::Fail, fails[f], "game fail " + std::to_string(f + 1));
+    const XmlElement suspects = root.Child("Game").Child("Suspects");
+    check(BookText::SuspectQuestion, suspects.Child("Question"), "game suspects question");
+    check(BookText::Solution, suspects.Child("Solution"), "game suspects solution");
+    for (const XmlElement& suspect : suspects.Children("Suspect")) {
+        const std::string where = "game suspect " + Quoted(suspect.Attribute("name").value_or(""));
+        check(BookText::SuspectTitle, suspect.Child("Title"), where + " title");
+        check(BookText::SuspectAgainst, suspect.Child("Against"), where + " against");
+    }
     const std::vector<XmlElement> chapters = root.Children("Chapter");
     for (size_t c = 0; c < chapters.size(); ++c) {
         const std::string where = "chapter " + std::to_string(c + 1);

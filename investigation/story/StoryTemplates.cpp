@@ -123,19 +123,7 @@ bool ParseBool(std::string_view text) {
     throw XmlReadError("not \"true\" or \"false\": \"" + std::string(text) + "\"");
 }
 
-Color ParseColor(std::string_view text) {
-    auto bad = [&] { return XmlReadError("not a colour \"#rrggbb\" or \"#rrggbbaa\": \"" + std::string(text) + "\""); };
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') throw bad();
-    float channels[4] = {1, 1, 1, 1};
-    for (size_t i = 0; i * 2 + 1 < text.size(); ++i) {
-        unsigned value = 0;
-        const char* first = text.data() + 1 + i * 2;
-        auto [end, ec] = std::from_chars(first, first + 2, value, 16);
-        if (ec != std::errc() || end != first + 2) throw bad();
-        channels[i] = static_cast<float>(value) / 255.0f;
-    }
-    return {channels[0], channels[1], channels[2], channels[3]};
-}
+Color ParseColor(std::string_view text) { return XmlTools::ParseColor(text); }
 
 platform::TextAnchor ParseAlign(std::string_view text) {
     if (text == "left") return platform::TextAnchor::MiddleLeft;

@@ -111,4 +111,18 @@ int XmlTools::LineAt(const std::vector<size_t>& lineStarts, std::ptrdiff_t offse
     return static_cast<int>(after - lineStarts.begin());
 }
 
+platform::Color XmlTools::ParseColor(std::string_view text) {
+    auto bad = [&] { return XmlReadError("not a colour \"#rrggbb\" or \"#rrggbbaa\": \"" + std::string(text) + "\""); };
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') throw bad();
+    float channels[4] = {1, 1, 1, 1};
+    for (size_t i = 0; i * 2 + 1 < text.size(); ++i) {
+        unsigned value = 0;
+        const char* first = text.data() + 1 + i * 2;
+        auto [end, ec] = std::from_chars(first, first + 2, value, 16);
+        if (ec != std::errc() || end != first + 2) throw bad();
+        channels[i] = static_cast<float>(value) / 255.0f;
+    }
+    return platform::Color{channels[0], channels[1], channels[2], channels[3]};
+}
+
 }  // namespace investigation

@@ -36,6 +36,8 @@ public:
     // The attribute through ParseFloat; an absent attribute reads as empty.
     static float ReadAttFloat(const platform::XmlElement& element, std::string_view attName);
 
+    // "#rrggbb" or "#rrggbbaa" (alpha 1 when left out); raises for anything else.
+    static platform::Color ParseColor(std::string_view text);
     // A decimal 32-bit integer with no allowance for empty text.
     static int32_t ParseIntStrict(std::string_view text);
     // The first direct child of that name; raises when there is none.

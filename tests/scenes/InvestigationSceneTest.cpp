@@ -322,9 +322,9 @@ TEST(InvestigationWithoutResources, TheHomeScreenNamesWhatIsMissingAndWhereItLoo
         ASSERT_TRUE(home.textNotice);
         EXPECT_TRUE(home.textNotice->gameObject().activeInHierarchy());
         const std::string notice = home.textNotice->text();
-        for (const char* book : {"book1", "book2"}) {
-            EXPECT_NE(notice.find((o.resourcesRoot / book / "book.xml").string()), std::string::npos) << notice;
-        }
+        // Without the list of books the folders count, and at least the first book is looked for.
+        EXPECT_NE(notice.find((o.resourcesRoot / "book1" / "book.xml").string()), std::string::npos) << notice;
+        EXPECT_TRUE(h.log().Contains((o.resourcesRoot / "books.xml").string() + " cannot be read"));
         int logged = 0;
         for (const auto& line : h.log().Lines()) logged += line.text.starts_with("The story cannot be played in full.");
         EXPECT_EQ(logged, 1);

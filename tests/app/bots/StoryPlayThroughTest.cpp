@@ -56,7 +56,7 @@ TEST(StoryPlayThroughTest, EveryLevelOfBothBooksIsWonAndTheStoryEnds) {
                     std::get<int>(e.parameters->at("level"))});
     }
     const auto& books = investigation::MgrGame::ins->books;
-    for (int b = 0; b < investigation::MgrGame::BookCount; ++b) {
+    for (int b = 0; b < investigation::MgrGame::ins->BookCount(); ++b) {
         for (size_t c = 0; c < books[b]->chapterList.size(); ++c) {
             for (int l = 0; l < books[b]->chapterList[c].levelCount; ++l) {
                 EXPECT_TRUE(won.count({b + 1, static_cast<int>(c) + 1, l + 1})) << b + 1 << "." << c + 1 << "." << l + 1;

@@ -91,12 +91,23 @@ TEST_F(StoryCheckTest, AMissingTemplateAndAnUnreadableBookAreReported) {
 }
 
 // A small content folder written by the test: book 1 has a two-picture level and a single-picture
-// night level, book 2 one level; each chapter has a story template with a sprite from its atlas.
+// night level and closes with a question, book 2 one level and no question; each chapter has a
+// story template with a sprite from its atlas.
 const char* const kBook1 = R"(<?xml version="1.0" encoding="utf-8"?>
 <Book>
   <Game>
     <ChapterCount>1</ChapterCount>
     <FailList><Fail>Look again.</Fail></FailList>
+    <Suspects culprit="cook">
+      <Question>Who took it?</Question>
+      <Suspect name="cook" hat="cap"><Title>The cook</Title></Suspect>
+      <Suspect name="maid" hat="scarf"><Title>The maid</Title><Against clue="clue_crate">She had no key.</Against></Suspect>
+      <Suspect name="boy" beard="none">
+        <Title>The boy</Title>
+        <Against clue="clue_crate">Too small to lift the crate.</Against>
+      </Suspect>
+      <Solution>The cook did it.</Solution>
+    </Suspects>
   </Game>
   <Chapter>
     <Title>The Cellar</Title>
@@ -234,7 +245,7 @@ TEST_F(SmallContent, EachDamageToABookOrTemplateIsReportedOnceAtItsLine) {
          "point \"lantern\": its tap rectangle of 120 pixels reaches beyond"},
         {"patch outside", "book1/book.xml", "160,330", "950,330", "950,330", "point \"cup\": its patch"},
         {"too close", "book1/book.xml", "600,200", "280,230", "280,230",
-         "point \"lantern\": too close to \"key\" (line 14) to tap apart"},
+         "point \"lantern\": too close to \"key\" (line 24) to tap apart"},
         {"unknown change", "book1/book.xml", "change=\"recolour\"", "change=\"recolur\"", "recolur",
          "point \"lantern\": unknown change \"recolur\""},
         {"size not a number", "book1/book.xml", "change=\"remove\">200,200", "change=\"remove\" size=\"big\">200,200",
@@ -267,6 +278,23 @@ TEST_F(SmallContent, EachDamageToABookOrTemplateIsReportedOnceAtItsLine) {
          "chapter 1 clue row 1: level 1 has no point \"kye\""},
         {"text longer than its box", "book1/book.xml", "A key.", std::string(60, 'w') + " " + std::string(900, 'x'),
          "<Clue><Name>clue_key", "chapter 1 clue \"clue_key\": the text does not fit the clue popup"},
+        {"culprit who is no suspect", "book1/book.xml", "culprit=\"cook\"", "culprit=\"butler\"", "culprit=",
+         "game suspects: the culprit \"butler\" is none of the suspects (\"cook\", \"maid\", \"boy\")"},
+        {"no culprit named", "book1/book.xml", " culprit=\"cook\"", "", "<Suspects>", "game suspects: no culprit="},
+        {"no solution", "book1/book.xml", "<Solution>The cook did it.</Solution>", "", "<Suspects",
+         "game suspects: no <Solution>"},
+        {"against an unknown clue", "book1/book.xml", "clue=\"clue_crate\"", "clue=\"clue_lift\"", "clue_lift",
+         "game suspect \"maid\": <Against> names the clue \"clue_lift\", which no chapter's <ClueList> holds"},
+        {"an innocent without a clue against", "book1/book.xml", "<Against clue=\"clue_crate\">She had no key.</Against>",
+         "", "name=\"maid\"", "game suspect \"maid\": no <Against clue=\"...\">"},
+        {"two suspects", "book1/book.xml",
+         "<Suspect name=\"maid\" hat=\"scarf\"><Title>The maid</Title><Against clue=\"clue_crate\">She had no key.</Against></Suspect>",
+         "",
+         "<Suspects", "game suspects: 2 <Suspect> written; the question names 3"},
+        {"a hat the painter cannot draw", "book1/book.xml", "hat=\"scarf\"", "hat=\"crown\"", "hat=\"crown\"",
+         "game suspect \"maid\": hat \"crown\" is not one of none, cap, bowler, scarf, cloche"},
+        {"an unknown attribute on a suspect", "book1/book.xml", "beard=\"none\"", "bread=\"none\"", "bread=",
+         "unknown attribute bread= on <Suspect>: did you mean beard=?"},
         {"template does not parse", "book1/story/story1.xml", "</Piece>", "</Peice>", "</Peice>", ""},
         {"template sprite missing", "book2/story/story1.xml", "ending_correct", "ending_nowhere", "ending_nowhere",
          "piece \"keeper\": the chapter atlas book2/atlas/chapter1/chapter has no sprite \"ending_nowhere\""},

@@ -104,7 +104,7 @@ TEST_F(LevelArtTest, EveryLevelOfBothBooksDiffersExactlyAtItsPointsAndHasEverySp
     EXPECT_EQ(RegisterLevelArt(), atlases);
     std::vector<std::string> problems = CheckLevelArt();
     EXPECT_TRUE(problems.empty()) << Joined(problems);
-    EXPECT_EQ(platform::Resources::Registry().loadedAssetCount(), 2) << "only the two books stay in memory";
+    EXPECT_EQ(platform::Resources::Registry().loadedAssetCount(), 3) << "only the two books and their list stay in memory";
 
     // The authored kinds of level: a single picture with patches, and a pair.
     std::shared_ptr<SpriteAtlas> single = platform::Resources::Load<SpriteAtlas>("book1/atlas/chapter2/level1");

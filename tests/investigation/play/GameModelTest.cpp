@@ -203,7 +203,7 @@ TEST_F(GameModelTest, TheEndOfAChapterAndOfBookOneLogTheirEventsInOrder) {
 }
 
 TEST_F(GameModelTest, FinishingTheWholeStoryTheFirstTimeIsAFirstClear) {
-    const int book = MgrGame::BookCount - 1;
+    const int book = MgrGame::ins->BookCount() - 1;
     const int chapter = LastChapter(book);
     const int level = LastLevel(book, chapter);
     player().UnLock(book, chapter, level);

@@ -22,6 +22,8 @@
 #include "investigation/play/FrameLive.h"
 #include "investigation/play/FrameSettings.h"
 #include "investigation/play/FrameShop.h"
+#include "investigation/story/StoryBooks.h"
+#include "platform/ui/Text.h"
 #include "tests/investigation/play/MenusFixture.h"
 
 namespace {
@@ -155,6 +157,16 @@ TEST_F(MenusTest, BookListHighlightsThePlayersBookIgnoresComingSoonAndOpensTheCh
     std::vector<std::string> names;
     for (const auto& cell : books.cellBookList) names.push_back(cell->gameObject().name());
     EXPECT_EQ(names, (std::vector<std::string>{"Book1", "Book2", "ComingSoon"}));
+    // Each cell shows the title resources/books.xml gives its book.
+    const std::vector<std::string> titles = investigation::RegisteredBookTitles();
+    ASSERT_EQ(titles, (std::vector<std::string>{"The Lighthouse on Gull Rock", "The Night Express"}));
+    for (size_t i = 0; i < titles.size(); ++i) {
+        bool shown = false;
+        for (const platform::Text* t : books.cellBookList[i]->gameObject().GetComponentsInChildren<platform::Text>(true)) {
+            shown = shown || t->text() == titles[i];
+        }
+        EXPECT_TRUE(shown) << titles[i];
+    }
     auto highlighted = [&] {
         std::vector<bool> out;
         for (const auto& cell : books.cellBookList) out.push_back(cell->selectBox->gameObject().activeSelf());

@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <vector>
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -135,7 +138,6 @@ TEST(StoryBooksTest, MissingResourcesFolderRegistersNoBook) {
     EXPECT_EQ(RegisterStoryBooks(nowhere), 0);
     EXPECT_TRUE(
         h.log().Contains("story book not registered: cannot read " + (nowhere / "book1" / "book.xml").string()));
-    EXPECT_TRUE(h.log().Contains("cannot read " + (nowhere / "book2" / "book.xml").string()));
     EXPECT_FALSE(platform::Resources::Load<platform::TextAsset>("book1/book"));
     EXPECT_FALSE(MgrInfo::Load("book1/book"));
     EXPECT_TRUE(h.log().Contains("story book missing: nothing is registered at book1/book"));
@@ -156,6 +158,42 @@ TEST(StoryBooksTest, OneBookPresentRegistersThatOne) {
     std::shared_ptr<MgrInfo> second = MgrInfo::Load("book2/book");
     ASSERT_TRUE(second);
     EXPECT_EQ(second->game.failList, std::vector<std::string>{"f"});
+}
+
+// The list of books: its titles in order, the count it gives, and the folders counting without it.
+TEST(StoryBooksTest, TheListOfBooksGivesTheirCountAndTitles) {
+    harness::Harness h(NoScenes());
+    const std::filesystem::path root = h.dataFolder() / "res";
+    for (const char* book : {"book1", "book2", "book3"}) {
+        std::filesystem::create_directories(root / book);
+        std::ofstream(root / book / "book.xml") << "<Book>" << kGame << Chapter(1, kLevel) << "</Book>";
+    }
+    struct Case {
+        const char* what;
+        std::optional<std::string> list;  // none: no books.xml
+        std::vector<std::string> titles;
+        const char* logged;  // "" for nothing
+    };
+    const std::vector<Case> cases = {
+        {"as listed", "<Books><Book>The Museum</Book><Book>The Manor</Book></Books>", {"The Museum", "The Manor"}, ""},
+        {"an untitled book", "<Books><Book/><Book>Two</Book><Book/></Books>", {"Book 1", "Two", "Book 3"}, ""},
+        {"no list", std::nullopt, {"Book 1", "Book 2", "Book 3"}, "books.xml cannot be read; the folders book1 to book3"},
+        {"not well-formed", "<Books><Book>x</Books>", {"Book 1", "Book 2", "Book 3"}, "books.xml is not well-formed XML"},
+        {"no book listed", "<Books/>", {"Book 1", "Book 2", "Book 3"}, "books.xml lists no <Book> in <Books>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        h.log().Clear();
+        std::filesystem::remove(root / "books.xml");
+        if (c.list) std::ofstream(root / "books.xml") << *c.list;
+        EXPECT_EQ(RegisterStoryBooks(root), static_cast<int>(std::min<size_t>(c.titles.size(), 3)));
+        EXPECT_EQ(RegisteredBookTitles(), c.titles);
+        if (*c.logged) {
+            EXPECT_TRUE(h.log().Contains(c.logged));
+        } else {
+            EXPECT_FALSE(h.log().Contains("story books:"));
+        }
+    }
 }
 
 // The authored books: everything the game relies on when it plays them.
