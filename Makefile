@@ -180,12 +180,16 @@ web-run: web
 # The browser test: the site served on a free port, Debian's chromium driven by playwright-core
 # (pinned in web/package-lock.json) as a phone. Screenshots go to $(WEB_BUILD)/shots, each game in a
 # phone frame to docs/screenshots/web-*.png.
-WEB_TEST_PORT ?= 8765
+# WEB_TEST_PORT: the port the site is served on; by default one nothing else holds, so two test
+# runs on one machine never talk to each other's pages.
+WEB_TEST_PORT ?=
 web-test: web
 	@command -v chromium >/dev/null || { if [ "$$(id -u)" = 0 ]; then SUDO=; else SUDO=sudo; fi; \
 	  $$SUDO apt-get update -q && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -q chromium; }
 	@[ -d web/node_modules/playwright-core ] || (cd web && npm ci --no-audit --no-fund)
-	@python3 -m http.server --bind 127.0.0.1 --directory $(WEB_BUILD) $(WEB_TEST_PORT) >$(WEB_BUILD)/http.log 2>&1 & server=$$!; \
+	@port="$(WEB_TEST_PORT)"; port=$${port:-$$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')}; \
+	python3 -m http.server --bind 127.0.0.1 --directory $(WEB_BUILD) $$port >$(WEB_BUILD)/http.log 2>&1 & server=$$!; \
 	trap "kill $$server" EXIT; sleep 1; \
-	cd web && WEB_URL=http://127.0.0.1:$(WEB_TEST_PORT)/ SHOTS=$(abspath $(WEB_BUILD))/shots \
+	kill -0 $$server 2>/dev/null || { echo "web-test: cannot serve on port $$port"; cat $(WEB_BUILD)/http.log; exit 1; }; \
+	cd web && WEB_URL=http://127.0.0.1:$$port/ SHOTS=$(abspath $(WEB_BUILD))/shots \
 	  FRAMED=$(abspath docs/screenshots) node --test --test-concurrency=1 browser.test.mjs
