@@ -102,8 +102,9 @@ test('the knife game is played by a touch hold, and the progress survives a relo
   assert.ok(await waitFor(lines, () => json(lines, 'level').some((l) => l.game === 'knife'), 3000),
             'PLAY started a run: ' + lines.slice(-6).join(' | '));
   const level = json(lines, 'level').find((l) => l.game === 'knife').level;
-  // The finger held down chops; lifted, the knife stops.
-  for (let i = 0; i < 3; ++i) {
+  // The finger held down chops; lifted, the knife stops. Fruit comes down the road at its own pace
+  // and a slow machine draws fewer frames, so the finger holds again until a cut (at most ten times).
+  for (let i = 0; i < 10 && (i < 3 || !(await page.evaluate(() => window.fingertip.slices > 0))); ++i) {
     await hold(page, 195, 640, 1500);
     await page.waitForTimeout(400);
   }
