@@ -31,6 +31,9 @@ public:
     // An elliptic arc as a stroke, angles in degrees (0 = right, 90 = down).
     static void Arc(ArtPen& pen, float u, float v, float ru, float rv, float fromDeg, float toDeg, float t,
                     const ArtPen::Paint& paint);
+    // The darker and the lighter tone of a colour every object draws its shading in.
+    static platform::Color Dark(const platform::Color& c) { return ArtPen::Shade(c, 0.55f); }
+    static platform::Color Light(const platform::Color& c) { return ArtPen::Shade(c, 1.35f); }
 };
 
 }  // namespace investigation

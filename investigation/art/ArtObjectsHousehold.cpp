@@ -12,8 +12,8 @@ using platform::Color;
 using Style = ArtObjects::Style;
 using P = platform::Vector2;
 
-Color Dark(const Color& c) { return ArtPen::Shade(c, 0.55f); }
-Color Light(const Color& c) { return ArtPen::Shade(c, 1.35f); }
+constexpr auto Dark = &ArtObjectShapes::Dark;
+constexpr auto Light = &ArtObjectShapes::Light;
 
 void Cup(ArtPen& p, const Style& s) {
     p.Shadow(0.7f);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/assets/Resources.h"
+#include "platform/assets/TextAsset.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
@@ -141,6 +143,19 @@ int Harness::OneShots(const platform::AudioClipPtr& clip) {
 void Harness::PressKey(const std::string& key) {
     platform::Input::SetKey(key, true);
     platform::Input::SetKey(key, false);
+}
+
+HarnessOptions NoScenes() {
+    HarnessOptions options;
+    options.registerScenes = false;
+    return options;
+}
+
+void RegisterText(const std::string& path, std::string text) {
+    auto asset = std::make_shared<platform::TextAsset>();
+    asset->name = "book";
+    asset->text = std::move(text);
+    platform::Resources::Register<platform::TextAsset>(path, std::move(asset));
 }
 
 }  // namespace harness

@@ -101,4 +101,10 @@ void TakeTodaysGift();
 // A fresh temporary folder, removed by the caller.
 std::filesystem::path MakeTempFolder(const std::string& prefix);
 
+// Options for a test that builds its own objects and content: no scene is registered.
+HarnessOptions NoScenes();
+
+// Registers text as the text asset at path (a book, a story template), as the content loader does.
+void RegisterText(const std::string& path, std::string text);
+
 }  // namespace harness

@@ -30,11 +30,7 @@ namespace {
 
 constexpr float kDt = 0.05f;
 
-harness::HarnessOptions NoScenes() {
-    harness::HarnessOptions options;
-    options.registerScenes = false;
-    return options;
-}
+using harness::NoScenes;
 
 class AniEffectsTest : public testing::Test {
 protected:

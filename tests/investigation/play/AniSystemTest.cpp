@@ -31,11 +31,7 @@ namespace {
 // every checked time below is a frame end.
 constexpr float kDt = 1.0f / 32;
 
-harness::HarnessOptions NoScenes() {
-    harness::HarnessOptions options;
-    options.registerScenes = false;
-    return options;
-}
+using harness::NoScenes;
 
 struct PieceDesc {
     Vector2 at{0, 0};

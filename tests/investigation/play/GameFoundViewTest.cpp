@@ -24,11 +24,7 @@ namespace {
 constexpr int kSlots = 7;
 constexpr float kDt = 1.0f / 32;
 
-harness::HarnessOptions NoScenes() {
-    harness::HarnessOptions options;
-    options.registerScenes = false;
-    return options;
-}
+using harness::NoScenes;
 
 platform::SpritePtr MakeSprite(const std::string& name) {
     auto s = std::make_shared<platform::Sprite>();

@@ -19,11 +19,7 @@ using ClipType = InfoAniClip::ClipType;
 
 namespace {
 
-harness::HarnessOptions NoScenes() {
-    harness::HarnessOptions options;
-    options.registerScenes = false;
-    return options;
-}
+using harness::NoScenes;
 
 platform::XmlDocument Doc(const std::string& text) {
     std::optional<platform::XmlDocument> doc = platform::XmlDocument::Parse(text, "test");

@@ -25,18 +25,9 @@ namespace {
 const std::filesystem::path kResources =
     std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "resources";
 
-harness::HarnessOptions NoScenes() {
-    harness::HarnessOptions options;
-    options.registerScenes = false;
-    return options;
-}
+using harness::NoScenes;
 
-void RegisterText(const std::string& path, std::string text) {
-    auto asset = std::make_shared<platform::TextAsset>();
-    asset->name = "book";
-    asset->text = std::move(text);
-    platform::Resources::Register<platform::TextAsset>(path, std::move(asset));
-}
+using harness::RegisterText;
 
 std::string Chapter(int levelCount, const std::string& levels) {
     return "<Chapter><Title>T</Title><Description>D</Description><LevelCount>" + std::to_string(levelCount) +

@@ -42,11 +42,7 @@ namespace {
 const std::filesystem::path kResources =
     std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "resources";
 
-harness::HarnessOptions NoScenes() {
-    harness::HarnessOptions options;
-    options.registerScenes = false;
-    return options;
-}
+using harness::NoScenes;
 
 GameObject& Child(const GameObject& obj, const std::string& path) {
     platform::Transform* t = obj.transform().Find(path);
