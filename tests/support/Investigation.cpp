@@ -1,6 +1,9 @@
 #include "tests/support/Investigation.h"
 
 #include "ads/SdkNetAd.h"
+#include "investigation/play/FrameHome.h"
+#include "investigation/services/FrameBase.h"
+#include "investigation/services/MgrFrame.h"
 #include "platform/services/AdMediationSettings.h"
 #include "scenes/SceneRegistry.h"
 
@@ -17,6 +20,13 @@ void OpenInvestigation(Harness& h, const InvestigationStart& start) {
     if (start.beforeLoad) start.beforeLoad();
     h.LoadScene(scenes::kInvestigationScene);
     if (start.frames > 0) h.Step(start.frames);
+}
+
+void ShowOnlyHome() {
+    using namespace investigation;
+    for (FrameBase* frame : MgrFrame::ins->GetComponentsInChildren<FrameBase>(true)) {
+        if (frame != &MgrFrame::Get<FrameHome>()) frame->gameObject().SetActive(false);
+    }
 }
 
 }  // namespace harness

@@ -22,4 +22,8 @@ struct InvestigationStart {
 // The ad layer outlives scene loads: called again in one test, it only loads the game's scene anew.
 void OpenInvestigation(Harness& h, const InvestigationStart& start = {});
 
+// Nothing but the home screen shows: every other screen and popup of the game is switched off, so a
+// test opens exactly the screens it is about.
+void ShowOnlyHome();
+
 }  // namespace harness

@@ -37,9 +37,7 @@ protected:
     CulpritTest() {
         harness::OpenInvestigation(h);
         h.RunFor(1);
-        for (FrameBase* frame : MgrFrame::ins->GetComponentsInChildren<FrameBase>(true)) {
-            if (frame != &MgrFrame::Get<FrameHome>()) frame->gameObject().SetActive(false);
-        }
+        harness::ShowOnlyHome();
     }
 
     MgrGame& mgr() { return *MgrGame::ins; }

@@ -49,10 +49,7 @@ protected:
     StoryScreensTest() {
         harness::OpenInvestigation(h);
         h.RunFor(1);
-        // Nothing but the screens under test: no daily gift or other popup of the home screen.
-        for (FrameBase* frame : MgrFrame::ins->GetComponentsInChildren<FrameBase>(true)) {
-            if (frame != &MgrFrame::Get<FrameHome>()) frame->gameObject().SetActive(false);
-        }
+        harness::ShowOnlyHome();
     }
 
     MgrGame& mgr() { return *MgrGame::ins; }
