@@ -1,5 +1,5 @@
 // The whole story, played through the real screens by a quick-eyed bot from a fresh store: every
-// level of both books is won, and the book and game clears are logged once each.
+// level of every book is won, and the book and game clears are logged once each.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -20,7 +20,7 @@ int Count(harness::Harness& h, const std::string& name) {
     return n;
 }
 
-TEST(StoryPlayThroughTest, EveryLevelOfBothBooksIsWonAndTheStoryEnds) {
+TEST(StoryPlayThroughTest, EveryLevelOfEveryBookIsWonAndTheStoryEnds) {
     harness::HarnessOptions options;
     options.sceneOptions.gameScene = scenes::kInvestigationScene;
     harness::Harness h(options);
@@ -63,7 +63,7 @@ TEST(StoryPlayThroughTest, EveryLevelOfBothBooksIsWonAndTheStoryEnds) {
             }
         }
     }
-    EXPECT_EQ(Count(h, "clear_book"), 2);
+    EXPECT_EQ(Count(h, "clear_book"), investigation::MgrGame::ins->BookCount());
     EXPECT_EQ(Count(h, "clear_game"), 1);
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/runs/StoryCheck.h"
+#include "investigation/story/StoryBooks.h"
 #include "platform/core/Engine.h"
 #include "platform/sdl/SdlPngSprites.h"
 #include "scenes/Content.h"
@@ -66,8 +67,9 @@ protected:
 TEST_F(StoryCheckTest, TheGamesOwnContentHasNoProblem) {
     std::string out;
     EXPECT_EQ(Check(root, out), 0) << out;
-    EXPECT_NE(out.find("2 books, "), std::string::npos) << out;
-    EXPECT_NE(out.find("; 0 problems"), std::string::npos) << out;
+    const size_t listed = investigation::ReadBookList(root).titles.size();
+    EXPECT_NE(out.find(std::to_string(listed) + " books, "), std::string::npos) << out;
+    EXPECT_NE(out.find("; 0 problems\n"), std::string::npos) << "no problem and no warning (a night point left in the dark): " << out;
 }
 
 TEST_F(StoryCheckTest, ABrokenStoryTemplateIsReportedWithItsFileAndLine) {

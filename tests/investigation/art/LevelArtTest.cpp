@@ -84,18 +84,19 @@ protected:
     harness::Harness h{NoScenes()};
 };
 
-TEST_F(LevelArtTest, EveryLevelOfBothBooksDiffersExactlyAtItsPointsAndHasEverySprite) {
-    ASSERT_EQ(RegisterStoryBooks(kResources), 2);
+TEST_F(LevelArtTest, EveryLevelOfEveryBookDiffersExactlyAtItsPointsAndHasEverySprite) {
+    const int books = RegisterStoryBooks(kResources);
+    ASSERT_EQ(books, static_cast<int>(ReadBookList(kResources).titles.size()));
     int atlases = 0;
-    for (const char* path : {"book1/book", "book2/book"}) {
-        std::shared_ptr<MgrInfo> book = MgrInfo::Load(path);
+    for (int b = 1; b <= books; ++b) {
+        std::shared_ptr<MgrInfo> book = MgrInfo::Load("book" + std::to_string(b) + "/book");
         ASSERT_TRUE(book);
         for (const InfoChapter& c : book->chapterList) atlases += 1 + static_cast<int>(c.infoLevelList.size());
     }
     EXPECT_EQ(RegisterLevelArt(), atlases);
     std::vector<std::string> problems = CheckLevelArt();
     EXPECT_TRUE(problems.empty()) << Joined(problems);
-    EXPECT_EQ(platform::Resources::Registry().loadedAssetCount(), 3) << "only the two books and their list stay in memory";
+    EXPECT_EQ(platform::Resources::Registry().loadedAssetCount(), books + 1) << "only the books and their list stay in memory";
 
     // The authored kinds of level: a single picture with patches, and a pair.
     std::shared_ptr<SpriteAtlas> single = platform::Resources::Load<SpriteAtlas>("book1/atlas/chapter2/level1");
@@ -191,8 +192,9 @@ TEST_F(LevelArtTest, ALoadedAtlasPaintsOnlyTheSpritesReadWithThePixelsOfOnePaint
 }
 
 TEST_F(LevelArtTest, BooksWithoutArtFieldsReadTheSameAndStillGetPictures) {
-    std::string texts[2] = {ReadBookFile("book1"), ReadBookFile("book2")};
-    for (int b = 0; b < 2; ++b) {
+    std::vector<std::string> texts;
+    for (size_t b = 1; b <= ReadBookList(kResources).titles.size(); ++b) texts.push_back(ReadBookFile("book" + std::to_string(b)));
+    for (size_t b = 0; b < texts.size(); ++b) {
         std::string path = "book" + std::to_string(b + 1) + "/book";
         ASSERT_NE(StripArtFields(texts[b]), texts[b]);
         RegisterText(path, texts[b]);

@@ -1,5 +1,5 @@
 // Books as the game gets them: assembled from XML, registered from the resources folder, loaded by
-// path; and the two authored books themselves.
+// path; and the authored books themselves, as many as resources/books.xml lists.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -188,11 +188,11 @@ TEST(StoryBooksTest, TheListOfBooksGivesTheirCountAndTitles) {
 }
 
 // The authored books: everything the game relies on when it plays them.
-class AuthoredBooksTest : public ::testing::TestWithParam<const char*> {};
+class AuthoredBooksTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(AuthoredBooksTest, ReadsAndHoldsTogether) {
     harness::Harness h(NoScenes());
-    ASSERT_EQ(RegisterStoryBooks(kResources), 2) << kResources;
+    ASSERT_EQ(RegisterStoryBooks(kResources), static_cast<int>(ReadBookList(kResources).titles.size())) << kResources;
     std::shared_ptr<MgrInfo> book = MgrInfo::Load(GetParam());
     ASSERT_TRUE(book) << GetParam();
     EXPECT_EQ(book->game.chapterCount, static_cast<int>(book->chapterList.size()));
@@ -236,7 +236,14 @@ TEST_P(AuthoredBooksTest, ReadsAndHoldsTogether) {
     EXPECT_FALSE(h.log().Contains("Not Find Clue="));
 }
 
-INSTANTIATE_TEST_SUITE_P(Books, AuthoredBooksTest, ::testing::Values("book1/book", "book2/book"),
+// One case per book the shipped list names.
+std::vector<std::string> ListedBooks() {
+    std::vector<std::string> paths;
+    for (size_t b = 1; b <= ReadBookList(kResources).titles.size(); ++b) paths.push_back("book" + std::to_string(b) + "/book");
+    return paths;
+}
+
+INSTANTIATE_TEST_SUITE_P(Books, AuthoredBooksTest, ::testing::ValuesIn(ListedBooks()),
                          [](const auto& param) { return std::string("book") + std::to_string(param.index + 1); });
 
 }  // namespace

@@ -260,20 +260,22 @@ TEST_F(StoryFolder, RegistersTheWellFormedStoriesAndLeavesOutTheBrokenOnesWithTh
     EXPECT_EQ(RegisterStoryTemplates(root / "nowhere"), 0);
 }
 
-// Every chapter of the two books has a story that builds, shows the chapter's title and plays
+// Every chapter of every listed book has a story that builds, shows the chapter's title and plays
 // for 4 to 8 seconds once copied under a canvas.
 TEST(StoryTemplatesTest, EveryChapterHasAStoryThatPlaysInForFourToEightSeconds) {
     harness::Harness h(NoScenes());
-    ASSERT_EQ(RegisterStoryBooks(kResources), 2);
+    const int books = RegisterStoryBooks(kResources);
+    ASSERT_EQ(books, static_cast<int>(ReadBookList(kResources).titles.size()));
     size_t chapters = 0;
-    for (const char* path : {"book1/book", "book2/book"}) {
+    for (int book = 1; book <= books; ++book) {
+        const std::string path = "book" + std::to_string(book) + "/book";
         std::shared_ptr<MgrInfo> info = MgrInfo::Load(path);
         ASSERT_TRUE(info) << path;
         chapters += info->chapterList.size();
     }
     ASSERT_EQ(static_cast<size_t>(RegisterStoryTemplates(kResources)), chapters) << "one story per chapter";
     GameObject& canvas = platform::UI::CreateCanvas();
-    for (int book = 1; book <= 2; ++book) {
+    for (int book = 1; book <= books; ++book) {
         std::shared_ptr<MgrInfo> info = MgrInfo::Load("book" + std::to_string(book) + "/book");
         ASSERT_TRUE(info);
         for (size_t chapter = 1; chapter <= info->chapterList.size(); ++chapter) {
