@@ -153,13 +153,15 @@ TEST_F(MenusTest, BookListHighlightsThePlayersBookIgnoresComingSoonAndOpensTheCh
     h.Step(2);
     EXPECT_EQ(home.playMethod, FrameHome::PlayMethodBook);
     ASSERT_TRUE(Shown<FrameBookList>());
-    // One cell per book, then the placeholder.
-    std::vector<std::string> names;
-    for (const auto& cell : books.cellBookList) names.push_back(cell->gameObject().name());
-    EXPECT_EQ(names, (std::vector<std::string>{"Book1", "Book2", "ComingSoon"}));
     // Each cell shows the title resources/books.xml gives its book.
     const std::vector<std::string> titles = investigation::RegisteredBookTitles();
-    ASSERT_EQ(titles, (std::vector<std::string>{"The Lighthouse on Gull Rock", "The Night Express"}));
+    ASSERT_EQ(titles, (std::vector<std::string>{"The Lighthouse on Gull Rock", "The Night Express", "The Lady in Grey"}));
+    // One cell per book, then the placeholder.
+    std::vector<std::string> names, expected;
+    for (const auto& cell : books.cellBookList) names.push_back(cell->gameObject().name());
+    for (size_t i = 1; i <= titles.size(); ++i) expected.push_back("Book" + std::to_string(i));
+    expected.push_back("ComingSoon");
+    EXPECT_EQ(names, expected);
     for (size_t i = 0; i < titles.size(); ++i) {
         bool shown = false;
         for (const platform::Text* t : books.cellBookList[i]->gameObject().GetComponentsInChildren<platform::Text>(true)) {
@@ -172,14 +174,18 @@ TEST_F(MenusTest, BookListHighlightsThePlayersBookIgnoresComingSoonAndOpensTheCh
         for (const auto& cell : books.cellBookList) out.push_back(cell->selectBox->gameObject().activeSelf());
         return out;
     };
-    EXPECT_EQ(highlighted(), (std::vector<bool>{false, true, false}));
+    std::vector<bool> secondOnly(books.cellBookList.size(), false);
+    secondOnly[1] = true;
+    EXPECT_EQ(highlighted(), secondOnly) << "the player's book, the second";
 
     h.Tap(*books.cellBookList.back()->button);
     h.RunFor(kSwitch);
     EXPECT_TRUE(Shown<FrameBookList>());
     EXPECT_TRUE(Shown<FrameHome>());
     EXPECT_FALSE(Shown<FrameChapterList>());
-    EXPECT_EQ(highlighted(), (std::vector<bool>{false, true, false}));
+    std::vector<bool> secondOnly(books.cellBookList.size(), false);
+    secondOnly[1] = true;
+    EXPECT_EQ(highlighted(), secondOnly) << "the player's book, the second";
 
     h.Tap(*books.cellBookList[0]->button);
     h.Step(2);
