@@ -27,6 +27,8 @@ public:
     static std::vector<Kind> Household();
     // Things found outdoors, in stores and on the way: tools, boats, birds, luggage.
     static std::vector<Kind> Outdoor();
+    // Fine things: what a museum shows, what stands in a manor's library, a painter's tools, letters.
+    static std::vector<Kind> Fine();
 
     // An elliptic arc as a stroke, angles in degrees (0 = right, 90 = down).
     static void Arc(ArtPen& pen, float u, float v, float ru, float rv, float fromDeg, float toDeg, float t,

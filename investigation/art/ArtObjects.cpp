@@ -19,6 +19,7 @@ const std::map<std::string, ArtObjectShapes::Kind, std::less<>>& Table() {
         std::map<std::string, ArtObjectShapes::Kind, std::less<>> t;
         for (auto& k : ArtObjectShapes::Household()) t.emplace(k.name, k);
         for (auto& k : ArtObjectShapes::Outdoor()) t.emplace(k.name, k);
+        for (auto& k : ArtObjectShapes::Fine()) t.emplace(k.name, k);
         return t;
     }();
     return table;
@@ -53,6 +54,12 @@ const std::map<std::string, Nature, std::less<>>& Natures() {
         {"radio", {kMedium, P::Stands}},    {"ring", {kTiny + 4, P::Stands}},      {"rope", {kMedium, P::Stands}},
         {"stamp", {kTiny, P::Stands}},      {"stove", {kLarge, P::Floor}},     {"torch", {kSmall, P::Stands}},
         {"umbrella", {kLarge, P::Stands}},
+        // A museum's, a library's and a studio's things: a medal in its case is as small as a ring,
+        // a painting, a statue or an easel as large as a suitcase.
+        {"brush", {kSmall, P::Stands}},     {"candlestick", {kSlim, P::Stands}}, {"decanter", {kSlim, P::Stands}},
+        {"easel", {kLarge, P::Floor}},      {"globe", {kMedium, P::Stands}},    {"inkwell", {kSmall, P::Stands}},
+        {"ladder", {kLarge, P::Floor}},     {"medal", {kTiny + 4, P::Stands}},  {"painting", {kLarge, P::Hangs}},
+        {"palette", {kMedium, P::Stands}},  {"statue", {kLarge, P::Stands}},    {"vase", {kMedium, P::Stands}},
     };
     return table;
 }
@@ -80,21 +87,64 @@ const std::vector<std::string>& ArtObjects::Kinds() {
     return kinds;
 }
 
+namespace {
+
+// Words that name a kind by another name: a bust is drawn as a statue, an ink pot as an inkwell.
+const std::map<std::string, std::string, std::less<>>& OtherNames() {
+    static const std::map<std::string, std::string, std::less<>> names = {
+        {"bust", "statue"},        {"sculpture", "statue"},     {"figurine", "statue"}, {"portrait", "painting"},
+        {"picture", "painting"},   {"canvas", "painting"},      {"ink", "inkwell"},     {"inkpot", "inkwell"},
+        {"candelabra", "candlestick"}, {"carafe", "decanter"},  {"urn", "vase"},        {"medallion", "medal"},
+        {"paintbrush", "brush"},   {"envelope", "letter"},
+    };
+    return names;
+}
+
+// The kind one word of a name stands for, a plural's singular too; empty when none.
+std::string KindOfWord(std::string_view word) {
+    auto known = [](std::string_view w) -> std::string {
+        if (ArtObjects::Knows(w)) return std::string(w);
+        auto other = OtherNames().find(w);
+        return other != OtherNames().end() ? other->second : std::string();
+    };
+    if (std::string kind = known(word); !kind.empty()) return kind;
+    if (word.size() > 1 && word.back() == 's') {
+        if (std::string kind = known(word.substr(0, word.size() - 1)); !kind.empty()) return kind;
+        // "brushes", "boxes": the plural that adds -es.
+        if (word.size() > 3 && word.ends_with("es")) return known(word.substr(0, word.size() - 2));
+    }
+    return {};
+}
+
+// The kinds a name that suggests nothing is given: everyday things, the same ones whatever the
+// library holds besides, so that a book's unnamed objects keep their looks as the library grows
+// and a museum piece never turns up on a beach by chance.
+const std::vector<std::string>& EverydayKinds() {
+    static const std::vector<std::string> kinds = [] {
+        std::vector<std::string> k;
+        for (const auto& group : {ArtObjectShapes::Household(), ArtObjectShapes::Outdoor()}) {
+            for (const ArtObjectShapes::Kind& kind : group) k.push_back(kind.name);
+        }
+        std::sort(k.begin(), k.end());
+        return k;
+    }();
+    return kinds;
+}
+
+}  // namespace
+
 std::string ArtObjects::KindForName(std::string_view name) {
     if (Knows(name)) return std::string(name);
-    // Words of the name, a plural's singular too: "wet_boots" finds boot, "second_cup" finds cup.
+    // Words of the name: "wet_boots" finds boot, "second_cup" finds cup, "marble_bust" a statue.
     size_t start = 0;
     while (start <= name.size()) {
         size_t end = name.find('_', start);
         std::string_view word = name.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-        if (Knows(word)) return std::string(word);
-        if (word.size() > 1 && word.back() == 's' && Knows(word.substr(0, word.size() - 1))) {
-            return std::string(word.substr(0, word.size() - 1));
-        }
+        if (std::string kind = KindOfWord(word); !kind.empty()) return kind;
         if (end == std::string_view::npos) break;
         start = end + 1;
     }
-    const std::vector<std::string>& kinds = Kinds();
+    const std::vector<std::string>& kinds = EverydayKinds();
     return kinds[ArtRandom::Hash(name) % kinds.size()];
 }
 

@@ -1,6 +1,6 @@
 // Sections: the layout of loose props (Layout, Supports); shared furniture (planks, window, table,
-// shelf); the six settings (Study, Shore, LampRoom, Cellar, Carriage, Station) and their table;
-// choosing and drawing a setting (Settings, SettingFor, Draw).
+// shelf); the settings (Study, Shore, LampRoom, Cellar, Carriage, Station, Washroom, Museum, Library,
+// Studio) and their table; choosing and drawing a setting (Settings, SettingFor, Draw).
 #include "investigation/art/ArtScenes.h"
 
 #include <algorithm>
@@ -38,13 +38,42 @@ std::pair<uint32_t, uint32_t> SkyAt(const ArtScenes::Look& look, uint32_t top, u
     return {top, bottom};
 }
 
-// What a support is made of: planks on brackets, a glass shelf, a rock in the water.
-enum class Stuff { Wood, Glass, Rock };
+// What a support is made of: planks on brackets, a glass shelf, a rock in the water, a marble
+// plinth or a display case on its cabinet (both standing on the floor).
+enum class Stuff { Wood, Glass, Rock, Plinth, Vitrine };
 
-void SupportAt(PixelCanvas& c, float cx, float half, float standY, Stuff stuff) {
+bool ReachesFloor(Stuff stuff) { return stuff == Stuff::Plinth || stuff == Stuff::Vitrine; }
+
+void SupportAt(PixelCanvas& c, float cx, float half, float standY, Stuff stuff, float floorY) {
     if (stuff == Stuff::Rock) {
         c.FillEllipse(cx, standY + 6, half, 16, VGrad(0x8a8a90, 0x4a4a50, standY - 10, standY + 22));
         c.DrawLine({cx - half, standY + 16}, {cx + half, standY + 16}, 3, H(0xffffff, 0.4f));
+        return;
+    }
+    if (stuff == Stuff::Plinth) {
+        // A marble block with a moulded top and foot, veined, down to the floor.
+        const float bottom = std::max(floorY, standY + 60);
+        c.FillEllipse(cx, bottom, half + 10, 10, H(0x000000, 0.2f));
+        c.FillRect(cx - half * 0.8f, standY + 10, cx + half * 0.8f, bottom - 12,
+                   Paint::Gradient(H(0xf2eee6), H(0xc8c2b6), standY, bottom));
+        c.FillRect(cx + half * 0.35f, standY + 10, cx + half * 0.8f, bottom - 12, H(0x000000, 0.1f));
+        c.DrawPolyline(std::vector<Vector2>{{cx - half * 0.5f, standY + 30}, {cx - half * 0.2f, standY + 70},
+                                            {cx - half * 0.4f, standY + 110}}, 2, H(0x8a8478, 0.35f));
+        c.FillRect(cx - half, standY - 2, cx + half, standY + 12, VGrad(0xfaf8f2, 0xd8d2c6, standY - 2, standY + 12));
+        c.FillRect(cx - half, bottom - 14, cx + half, bottom, VGrad(0xd8d2c6, 0xa8a296, bottom - 14, bottom));
+        return;
+    }
+    if (stuff == Stuff::Vitrine) {
+        // A glass hood on a dark cabinet: the object stands inside, against the back pane.
+        const float bottom = std::max(floorY, standY + 60);
+        c.FillEllipse(cx, bottom, half + 8, 10, H(0x000000, 0.2f));
+        c.FillRect(cx - half, standY + 8, cx + half, bottom, VGrad(0x5a3a24, 0x3a2414, standY, bottom));
+        c.FillRect(cx - half + 8, standY + 20, cx + half - 8, bottom - 10, H(0x000000, 0.15f));
+        c.FillRect(cx - half, standY - 100, cx + half, standY + 2, H(0xd8ecf0, 0.28f));
+        for (float x : {cx - half, cx + half - 3}) c.FillRect(x, standY - 100, x + 3, standY + 2, H(0xc9a227));
+        c.FillRect(cx - half, standY - 103, cx + half, standY - 98, H(0xc9a227));
+        c.DrawLine({cx - half + 12, standY - 90}, {cx - half + 30, standY - 60}, 3, H(0xffffff, 0.5f));
+        c.FillRect(cx - half - 4, standY - 2, cx + half + 4, standY + 10, VGrad(0xa07048, 0x6b4423, standY - 2, standY + 10));
         return;
     }
     const bool glass = stuff == Stuff::Glass;
@@ -108,15 +137,15 @@ struct Layout {
     }
     // Supports like the points' where there is no point: some bare, some with a prop of the given
     // kinds on them, so neither an empty shelf nor a shelf at all gives a point away.
-    void Decoys(std::initializer_list<const char*> kinds, int count, Box area, Stuff stuff) {
+    void Decoys(std::initializer_list<const char*> kinds, int count, Box area, Stuff stuff, float floorY = 0) {
         std::vector<const char*> k(kinds);
         for (int tries = 0, done = 0; done < count && tries < count * 16; ++tries) {
             float cx = random.Range(area.x0, area.x1), standY = random.Range(area.y0, area.y1);
             float half = random.Range(38, 50);
-            Box b{cx - half - 4, standY - 96, cx + half + 4, standY + 32};
+            Box b{cx - half - 4, standY - 96, cx + half + 4, ReachesFloor(stuff) ? std::max(floorY, standY + 60) + 10 : standY + 32};
             if (!Free(b)) continue;
             placed.push_back(b);
-            SupportAt(canvas, cx, half, standY, stuff);
+            SupportAt(canvas, cx, half, standY, stuff, floorY);
             ++done;
             if (random.Below(3) == 0 || k.empty()) continue;
             const char* kind = k[static_cast<size_t>(random.Below(static_cast<int>(k.size())))];
@@ -131,7 +160,7 @@ struct Layout {
 void Supports(Layout& l, float fromY, float floorY, Stuff stuff) {
     for (const Box& b : l.keepClear) {
         if (!b.onSupport || b.standY <= fromY || b.standY >= floorY - 12) continue;
-        SupportAt(l.canvas, (b.x0 + b.x1) * 0.5f, (b.x1 - b.x0) * 0.42f, b.standY, stuff);
+        SupportAt(l.canvas, (b.x0 + b.x1) * 0.5f, (b.x1 - b.x0) * 0.42f, b.standY, stuff, floorY);
     }
 }
 
@@ -654,6 +683,352 @@ void Washroom(Layout& l) {
     l.Scatter({"bag", "case", "boot"}, 2, {80, 640, 940, 720}, 80, 110);
 }
 
+// A museum hall: veined marble underfoot, pilasters along the wall, paintings in gilt frames
+// between them, a tall window, plinths and display cases carrying the pieces, a rope on brass
+// posts keeping visitors back, a bench, chandeliers lit at night. Left for years, the paintings
+// are gone from their places and the rope lies on the floor.
+void MarbleFloor(PixelCanvas& c, float y0, ArtRandom& r) {
+    c.FillRect(0, y0, 1024, 768, VGrad(0xe4dfd4, 0xb8b2a6, y0, 768));
+    float row = 0;
+    for (float y = y0; y < 768; row += 1) {
+        const float h = 34 + (y - y0) * 0.28f, w = h * 2.2f;
+        for (float x = std::fmod(row, 2.0f) * -w * 0.5f, k = row; x < 1024; x += w, k += 1) {
+            if (std::fmod(k, 2.0f) == 0) c.FillRect(x, y, x + w, y + h, H(0x4a4a52, 0.22f));
+            c.FillRect(x, y, x + 2, y + h, H(0x6a665e, 0.35f));
+        }
+        c.FillRect(0, y, 1024, y + 2, H(0x6a665e, 0.35f));
+        y += h;
+    }
+    for (int i = 0; i < 10; ++i) {
+        Vector2 a{r.Range(0, 1024), r.Range(y0 + 10, 760)};
+        Vector2 b{a.x + r.Range(30, 80), a.y + r.Range(-8, 12)};
+        Vector2 d{b.x + r.Range(20, 60), b.y + r.Range(-10, 10)};
+        c.DrawPolyline(std::vector<Vector2>{a, b, d}, 2, H(0x8a8478, 0.35f));
+    }
+}
+
+// A chandelier on its chain: a brass ring of candle bulbs, lit at night.
+void Chandelier(Layout& l, float x, float y) {
+    PixelCanvas& c = l.canvas;
+    const bool lit = l.Night();
+    c.FillRect(x - 2, 0, x + 2, y - 10, H(0x5a4a2a));
+    c.FillEllipse(x, y + 10, 46, 12, H(0xb08a2a));
+    c.FillEllipse(x, y + 6, 38, 8, H(0x7a5a1a));
+    c.FillRect(x - 4, y - 12, x + 4, y + 24, H(0xb08a2a));
+    for (float dx : {-40.0f, -20.0f, 0.0f, 20.0f, 40.0f}) {
+        c.FillRect(x + dx - 3, y - 8, x + dx + 3, y + 6, H(0xf3e9d2));
+        c.FillEllipse(x + dx, y - 14, 5, 8, H(lit ? 0xfff0b0 : 0xd8d0b8));
+    }
+    if (lit) {
+        c.FillEllipse(x, y, 70, 40, H(0xfff0b0, 0.18f));
+        l.Light(x, y, 400);
+    }
+}
+
+// The supports a museum's pieces stand on: plinths and display cases in turn, each reaching the floor.
+void MuseumSupports(Layout& l, float floorY) {
+    int i = 0;
+    for (const Box& b : l.keepClear) {
+        if (!b.onSupport || b.standY >= floorY - 12) continue;
+        const float cx = (b.x0 + b.x1) * 0.5f, half = (b.x1 - b.x0) * 0.42f;
+        SupportAt(l.canvas, cx, half, b.standY, i++ % 2 == 0 ? Stuff::Plinth : Stuff::Vitrine, floorY);
+        l.placed.push_back({cx - half - 10, b.standY, cx + half + 10, std::max(floorY, b.standY + 60) + 10});
+    }
+}
+
+void Museum(Layout& l) {
+    PixelCanvas& c = l.canvas;
+    ArtRandom& r = l.random;
+    static const uint32_t kWalls[][2] = {{0x8a3a36, 0x6a2624}, {0x6e7c68, 0x56634f}, {0xd8cfbe, 0xbcb19c}};
+    const uint32_t* wall = kWalls[r.Below(3)];
+    constexpr float kFloor = 560;
+    c.FillRect(0, 0, 1024, kFloor, VGrad(wall[0], wall[1], 0, kFloor));
+    for (int i = 0; i < 40; ++i) c.FillEllipse(r.Range(0, 1024), r.Range(50, kFloor - 60), r.Range(20, 60), r.Range(10, 30), H(0x000000, 0.03f));
+    // The cornice, the dado rail and the skirting.
+    c.FillRect(0, 0, 1024, 34, VGrad(0xf2eee4, 0xc8c0b0, 0, 34));
+    c.FillRect(0, 34, 1024, 42, H(0x8a7a5a));
+    c.FillRect(0, 440, 1024, kFloor, H(0x000000, 0.12f));
+    c.FillRect(0, 436, 1024, 446, H(0xe8e0d0));
+    c.FillRect(0, kFloor - 18, 1024, kFloor, VGrad(0x3a2a1e, 0x2a1c12, kFloor - 18, kFloor));
+    MarbleFloor(c, kFloor, r);
+    // Pilasters: a shaft with its flutes, a capital and a base.
+    const float first = r.Range(20, 80);
+    std::vector<float> bays;
+    for (float x = first; x < 1024; x += 300) {
+        c.FillRect(x, 42, x + 54, kFloor - 18, VGrad(0xf0ece2, 0xd0c8b8, 42, kFloor));
+        for (float f = x + 10; f < x + 50; f += 11) c.FillRect(f, 70, f + 3, kFloor - 50, H(0x8a8478, 0.3f));
+        c.FillRect(x - 8, 42, x + 62, 70, VGrad(0xf8f4ea, 0xc8c0b0, 42, 70));
+        c.FillRect(x - 6, kFloor - 50, x + 60, kFloor - 18, VGrad(0xe8e2d6, 0xb8b0a0, kFloor - 50, kFloor - 18));
+        bays.push_back(x + 54);
+    }
+    // A tall window in one bay; the paintings hang in the others.
+    const size_t windowBay = static_cast<size_t>(r.Below(static_cast<int>(bays.size())));
+    for (size_t i = 0; i < bays.size(); ++i) {
+        const float bx = bays[i], bw = std::min(246.0f, 1024.0f - bx);
+        if (bw < 150) continue;
+        if (i == windowBay) {
+            Window(l, bx + bw / 2 - 60, 90, 120, 300, 0x9fc9e6, 0xe8f2f8, 0xe8e0d0);
+            continue;
+        }
+        const float cx = bx + bw / 2, cy = r.Range(200, 250), size = r.Range(150, 180);
+        Box b{cx - size / 2, cy - size / 2, cx + size / 2, cy + size / 2};
+        if (!l.Free(b)) continue;
+        l.placed.push_back(b);
+        if (l.look.abandoned) {
+            // Where a painting hung: a clean patch on the faded wall and the empty hook.
+            c.FillRect(b.x0 + 10, b.y0 + 20, b.x1 - 10, b.y1 - 20, H(0xffffff, 0.12f));
+            c.FillRect(cx - 3, b.y0 + 8, cx + 3, b.y0 + 18, H(0x5a4a2a));
+            continue;
+        }
+        c.DrawLine({cx, 46}, {cx - size * 0.3f, b.y0 + 22}, 2, H(0x5a4a2a));
+        c.DrawLine({cx, 46}, {cx + size * 0.3f, b.y0 + 22}, 2, H(0x5a4a2a));
+        ArtObjects::Style style = ArtObjects::DefaultStyle("painting", r.Next());
+        style.alternate = r.Below(2) == 0;
+        ArtObjects::Draw(c, "painting", {cx, cy}, size, style);
+    }
+    Neglect(l, 440);
+    for (float x : {r.Range(180, 300), r.Range(700, 840)}) Chandelier(l, x, 70);
+    MuseumSupports(l, kFloor);
+    l.Decoys({"vase", "statue", "medal", "glove"}, 2, {60, 330, 960, 430}, Stuff::Plinth, kFloor);
+    l.Decoys({"medal", "key", "vase", "glove"}, 1, {60, 330, 960, 430}, Stuff::Vitrine, kFloor);
+    // The bench in the middle of the hall.
+    const float bx = r.Range(300, 560);
+    const Box bench{bx, 610, bx + 200, 676};
+    if (l.Free(bench)) {
+        l.placed.push_back(bench);
+        c.FillEllipse(bx + 100, 676, 110, 10, H(0x000000, 0.2f));
+        c.FillRoundedRect(bx, 616, bx + 200, 640, 8, VGrad(0x9c2f2f, 0x6e1f1f, 616, 640));
+        for (float x : {bx + 12, bx + 176}) c.FillRect(x, 640, x + 12, 676, H(0x3a2414));
+    }
+    // The rope on its brass posts along the front of the pieces; on the floor in a place left.
+    const float ropeY = 640;
+    for (float x = r.Range(30, 80); x < 1024; x += 240) {
+        c.FillEllipse(x, ropeY + 60, 16, 5, H(0x000000, 0.25f));
+        c.FillRect(x - 4, ropeY, x + 4, ropeY + 58, VGrad(0xe0c060, 0x8a6a1a, ropeY, ropeY + 58));
+        c.FillEllipse(x, ropeY, 8, 8, H(0xe0c060));
+        c.FillEllipse(x, ropeY + 58, 14, 5, H(0xb08a2a));
+        const float end = std::min(x + 240, 1024.0f);
+        std::vector<Vector2> swag;
+        for (float t = 0; t <= 1.001f; t += 0.1f) {
+            const float sag = l.look.abandoned ? 50 : 26;
+            swag.push_back({x + (end - x) * t, ropeY + 6 + sag * 4 * t * (1 - t)});
+        }
+        if (l.look.abandoned && r.Below(2) == 0) continue;
+        c.DrawPolyline(swag, 7, H(0x8a1e2a));
+    }
+    l.Scatter({"footprint"}, 1, {80, 700, 940, 730}, 70, 92);
+}
+
+// A manor's library: books from the floor to the cornice, a rolling ladder on its brass rail, a
+// tall curtained window, the fireplace with its mantelpiece, a reading table with its lamp, an
+// armchair and a rug. At night the fire and the lamp are lit.
+void Library(Layout& l) {
+    PixelCanvas& c = l.canvas;
+    ArtRandom& r = l.random;
+    constexpr float kFloor = 570;
+    static const uint32_t kWalls[][2] = {{0x2e4a3a, 0x1e3228}, {0x5a2a2a, 0x3e1a1a}, {0x3a3a5a, 0x26263e}};
+    const uint32_t* wall = kWalls[r.Below(3)];
+    c.FillRect(0, 0, 1024, kFloor, VGrad(wall[0], wall[1], 0, kFloor));
+    for (float x = 20; x < 1024; x += 36) c.FillRect(x, 40, x + 2, kFloor, H(0x000000, 0.1f));
+    c.FillRect(0, 0, 1024, 40, VGrad(0x6b4423, 0x4a2e17, 0, 40));
+    c.FillRect(0, kFloor - 16, 1024, kFloor, H(0x2a1a0e));
+    Planks(c, kFloor, 768, 0x7a4a2a, 0x4a2a16, r);
+    // Bookcases on either side of the chimney breast, a window in one of the gaps.
+    const bool fireLeft = r.Below(2) == 0;
+    const float fx = fireLeft ? r.Range(150, 230) : r.Range(560, 640);
+    const float wx = fireLeft ? r.Range(820, 860) : r.Range(40, 70);
+    // The gaps the chimney breast and the window leave, each filled with as few bookcases as fit.
+    std::vector<std::pair<float, float>> gaps;
+    const std::pair<float, float> fireSpan{fx - 6, fx + 286}, windowSpan{wx - 46, wx + 176};
+    const auto [firstSpan, secondSpan] = fireLeft ? std::pair{fireSpan, windowSpan} : std::pair{windowSpan, fireSpan};
+    gaps.push_back({0, firstSpan.first});
+    gaps.push_back({firstSpan.second, secondSpan.first});
+    gaps.push_back({secondSpan.second, 1024});
+    for (auto [g0, g1] : gaps) {
+        if (g1 - g0 < 60) continue;
+        const int cases = static_cast<int>(std::ceil((g1 - g0) / 250));
+        const float w = (g1 - g0) / static_cast<float>(cases);
+        for (int i = 0; i < cases; ++i) {
+            const float x = g0 + w * static_cast<float>(i);
+            Shelf(c, x, x + w - 4, 44, kFloor - 16, l.look.abandoned ? 3 : 6, r);
+            c.FillRect(x, 44, x + w - 4, 58, VGrad(0x8a5a32, 0x5a3a1e, 44, 58));
+        }
+        // The ladder's brass rail along the bookcases.
+        c.FillRect(g0, 96, g1, 102, H(0xb08a2a));
+    }
+    // The tall window and its curtains.
+    Window(l, wx, 90, 130, 330, 0x9fc9e6, 0xdff0f8, 0x6b4423);
+    for (float x : {wx - 40, wx + 130}) {
+        c.FillRect(x, 60, x + 40, 470, VGrad(0x8a2e2e, 0x5a1a1a, 60, 470));
+        for (float f = x + 8; f < x + 40; f += 12) c.FillRect(f, 60, f + 3, 470, H(0x000000, 0.18f));
+    }
+    c.FillRect(wx - 50, 54, wx + 180, 64, H(0xb08a2a));
+    // The fireplace: the chimney breast, the surround, the hearth, the fire or its cold grate.
+    c.FillRect(fx, 40, fx + 280, kFloor, VGrad(0x6a5e52, 0x4a4038, 40, kFloor));
+    c.FillRect(fx + 20, 300, fx + 260, kFloor, VGrad(0xe8e0d0, 0xbcb2a0, 300, kFloor));
+    c.FillRoundedRect(fx + 70, 380, fx + 210, kFloor, 30, H(0x1a120c));
+    c.FillRect(fx + 10, 288, fx + 270, 306, VGrad(0xf2ece0, 0xc8c0b0, 288, 306));
+    c.FillRect(fx + 50, kFloor - 2, fx + 230, kFloor + 18, H(0x6a6058));
+    const bool fire = !l.look.abandoned && (l.Night() || r.Below(2) == 0);
+    c.FillRect(fx + 90, kFloor - 30, fx + 190, kFloor - 20, H(0x2a2a2e));
+    if (fire) {
+        c.FillEllipse(fx + 140, kFloor - 50, 46, 34, H(0xe86a2a, 0.9f));
+        c.FillEllipse(fx + 140, kFloor - 46, 28, 26, H(0xffc94a));
+        c.FillEllipse(fx + 140, kFloor - 40, 12, 14, H(0xfff4c0));
+        if (l.Night()) l.Light(fx + 140, kFloor - 50, 360);
+    } else {
+        for (float dx : {-30.0f, 0.0f, 26.0f}) c.FillRoundedRect(fx + 110 + dx, kFloor - 42, fx + 150 + dx, kFloor - 30, 5, H(0x4a2e1a));
+    }
+    // A portrait over the mantelpiece and the mantel's own things.
+    if (l.Put("painting", {fx + 140, 180}, 150)) {
+        c.DrawLine({fx + 140, 80}, {fx + 100, 110}, 2, H(0x2a2a2a));
+        c.DrawLine({fx + 140, 80}, {fx + 180, 110}, 2, H(0x2a2a2a));
+    }
+    l.Scatter({"candlestick", "clock", "vase", "decanter"}, 2, {fx + 40, 256, fx + 240, 262}, 56, 72);
+    // Nothing else hangs on the chimney breast or before the window.
+    l.placed.push_back({fx, 40, fx + 280, kFloor});
+    l.placed.push_back({wx - 40, 60, wx + 170, 470});
+    // The rolling ladder against a bookcase, on its rail.
+    const float lx = fireLeft ? r.Range(530, 660) : r.Range(270, 430);
+    if (l.Free({lx - 30, 100, lx + 90, kFloor})) {
+        l.placed.push_back({lx - 30, 100, lx + 90, kFloor});
+        for (float x : {lx, lx + 56}) c.FillPolygon(std::vector<Vector2>{{x - 20, 100}, {x - 12, 100}, {x + 30, kFloor + 40}, {x + 22, kFloor + 40}},
+                                                   VGrad(0x9a6a3a, 0x5a3a1e, 100, kFloor + 40));
+        for (float y = 140; y < kFloor + 30; y += 44) {
+            const float t = (y - 100) / (kFloor - 60);
+            c.FillRect(lx - 16 + 42 * t, y, lx + 40 + 42 * t, y + 6, H(0x6b4423));
+        }
+        for (float x : {lx - 16, lx + 40}) c.FillEllipse(x, 100, 8, 8, H(0xc9a227));
+    }
+    Neglect(l, kFloor);
+    // The rug, the armchair and the reading table with its lamp.
+    if (!l.look.abandoned) {
+        c.FillRect(150, 640, 874, 740, VGrad(0x6a2a3a, 0x4a1a28, 640, 740));
+        c.FillRect(166, 650, 858, 730, H(0xc9a227, 0.25f));
+        c.FillRect(190, 660, 834, 720, VGrad(0x6a2a3a, 0x4a1a28, 660, 720));
+    }
+    Supports(l, 0, kFloor, Stuff::Wood);
+    l.Decoys({"book", "candlestick", "globe", "decanter", "clock"}, 3, {60, 220, 960, 420}, Stuff::Wood);
+    const float ax = fireLeft ? r.Range(560, 640) : r.Range(60, 140);
+    const Box chair{ax, 470, ax + 190, 680};
+    if (l.Free(chair)) {
+        l.placed.push_back(chair);
+        const Color leather = H(r.Below(2) ? 0x6a2a1a : 0x2e3a2a);
+        c.FillEllipse(ax + 95, 676, 100, 10, H(0x000000, 0.25f));
+        c.FillRoundedRect(ax + 20, 470, ax + 170, 600, 24, Paint::Gradient(ArtPen::Shade(leather, 1.2f), leather, 470, 600));
+        c.FillRoundedRect(ax + 10, 580, ax + 180, 650, 14, Paint::Gradient(leather, ArtPen::Shade(leather, 0.7f), 580, 650));
+        for (float x : {ax, ax + 150}) c.FillRoundedRect(x, 540, x + 40, 640, 16, Paint::Gradient(ArtPen::Shade(leather, 1.1f), ArtPen::Shade(leather, 0.75f), 540, 640));
+        for (float x : {ax + 20, ax + 160}) c.FillRect(x, 650, x + 10, 676, H(0x2a1a0e));
+    }
+    const float tx = r.Range(330, 430);
+    Table(c, tx, tx + 280, 500, 660, 0x6b4423);
+    if (l.Put("lamp", {tx + 220, 466}, 70) && l.Night()) l.Light(tx + 220, 450, 260);
+    l.Scatter({"book", "letter", "inkwell", "glasses", "decanter"}, 3, {tx + 40, 462, tx + 200, 470}, 56, 72);
+    l.Scatter({"book", "case"}, 2, {80, 690, 940, 730}, 70, 92);
+}
+
+// A painter's attic studio: the roof slopes down on either side over bare boards, a skylight in
+// one slope, canvases leaning against the wall, an easel, a paint-spattered table, a trunk and a
+// lantern hanging from the ridge beam, lit at night.
+void Studio(Layout& l) {
+    PixelCanvas& c = l.canvas;
+    ArtRandom& r = l.random;
+    constexpr float kFloor = 560;
+    c.FillRect(0, 0, 1024, kFloor, VGrad(0xe8e0cc, 0xc8bca4, 0, kFloor));
+    for (float x = 0; x < 1024; x += 64) c.FillRect(x, 0, x + 2, kFloor, H(0x8a7a5a, 0.2f));
+    // The slopes: planks between rafters, from the ridge down to the low walls at the sides.
+    const float ridgeL = 300, ridgeR = 724, eave = 420;
+    for (const bool left : {true, false}) {
+        const float e = left ? 0.0f : 1024.0f, rid = left ? ridgeL : ridgeR;
+        c.FillPolygon(std::vector<Vector2>{{e, 0}, {rid, 0}, {e, eave}}, VGrad(0x8a6a48, 0x6a4a2e, 0, eave));
+        for (float t = 0.2f; t < 1; t += 0.2f) {
+            c.DrawLine({e + (rid - e) * t, 0}, {e, eave * t}, 10, H(0x4a3020));
+        }
+        c.DrawLine({rid, 0}, {e, eave}, 14, H(0x3a2414));
+    }
+    c.FillRect(0, 0, 1024, 24, H(0x3a2414));
+    c.FillRect(0, kFloor - 10, 1024, kFloor, H(0x6a5a42));
+    Planks(c, kFloor, 768, 0xb89a70, 0x8a6a48, r);
+    // The skylight in one slope, onto the sky of the hour.
+    const bool skyLeft = r.Below(2) == 0;
+    {
+        auto [top, bottom] = l.Sky(0x7fb8e8, 0xcfe6f6);
+        const float s = skyLeft ? 1 : -1, e = skyLeft ? 0.0f : 1024.0f;
+        const Vector2 a{e + s * 180, 40}, b{e + s * 250, 40}, d{e + s * 70, 250}, f{e + s * 10, 250};
+        c.FillPolygon(std::vector<Vector2>{{a.x - s * 10, 30}, {b.x + s * 12, 30}, {d.x + s * 12, 262}, {f.x - s * 12, 262}}, H(0x4a3020));
+        c.FillPolygon(std::vector<Vector2>{a, b, d, f}, VGrad(top, bottom, 40, 250));
+        if (l.Night()) {
+            for (int i = 0; i < 6; ++i) {
+                const float t = r.Range(0.1f, 0.9f);
+                c.FillEllipse(a.x + (f.x - a.x) * t + s * r.Range(10, 50), 40 + 210 * t, 2, 2, H(0xf4f0d8, 0.8f));
+            }
+            c.FillEllipse(e + s * 170, 90, 14, 14, H(0xf4f0d0));
+            // Moonlight falling onto the boards.
+            c.FillPolygon(std::vector<Vector2>{f, d, {d.x + s * 360, 740}, {f.x + s * 260, 740}}, H(0xc8d8f0, 0.12f));
+        } else {
+            c.FillEllipse(e + s * 150, 110, 40, 10, H(0xffffff, 0.6f));
+            c.FillPolygon(std::vector<Vector2>{f, d, {d.x + s * 360, 740}, {f.x + s * 260, 740}}, H(0xfff4d0, 0.14f));
+        }
+        c.DrawLine({(a.x + b.x) / 2, 40}, {(f.x + d.x) / 2, 250}, 6, H(0x4a3020));
+        c.DrawLine({(a.x + f.x) / 2, 145}, {(b.x + d.x) / 2, 145}, 6, H(0x4a3020));
+        if (l.look.abandoned) {
+            c.FillPolygon(std::vector<Vector2>{a, {a.x + s * 40, 40}, {a.x - s * 20, 120}}, H(0x101010, 0.85f));
+            c.DrawLine({f.x - s * 10, 200}, {b.x + s * 10, 70}, 20, H(0x7a6248));
+        }
+    }
+    // Canvases leaning against the wall, some turned round, some showing their paint.
+    for (int i = 0; i < 5; ++i) {
+        const float w = r.Range(90, 170), h = r.Range(110, 190), x = r.Range(0, 1024 - w);
+        const Box b{x, kFloor - h, x + w + 24, kFloor + 6};
+        if (!l.Free(b)) continue;
+        l.placed.push_back(b);
+        const std::vector<Vector2> quad{{x + 24, kFloor - h}, {x + w + 24, kFloor - h}, {x + w, kFloor + 4}, {x, kFloor + 4}};
+        if (r.Below(2) == 0) {
+            c.FillPolygon(quad, VGrad(0xe8dcc0, 0xc8b898, kFloor - h, kFloor));
+            c.DrawLine({x + 12 + w / 2, kFloor - h}, {x + w / 2, kFloor}, 6, H(0x9a7a52));
+            c.DrawLine({x + 24, kFloor - h}, {x + w + 24, kFloor - h}, 6, H(0x9a7a52));
+        } else {
+            static const uint32_t kPaints[] = {0x3a6a9a, 0x9a3a2a, 0x4a7a3a, 0xc9a227, 0x6a4a7a};
+            c.FillPolygon(quad, H(kPaints[r.Below(5)]));
+            c.FillEllipse(x + 12 + w / 2, kFloor - h / 2, w * 0.3f, h * 0.25f, H(kPaints[r.Below(5)], 0.8f));
+            c.DrawPolyline(std::vector<Vector2>{{x + 24, kFloor - h}, {x + w + 24, kFloor - h}, {x + w, kFloor + 4}}, 4, H(0x3a2414, 0.6f));
+        }
+    }
+    Neglect(l, kFloor);
+    // The lantern on the ridge beam.
+    const float lanternX = r.Range(420, 600);
+    c.FillRect(lanternX - 2, 24, lanternX + 2, 70, H(0x2a2a2a));
+    c.FillRoundedRect(lanternX - 16, 70, lanternX + 16, 118, 6, H(l.Night() ? 0xffd870 : 0x8a7a5a));
+    c.FillRect(lanternX - 20, 66, lanternX + 20, 74, H(0x2a2a2a));
+    if (l.Night()) l.Light(lanternX, 96, 380);
+    Supports(l, 60, kFloor, Stuff::Wood);
+    l.Decoys({"bottle", "cup", "brush", "candle", "paper"}, 3, {60, 300, 960, 460}, Stuff::Wood);
+    // The easel at work, the table with its spatters, the trunk.
+    const bool easelLeft = r.Below(2) == 0;
+    l.Put("easel", {easelLeft ? r.Range(160, 300) : r.Range(720, 860), 560}, 230);
+    const float tx = easelLeft ? r.Range(560, 660) : r.Range(120, 220);
+    Table(c, tx, tx + 260, 540, 690, 0x9a7a52);
+    static const uint32_t kSpatters[] = {0xc0392b, 0x2c5f8a, 0xf0c040, 0x3a8a4a, 0xf4f4f0};
+    for (int i = 0; i < 14; ++i) {
+        c.FillEllipse(r.Range(tx + 10, tx + 250), r.Range(544, 560), r.Range(3, 9), r.Range(2, 4), H(kSpatters[r.Below(5)], 0.85f));
+        c.FillEllipse(r.Range(40, 980), r.Range(600, 760), r.Range(3, 10), r.Range(2, 5), H(kSpatters[r.Below(5)], 0.7f));
+    }
+    l.Scatter({"brush", "palette", "bottle", "cup", "cloth"}, 3, {tx + 40, 500, tx + 220, 510}, 56, 72);
+    {
+        const float w = 170, x = easelLeft ? r.Range(800, 830) : r.Range(20, 60), y = 700 - 86;
+        const Box b{x, y - 4, x + w, 700};
+        if (l.Free(b)) {
+            l.placed.push_back(b);
+            c.FillEllipse(x + w / 2, 700, w / 2 + 6, 8, H(0x000000, 0.25f));
+            c.FillRoundedRect(x, y, x + w, 700, 8, VGrad(0x6b4423, 0x4a2e17, y, 700));
+            c.FillRoundedRect(x - 4, y - 4, x + w + 4, y + 24, 10, VGrad(0x7a5030, 0x5a3a1e, y - 4, y + 24));
+            for (float sx : {x + w * 0.2f, x + w * 0.75f}) c.FillRect(sx, y - 4, sx + 10, 700, H(0x2a1a10));
+            c.FillRect(x + w / 2 - 10, y + 20, x + w / 2 + 10, y + 40, H(0xc9a227));
+        }
+    }
+    l.Scatter({"cloth", "paper", "bottle"}, 2, {80, 690, 940, 730}, 70, 92);
+}
+
 struct Setting {
     void (*draw)(Layout&);
     std::vector<std::string> usual;
@@ -671,6 +1046,10 @@ const std::map<std::string, Setting, std::less<>>& Table() {
                       {"sleeper", "dining", "mail", "luggage"}}},
         {"station", {Station, {"clock", "case", "umbrella", "bird", "flag", "lantern", "coal", "boot", "stamp"}, {}}},
         {"washroom", {Washroom, {"beard", "glass", "bottle", "cloth", "flower", "pencil"}, {}}},
+        {"museum", {Museum, {"painting", "statue", "vase", "medal", "frame", "rope", "lamp", "key", "footprint", "glove"}, {}}},
+        {"library", {Library, {"book", "globe", "inkwell", "candlestick", "decanter", "letter", "glasses", "clock", "ladder",
+                               "painting"}, {}}},
+        {"studio", {Studio, {"easel", "brush", "palette", "painting", "bottle", "cloth", "paper", "candle", "cup"}, {}}},
     };
     return table;
 }

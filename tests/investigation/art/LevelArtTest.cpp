@@ -294,6 +294,12 @@ TEST_F(LevelArtTest, EachLookIsItsOwnSceneAndPairsStillDifferOnlyAtTheirPoints) 
         {R"( setting="washroom")", ArtScenes::Time::Day, "", false},
         {R"( setting="study" state="abandoned" time="night")", ArtScenes::Time::Night, "", true},
         {R"( setting="study" state="kept")", ArtScenes::Time::Day, "", false},
+        {R"( setting="museum")", ArtScenes::Time::Day, "", false},
+        {R"( setting="museum" time="night")", ArtScenes::Time::Night, "", false},
+        {R"( setting="library" time="dawn" state="abandoned")", ArtScenes::Time::Dawn, "", true},
+        {R"( setting="library" time="night")", ArtScenes::Time::Night, "", false},
+        {R"( setting="studio")", ArtScenes::Time::Day, "", false},
+        {R"( setting="studio" time="night" state="abandoned")", ArtScenes::Time::Night, "", true},
     };
     std::vector<uint64_t> seen;
     std::optional<double> dayLight, nightLight;
@@ -320,6 +326,46 @@ TEST_F(LevelArtTest, EachLookIsItsOwnSceneAndPairsStillDifferOnlyAtTheirPoints) 
     EXPECT_LT(*nightLight, *dayLight * 0.8) << "a night carriage is darker than a day one";
 }
 
+TEST_F(LevelArtTest, TheMuseumLibraryAndStudioShowTheirPiecesChangedOnlyAtTheirPoints) {
+    // Each setting with its own pieces in every change, high on the wall, at middle height and on
+    // the floor, by day and at night, as a pair and as one picture with patches.
+    struct Case {
+        const char* setting;
+        std::vector<std::pair<const char*, const char*>> objects;  // object, change
+    };
+    const Case cases[] = {
+        {"museum", {{"painting", "reshape"}, {"statue", "recolour"}, {"vase", "remove"}, {"medal", "add"}, {"frame", "recolour"}}},
+        {"library", {{"globe", "reshape"}, {"inkwell", "add"}, {"candlestick", "recolour"}, {"decanter", "reshape"}, {"ladder", "remove"}}},
+        {"studio", {{"painting", "add"}, {"brush", "reshape"}, {"palette", "recolour"}, {"letter", "reshape"}, {"easel", "recolour"}}},
+    };
+    const char* const places[] = {"200,190", "520,300", "820,420", "340,560", "700,650"};
+    for (const Case& c : cases) {
+        std::vector<std::string> kinds;
+        for (const char* look : {"", R"( time="night")", R"( pictures="1")"}) {
+            SCOPED_TRACE(std::string(c.setting) + look);
+            std::string points;
+            kinds.clear();
+            for (size_t i = 0; i < c.objects.size(); ++i) {
+                std::string at = places[i];
+                // A single picture's point is its patch's corner.
+                if (std::string(look).find("pictures") != std::string::npos) {
+                    const size_t comma = at.find(',');
+                    at = std::to_string(std::stoi(at.substr(0, comma)) - 60) + "," + std::to_string(std::stoi(at.substr(comma + 1)) - 60);
+                }
+                points += std::string("<Point name=\"p") + std::to_string(i) + "\" object=\"" + c.objects[i].first + "\" change=\"" +
+                          c.objects[i].second + "\">" + at + "</Point>";
+                kinds.push_back(c.objects[i].first);
+            }
+            DrawnLevel level = Draw(SmallBook(std::string(" setting=\"") + c.setting + "\"" + look, points));
+            ASSERT_TRUE(level.atlas);
+            EXPECT_EQ(level.art.look.setting, c.setting);
+            std::vector<std::string> problems = LevelArt::CheckLevel("here", level.info.chapterList[0].infoLevelList[0], *level.atlas);
+            EXPECT_TRUE(problems.empty()) << Joined(problems);
+        }
+        EXPECT_EQ(ArtScenes::SettingFor(kinds), c.setting) << "its own pieces call for it";
+    }
+}
+
 TEST_F(LevelArtTest, ThingsThatHangFlyOrLieOnTheFloorGetNoShelf) {
     // With change="add" a point's object is missing from picture 1, so what shows at the point
     // there is scenery alone: a shelf under what stands, nothing under what hangs, flies or lies
@@ -343,7 +389,8 @@ TEST_F(LevelArtTest, ThingsThatHangFlyOrLieOnTheFloorGetNoShelf) {
     const uint64_t bare = firstAtPoint("footprint");
     ASSERT_NE(bare, 0u);
     EXPECT_NE(firstAtPoint("cup"), bare) << "a cup stands on a shelf";
-    for (const char* kind : {"bird", "frame", "coat"}) EXPECT_EQ(firstAtPoint(kind), bare) << kind;
+    for (const char* kind : {"bird", "frame", "coat", "painting", "easel", "ladder"}) EXPECT_EQ(firstAtPoint(kind), bare) << kind;
+    EXPECT_NE(firstAtPoint("statue"), bare) << "a statue stands on a shelf";
 }
 
 struct DamageCase {
