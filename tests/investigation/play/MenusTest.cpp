@@ -183,8 +183,6 @@ TEST_F(MenusTest, BookListHighlightsThePlayersBookIgnoresComingSoonAndOpensTheCh
     EXPECT_TRUE(Shown<FrameBookList>());
     EXPECT_TRUE(Shown<FrameHome>());
     EXPECT_FALSE(Shown<FrameChapterList>());
-    std::vector<bool> secondOnly(books.cellBookList.size(), false);
-    secondOnly[1] = true;
     EXPECT_EQ(highlighted(), secondOnly) << "the player's book, the second";
 
     h.Tap(*books.cellBookList[0]->button);
@@ -200,7 +198,7 @@ TEST_F(MenusTest, BookListHighlightsThePlayersBookIgnoresComingSoonAndOpensTheCh
     // Back on the book list (as after the chapter list's back button), its own back button goes home.
     MgrFrame::Transition(chapters, books, 0, 0);
     h.Step(2);
-    EXPECT_EQ(highlighted(), (std::vector<bool>{false, true, false})) << "the player's book, not the one tapped";
+    EXPECT_EQ(highlighted(), secondOnly) << "the player's book, not the one tapped";
     h.Tap(*books.buttonBack);
     h.Step(2);
     EXPECT_FALSE(Shown<FrameBookList>());
