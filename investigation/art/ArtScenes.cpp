@@ -977,11 +977,12 @@ void Studio(Layout& l) {
         }
     }
     // Canvases leaning against the wall, some turned round, some showing their paint.
-    for (int i = 0; i < 5; ++i) {
-        const float w = r.Range(90, 170), h = r.Range(110, 190), x = r.Range(0, 1024 - w);
+    for (int tries = 0, leaning = 0; leaning < 4 && tries < 24; ++tries) {
+        const float w = r.Range(90, 170), h = r.Range(110, 190), x = r.Range(0, 1000 - w);
         const Box b{x, kFloor - h, x + w + 24, kFloor + 6};
         if (!l.Free(b)) continue;
         l.placed.push_back(b);
+        ++leaning;
         const std::vector<Vector2> quad{{x + 24, kFloor - h}, {x + w + 24, kFloor - h}, {x + w, kFloor + 4}, {x, kFloor + 4}};
         if (r.Below(2) == 0) {
             c.FillPolygon(quad, VGrad(0xe8dcc0, 0xc8b898, kFloor - h, kFloor));
@@ -994,6 +995,8 @@ void Studio(Layout& l) {
             c.DrawPolyline(std::vector<Vector2>{{x + 24, kFloor - h}, {x + w + 24, kFloor - h}, {x + w, kFloor + 4}}, 4, H(0x3a2414, 0.6f));
         }
     }
+    // Sketches pinned to the boards.
+    l.Scatter({"paper"}, 2, {340, 200, 690, 300}, 70, 84);
     Neglect(l, kFloor);
     // The lantern on the ridge beam.
     const float lanternX = r.Range(420, 600);
@@ -1005,7 +1008,10 @@ void Studio(Layout& l) {
     l.Decoys({"bottle", "cup", "brush", "candle", "paper"}, 3, {60, 300, 960, 460}, Stuff::Wood);
     // The easel at work, the table with its spatters, the trunk.
     const bool easelLeft = r.Below(2) == 0;
-    l.Put("easel", {easelLeft ? r.Range(160, 300) : r.Range(720, 860), 560}, 230);
+    for (int tries = 0; tries < 6; ++tries) {
+        const float ex = easelLeft ? r.Range(140, 420) : r.Range(600, 880);
+        if (l.Put("easel", {ex, 570}, r.Range(200, 240))) break;
+    }
     const float tx = easelLeft ? r.Range(560, 660) : r.Range(120, 220);
     Table(c, tx, tx + 260, 540, 690, 0x9a7a52);
     static const uint32_t kSpatters[] = {0xc0392b, 0x2c5f8a, 0xf0c040, 0x3a8a4a, 0xf4f4f0};

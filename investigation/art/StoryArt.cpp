@@ -1,6 +1,8 @@
 // The props of the chapters' story scenes, painted with the level pictures' pen: the sky and the
 // sea, the lighthouse with its gallery and lamp, the supply boat, a gull, the night with its moon,
-// the station, the train and its carriage, the hills and the water tower, the platform at dusk.
+// the station, the train and its carriage, the hills and the water tower, the platform at dusk;
+// the museum's front, an empty frame and a portrait, the manor at night, a bookcase, a covered
+// easel and an attic skylight.
 // Each is a sprite of the story props atlas named "story_<prop>", painted the first time it is read.
 #include <cmath>
 #include <functional>
@@ -244,6 +246,195 @@ void Logbook(ArtPen& p) {
     for (float v : {-0.75f, 0.75f}) p.Rect(-0.75f, v - 0.03f, 0.95f, v + 0.03f, H(0xc9a227));
 }
 
+void Museum(ArtPen& p) {
+    // A classical front: the pediment, the frieze, six columns before the dark hall and its doors,
+    // and the broad steps below.
+    const Color stone = H(0xe8e2d4), shade = H(0xb8b0a0);
+    p.Rect(-0.92f, -0.5f, 0.92f, 0.62f, p.Grad(H(0x8a8478), H(0x5a564e), -0.5f, 0.62f));
+    p.Round(-0.14f, -0.05f, 0.14f, 0.62f, 0.5f, H(0x2a1e16));
+    p.Rect(-0.11f, 0.12f, 0.11f, 0.62f, p.Grad(H(0xffe6a0), H(0xd8a050), 0.12f, 0.62f));
+    p.Line(0.0f, 0.12f, 0.0f, 0.62f, 0.012f, H(0x2a1e16));
+    for (float u : {-0.6f, 0.6f}) {
+        p.Rect(u - 0.1f, -0.1f, u + 0.1f, 0.2f, H(0x1e2430));
+        p.Line(u, -0.1f, u, 0.2f, 0.01f, H(0x8a8478));
+    }
+    p.Poly({P(-1.0f, -0.68f), P(0.0f, -0.98f), P(1.0f, -0.68f)}, p.Grad(stone, shade, -0.98f, -0.68f));
+    p.Poly({P(-0.78f, -0.71f), P(0.0f, -0.92f), P(0.78f, -0.71f)}, H(0xd0c8b8));
+    p.Ellipse(0.0f, -0.78f, 0.1f, 0.05f, H(0xc9a227));
+    p.Rect(-1.0f, -0.68f, 1.0f, -0.52f, p.Grad(stone, shade, -0.68f, -0.52f));
+    for (float u = -0.92f; u < 0.95f; u += 0.08f) p.Rect(u, -0.64f, u + 0.03f, -0.56f, H(0x000000, 0.12f));
+    for (int i = 0; i < 6; ++i) {
+        const float u = -0.82f + 0.328f * static_cast<float>(i);
+        p.Rect(u - 0.07f, -0.52f, u + 0.07f, -0.48f, stone);
+        p.Rect(u - 0.055f, -0.48f, u + 0.055f, 0.6f, p.Grad(H(0xf6f2ea), shade, -0.48f, 0.6f));
+        for (float f : {-0.025f, 0.0f, 0.025f}) p.Line(u + f, -0.46f, u + f, 0.58f, 0.006f, H(0x000000, 0.1f));
+        p.Rect(u - 0.07f, 0.58f, u + 0.07f, 0.63f, stone);
+    }
+    for (int step = 0; step < 4; ++step) {
+        const float v = 0.63f + 0.09f * static_cast<float>(step), w = 0.92f + 0.027f * static_cast<float>(step);
+        p.Rect(-w, v, w, v + 0.09f, p.Grad(stone, shade, v, v + 0.09f));
+        p.Rect(-w, v + 0.08f, w, v + 0.09f, H(0x000000, 0.2f));
+    }
+}
+
+void GiltMoulding(ArtPen& p, float u0, float v0, float u1, float v1, float w) {
+    const Color gold = H(0xc9a227);
+    p.Rect(u0, v0, u1, v1, H(0x6a4e12));
+    p.Rect(u0 + w * 0.12f, v0 + w * 0.12f, u1 - w * 0.12f, v1 - w * 0.12f, p.Grad(H(0xf0d070), H(0x8a6a1a), v0, v1));
+    p.Rect(u0 + w * 0.45f, v0 + w * 0.45f, u1 - w * 0.45f, v1 - w * 0.45f, p.Grad(H(0x8a6a1a), gold, v0, v1));
+    p.Rect(u0 + w * 0.7f, v0 + w * 0.7f, u1 - w * 0.7f, v1 - w * 0.7f, H(0xf6e08a));
+    p.Rect(u0 + w, v0 + w, u1 - w, v1 - w, H(0x3a2a10));
+    for (const P& c : {P(u0, v0), P(u1, v0), P(u0, v1), P(u1, v1)}) {
+        const float du = c.x < 0 ? w * 0.5f : -w * 0.5f, dv = c.y < 0 ? w * 0.5f : -w * 0.5f;
+        p.Ellipse(c.x + du, c.y + dv, w * 0.45f, w * 0.45f, H(0xf0d070));
+        p.Ellipse(c.x + du, c.y + dv, w * 0.22f, w * 0.22f, H(0x8a6a1a));
+    }
+}
+
+void EmptyFrame(ArtPen& p) {
+    // Damask on the wall, the frame still on its wire, and inside it only the cleaner patch of
+    // wall where the painting hung, its wire cut.
+    p.Rect(-1, -1, 1, 1, p.Grad(H(0x7a2e2e), H(0x5a1e1e), -1, 1));
+    for (float u = -0.9f; u < 1.0f; u += 0.3f) {
+        for (float v = -0.85f; v < 1.0f; v += 0.4f) p.Ellipse(u, v, 0.06f, 0.1f, H(0x9a4040, 0.5f));
+    }
+    p.Line(0.0f, -0.98f, -0.5f, -0.62f, 0.015f, H(0x3a3020));
+    p.Line(0.0f, -0.98f, 0.5f, -0.62f, 0.015f, H(0x3a3020));
+    p.Ellipse(0.0f, -0.96f, 0.03f, 0.04f, H(0xc9a227));
+    GiltMoulding(p, -0.78f, -0.66f, 0.78f, 0.86f, 0.16f);
+    p.Rect(-0.62f, -0.5f, 0.62f, 0.7f, p.Grad(H(0x8a3a36), H(0x6a2626), -0.5f, 0.7f));
+    for (float u = -0.45f; u < 0.5f; u += 0.3f) p.Ellipse(u, 0.05f, 0.06f, 0.1f, H(0xa85050, 0.5f));
+    p.Line(-0.58f, -0.46f, -0.3f, -0.2f, 0.012f, H(0xb8b0a0));
+    p.Line(0.58f, -0.46f, 0.36f, -0.3f, 0.012f, H(0xb8b0a0));
+    p.Rect(-0.62f, -0.5f, 0.62f, -0.44f, H(0x000000, 0.25f));
+}
+
+void Portrait(ArtPen& p) {
+    // A lady in a dark gown before a brown ground, lit from the left, in a carved gilt frame.
+    GiltMoulding(p, -1.0f, -1.0f, 1.0f, 1.0f, 0.16f);
+    p.Rect(-0.84f, -0.87f, 0.84f, 0.87f, p.Grad(H(0x5a4028), H(0x2a1c10), -0.87f, 0.87f));
+    p.Ellipse(-0.3f, -0.4f, 0.6f, 0.5f, H(0x8a6a40, 0.35f));
+    p.Poly({P(-0.84f, 0.87f), P(-0.72f, 0.35f), P(-0.3f, 0.12f), P(0.3f, 0.12f), P(0.72f, 0.35f), P(0.84f, 0.87f)},
+           p.Grad(H(0x2e3a5a), H(0x141a2a), 0.12f, 0.87f));
+    p.Poly({P(-0.3f, 0.12f), P(0.3f, 0.12f), P(0.0f, 0.5f)}, H(0xe8c8a8));
+    p.Rect(-0.09f, -0.05f, 0.09f, 0.16f, H(0xe0b890));
+    for (int i = 0; i < 7; ++i) {
+        const float a = (200.0f + 20.0f * static_cast<float>(i)) * platform::Mathf::Deg2Rad;
+        p.Ellipse(std::cos(a) * 0.26f, 0.3f - std::sin(a) * 0.1f, 0.03f, 0.025f, H(0xf4f0e8));
+    }
+    p.Ellipse(0.0f, -0.38f, 0.36f, 0.34f, H(0x4a2a16));
+    p.Ellipse(0.0f, -0.3f, 0.24f, 0.25f, p.Grad(H(0xf0cca8), H(0xc89870), -0.55f, -0.05f));
+    p.Ellipse(0.0f, -0.62f, 0.3f, 0.12f, H(0x4a2a16));
+    p.Ellipse(-0.09f, -0.33f, 0.035f, 0.02f, H(0x2a1a10));
+    p.Ellipse(0.09f, -0.33f, 0.035f, 0.02f, H(0x2a1a10));
+    p.Line(-0.05f, -0.18f, 0.05f, -0.18f, 0.02f, H(0xa0504a));
+    p.Ellipse(-0.1f, -0.38f, 0.08f, 0.05f, H(0xffffff, 0.12f));
+}
+
+void Manor(ArtPen& p) {
+    // A manor house at night: the main block under its roof and chimneys, two lower wings, rows of
+    // windows with a few lit, the lit door at the top of its steps, and the lawn before it.
+    const Color wall = H(0x4a4a5a), wallDark = H(0x2e2e3a), roof = H(0x1e2030);
+    p.Rect(-1.0f, 0.8f, 1.0f, 1.0f, p.Grad(H(0x1e2a22), H(0x101812), 0.8f, 1.0f));
+    for (float u : {-0.64f, 0.64f}) {
+        const float s = u < 0 ? -1.0f : 1.0f;
+        p.Rect(u - 0.34f, -0.2f, u + 0.34f, 0.82f, p.Grad(wall, wallDark, -0.2f, 0.82f));
+        p.Poly({P(u - 0.37f, -0.2f), P(u + 0.37f, -0.2f), P(u + s * 0.05f, -0.5f)}, roof);
+        for (int row = 0; row < 2; ++row) {
+            for (int col = 0; col < 3; ++col) {
+                const float wu = u - 0.22f + 0.22f * static_cast<float>(col), wv = 0.02f + 0.38f * static_cast<float>(row);
+                const bool lit = (row + col + (u < 0 ? 1 : 0)) % 3 == 0;
+                p.Rect(wu - 0.06f, wv, wu + 0.06f, wv + 0.22f, lit ? p.Grad(H(0xffe08a), H(0xe0a040), wv, wv + 0.22f) : H(0x141824));
+                p.Line(wu, wv, wu, wv + 0.22f, 0.008f, H(0x2a2a30));
+                p.Line(wu - 0.06f, wv + 0.11f, wu + 0.06f, wv + 0.11f, 0.008f, H(0x2a2a30));
+            }
+        }
+    }
+    p.Rect(-0.34f, -0.45f, 0.34f, 0.82f, p.Grad(H(0x545466), wallDark, -0.45f, 0.82f));
+    p.Poly({P(-0.4f, -0.45f), P(0.4f, -0.45f), P(0.0f, -0.82f)}, roof);
+    for (float u : {-0.26f, 0.26f}) p.Rect(u - 0.04f, -0.98f, u + 0.04f, -0.55f, H(0x3a2a2a));
+    for (float u : {-0.26f, 0.26f}) p.Rect(u - 0.05f, -0.98f, u + 0.05f, -0.94f, H(0x2a1e1e));
+    p.Ellipse(0.0f, -0.58f, 0.07f, 0.07f, H(0xffe08a));
+    for (int row = 0; row < 2; ++row) {
+        for (float wu : {-0.2f, 0.2f}) {
+            const float wv = -0.32f + 0.36f * static_cast<float>(row);
+            const bool lit = row == 0 ? wu < 0 : true;
+            p.Rect(wu - 0.06f, wv, wu + 0.06f, wv + 0.24f, lit ? p.Grad(H(0xffe08a), H(0xe0a040), wv, wv + 0.24f) : H(0x141824));
+            p.Line(wu, wv, wu, wv + 0.24f, 0.008f, H(0x2a2a30));
+        }
+    }
+    p.Round(-0.08f, 0.46f, 0.08f, 0.76f, 0.4f, p.Grad(H(0xfff0b0), H(0xe0a040), 0.46f, 0.76f));
+    p.Line(0.0f, 0.52f, 0.0f, 0.76f, 0.01f, H(0x3a2a1a));
+    p.Ellipse(0.0f, 0.82f, 0.3f, 0.05f, H(0xffe08a, 0.25f));
+    for (int step = 0; step < 3; ++step) {
+        const float v = 0.76f + 0.03f * static_cast<float>(step), w = 0.12f + 0.04f * static_cast<float>(step);
+        p.Rect(-w, v, w, v + 0.03f, H(0x6a6a78));
+    }
+}
+
+void Bookcase(ArtPen& p) {
+    // A tall bookcase: its cornice, six shelves of spines in their colours, and the plinth.
+    p.Rect(-0.94f, -0.92f, 0.94f, 0.96f, p.Grad(H(0x6b4423), H(0x3a2414), -0.92f, 0.96f));
+    p.Rect(-1.0f, -1.0f, 1.0f, -0.9f, p.Grad(H(0x9a6a3a), H(0x5a3a1e), -1.0f, -0.9f));
+    p.Rect(-1.0f, 0.9f, 1.0f, 1.0f, H(0x2a1a0e));
+    static const uint32_t kSpines[] = {0x8a2e2e, 0x2e4a7a, 0x2e6b3a, 0xc9a227, 0x5a3a6b, 0x7a5a3a, 0xd8c9a8};
+    ArtRandom random(31);
+    for (int row = 0; row < 6; ++row) {
+        const float top = -0.86f + 0.29f * static_cast<float>(row), base = top + 0.26f;
+        p.Rect(-0.86f, top, 0.86f, base, H(0x1e120a));
+        for (float u = -0.84f; u < 0.8f;) {
+            const float w = random.Range(0.04f, 0.09f), h = random.Range(0.17f, 0.24f);
+            if (random.Below(9) == 0) {
+                // A book leaning into the gap.
+                p.Poly({P(u, base), P(u + w, base), P(u + w + 0.08f, base - h), P(u + 0.08f, base - h)}, H(kSpines[random.Below(7)]));
+                u += w + 0.1f;
+                continue;
+            }
+            const Color c = H(kSpines[random.Below(7)]);
+            p.Rect(u, base - h, u + w, base, p.Grad(ArtPen::Shade(c, 1.2f), ArtPen::Shade(c, 0.75f), base - h, base));
+            p.Rect(u + 0.008f, base - h * 0.75f, u + w - 0.008f, base - h * 0.68f, H(0xe8d9a8, 0.7f));
+            u += w + random.Range(0.004f, 0.012f);
+        }
+        p.Rect(-0.9f, base, 0.9f, base + 0.03f, p.Grad(H(0x9a6a3a), H(0x6b4423), base, base + 0.03f));
+    }
+    for (float u : {-0.94f, 0.86f}) p.Rect(u, -0.92f, u + 0.08f, 0.92f, p.Grad(H(0x8a5a32), H(0x4a2e17), -0.92f, 0.92f));
+}
+
+void CoveredEasel(ArtPen& p) {
+    // An easel on its three legs, the canvas on it hidden under a cloth that falls in folds.
+    const Color wood = H(0x9a6a3a), dark = H(0x5a3a1e);
+    p.Line(0.0f, -0.98f, 0.15f, 0.96f, 0.05f, dark);
+    p.Line(-0.05f, -0.98f, -0.78f, 0.98f, 0.06f, wood);
+    p.Line(0.05f, -0.98f, 0.78f, 0.98f, 0.06f, wood);
+    p.Rect(-0.62f, 0.36f, 0.62f, 0.41f, wood);
+    p.Poly({P(-0.8f, 0.4f), P(-0.72f, -0.62f), P(-0.3f, -0.78f), P(0.3f, -0.78f), P(0.72f, -0.62f), P(0.82f, 0.42f),
+            P(0.5f, 0.36f), P(0.2f, 0.44f), P(-0.2f, 0.36f), P(-0.5f, 0.44f)},
+           p.Grad(H(0xf0ead8), H(0xb8ae98), -0.78f, 0.44f));
+    for (float u : {-0.45f, -0.05f, 0.35f}) p.Line(u, -0.7f, u - 0.05f, 0.38f, 0.05f, H(0x000000, 0.08f));
+    p.Ellipse(0.0f, -0.8f, 0.3f, 0.04f, H(0xf8f4ea));
+    p.Rect(-0.1f, -0.94f, 0.1f, -0.8f, wood);
+}
+
+void Skylight(ArtPen& p) {
+    // A window in the slope of an attic roof: the boards round it, the night and the moon in its
+    // four panes, and the moonlight falling through.
+    p.Rect(-1, -1, 1, 1, p.Grad(H(0x5a4028), H(0x3a2816), -1, 1));
+    for (float u = -0.9f; u < 1.0f; u += 0.24f) p.Line(u, -1.0f, u + 0.3f, 1.0f, 0.012f, H(0x2a1c10, 0.6f));
+    p.Poly({P(-0.7f, -0.88f), P(0.6f, -0.88f), P(0.78f, 0.3f), P(-0.56f, 0.3f)}, H(0x2a1a0e));
+    p.Poly({P(-0.62f, -0.8f), P(0.52f, -0.8f), P(0.68f, 0.22f), P(-0.48f, 0.22f)}, p.Grad(H(0x081022), H(0x1c2a48), -0.8f, 0.22f));
+    ArtRandom random(41);
+    for (int i = 0; i < 14; ++i) {
+        const float v = random.Range(-0.75f, 0.15f), u = random.Range(-0.55f, 0.5f) + 0.14f * (v + 0.8f);
+        p.Ellipse(u, v, 0.008f, 0.01f, H(0xfff6dc, random.Range(0.4f, 0.95f)));
+    }
+    p.Ellipse(0.25f, -0.5f, 0.12f, 0.14f, H(0xf4f0d0));
+    p.Ellipse(0.25f, -0.5f, 0.2f, 0.22f, H(0xf4f0d0, 0.18f));
+    p.Line(-0.05f, -0.8f, 0.1f, 0.22f, 0.035f, H(0x2a1a0e));
+    p.Line(-0.55f, -0.29f, 0.6f, -0.29f, 0.035f, H(0x2a1a0e));
+    p.Poly({P(-0.48f, 0.22f), P(0.68f, 0.22f), P(1.0f, 1.0f), P(-0.3f, 1.0f)}, H(0xc8d8f0, 0.16f));
+    p.Poly({P(-0.2f, 0.22f), P(0.4f, 0.22f), P(0.6f, 1.0f), P(0.0f, 1.0f)}, H(0xdce8f8, 0.12f));
+}
+
 struct Prop {
     const char* name;
     int width, height;  // in pixels; the story's piece stretches it keeping its shape
@@ -264,6 +455,10 @@ constexpr Prop kProps[] = {
     {"story_sky_dusk", 540, 960, DuskSky},   {"story_platform", 540, 250, Platform},
     {"story_wall", 540, 960, Wall},          {"story_desk", 500, 260, Desk},
     {"story_logbook", 420, 300, Logbook},
+    {"story_museum", 520, 620, Museum},      {"story_empty_frame", 300, 240, EmptyFrame},
+    {"story_portrait", 300, 380, Portrait},  {"story_manor", 700, 520, Manor},
+    {"story_bookcase", 540, 700, Bookcase},  {"story_easel", 260, 420, CoveredEasel},
+    {"story_skylight", 360, 300, Skylight},
 };
 
 }  // namespace

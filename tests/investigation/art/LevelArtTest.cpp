@@ -486,6 +486,32 @@ TEST_F(LevelArtTest, ARegisteredSpriteTakesThePlaceOfTheDrawnOne) {
     EXPECT_GT(atlas->GetSprite("find_clue")->width, 2) << "the others are still drawn";
 }
 
+TEST_F(LevelArtTest, TheStoryPropsAtlasHoldsEveryPropAtItsSizePaintedOnlyWhenRead) {
+    struct Case {
+        const char* name;
+        int width, height;
+    };
+    const Case cases[] = {{"story_lighthouse", 150, 560}, {"story_museum", 520, 620},  {"story_empty_frame", 300, 240},
+                          {"story_portrait", 300, 380},   {"story_manor", 700, 520},   {"story_bookcase", 540, 700},
+                          {"story_easel", 260, 420},      {"story_skylight", 360, 300}};
+    const int64_t before = platform::Sprite::PaintedCount();
+    std::shared_ptr<SpriteAtlas> atlas = LevelArt::LazyStoryPropsAtlas();
+    std::shared_ptr<SpriteAtlas> again = LevelArt::LazyStoryPropsAtlas();
+    EXPECT_EQ(platform::Sprite::PaintedCount(), before) << "making the atlas paints nothing";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::SpritePtr sprite = atlas->GetSprite(c.name);
+        ASSERT_TRUE(sprite);
+        EXPECT_EQ(sprite->width, c.width);
+        EXPECT_EQ(sprite->height, c.height);
+        // Something of substance is painted: a fair share of the sprite is opaque.
+        size_t opaque = 0;
+        for (size_t i = 3; i < sprite->Pixels().size(); i += 4) opaque += sprite->Pixels()[i] > 200 ? 1 : 0;
+        EXPECT_GT(opaque, static_cast<size_t>(c.width * c.height) / 4);
+        EXPECT_EQ(HashPixels(*sprite), HashPixels(*again->GetSprite(c.name))) << "the same pixels every time";
+    }
+}
+
 TEST_F(LevelArtTest, PngFilesHoldThePixels) {
     const std::vector<uint8_t> pixels = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 0, 10, 20, 30, 40, 1, 2, 3, 4, 5, 6, 7, 8};
     std::vector<uint8_t> png = ArtPng::Encode(3, 2, pixels);
