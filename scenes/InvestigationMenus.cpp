@@ -1,5 +1,6 @@
 #include "scenes/InvestigationMenus.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <string>
@@ -149,14 +150,15 @@ platform::Transform& CellGrid(GameObject& screen, int columns, Vector2 cellSize,
     return content.transform();
 }
 
-investigation::CellBook& BookCell(platform::Transform& parent, const std::string& name, float y,
+// A book's cell, `height` tall (its highlight 40 more), the heading above the title line.
+investigation::CellBook& BookCell(platform::Transform& parent, const std::string& name, float y, float height,
                                   const std::string& heading, const std::string& line, bool placeholder) {
-    GameObject& obj = CreateWidget(parent, name, {kCentre, {0, y}, {880, 330}});
+    GameObject& obj = CreateWidget(parent, name, {kCentre, {0, y}, {880, height}});
     auto& cell = obj.AddComponent<investigation::CellBook>();
-    GameObject& select = CreateWidget(obj.transform(), "Select", {kCentre, {0, 0}, {920, 370}});
+    GameObject& select = CreateWidget(obj.transform(), "Select", {kCentre, {0, 0}, {920, height + 40}});
     cell.selectBox = &AddImage(select, "Investigation/menu_cell", kInvBrass, false);
     select.SetActive(false);
-    cell.button = &CreateButton(obj.transform(), "Button", {kCentre, {0, 0}, {880, 330}}, "Investigation/menu_cell");
+    cell.button = &CreateButton(obj.transform(), "Button", {kCentre, {0, 0}, {880, height}}, "Investigation/menu_cell");
     cell.button->GetComponent<platform::Image>()->color(placeholder ? kDim : kInvPaper);
     AddText(CreateWidget(cell.button->transform(), "Heading", {kCentre, {0, 60}, {820, 110}}), heading, 68,
             platform::TextAnchor::MiddleCenter, kInvInk);
@@ -226,20 +228,24 @@ investigation::FrameBookList& BuildBookListScreen(platform::Transform& screenRoo
     Heading(obj, "Cases");
     list.buttonBack = &BackButton(obj);
 
-    GameObject& books = CreateWidget(obj.transform(), "Books", {kCentre, {0, -120}, {1000, 1300}});
-    // As many cells as the resources list books, with their titles.
+    constexpr float kListHeight = 1300;
+    GameObject& books = CreateWidget(obj.transform(), "Books", {kCentre, {0, -120}, {1000, kListHeight}});
+    // As many cells as the resources list books, with their titles, and the placeholder: four of
+    // them fill the list's height, closer together and shorter than three (300 apart at the least).
     const std::vector<std::string> titles = investigation::RegisteredBookTitles();
     const int bookCount = static_cast<int>(titles.size());
-    const float first = 190.0f * static_cast<float>(bookCount);
+    const float step = std::clamp(kListHeight / static_cast<float>(bookCount + 1), 300.0f, 380.0f);
+    const float height = step - 50;
+    const float first = step / 2 * static_cast<float>(bookCount);
     for (int i = 0; i < bookCount; ++i) {
-        const float y = first - 380.0f * static_cast<float>(i);
+        const float y = first - step * static_cast<float>(i);
         const std::string heading = "Book " + std::to_string(i + 1);
         const std::string& name = titles[static_cast<size_t>(i)];
         list.cellBookList.emplace_back(
-            &BookCell(books.transform(), "Book" + std::to_string(i + 1), y, heading, name, false));
+            &BookCell(books.transform(), "Book" + std::to_string(i + 1), y, height, heading, name, false));
     }
     list.cellBookList.emplace_back(&BookCell(books.transform(), investigation::CellBook::ComingSoonName,
-                                             first - 380.0f * static_cast<float>(bookCount), "More cases",
+                                             first - step * static_cast<float>(bookCount), height, "More cases",
                                              "Coming soon", true));
     return list;
 }

@@ -276,12 +276,15 @@ TEST(InvestigationStoredPosition, IsClampedToTheStoryAndItsLevelPlays) {
         std::vector<std::pair<const char*, int>> stored;
         MgrGame::LevelRef last;
         MgrGame::LevelRef unlock;
-    } cases[] = {
+    };
+    // The story's very last level, whatever the number of books: {-1, -1, -1} in a case below.
+    constexpr MgrGame::LevelRef kEnd{-1, -1, -1};
+    const Case cases[] = {
         {"level 51", {{"LevelIndex", 50}}, {0, 0, 3}, {0, 0, 0}},
-        {"book 6", {{"BookIndex", 5}, {"ChapterIndex", 2}, {"LevelIndex", 4}}, {1, 2, 3}, {0, 0, 0}},
+        {"book 6", {{"BookIndex", 5}, {"ChapterIndex", 2}, {"LevelIndex", 4}}, kEnd, {0, 0, 0}},
         {"chapter 41 of book 2", {{"BookIndex", 1}, {"ChapterIndex", 40}}, {1, 2, 0}, {0, 0, 0}},
         {"an unlock position past the end", {{"UnLockBook", 9}, {"UnLockChapter", 9}, {"UnLockLevel", 999}},
-         {0, 0, 0}, {1, 2, 3}},
+         {0, 0, 0}, kEnd},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -292,12 +295,19 @@ TEST(InvestigationStoredPosition, IsClampedToTheStoryAndItsLevelPlays) {
         h.Step(2);
         MgrGame& mgr = *MgrGame::ins;
         PlayerModel& player = *mgr.playerModel;
-        EXPECT_EQ((MgrGame::LevelRef{player.bookIndex, player.chapterIndex, player.levelIndex}), c.last);
-        EXPECT_EQ((MgrGame::LevelRef{mgr.selectBookIndex, mgr.selectChapterIndex, mgr.selectLevelIndex}), c.last);
-        EXPECT_EQ((MgrGame::LevelRef{player.unLockBook, player.unLockChapter, player.unLockLevel}), c.unlock);
+        const auto resolved = [&mgr, kEnd](MgrGame::LevelRef ref) {
+            if (!(ref == kEnd)) return ref;
+            const int book = mgr.BookCount() - 1;
+            const auto& chapters = mgr.books[static_cast<size_t>(book)]->chapterList;
+            return MgrGame::LevelRef{book, static_cast<int>(chapters.size()) - 1, chapters.back().levelCount - 1};
+        };
+        const MgrGame::LevelRef last = resolved(c.last), unlock = resolved(c.unlock);
+        EXPECT_EQ((MgrGame::LevelRef{player.bookIndex, player.chapterIndex, player.levelIndex}), last);
+        EXPECT_EQ((MgrGame::LevelRef{mgr.selectBookIndex, mgr.selectChapterIndex, mgr.selectLevelIndex}), last);
+        EXPECT_EQ((MgrGame::LevelRef{player.unLockBook, player.unLockChapter, player.unLockLevel}), unlock);
         EXPECT_TRUE(h.log().Contains("is outside the story; using"));
         h.prefs().WaitForWrites();
-        EXPECT_EQ(platform::PlayerPrefs::GetInt("LevelIndex", -1), c.last.level) << "stored back";
+        EXPECT_EQ(platform::PlayerPrefs::GetInt("LevelIndex", -1), last.level) << "stored back";
 
         MgrFrame::Transition(MgrFrame::Get<FrameHome>(), MgrFrame::Get<FrameGame>(), 0, 0);
         h.RunFor(8);

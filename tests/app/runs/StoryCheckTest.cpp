@@ -89,7 +89,8 @@ TEST_F(StoryCheckTest, AMissingTemplateAndAnUnreadableBookAreReported) {
     Write("book1/book.xml", "<Book><Game>");
     EXPECT_EQ(Check(root, out), 1);
     EXPECT_NE(out.find("book1/book.xml:1: the book is not well-formed XML"), std::string::npos) << out;
-    EXPECT_NE(out.find("1 books, "), std::string::npos) << out;
+    const size_t listed = investigation::ReadBookList(root).titles.size();
+    EXPECT_NE(out.find(std::to_string(listed - 1) + " books, "), std::string::npos) << "the others still count: " << out;
 }
 
 // A small content folder written by the test: book 1 has a two-picture level and a single-picture
