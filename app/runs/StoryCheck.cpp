@@ -81,7 +81,7 @@ StoryChecker::TextBox BoxOf(BookText kind, const std::string& screen, const plat
 
 // Builds the screens that show a book's texts, out of sight, and reads their boxes, so the check
 // measures what the screens are today.
-std::vector<StoryChecker::TextBox> ScreenTextBoxes() {
+std::vector<StoryChecker::TextBox> ScreenTextBoxes(size_t& clueSlots) {
     scenes::RegisterInvestigationTemplates();
     platform::GameObject& root = platform::GameObject::Create("StoryCheckScreens");
     // Built inactive, so none of the screens wakes and asks for the game.
@@ -98,7 +98,9 @@ std::vector<StoryChecker::TextBox> ScreenTextBoxes() {
     add(BookText::ChapterTitle, "the story screen's banner", story.textTitle.get());
     add(BookText::ChapterDescription, "the story screen's dialog", story.textDesc.get());
     add(BookText::ClueDescription, "the clue popup", scenes::BuildFindCluePopup(at).textClue.get());
-    add(BookText::LevelTitle, "the win ending's title", scenes::BuildEndingWinPopup(at).textTitle.get());
+    investigation::FrameEndingWin& win = scenes::BuildEndingWinPopup(at);
+    add(BookText::LevelTitle, "the win ending's title", win.textTitle.get());
+    clueSlots = win.clueList.size();
     add(BookText::Fail, "the failure ending", scenes::BuildEndingFailPopup(at).textFail.get());
     investigation::FrameCulprit& culprit = scenes::BuildCulpritPopup(at);
     add(BookText::SuspectQuestion, "the culprit question", culprit.textQuestion.get());
@@ -123,7 +125,10 @@ int RunStoryCheck(const fs::path& resourcesRoot, std::ostream& out) {
     } else {
         problems.push_back({Shown(resourcesRoot), 0, "no such folder: the check reads the books below it"});
     }
-    const std::vector<StoryChecker::TextBox> boxes = folder ? ScreenTextBoxes() : std::vector<StoryChecker::TextBox>{};
+    // The win ending's clue slots, counted as it is built, bound how many clues a chapter shows.
+    size_t clueSlots = 0;
+    const std::vector<StoryChecker::TextBox> boxes =
+        folder ? ScreenTextBoxes(clueSlots) : std::vector<StoryChecker::TextBox>{};
     // Measured with the font and the layout the game draws its texts with.
     platform::SdlTextRenderer measure(nullptr);
     const StoryChecker::TextFits fits = [&measure](const std::string& text, const StoryChecker::TextBox& box) {
@@ -146,6 +151,7 @@ int RunStoryCheck(const fs::path& resourcesRoot, std::ostream& out) {
         }
         StoryChecker checker(*text, Shown(file));
         checker.CheckTextFit(boxes, fits);
+        if (clueSlots > 0) checker.CheckClueSlots(clueSlots);
         checker.CheckAtlasFolders(resourcesRoot / name, Shown(resourcesRoot / name));
         checker.CheckPictures(b);
         for (int c = 0; c < checker.chapterCount(); ++c) {

@@ -171,6 +171,7 @@ void StoryChecker::ReadChapter(const XmlElement& element, const std::string& whe
     }
 
     std::vector<XmlElement> rows = element.Child("LevelClues").Children("LevelClue");
+    record.clueRowsLine = element.Child("LevelClues") ? LineOf(element.Child("LevelClues")) : record.line;
     std::vector<XmlElement> readRows;
     for (size_t r = 0; r < rows.size(); ++r) {
         InfoLevelClue row;
@@ -184,6 +185,7 @@ void StoryChecker::ReadChapter(const XmlElement& element, const std::string& whe
         chapter.levelClueList.push_back(std::move(row));
         readRows.push_back(rows[r]);
     }
+    record.clueRows = static_cast<int>(readRows.size());
     CheckClueRows(where, chapter, record, readRows);
 }
 

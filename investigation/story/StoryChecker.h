@@ -84,6 +84,9 @@ public:
     using TextFits = std::function<bool(const std::string& text, const TextBox& box)>;
     // Reports every text of the book longer than a box it is shown in.
     void CheckTextFit(const std::vector<TextBox>& boxes, const TextFits& fits);
+    // Reports a chapter with more clue rows than the win ending has slots for its clues: the
+    // ending leaves the rest out.
+    void CheckClueSlots(size_t slots);
     // Checks an artist's folders below bookFolder/atlas: a folder or file that matches no level or
     // chapter, and a level or chapter folder that lacks one of its pictures (such a folder replaces
     // the drawn atlas as a whole, so its pictures are then checked once it is complete).
@@ -109,6 +112,9 @@ private:
         std::vector<LevelRecord> levels;
         std::vector<Named> clues;
         bool cluesRead = true;
+        int clueRows = 0;      // <LevelClue> rows read
+        int clueRowsLine = 0;  // the line of <LevelClues>
+
         bool artDrawable = true;  // no artist's chapter folder lacking a picture
     };
 

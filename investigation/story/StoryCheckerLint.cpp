@@ -1,7 +1,8 @@
 // The story check's reading of what the game passes over in silence: elements and attributes it
 // does not know or does not read where they stand (CheckSchema), night points the light barely
-// reaches (CheckNightLight), texts longer than their boxes (CheckTextFit) and artists' folders
-// that match no level or lack a picture (CheckAtlasFolders).
+// reaches (CheckNightLight), texts longer than their boxes (CheckTextFit), chapters with more clues
+// than the win ending shows (CheckClueSlots) and artists' folders that match no level or lack a
+// picture (CheckAtlasFolders).
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -235,6 +236,16 @@ void StoryChecker::CheckNightLight() {
                          " (the guide maps how long each part of the picture is lit)");
             }
         }
+    }
+}
+
+void StoryChecker::CheckClueSlots(size_t slots) {
+    for (size_t c = 0; c < chapters_.size(); ++c) {
+        const ChapterRecord& record = chapters_[c];
+        if (static_cast<size_t>(record.clueRows) <= slots) continue;
+        Report(record.clueRowsLine, "chapter " + std::to_string(c + 1) + ": " + std::to_string(record.clueRows) +
+                                        " clue rows, but the win ending has room for " + std::to_string(slots) +
+                                        " clues of a chapter and leaves the rest out");
     }
 }
 

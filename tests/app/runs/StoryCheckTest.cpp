@@ -279,6 +279,11 @@ TEST_F(SmallContent, EachDamageToABookOrTemplateIsReportedOnceAtItsLine) {
         {"misspelt name on a line of its own", "book1/book.xml", "<LevelClue><Level>1</Level><Point>key</Point>",
          "<LevelClue>\n<Level>1</Level>\n<Point>kye</Point>", "<Point>kye",
          "chapter 1 clue row 1: level 1 has no point \"kye\""},
+        {"more clues than the win ending shows", "book1/book.xml", "</ClueList>\n    <LevelClues>",
+         "<Clue><Name>clue_lamp</Name><Description>A lamp.</Description></Clue>" + newClue +
+             "</ClueList>\n    <LevelClues><LevelClue><Level>1</Level><Point>lantern</Point><Clue>clue_lamp</Clue>"
+             "</LevelClue><LevelClue><Level>1</Level><Point>rope</Point><Clue>clue_rope</Clue></LevelClue>",
+         "<LevelClues>", "chapter 1: 4 clue rows, but the win ending has room for 3 clues of a chapter and leaves the rest out"},
         {"text longer than its box", "book1/book.xml", "A key.", std::string(60, 'w') + " " + std::string(900, 'x'),
          "<Clue><Name>clue_key", "chapter 1 clue \"clue_key\": the text does not fit the clue popup"},
         {"culprit who is no suspect", "book1/book.xml", "culprit=\"cook\"", "culprit=\"butler\"", "culprit=",
