@@ -4,6 +4,7 @@
 #include <cmath>
 #include <array>
 #include <map>
+#include <set>
 
 #include "investigation/art/ArtObjectShapes.h"
 #include "investigation/art/ArtPen.h"
@@ -155,6 +156,25 @@ ArtObjects::Style ArtObjects::DefaultStyle(std::string_view kind, uint64_t seed)
     Style style;
     style.main = ArtPen::Shade(ArtPen::Hex(k.main), random.Range(0.9f, 1.1f));
     style.accent = ArtPen::Hex(k.accent);
+    style.lady = random.Below(2) == 0;
+    return style;
+}
+
+ArtObjects::Style ArtObjects::NamedStyle(std::string_view kind, std::string_view name, uint64_t seed) {
+    static const std::set<std::string_view> ladies = {"lady", "ladies", "woman", "madam", "miss", "mrs", "girl"};
+    static const std::set<std::string_view> gentlemen = {"sir", "lord", "gentleman", "man", "mr", "boy"};
+    Style style = DefaultStyle(kind, seed);
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t end = name.find('_', start);
+        std::string_view word = name.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        if (ladies.contains(word) || gentlemen.contains(word)) {
+            style.lady = ladies.contains(word);
+            break;
+        }
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
     return style;
 }
 

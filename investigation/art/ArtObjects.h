@@ -20,6 +20,8 @@ public:
         platform::Color accent;
         bool alternate = false;
         bool recoloured = false;
+        // A portrait's sitter is a lady, not a gentleman.
+        bool lady = false;
     };
 
     ArtObjects() = delete;
@@ -39,6 +41,9 @@ public:
     static float NaturalSize(std::string_view kind);
     // The kind's own colours, varied a little by the seed.
     static Style DefaultStyle(std::string_view kind, uint64_t seed);
+    // The default style of the thing a book names: the same, and a name that speaks of a lady or of
+    // a gentleman ("hidden_lady", "sir_edmund_portrait") chooses the sitter of its portrait.
+    static Style NamedStyle(std::string_view kind, std::string_view name, uint64_t seed);
     // The same style drawn in other hues: a different colour turn for every solid part.
     static Style Recoloured(const Style& style);
     // Draws the object so that everything it paints, shadow included, stays inside the square of

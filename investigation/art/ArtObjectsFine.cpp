@@ -38,9 +38,21 @@ void Painting(ArtPen& p, const Style& s) {
         p.Rect(0.15f, 0.1f, 0.55f, 0.16f, H(0x3a2414));
         return;
     }
-    // A portrait: a sitter in a dark coat before a brown ground.
+    // A portrait before a brown ground: a gentleman in a dark coat, or a lady in a grey gown.
     GiltFrame(p, -0.78f, -0.95f, 0.78f, 0.95f, 0.18f, s.main);
     p.Rect(-0.6f, -0.77f, 0.6f, 0.77f, p.Grad(Light(s.accent), Dark(s.accent), -0.77f, 0.77f));
+    if (s.lady) {
+        p.Ellipse(0.0f, -0.3f, 0.3f, 0.4f, H(0x2e2018));  // hair falling behind the shoulders
+        p.Poly({P(-0.6f, 0.77f), P(-0.52f, 0.28f), P(-0.22f, 0.1f), P(0.22f, 0.1f), P(0.52f, 0.28f), P(0.6f, 0.77f)},
+               p.Grad(H(0xa8a8b4), H(0x5e5e6c), 0.1f, 0.77f));
+        p.Poly({P(-0.2f, 0.1f), P(0.2f, 0.1f), P(0.0f, 0.3f)}, H(0xe8c0a0));
+        for (float u = -0.12f; u <= 0.121f; u += 0.06f) p.Ellipse(u, 0.2f - std::abs(u) * 0.5f, 0.03f, 0.03f, H(0xf4f0e8));
+        p.Ellipse(0.0f, -0.2f, 0.21f, 0.28f, H(0xe8c0a0));
+        p.Ellipse(0.0f, -0.44f, 0.23f, 0.11f, H(0x3a281c));
+        p.Ellipse(0.0f, -0.56f, 0.12f, 0.09f, H(0x3a281c));  // the bun
+        p.Line(-0.07f, -0.05f, 0.07f, -0.05f, 0.03f, H(0xa04848));
+        return;
+    }
     p.Poly({P(-0.6f, 0.77f), P(-0.5f, 0.3f), P(-0.2f, 0.12f), P(0.2f, 0.12f), P(0.5f, 0.3f), P(0.6f, 0.77f)}, H(0x1e1e2a));
     p.Poly({P(-0.1f, 0.12f), P(0.1f, 0.12f), P(0.0f, 0.45f)}, H(0xf0ece0));
     p.Ellipse(0.0f, -0.2f, 0.24f, 0.3f, H(0xe0b090));

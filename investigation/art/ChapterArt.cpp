@@ -112,7 +112,7 @@ PixelCanvas CluePicture(const ArtDescription::Clue& clue) {
     auto s = static_cast<float>(kCluePictureSize);
     c.FillRoundedRect(10, 14, s - 6, s - 4, 18, Color{0, 0, 0, 0.25f});
     c.FillRoundedRect(6, 8, s - 10, s - 10, 18, PixelCanvas::Paint::Gradient(H(0xfaf4e4), H(0xe8dcc0), 8, s - 10));
-    ArtObjects::Draw(c, clue.object, {s / 2 - 2, s / 2 + 6}, s * 0.66f, ArtObjects::DefaultStyle(clue.object, clue.seed));
+    ArtObjects::Draw(c, clue.object, {s / 2 - 2, s / 2 + 6}, s * 0.66f, ArtObjects::NamedStyle(clue.object, clue.name, clue.seed));
     c.FillEllipse(s / 2, 22, 10, 10, H(0xc0392b));
     c.FillEllipse(s / 2 - 3, 19, 3, 3, H(0xffffff, 0.7f));
     return c;

@@ -49,7 +49,7 @@ Pair DrawPair(const ArtDescription::Level& level) {
     const std::vector<ArtScenes::Lamp> lamps = ArtScenes::Draw(first, level.look, keepClear);
     PixelCanvas second = first;
     for (const ArtDescription::Point& p : level.points) {
-        ArtObjects::Style style = ArtObjects::DefaultStyle(p.object, p.seed);
+        ArtObjects::Style style = ArtObjects::NamedStyle(p.object, p.name, p.seed);
         ArtObjects::Style changed = style;
         bool inFirst = p.change != ArtChange::Add;
         bool inSecond = p.change != ArtChange::Remove;
