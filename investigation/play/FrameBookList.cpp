@@ -1,9 +1,13 @@
 #include "investigation/play/FrameBookList.h"
 
+#include "investigation/art/LevelArt.h"
 #include "investigation/play/FrameChapterList.h"
 #include "investigation/play/FrameHome.h"
 #include "investigation/play/MgrGame.h"
 #include "investigation/services/MgrFrame.h"
+#include "investigation/story/StoryBooks.h"
+#include "platform/assets/Resources.h"
+#include "platform/assets/SpriteAtlas.h"
 #include "platform/core/Debug.h"
 
 namespace investigation {
@@ -13,11 +17,45 @@ void FrameBookList::Start() {
     for (const auto& cell : cellBookList) {
         if (cell && cell->button) cell->button->onClick.Add(this, &FrameBookList::OnCellClick);
     }
+    const std::vector<BookCover> covers = RegisteredBookCovers();
+    for (int i = 0; i < static_cast<int>(cellBookList.size()); ++i) {
+        CellBook* cell = cellBookList[i].get();
+        if (!cell || cell->IsComingSoon()) continue;
+        const BookCover cover = i < static_cast<int>(covers.size()) ? covers[static_cast<size_t>(i)] : BookCover{};
+        cell->SetCover(cover, EmblemSprite(cover.emblem, i + 1), i + 1);
+    }
+    RefreshLocks();
 }
 
 void FrameBookList::OnEnable() {
     PlayerModel* player = MgrGame::ins ? MgrGame::ins->playerModel.get() : nullptr;
     SetSelected(player ? player->bookIndex : 0);
+    RefreshLocks();
+}
+
+void FrameBookList::RefreshLocks() {
+    PlayerModel* player = MgrGame::ins ? MgrGame::ins->playerModel.get() : nullptr;
+    for (int i = 0; i < static_cast<int>(cellBookList.size()); ++i) {
+        CellBook* cell = cellBookList[i].get();
+        if (!cell) continue;
+        // A book is open once its first chapter is.
+        cell->SetLocked(!cell->IsComingSoon() && player && !player->IsUnLockChapter(i, 0));
+    }
+}
+
+platform::SpritePtr FrameBookList::EmblemSprite(const std::string& emblem, int bookNumber) {
+    if (emblem.empty()) return nullptr;
+    platform::SpritePtr sprite;
+    if (platform::Resources::Registry().Contains(LevelArt::kStoryPropsAtlas)) {
+        if (auto atlas = platform::Resources::Load<platform::SpriteAtlas>(LevelArt::kStoryPropsAtlas)) {
+            sprite = atlas->GetSprite(emblem);
+        }
+    }
+    if (!sprite) {
+        platform::Debug::LogWarning("book list: the emblem \"" + emblem + "\" of book " + std::to_string(bookNumber) +
+                                    " is no story prop; its cover shows its number");
+    }
+    return sprite;
 }
 
 void FrameBookList::SetSelected(int index) {

@@ -1,11 +1,13 @@
 // FrameBookList: the list of books over the home screen; a book opens its chapter list.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "investigation/play/CellBook.h"
 #include "investigation/services/FrameBase.h"
 #include "platform/core/Ref.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
 
 namespace investigation {
@@ -16,11 +18,16 @@ public:
     // One cell per book in book order; cells named "ComingSoon" are placeholders.
     std::vector<platform::Ref<CellBook>> cellBookList;
 
+    // Wires the cells and paints their covers from the registered list of books.
     void Start() override;
-    // Highlights the player's current book.
+    // Highlights the player's current book and locks the books after the one reached.
     void OnEnable() override;
 
     void SetSelected(int index);
+    void RefreshLocks();
+
+    // The story prop an emblem names, or null (logged once per name and book) when there is none.
+    static platform::SpritePtr EmblemSprite(const std::string& emblem, int bookNumber);
 
 private:
     void OnCellClick();
