@@ -47,6 +47,15 @@ const InfoSuspects* FrameCulprit::Suspects() const {
     return &mgr->books[bookIndex_]->game.suspects;
 }
 
+platform::SpritePtr FrameCulprit::PortraitOf(const InfoSuspect& suspect) const {
+    platform::SpritePtr portrait = MgrSprite::ins ? MgrSprite::ins->GetSuspect(bookIndex_, suspect.name) : nullptr;
+    if (portrait) return portrait;
+    // An artist's folder without this suspect, or no atlas at all: the card still shows a face.
+    platform::Debug::LogWarning("FrameCulprit: no portrait of \"" + suspect.name + "\" in " +
+                                SuspectArt::AtlasPath(bookIndex_) + "; it is painted");
+    return SuspectArt::Portrait(bookIndex_, suspect);
+}
+
 int FrameCulprit::culpritCard() const {
     const InfoSuspects* suspects = Suspects();
     return suspects ? suspects->CulpritIndex() : -1;
@@ -82,7 +91,7 @@ void FrameCulprit::Show() {
         }
         if (card.mark) card.mark->SetActive(false);
         if (!suspect) continue;
-        if (card.portrait) card.portrait->sprite(SuspectArt::Portrait(bookIndex_, *suspect));
+        if (card.portrait) card.portrait->sprite(PortraitOf(*suspect));
         if (card.name) card.name->text(suspect->title);
     }
     SetActive(textVerdict, false);

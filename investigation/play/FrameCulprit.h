@@ -67,6 +67,8 @@ private:
     void ShowVerdict(const std::string& text, platform::SpritePtr clue);
     void Continue();
     const InfoSuspects* Suspects() const;
+    // The suspect's portrait from the book's portrait atlas, painted here when the atlas has none.
+    platform::SpritePtr PortraitOf(const InfoSuspect& suspect) const;
 
     int bookIndex_ = -1;
     Then then_ = Then::Next;

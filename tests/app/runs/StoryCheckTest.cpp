@@ -401,6 +401,8 @@ TEST_F(SmallContent, APictureThatFailsItsLevelIsReportedAtTheRecord) {
          "", "chapter 1: matches no level of the chapter (level1 to level2, or chapter)", "book1/atlas/chapter1/levl1"},
         {"a chapter folder past the last chapter", [&] { fs::create_directories(root / "book1/atlas/chapter2"); }, "",
          "matches no chapter of the book (chapter1 to chapter1)", "book1/atlas/chapter2"},
+        {"missing portrait", [&] { copyAtlas("book1/atlas/suspects", "maid.png"); }, "",
+         "the suspects' portraits" + lacks + "maid.png", "book1/atlas/suspects"},
         {"a file that is no picture of the level",
          [&] {
              copyAtlas(level1, "");

@@ -20,6 +20,7 @@
 #include "investigation/play/MgrGame.h"
 #include "investigation/services/InvestigationTuning.h"
 #include "investigation/services/MgrFrame.h"
+#include "investigation/services/MgrSprite.h"
 #include "platform/assets/XmlDocument.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/services/AppEventsSdk.h"
@@ -108,7 +109,9 @@ TEST_F(CulpritTest, TheBooksLastWinAsksWhoDidItThenAWrongNameIsAnsweredByItsClue
     for (size_t i = 0; i < q.cards.size(); ++i) {
         EXPECT_EQ(q.cards[i].name->text(), book.suspects[i].title);
         ASSERT_TRUE(q.cards[i].portrait->sprite());
-        EXPECT_EQ(q.cards[i].portrait->sprite()->name, "suspect_" + book.suspects[i].name);
+        EXPECT_EQ(q.cards[i].portrait->sprite()->name, book.suspects[i].name);
+        EXPECT_EQ(q.cards[i].portrait->sprite(), MgrSprite::ins->GetSuspect(0, book.suspects[i].name))
+            << "from the book's portrait atlas";
     }
     EXPECT_FALSE(Shows(q.textVerdict));
     EXPECT_FALSE(Shows(q.buttonContinue));
