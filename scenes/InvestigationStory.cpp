@@ -18,6 +18,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UI.h"
+#include "scenes/CoinIcon.h"
 #include "scenes/InvestigationEconomy.h"
 #include "scenes/InvestigationLook.h"
 #include "scenes/InvestigationWidgets.h"
@@ -130,20 +131,17 @@ investigation::FrameEndingWin& BuildEndingWinPopup(platform::Transform& screenRo
 
     // The award: the coins on offer, taken as they are or five times over after a video.
     GameObject& award = Group(panel, "AwardCoin");
-    platform::Text& addCoin =
-        AddLabel(award.transform(), "TextAddCoin", {kCentre, {40, -330}, {300, 110}}, "0", 84, kInvBrass);
-    AddImage(CreateWidget(addCoin.transform(), "Coin", {{0, 0.5f}, {-50, 0}, {90, 90}}), kCoinSprite, Color::White(),
-             false);
+    platform::Text& addCoin = AddCoinAmount(award.transform(), "TextAddCoin", {kCentre, {30, -330}, {300, 110}}, "0", 84);
     platform::Button& take = AddButton(award.transform(), "ButtonCoin", {-210, -560}, kHalfButton, "Take");
     platform::Button& watch = AddButton(award.transform(), "ButtonAd", {210, -560}, kHalfButton, "Watch", 52);
     // While no video is ready a spinner turns on the button; once one is, the badge tells its worth.
     GameObject& adLoading = CreateWidget(watch.transform(), "AdLoading", {{1, 1}, {-30, -10}, {72, 72}});
     AddImage(adLoading, kSpinnerSprite, kInvPaper, false);
     adLoading.AddComponent<investigation::ComRotZ>().speed = -270;
-    GameObject& adCoin = CreateWidget(watch.transform(), "AdCoin", {{1, 1}, {-20, 10}, {130, 64}});
+    GameObject& adCoin = CreateWidget(watch.transform(), "AdCoin", {{1, 1}, {-60, 10}, {180, 64}});
     AddImage(adCoin, kButtonSprite, kBadge, false);
-    AddLabel(adCoin.transform(), "Text", {kCentre, {0, 0}, {130, 64}}, "+" + std::to_string(kAdAward), 38,
-             Color::White());
+    AddText(AddCoinIcon(adCoin, 44, {kCoinSprite}, "Text"), "+" + std::to_string(kAdAward), 38,
+            TextAnchor::MiddleLeft, Color::White());
 
     GameObject& rest = Group(panel, "Buttons");
     auto& group = rest.AddComponent<platform::CanvasGroup>();

@@ -97,6 +97,7 @@ void FrameCulprit::Show() {
     SetActive(textVerdict, false);
     SetActive(imageClue, false);
     SetActive(textBonus, false);
+    SetActive(textBonusCoins, false);
     SetActive(buttonContinue, false);
 }
 
@@ -147,10 +148,10 @@ void FrameCulprit::Choose(int card) {
             platform::PlayerPrefs::Save();
         }
     }
-    if (textBonus) {
-        textBonus->text(firstTime ? "+" + std::to_string(bonus) + " coins" : "Solved before: no bonus this time");
-        textBonus->gameObject().SetActive(true);
-    }
+    if (firstTime && textBonusCoins) textBonusCoins->text("+" + std::to_string(bonus));
+    if (!firstTime && textBonus) textBonus->text("Solved before: no bonus this time");
+    SetActive(textBonusCoins, firstTime);
+    SetActive(textBonus, !firstTime);
     SetActive(buttonContinue, true);
 }
 

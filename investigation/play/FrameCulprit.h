@@ -37,7 +37,9 @@ public:
     platform::Ref<platform::Text> textVerdict;
     // The clue against a wrong name, beside its text.
     platform::Ref<platform::Image> imageClue;
-    // "+100 coins" once the right name pays the bonus; "Solved before" when it was paid already.
+    // The bonus ("+100", beside its coin) once the right name pays it.
+    platform::Ref<platform::Text> textBonusCoins;
+    // "Solved before: no bonus this time" when the right name was given before.
     platform::Ref<platform::Text> textBonus;
     // Shown once the right suspect is named.
     platform::Ref<platform::Button> buttonContinue;

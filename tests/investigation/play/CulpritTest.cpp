@@ -142,7 +142,9 @@ TEST_F(CulpritTest, TheRightNameShowsTheSolutionPaysOnceAndGoesOnToTheNextBook) 
     EXPECT_TRUE(q.solved());
     EXPECT_EQ(q.textVerdict->text(), suspects(0).solution);
     EXPECT_FALSE(Shows(q.imageClue));
-    EXPECT_EQ(q.textBonus->text(), "+" + std::to_string(bonus) + " coins");
+    EXPECT_EQ(q.textBonusCoins->text(), "+" + std::to_string(bonus));
+    EXPECT_TRUE(Shows(q.textBonusCoins));
+    EXPECT_FALSE(Shows(q.textBonus));
     EXPECT_EQ(player().coin, coins + bonus);
     EXPECT_EQ(StoredAnswer(0), suspects(0).culprit);
     for (size_t i = 0; i < q.cards.size(); ++i) {
@@ -166,6 +168,8 @@ TEST_F(CulpritTest, TheRightNameShowsTheSolutionPaysOnceAndGoesOnToTheNextBook) 
     h.Tap(culprit().cards[static_cast<size_t>(culprit().culpritCard())].button);
     EXPECT_EQ(player().coin, coins + bonus);
     EXPECT_EQ(culprit().textBonus->text(), "Solved before: no bonus this time");
+    EXPECT_TRUE(Shows(culprit().textBonus));
+    EXPECT_FALSE(Shows(culprit().textBonusCoins)) << "no coin is shown where none is paid";
     h.Tap(culprit().buttonContinue);
     EXPECT_TRUE(h.RunUntil([] { return Shows<FrameLevelList>(); }, 4)) << "Levels led to the level list";
 }
