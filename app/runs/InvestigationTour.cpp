@@ -167,6 +167,9 @@ std::vector<InvestigationTour::Step> InvestigationTour::Steps() {
          }},
         {"time-up popup", [] { return Showing<FrameTimeIsUp>(); }, 1.0f, "investigation-timeup",
          [this] { Press(MgrFrame::Get<FrameTimeIsUp>().buttonClose.get()); }},
+        // Giving up loses the level, which asks for an interstitial: its card, as a player sees it.
+        {"ad", [=] { return !noAd() || Showing<FrameEndingFail>(); }, 0.8f, "investigation-ad", {},
+         [=] { return !noAd(); }},
         {"fail ending", [=] { return Showing<FrameEndingFail>() && calm(); }, 1.5f, "investigation-fail",
          [this] {
              MgrFrame::Get<FrameEndingFail>().Close();
