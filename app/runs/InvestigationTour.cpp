@@ -1,5 +1,6 @@
 #include "app/runs/InvestigationTour.h"
 
+#include "investigation/play/AniStarBurst.h"
 #include "investigation/play/AniSystem.h"
 #include "investigation/play/FrameAnimation.h"
 #include "investigation/play/FrameEndingFail.h"
@@ -156,6 +157,14 @@ std::vector<InvestigationTour::Step> InvestigationTour::Steps() {
                          }});
     }
     const std::vector<Step> rest = {
+        // The stars of the win, in mid-flight.
+        {"win stars",
+         [] {
+             if (!Showing<FrameEndingWin>()) return false;
+             const auto* burst = MgrFrame::Get<FrameEndingWin>().gameObject().GetComponentInChildren<AniStarBurst>();
+             return !burst || burst->elapsed() >= 0.9f;
+         },
+         0.0f, "investigation-win-stars", {}},
         {"win ending", [=] { return Showing<FrameEndingWin>() && calm(); }, 1.5f, "investigation-win",
          [this] { Press(MgrFrame::Get<FrameEndingWin>().buttonCoin.get()); }},
         {"award", [] { return Tappable(MgrFrame::Get<FrameEndingWin>().buttonNext.get()); }, 1.0f, "",
