@@ -296,6 +296,7 @@ investigation::FrameBookList& BuildBookListScreen(platform::Transform& screenRoo
     // As many cells as the resources list books, with their titles, in a grid that scrolls once
     // they pass the screen.
     platform::Transform& content = CellGrid(obj, 2, kBookCell, {40, 40});
+    list.scrollBooks = content.parent()->gameObject().GetComponent<platform::ScrollRect>();
     const std::vector<std::string> titles = investigation::RegisteredBookTitles();
     for (size_t i = 0; i < titles.size(); ++i) {
         list.cellBookList.emplace_back(&BookCell(content, static_cast<int>(i) + 1, titles[i]));

@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "investigation/play/CellBook.h"
 #include "investigation/play/FrameBookList.h"
 #include "investigation/play/FrameChapterList.h"
 #include "investigation/play/FrameHome.h"
+#include "investigation/play/MgrGame.h"
 #include "investigation/services/MgrFrame.h"
 #include "investigation/story/XmlTools.h"
 #include "platform/core/GameObject.h"
@@ -60,9 +62,10 @@ protected:
     explicit BookListTest(const std::vector<std::string>& books = kSevenBooks)
         : h({.resourcesRoot = BooksFolder(::testing::UnitTest::GetInstance()->current_test_info()->name(), books)}) {}
 
-    void Open(int unlockedBook) {
-        harness::OpenInvestigation(h, {.beforeLoad = [unlockedBook] {
+    void Open(int unlockedBook, int currentBook = 0) {
+        harness::OpenInvestigation(h, {.beforeLoad = [unlockedBook, currentBook] {
                                           platform::PlayerPrefs::SetInt("UnLockBook", unlockedBook);
+                                          platform::PlayerPrefs::SetInt("BookIndex", currentBook);
                                       }});
         h.Tap(*MgrFrame::Get<FrameHome>().buttonBook);
         h.Step(2);
@@ -71,6 +74,13 @@ protected:
     FrameBookList& list() { return MgrFrame::Get<FrameBookList>(); }
     CellBook& cell(size_t i) { return *list().cellBookList.at(i); }
     platform::Vector2 At(size_t i) { return platform::UI::ScreenCenterOf(cell(i).gameObject()); }
+    // The view's lower and upper edges on screen.
+    std::pair<float, float> ViewSpan() {
+        const platform::RectTransform& view = platform::UI::RectOf(list().scrollBooks->gameObject());
+        const float height = view.GetWorldCorners()[1].y - view.GetWorldCorners()[0].y;
+        const float bottom = platform::UI::ScreenCenterOf(view).y - height / 2;
+        return {bottom, bottom + height};
+    }
 
     harness::Harness h;
 };
@@ -89,13 +99,8 @@ TEST_F(BookListTest, EveryListedBookHasACellInRowsOfTwoThatScrollIntoViewByDrag)
         }
     }
 
-    auto* scroll = list().gameObject().GetComponentInChildren<platform::ScrollRect>();
-    ASSERT_TRUE(scroll);
-    // The view's lower and upper edges on screen.
-    const platform::RectTransform& viewRect = platform::UI::RectOf(scroll->gameObject());
-    const float viewHeight = viewRect.GetWorldCorners()[1].y - viewRect.GetWorldCorners()[0].y;
-    const float viewBottom = platform::UI::ScreenCenterOf(viewRect).y - viewHeight / 2;
-    const float viewTop = viewBottom + viewHeight;
+    ASSERT_TRUE(list().scrollBooks);
+    const auto [viewBottom, viewTop] = ViewSpan();
     EXPECT_LT(At(6).y, viewBottom) << "the seventh book starts below the view";
 
     // A finger drags the list up, as on a phone.
@@ -116,6 +121,25 @@ TEST_F(BookListTest, EveryListedBookHasACellInRowsOfTwoThatScrollIntoViewByDrag)
     FrameChapterList& chapters = MgrFrame::Get<FrameChapterList>();
     ASSERT_TRUE(chapters.gameObject().activeSelf());
     EXPECT_EQ(chapters.bookIndex, 6);
+}
+
+TEST_F(BookListTest, TheListOpensWithThePlayersBookInView) {
+    Open(6, 6);
+    const auto [bottom, top] = ViewSpan();
+    EXPECT_GT(At(6).y, bottom) << "the seventh book, the player's, shows at once";
+    EXPECT_LT(At(6).y, top);
+    EXPECT_TRUE(cell(6).selectBox->gameObject().activeSelf());
+    h.Tap(*cell(6).button);
+    h.Step(2);
+    EXPECT_EQ(MgrFrame::Get<FrameChapterList>().bookIndex, 6) << "and takes its tap";
+
+    // Back on the list with the first book the player's: the list is at its top again.
+    MgrGame::ins->playerModel->bookIndex = 0;
+    MgrFrame::Transition(MgrFrame::Get<FrameChapterList>(), list(), 0, 0);
+    h.Step(2);
+    EXPECT_LT(At(0).y, top);
+    EXPECT_GT(At(0).y, bottom);
+    EXPECT_LT(At(6).y, bottom);
 }
 
 TEST_F(BookListTest, BooksAfterTheOneReachedArePadlockedAndTheirTapsGoNowhere) {
