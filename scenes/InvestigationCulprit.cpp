@@ -65,6 +65,7 @@ investigation::FrameCulprit& BuildCulpritPopup(platform::Transform& screenRoot) 
     platform::Text& verdict =
         Wrapped(AddLabel(panel, "TextVerdict", {kCentre, {90, -190}, {620, 400}}, "", 40), 40, 24);
     platform::Text& bonus = AddLabel(panel, "TextBonus", {kCentre, {0, -445}, {800, 70}}, "", 44, kInvBrass);
+    platform::Text& bonusCoins = AddCoinAmount(panel, "TextBonusCoins", {kCentre, {20, -445}, {240, 70}}, "", 52);
     platform::Button& next = AddButton(panel, "ButtonContinue", {0, -620}, {560, 140}, "Continue");
 
     auto& frame = FinishPopup<investigation::FrameCulprit>(shell);
@@ -73,6 +74,7 @@ investigation::FrameCulprit& BuildCulpritPopup(platform::Transform& screenRoot) 
     frame.textVerdict = &verdict;
     frame.imageClue = &clue;
     frame.textBonus = &bonus;
+    frame.textBonusCoins = &bonusCoins;
     frame.buttonContinue = &next;
     return frame;
 }

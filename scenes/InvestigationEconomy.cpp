@@ -175,8 +175,9 @@ investigation::FrameShop& BuildShopPopup(platform::Transform& screenRoot) {
     platform::Button& close = AddCornerClose(shell.panel);
     investigation::ButtonShop& counter = BuildCoinCounter(shell.panel, kTop, {0, -250});
     AddDecoration(shell.panel, "CoinPile", {kCentre, {0, 60}, {220, 220}}, kCoinSprite);
-    AddLabel(shell.panel, "Offer", {kCentre, {0, -130}, {800, 130}},
-             "Watch a video\nfor " + std::to_string(PlayerModel::ShopAdCoin) + " coins", 52);
+    AddLabel(shell.panel, "Offer", {kCentre, {0, -95}, {800, 70}}, "Watch a video for", 52);
+    AddCoinAmount(shell.panel, "OfferCoins", {kCentre, {30, -180}, {260, 80}}, std::to_string(PlayerModel::ShopAdCoin),
+                  64);
     platform::Button& watch = CreateButton(shell.panel, "ButtonWatch", {kBottom, {0, 150}, kWideButton},
                                            kButtonSprite, "Watch", 56);
     platform::Image& loading = AddSpinner(watch.transform(), kWideButton);
@@ -248,8 +249,9 @@ investigation::FrameFirstOfDay& BuildFirstOfDayPopup(platform::Transform& screen
     PopupShell shell = CreatePopupShell(screenRoot, "FrameFirstOfDay", "Daily gift", 950);
     investigation::ButtonShop& counter = BuildCoinCounter(shell.panel, kTop, {0, -250});
     platform::Image& gift = AddDecoration(shell.panel, "CoinPile", {kCentre, {0, 40}, {240, 240}}, kCoinSprite);
-    AddLabel(shell.panel, "Offer", {kCentre, {0, -150}, {800, 130}},
-             std::string("+").append(std::to_string(PlayerModel::FistStartPerDayCoin)).append(" coins\nfor today's visit"), 52);
+    AddCoinAmount(shell.panel, "OfferCoins", {kCentre, {30, -125}, {260, 80}},
+                  "+" + std::to_string(PlayerModel::FistStartPerDayCoin), 64);
+    AddLabel(shell.panel, "Offer", {kCentre, {0, -200}, {800, 60}}, "for today's visit", 48);
     platform::Button& receive = CreateButton(shell.panel, "ButtonReceive", {kBottom, {0, 150}, kWideButton},
                                              kButtonSprite, "Collect", 56);
     counter.aniStartPos = &gift.transform();

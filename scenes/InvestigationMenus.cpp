@@ -150,19 +150,83 @@ platform::Transform& CellGrid(GameObject& screen, int columns, Vector2 cellSize,
     return content.transform();
 }
 
-// A book's cell, `height` tall (its highlight 40 more), the heading above the title line.
-investigation::CellBook& BookCell(platform::Transform& parent, const std::string& name, float y, float height,
-                                  const std::string& heading, const std::string& line, bool placeholder) {
-    GameObject& obj = CreateWidget(parent, name, {kCentre, {0, y}, {880, height}});
+constexpr Vector2 kBookCell{470, 620};
+constexpr Vector2 kBookCover{300, 400};
+
+// A book's cloth in grey, tinted with the book's colour where it is drawn: a darker spine at the
+// left, a gilt frame inset from the edges, light from the upper left.
+std::vector<uint8_t> BookCoverPixels(int w, int h) {
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    return PaintPixels(w, h, [=](float u, float v) {
+        const float x = u * fw, y = v * fh;
+        if (!InRounded(x, y, fw, fh, 14)) return kClearPixel;
+        const float spine = 0.12f * fw;
+        if (x < spine) return Color::Gray(x > spine - 4 ? 0.35f : 0.55f);
+        const float inset = 18;
+        const bool frame = x > spine + inset && x < fw - inset && y > inset && y < fh - inset &&
+                           (x < spine + inset + 5 || x > fw - inset - 5 || y < inset + 5 || y > fh - inset - 5);
+        if (frame) return Color::White();
+        return Color::Gray(0.78f - 0.10f * (u + v) / 2);
+    });
+}
+
+// The shade over a book not reached yet: it takes the cell's taps, and a large padlock on a brass
+// disc sits on the cover's lower right corner, clear of the emblem or number in its middle.
+GameObject& BookLock(platform::Transform& cell) {
+    GameObject& lock = CreateStretched(cell, "Lock");
+    AddImage(lock, "Investigation/menu_cell", kShade);
+    GameObject& disc = CreateWidget(lock.transform(), "Badge", {kTop, {120, -362}, {130, 130}});
+    AddImage(disc, "Investigation/disc", kInvBrass, false);
+    AddImage(CreateWidget(disc.transform(), "Icon", {kCentre, {0, 0}, {96, 96}}), "Investigation/menu_lock", kInvInk,
+             false);
+    return lock;
+}
+
+// A book: its cover (painted from the list's colour and emblem when the list is shown) above its title.
+investigation::CellBook& BookCell(platform::Transform& parent, int number, const std::string& title) {
+    GameObject& obj = CreateWidget(parent, "Book" + std::to_string(number), {kCentre, {0, 0}, kBookCell});
     auto& cell = obj.AddComponent<investigation::CellBook>();
-    GameObject& select = CreateWidget(obj.transform(), "Select", {kCentre, {0, 0}, {920, height + 40}});
+    GameObject& select = CreateWidget(obj.transform(), "Select", {kCentre, {0, 0}, kBookCell + Vector2{30, 30}});
     cell.selectBox = &AddImage(select, "Investigation/menu_cell", kInvBrass, false);
     select.SetActive(false);
-    cell.button = &CreateButton(obj.transform(), "Button", {kCentre, {0, 0}, {880, height}}, "Investigation/menu_cell");
-    cell.button->GetComponent<platform::Image>()->color(placeholder ? kDim : kInvPaper);
-    AddText(CreateWidget(cell.button->transform(), "Heading", {kCentre, {0, 60}, {820, 110}}), heading, 68,
+    cell.button = &CreateButton(obj.transform(), "Button", {kCentre, {0, 0}, kBookCell}, "Investigation/menu_cell");
+    cell.button->GetComponent<platform::Image>()->color(kInvPaper);
+    platform::Transform& face = cell.button->transform();
+    GameObject& cover = CreateWidget(face, "Cover", {kTop, {0, -230}, kBookCover});
+    cell.imageCover = &AddImage(cover, "Investigation/book_cover", investigation::CellBook::DefaultCoverColour, false);
+    // The emblem or the number stands on a paper label in the middle of the cover.
+    GameObject& label = CreateWidget(cover.transform(), "Label", {kCentre, {14, 0}, {230, 260}});
+    AddImage(label, "Investigation/menu_cell", kInvPaper, false);
+    GameObject& emblem = CreateWidget(label.transform(), "Emblem", {kCentre, {0, 0}, {210, 230}});
+    cell.imageEmblem = &AddImage(emblem, {}, Color::White(), false);
+    cell.imageEmblem->preserveAspect = true;
+    emblem.SetActive(false);
+    cell.textNumber = &AddText(CreateWidget(label.transform(), "Number", {kCentre, {0, 0}, {200, 200}}),
+                               std::to_string(number), 130, platform::TextAnchor::MiddleCenter, kInvInk);
+    platform::Text& name = AddText(CreateWidget(face, "Title", {kBottom, {0, 95}, {430, 150}}), title, 46,
+                                   platform::TextAnchor::MiddleCenter, kInvInk);
+    name.wrap = true;
+    name.bestFit = true;
+    name.resizeTextMaxSize = 46;
+    name.resizeTextMinSize = 28;
+    cell.goLock = &BookLock(obj.transform());
+    cell.goLock->SetActive(false);
+    return cell;
+}
+
+// The last entry: more books to come. It ignores taps.
+investigation::CellBook& ComingSoonCell(platform::Transform& parent) {
+    GameObject& obj = CreateWidget(parent, investigation::CellBook::ComingSoonName, {kCentre, {0, 0}, kBookCell});
+    auto& cell = obj.AddComponent<investigation::CellBook>();
+    GameObject& select = CreateWidget(obj.transform(), "Select", {kCentre, {0, 0}, kBookCell + Vector2{30, 30}});
+    cell.selectBox = &AddImage(select, "Investigation/menu_cell", kInvBrass, false);
+    select.SetActive(false);
+    cell.button = &CreateButton(obj.transform(), "Button", {kCentre, {0, 0}, kBookCell}, "Investigation/menu_cell");
+    cell.button->GetComponent<platform::Image>()->color(kDim);
+    platform::Transform& face = cell.button->transform();
+    AddText(CreateWidget(face, "Heading", {kCentre, {0, 50}, {430, 110}}), "More cases", 56,
             platform::TextAnchor::MiddleCenter, kInvInk);
-    AddText(CreateWidget(cell.button->transform(), "Line", {kCentre, {0, -60}, {820, 90}}), line, 44,
+    AddText(CreateWidget(face, "Line", {kCentre, {0, -60}, {430, 90}}), "Coming soon", 44,
             platform::TextAnchor::MiddleCenter, kInvInk);
     return cell;
 }
@@ -185,6 +249,8 @@ void RegisterMenuArt() {
     RegisterSprite("Investigation/home_desk", {"home", Color::White(), "desk", 540, 960, {},
                                                [] { return investigation::LevelArt::HomeDeskPixels(540, 960); }});
     RegisterSprite("Investigation/menu_sun", {"sun", Color::White(), "day", 96, 96, {}, [] { return SunPixels(96); }});
+    RegisterSprite("Investigation/book_cover",
+                   {"rounded", Color::White(), "book", 300, 400, {}, [] { return BookCoverPixels(300, 400); }});
 }
 
 investigation::FrameHome& BuildHomeScreen(platform::Transform& screenRoot) {
@@ -228,25 +294,15 @@ investigation::FrameBookList& BuildBookListScreen(platform::Transform& screenRoo
     Heading(obj, "Cases");
     list.buttonBack = &BackButton(obj);
 
-    constexpr float kListHeight = 1300;
-    GameObject& books = CreateWidget(obj.transform(), "Books", {kCentre, {0, -120}, {1000, kListHeight}});
-    // As many cells as the resources list books, with their titles, and the placeholder: four of
-    // them fill the list's height, closer together and shorter than three (300 apart at the least).
+    // As many cells as the resources list books, with their titles, in a grid that scrolls once
+    // they pass the screen.
+    platform::Transform& content = CellGrid(obj, 2, kBookCell, {40, 40});
+    list.scrollBooks = content.parent()->gameObject().GetComponent<platform::ScrollRect>();
     const std::vector<std::string> titles = investigation::RegisteredBookTitles();
-    const int bookCount = static_cast<int>(titles.size());
-    const float step = std::clamp(kListHeight / static_cast<float>(bookCount + 1), 300.0f, 380.0f);
-    const float height = step - 50;
-    const float first = step / 2 * static_cast<float>(bookCount);
-    for (int i = 0; i < bookCount; ++i) {
-        const float y = first - step * static_cast<float>(i);
-        const std::string heading = "Book " + std::to_string(i + 1);
-        const std::string& name = titles[static_cast<size_t>(i)];
-        list.cellBookList.emplace_back(
-            &BookCell(books.transform(), "Book" + std::to_string(i + 1), y, height, heading, name, false));
+    for (size_t i = 0; i < titles.size(); ++i) {
+        list.cellBookList.emplace_back(&BookCell(content, static_cast<int>(i) + 1, titles[i]));
     }
-    list.cellBookList.emplace_back(&BookCell(books.transform(), investigation::CellBook::ComingSoonName,
-                                             first - step * static_cast<float>(bookCount), height, "More cases",
-                                             "Coming soon", true));
+    list.cellBookList.emplace_back(&ComingSoonCell(content));
     return list;
 }
 

@@ -69,8 +69,7 @@ investigation::FrameQuitLevel& BuildQuitLevelPopup(platform::Transform& screenRo
 investigation::FrameTimeIsUp& BuildTimeIsUpPopup(platform::Transform& screenRoot) {
     PopupShell shell = CreatePopupShell(screenRoot, "FrameTimeIsUp", "Time is up", 950);
     AddLabel(shell.panel, "Offer", {{0.5f, 0.5f}, {0, 220}, {800, 110}}, "60 more seconds for");
-    platform::Text& price = AddLabel(shell.panel, "TextCoin", {{0.5f, 0.5f}, {0, 110}, {600, 120}}, "", 96);
-    price.color(kInvBrass);
+    platform::Text& price = AddCoinAmount(shell.panel, "TextCoin", {{0.5f, 0.5f}, {40, 110}, {380, 120}}, "", 96);
     AddLabel(shell.panel, "Unit", {{0.5f, 0.5f}, {0, 20}, {600, 60}}, "coins", 40);
     platform::Button& buy = AddButton(shell.panel, "ButtonBuy", {0, -110}, kWideButton, "Buy time");
     platform::Button& giveUp = AddButton(shell.panel, "ButtonClose", {0, -290}, kWideButton, "Give up");

@@ -1,8 +1,12 @@
 #include "scenes/InvestigationStory.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "investigation/play/AniMove.h"
+#include "investigation/play/AniStarBurst.h"
 #include "investigation/play/ButtonShop.h"
 #include "investigation/play/ComRotZ.h"
 #include "investigation/play/EndingClue.h"
@@ -18,11 +22,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UI.h"
+#include "scenes/CoinIcon.h"
 #include "scenes/InvestigationEconomy.h"
 #include "scenes/InvestigationLook.h"
 #include "scenes/InvestigationWidgets.h"
 #include "scenes/KnifeArt.h"
 #include "scenes/KnifeWidgets.h"
+#include "scenes/PixelArt.h"
 
 namespace scenes {
 
@@ -35,6 +41,8 @@ namespace {
 
 constexpr const char* kCoverSprite = "Investigation/Story/cover";
 constexpr const char* kBannerSprite = "Investigation/Story/banner";
+constexpr const char* kBurstStarSprite = "Investigation/Story/burst_star";
+constexpr const char* kRaysSprite = "Investigation/Story/rays";
 constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kHalfButton{390, 140};
 constexpr Vector2 kCornerButton{120, 120};
@@ -47,6 +55,44 @@ const Color kBadge{0.90f, 0.25f, 0.30f, 1};
 const Color kCover{0.12f, 0.10f, 0.14f, 0.92f};
 
 GameObject& Group(platform::Transform& parent, const std::string& name) { return CreateStretched(parent, name); }
+
+// Twelve soft wedges of light round the middle, fading outwards: a sunburst to turn behind a winner.
+std::vector<uint8_t> RaysPixels(int side) {
+    return PaintPixels(side, side, [](float u, float v) {
+        const float dx = u - 0.5f, dy = v - 0.5f;
+        const float r = std::hypot(dx, dy) * 2;
+        if (r > 1) return kClearPixel;
+        const float wedge = std::cos(12 * std::atan2(dy, dx));
+        const float a = std::clamp((wedge - 0.2f) * 2.5f, 0.0f, 1.0f) * (1 - r) * (1 - r);
+        return Color{1, 1, 1, a};
+    });
+}
+
+std::vector<uint8_t> BurstStarPixels(int side) {
+    return PaintPixels(side, side, [](float u, float v) {
+        return InStar(2.1f * (u - 0.5f), 2.1f * (0.5f - v)) ? Color::White() : kClearPixel;
+    });
+}
+
+// The stars of a won case: from behind the actor, twelve in brass, gold, red and blue, over a
+// turning sunburst.
+void BuildStarBurst(platform::Transform& panel, Vector2 at) {
+    GameObject& obj = CreateWidget(panel, "StarBurst", {kCentre, at, {0, 0}});
+    // First on the panel, so every picture, text and button of it draws over the stars.
+    obj.transform().SetAsFirstSibling();
+    platform::Image& rays = AddImage(CreateWidget(obj.transform(), "Rays", {kCentre, {0, 0}, {720, 720}}), kRaysSprite,
+                                     kInvBrass, false);
+    rays.gameObject().SetActive(false);
+    platform::Image& star =
+        AddImage(CreateWidget(obj.transform(), "Star", {kCentre, {0, 0}, {96, 96}}), kBurstStarSprite, Color::White(), false);
+    auto& burst = obj.AddComponent<investigation::AniStarBurst>();
+    burst.starTemplate = &star;
+    burst.imageRays = &rays;
+    burst.count = 12;
+    burst.radius = 400;
+    burst.maxScale = 1.4f;
+    burst.colours = {kInvBrass, Color{1.0f, 0.86f, 0.32f, 1}, Color{0.90f, 0.32f, 0.30f, 1}, Color{0.35f, 0.62f, 0.85f, 1}};
+}
 
 investigation::EndingClue& BuildClueSlot(platform::Transform& parent, int index, float x, float y) {
     GameObject& obj =
@@ -69,6 +115,8 @@ investigation::EndingClue& BuildClueSlot(platform::Transform& parent, int index,
 void RegisterStoryArt() {
     RegisterSprite(kCoverSprite, {"rounded", Color::White(), "cover", 190, 190});
     RegisterSprite(kBannerSprite, {"rounded", Color::White(), "banner", 1000, 180});
+    RegisterSprite(kBurstStarSprite, {"star", Color::White(), "star", 96, 96, {}, [] { return BurstStarPixels(96); }});
+    RegisterSprite(kRaysSprite, {"rays", Color::White(), "rays", 256, 256, {}, [] { return RaysPixels(256); }});
 }
 
 investigation::FrameAnimation& BuildAnimationScreen(platform::Transform& screenRoot) {
@@ -119,6 +167,7 @@ investigation::FrameEndingWin& BuildEndingWinPopup(platform::Transform& screenRo
     platform::Button& back =
         CreateButton(panel, "ButtonBack", {{0, 1}, {80, -80}, kCornerButton}, kButtonSprite, "<", 56);
     platform::Image& actor = AddPicture(panel, "ImageActor", {kCentre, {0, 250}, {320, 420}});
+    BuildStarBurst(panel, {0, 250});
 
     AddLabel(panel, "CluesLabel", {kCentre, {0, 10}, {800, 60}}, "Clues of this chapter", 40);
     std::vector<platform::Ref<investigation::EndingClue>> slots;
@@ -130,20 +179,17 @@ investigation::FrameEndingWin& BuildEndingWinPopup(platform::Transform& screenRo
 
     // The award: the coins on offer, taken as they are or five times over after a video.
     GameObject& award = Group(panel, "AwardCoin");
-    platform::Text& addCoin =
-        AddLabel(award.transform(), "TextAddCoin", {kCentre, {40, -330}, {300, 110}}, "0", 84, kInvBrass);
-    AddImage(CreateWidget(addCoin.transform(), "Coin", {{0, 0.5f}, {-50, 0}, {90, 90}}), kCoinSprite, Color::White(),
-             false);
+    platform::Text& addCoin = AddCoinAmount(award.transform(), "TextAddCoin", {kCentre, {30, -330}, {300, 110}}, "0", 84);
     platform::Button& take = AddButton(award.transform(), "ButtonCoin", {-210, -560}, kHalfButton, "Take");
     platform::Button& watch = AddButton(award.transform(), "ButtonAd", {210, -560}, kHalfButton, "Watch", 52);
     // While no video is ready a spinner turns on the button; once one is, the badge tells its worth.
     GameObject& adLoading = CreateWidget(watch.transform(), "AdLoading", {{1, 1}, {-30, -10}, {72, 72}});
     AddImage(adLoading, kSpinnerSprite, kInvPaper, false);
     adLoading.AddComponent<investigation::ComRotZ>().speed = -270;
-    GameObject& adCoin = CreateWidget(watch.transform(), "AdCoin", {{1, 1}, {-20, 10}, {130, 64}});
+    GameObject& adCoin = CreateWidget(watch.transform(), "AdCoin", {{1, 1}, {-60, 10}, {180, 64}});
     AddImage(adCoin, kButtonSprite, kBadge, false);
-    AddLabel(adCoin.transform(), "Text", {kCentre, {0, 0}, {130, 64}}, "+" + std::to_string(kAdAward), 38,
-             Color::White());
+    AddText(AddCoinIcon(adCoin, 44, {kCoinSprite}, "Text"), "+" + std::to_string(kAdAward), 38,
+            TextAnchor::MiddleLeft, Color::White());
 
     GameObject& rest = Group(panel, "Buttons");
     auto& group = rest.AddComponent<platform::CanvasGroup>();

@@ -84,6 +84,21 @@ investigation::UISwitch& AddSwitch(platform::Transform& panel, const std::string
     return sw;
 }
 
+platform::Text& AddCoinAmount(platform::Transform& parent, const std::string& name, const Place& place,
+                              const std::string& text, int fontSize, platform::Color color) {
+    const float side = static_cast<float>(fontSize) * 1.05f;
+    const float gap = side * 0.15f;
+    const Place amount{place.anchor, {place.position.x + (side + gap) / 2, place.position.y},
+                       {place.size.x - side - gap, place.size.y}};
+    platform::Text& label = AddText(CreateWidget(parent, name, amount), text, fontSize, platform::TextAnchor::MiddleLeft,
+                                    color);
+    // A child of the amount, so the two show and hide together.
+    platform::Image& coin = AddImage(CreateWidget(label.transform(), "Coin", {{0, 0.5f}, {-gap - side / 2, 0}, {side, side}}),
+                                     kCoinSprite, platform::Color::White(), false);
+    coin.preserveAspect = true;
+    return label;
+}
+
 platform::Image& AddPicture(platform::Transform& parent, const std::string& name, const Place& place) {
     platform::Image& image = AddImage(CreateWidget(parent, name, place), {}, platform::Color::White(), false);
     image.preserveAspect = true;

@@ -45,6 +45,10 @@ investigation::UISwitch& AddSwitch(platform::Transform& panel, const std::string
 // The refusal on a coin price button: a tap while the player's coins are fewer than price() shakes
 // it and plays the refused cue.
 void AddCoinRefusal(platform::Button& button, std::function<int()> price);
+// A coin amount: the coin at the left of a box at `place` and, returned, the amount's text beside it,
+// left-aligned so the two stay together whatever the number's width.
+platform::Text& AddCoinAmount(platform::Transform& parent, const std::string& name, const Place& place,
+                              const std::string& text, int fontSize, platform::Color color = kInvBrass);
 // An image that keeps its sprite's proportions and takes no taps.
 platform::Image& AddPicture(platform::Transform& parent, const std::string& name, const Place& place);
 

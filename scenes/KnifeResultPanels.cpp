@@ -25,6 +25,7 @@
 #include "platform/ui/RectMask.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UI.h"
+#include "scenes/CoinIcon.h"
 #include "scenes/KnifeWidgets.h"
 #include "scenes/PriceRefusal.h"
 
@@ -58,20 +59,8 @@ CoinBar BuildCoinBar(platform::Transform& panel) {
     return {&money, &platform::UI::RectOf(icon)};
 }
 
-// A coin icon at the left of a badge and, returned, an object over the rest of the badge for the amount.
-GameObject& AddCoinIcon(GameObject& badge, float side, const std::string& amountName = "Amount") {
-    const platform::Vector2 size = platform::UI::RectOf(badge).sizeDelta();
-    const float gap = side * 0.15f;
-    const float left = -size.x / 2 + side * 0.9f;
-    // A darker rim sets the coin off a gold badge.
-    GameObject& icon = CreateWidget(badge.transform(), "CoinIcon", {kCentre, {left, 0}, {side, side}});
-    AddImage(icon, "ShopUI/coin", Color{0.62f, 0.42f, 0.12f, 1}, false);
-    AddImage(CreateWidget(icon.transform(), "Face", {kCentre, {0, 0}, {side * 0.78f, side * 0.78f}}), "ShopUI/coin",
-             Color{1, 0.95f, 0.7f, 1}, false);
-    GameObject& amount = CreateStretched(badge.transform(), amountName);
-    platform::UI::RectOf(amount).offsetMin({left + side / 2 + gap + size.x / 2, 0});
-    return amount;
-}
+// A darker rim sets the coin off a gold badge.
+const CoinLook kBadgeCoin{"ShopUI/coin", Color{0.62f, 0.42f, 0.12f, 1}, Color{1, 0.95f, 0.7f, 1}};
 
 // Built last, so the coins draw over everything else on the panel.
 knife::CoinGainEffect& BuildCoinEffect(platform::Transform& panel, const CoinBar& bar) {
@@ -202,7 +191,7 @@ GameObject& BuildSucceedPanel(platform::Transform& parent,
 
     GameObject& badge = CreateWidget(t, "MoneyBg", {kCentre, {0, 100}, {360, 150}});
     ui.moneyBg = &AddImage(badge, "ResultUI/badge", Color::White(), false);
-    GameObject& money = AddCoinIcon(badge, 80, "RandomeMoney");
+    GameObject& money = AddCoinIcon(badge, 80, kBadgeCoin, "RandomeMoney");
     ui.randomeMoney = &AddText(money, "0", 80, platform::TextAnchor::MiddleCenter, kInk);
 
     GameObject& marks = CreateWidget(t, "Marks", {kCentre, {0, -150}, {420, 130}});
@@ -295,7 +284,7 @@ GameObject& BuildKnivesPanel(platform::Transform& parent, std::vector<platform::
     // The reward of the watch button rides on it, so it leaves with the button on the second page.
     GameObject& badge = CreateWidget(ui.watchAdBtn->transform(), "MoneyBg", {kCentre, {0, 130}, {240, 90}});
     ui.moneyBg = &AddImage(badge, "ShopUI/moneyBg", Color::White(), false);
-    AddText(AddCoinIcon(badge, 48, "Label"), "+" + std::to_string(knife::KnivesUI::kVideoReward), 48,
+    AddText(AddCoinIcon(badge, 48, kBadgeCoin, "Label"), "+" + std::to_string(knife::KnivesUI::kVideoReward), 48,
             platform::TextAnchor::MiddleCenter, kInk);
     GameObject& coming = CreateWidget(t, "ComingSoon", {kBottom, {0, 330}, {700, 140}});
     ui.comingSoon = &AddImage(coming, "ShopUI/comingSoon", Color::White(), false);

@@ -1,5 +1,6 @@
 #include "app/runs/InvestigationTour.h"
 
+#include "investigation/play/AniStarBurst.h"
 #include "investigation/play/AniSystem.h"
 #include "investigation/play/FrameAnimation.h"
 #include "investigation/play/FrameEndingFail.h"
@@ -156,6 +157,14 @@ std::vector<InvestigationTour::Step> InvestigationTour::Steps() {
                          }});
     }
     const std::vector<Step> rest = {
+        // The stars of the win, in mid-flight.
+        {"win stars",
+         [] {
+             if (!Showing<FrameEndingWin>()) return false;
+             const auto* burst = MgrFrame::Get<FrameEndingWin>().gameObject().GetComponentInChildren<AniStarBurst>();
+             return !burst || burst->elapsed() >= 0.9f;
+         },
+         0.0f, "investigation-win-stars", {}},
         {"win ending", [=] { return Showing<FrameEndingWin>() && calm(); }, 1.5f, "investigation-win",
          [this] { Press(MgrFrame::Get<FrameEndingWin>().buttonCoin.get()); }},
         {"award", [] { return Tappable(MgrFrame::Get<FrameEndingWin>().buttonNext.get()); }, 1.0f, "",
@@ -167,6 +176,9 @@ std::vector<InvestigationTour::Step> InvestigationTour::Steps() {
          }},
         {"time-up popup", [] { return Showing<FrameTimeIsUp>(); }, 1.0f, "investigation-timeup",
          [this] { Press(MgrFrame::Get<FrameTimeIsUp>().buttonClose.get()); }},
+        // Giving up loses the level, which asks for an interstitial: its card, as a player sees it.
+        {"ad", [=] { return !noAd() || Showing<FrameEndingFail>(); }, 0.8f, "investigation-ad", {},
+         [=] { return !noAd(); }},
         {"fail ending", [=] { return Showing<FrameEndingFail>() && calm(); }, 1.5f, "investigation-fail",
          [this] {
              MgrFrame::Get<FrameEndingFail>().Close();

@@ -1,7 +1,7 @@
 // InvestigationTour: the investigation game's part of the screen tour: the daily gift, home, shop,
 // lives, settings, the book, chapter and level lists, a story, a two-picture level with its clue,
-// pause and report popups, the win ending, the loading screen, the time-up popup and the failure
-// ending, a single-picture level and a night level.
+// pause and report popups, the win ending, the loading screen, the time-up popup, the full-screen ad
+// a lost level brings and the failure ending, a single-picture level and a night level.
 #pragma once
 
 #include <functional>
@@ -25,6 +25,8 @@ public:
         float settle;
         std::string picture;  // saved before act, when not empty
         std::function<void()> act;
+        // The picture is saved only while this holds (always when it is empty).
+        std::function<bool()> pictureWhen;
     };
 
     std::vector<Step> Steps();

@@ -112,10 +112,15 @@ public:
             if (StartsLayer(item, screen_)) ++layer;
             Add(item, layer, false, place);
         }
-        for (const DrawItem& item : overlay.items) Add(item, layer + 1, true, place);
+        for (const DrawItem& item : overlay.items) {
+            Add(item, layer + 1, true, place);
+            // A running ad's backdrop: the game under it is out of the player's sight.
+            hidden_ = hidden_ || StartsLayer(item, screen_);
+        }
     }
 
     std::vector<std::string> Run() {
+        if (hidden_) return {};
         for (size_t i = 0; i < placed_.size(); ++i) {
             const Placed& a = placed_[i];
             if (a.overlay) continue;
@@ -264,6 +269,8 @@ private:
 
     LayoutRules rules_;
     Rect screen_;
+    // A full-screen ad runs over the game: nothing of the game is seen.
+    bool hidden_ = false;
     std::vector<Placed> placed_;
     std::vector<std::pair<size_t, TextPlacement>> texts_;
     std::vector<std::string> problems_;

@@ -135,7 +135,7 @@ int RunScreenTour(const AppOptions& options, int width, int height, const TourVi
     std::vector<Step> all = steps;
     for (const InvestigationTour::Step& s : investigation.Steps()) {
         all.push_back({s.what, s.ready, s.settle, [&, s] {
-                           if (!s.picture.empty()) shot(s.picture.c_str());
+                           if (!s.picture.empty() && (!s.pictureWhen || s.pictureWhen())) shot(s.picture.c_str());
                            if (s.act) s.act();
                        }});
     }

@@ -20,6 +20,8 @@
 #include "investigation/story/StoryBooks.h"
 #include "investigation/story/StoryChecker.h"
 #include "knife/KnifeSoundRecipes.h"
+#include "platform/assets/Resources.h"
+#include "platform/assets/SpriteAtlas.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/sdl/SdlTextRenderer.h"
@@ -138,6 +140,23 @@ int RunStoryCheck(const fs::path& resourcesRoot, std::ostream& out) {
     const investigation::BookList listed = investigation::ReadBookList(resourcesRoot);
     if (folder && !listed.problem.empty() && !listed.missing) {
         problems.push_back({Shown(resourcesRoot / "books.xml"), 0, "the list of books " + listed.problem});
+    }
+    if (folder) {
+        // Covers: a player sees a plain cover where one is not usable, so these only warn.
+        const std::string list = Shown(resourcesRoot / "books.xml");
+        for (const std::string& p : listed.coverProblems) problems.push_back({list, 0, "the list of books: " + p, true});
+        std::shared_ptr<platform::SpriteAtlas> props;
+        if (platform::Resources::Registry().Contains(investigation::LevelArt::kStoryPropsAtlas)) {
+            props = platform::Resources::Load<platform::SpriteAtlas>(investigation::LevelArt::kStoryPropsAtlas);
+        }
+        for (size_t b = 0; b < listed.covers.size(); ++b) {
+            const std::string& emblem = listed.covers[b].emblem;
+            if (emblem.empty() || (props && props->GetSprite(emblem))) continue;
+            problems.push_back({list, 0,
+                                "the list of books: book " + std::to_string(b + 1) + ": emblem \"" + emblem +
+                                    "\" is no story prop, so its cover shows its number",
+                                true});
+        }
     }
     const int bookCount = static_cast<int>(listed.titles.size());
     for (int b = 0; folder && b < bookCount; ++b) {

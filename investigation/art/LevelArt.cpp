@@ -14,6 +14,7 @@
 #include "investigation/art/ArtObjects.h"
 #include "investigation/art/ArtPng.h"
 #include "investigation/art/ArtScenes.h"
+#include "investigation/art/SuspectArt.h"
 #include "investigation/story/MgrInfo.h"
 #include "investigation/story/StoryBooks.h"
 #include "platform/assets/Resources.h"
@@ -383,17 +384,33 @@ int RegisterLevelArt() {
             });
             ++registered;
         }
+        if (book.info->game.hasSuspects) {
+            std::string atlasPath = SuspectArt::AtlasPath(book.index);
+            platform::Resources::RegisterLoader<SpriteAtlas>(
+                atlasPath, [index = book.index, suspects = book.info->game.suspects, atlasPath] {
+                    std::shared_ptr<SpriteAtlas> atlas = SuspectArt::LazyAtlas(index, suspects);
+                    UseRegisteredSprites(atlasPath, *atlas);
+                    return atlas;
+                });
+            ++registered;
+        }
     }
     return registered;
 }
 
 namespace {
 
-// Visits every level and chapter atlas path of the loaded books, loading each one in turn and
-// releasing it before the next, so at most one atlas's pictures are in memory.
-template <class LevelFn, class ChapterFn>
-void ForEachAtlas(const std::vector<LoadedBook>& books, LevelFn onLevel, ChapterFn onChapter) {
+// Visits every level, chapter and portrait atlas path of the loaded books, loading each one in turn
+// and releasing it before the next, so at most one atlas's pictures are in memory.
+template <class LevelFn, class ChapterFn, class SuspectsFn>
+void ForEachAtlas(const std::vector<LoadedBook>& books, LevelFn onLevel, ChapterFn onChapter, SuspectsFn onSuspects) {
     for (const LoadedBook& book : books) {
+        if (book.info->game.hasSuspects) {
+            std::string path = SuspectArt::AtlasPath(book.index);
+            onSuspects("book" + std::to_string(book.index + 1) + " suspects", path, book.info->game.suspects,
+                       platform::Resources::Load<SpriteAtlas>(path));
+            platform::Resources::UnloadUnusedAssets();
+        }
         for (size_t c = 0; c < book.info->chapterList.size(); ++c) {
             const InfoChapter& chapter = book.info->chapterList[c];
             std::string chapterWhere = "book" + std::to_string(book.index + 1) + " chapter" + std::to_string(c + 1);
@@ -438,6 +455,9 @@ bool WriteLevelArt(const std::filesystem::path& dir) {
         },
         [&](const std::string&, const std::string& path, const InfoChapter&, std::shared_ptr<SpriteAtlas> atlas) {
             write(path, std::move(atlas));
+        },
+        [&](const std::string&, const std::string& path, const InfoSuspects&, std::shared_ptr<SpriteAtlas> atlas) {
+            write(path, std::move(atlas));
         });
     return ok;
 }
@@ -455,6 +475,10 @@ std::vector<std::string> CheckLevelArt() {
         [&](const std::string& where, const std::string& path, const InfoChapter& chapter, std::shared_ptr<SpriteAtlas> atlas) {
             if (!atlas) return problems.push_back(where + ": no atlas at " + path);
             for (std::string& p : LevelArt::CheckChapter(where, chapter, *atlas)) problems.push_back(std::move(p));
+        },
+        [&](const std::string& where, const std::string& path, const InfoSuspects& suspects, std::shared_ptr<SpriteAtlas> atlas) {
+            if (!atlas) return problems.push_back(where + ": no atlas at " + path);
+            for (std::string& p : SuspectArt::CheckAtlas(where, suspects, *atlas)) problems.push_back(std::move(p));
         });
     return problems;
 }

@@ -84,14 +84,15 @@ public:
                                                  const platform::SpriteAtlas& atlas);
 };
 
-// Reads the books registered at "book1/book" and "book2/book" and registers an atlas loader for
-// every level and every chapter; returns how many atlases. A book that is missing or does not read
+// Reads the books registered at "book1/book", "book2/book", ... and registers an atlas loader for
+// every level, every chapter and the portraits of every book that asks who did it
+// (SuspectArt::AtlasPath); returns how many atlases. A book that is missing or does not read
 // is logged and skipped.
 int RegisterLevelArt();
-// Writes every sprite of every registered level and chapter atlas as <dir>/<atlas path>/<name>.png;
+// Writes every sprite of every registered level, chapter and portrait atlas as <dir>/<atlas path>/<name>.png;
 // false, with log lines, when any could not be loaded or written.
 bool WriteLevelArt(const std::filesystem::path& dir);
-// Loads every level and chapter atlas of both books and checks it (see LevelArt::CheckLevel);
+// Loads every level, chapter and portrait atlas of the books and checks it (see LevelArt::CheckLevel);
 // empty when everything is in order.
 std::vector<std::string> CheckLevelArt();
 

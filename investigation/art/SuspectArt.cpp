@@ -165,8 +165,35 @@ platform::SpritePtr SuspectArt::Portrait(int bookIndex, const InfoSuspect& suspe
                                     "; its portrait draws the default there");
     }
     const uint64_t seed = ArtRandom::Hash(suspect.name, static_cast<uint64_t>(bookIndex + 1));
-    return LevelArt::PaintedOnRead("suspect_" + suspect.name, kWidth, kHeight,
-                                   [look, seed] { return Paint(look, seed).pixels(); });
+    return LevelArt::PaintedOnRead(suspect.name, kWidth, kHeight, [look, seed] { return Paint(look, seed).pixels(); });
+}
+
+std::string SuspectArt::AtlasPath(int bookIndex) { return "book" + std::to_string(bookIndex + 1) + "/atlas/suspects"; }
+
+std::shared_ptr<platform::SpriteAtlas> SuspectArt::LazyAtlas(int bookIndex, const InfoSuspects& suspects) {
+    auto atlas = std::make_shared<platform::SpriteAtlas>();
+    atlas->name = AtlasPath(bookIndex);
+    for (const InfoSuspect& s : suspects.suspects) {
+        // A suspect without a name cannot be asked for (the story check reports it).
+        if (!s.name.empty()) atlas->Add(Portrait(bookIndex, s));
+    }
+    return atlas;
+}
+
+std::vector<std::string> SuspectArt::CheckAtlas(const std::string& where, const InfoSuspects& suspects,
+                                                const platform::SpriteAtlas& atlas) {
+    std::vector<std::string> problems;
+    for (const InfoSuspect& s : suspects.suspects) {
+        if (s.name.empty()) continue;
+        const platform::SpritePtr sprite = atlas.GetSprite(s.name);
+        if (!sprite) {
+            problems.push_back(where + ": the portrait atlas has no sprite \"" + s.name + "\"");
+        } else if (sprite->width <= 0 || sprite->height <= 0 ||
+                   sprite->Pixels().size() != static_cast<size_t>(sprite->width) * static_cast<size_t>(sprite->height) * 4) {
+            problems.push_back(where + ": portrait \"" + s.name + "\" has no pixels of its size");
+        }
+    }
+    return problems;
 }
 
 }  // namespace investigation

@@ -47,6 +47,15 @@ const InfoSuspects* FrameCulprit::Suspects() const {
     return &mgr->books[bookIndex_]->game.suspects;
 }
 
+platform::SpritePtr FrameCulprit::PortraitOf(const InfoSuspect& suspect) const {
+    platform::SpritePtr portrait = MgrSprite::ins ? MgrSprite::ins->GetSuspect(bookIndex_, suspect.name) : nullptr;
+    if (portrait) return portrait;
+    // An artist's folder without this suspect, or no atlas at all: the card still shows a face.
+    platform::Debug::LogWarning("FrameCulprit: no portrait of \"" + suspect.name + "\" in " +
+                                SuspectArt::AtlasPath(bookIndex_) + "; it is painted");
+    return SuspectArt::Portrait(bookIndex_, suspect);
+}
+
 int FrameCulprit::culpritCard() const {
     const InfoSuspects* suspects = Suspects();
     return suspects ? suspects->CulpritIndex() : -1;
@@ -82,12 +91,13 @@ void FrameCulprit::Show() {
         }
         if (card.mark) card.mark->SetActive(false);
         if (!suspect) continue;
-        if (card.portrait) card.portrait->sprite(SuspectArt::Portrait(bookIndex_, *suspect));
+        if (card.portrait) card.portrait->sprite(PortraitOf(*suspect));
         if (card.name) card.name->text(suspect->title);
     }
     SetActive(textVerdict, false);
     SetActive(imageClue, false);
     SetActive(textBonus, false);
+    SetActive(textBonusCoins, false);
     SetActive(buttonContinue, false);
 }
 
@@ -138,10 +148,10 @@ void FrameCulprit::Choose(int card) {
             platform::PlayerPrefs::Save();
         }
     }
-    if (textBonus) {
-        textBonus->text(firstTime ? "+" + std::to_string(bonus) + " coins" : "Solved before: no bonus this time");
-        textBonus->gameObject().SetActive(true);
-    }
+    if (firstTime && textBonusCoins) textBonusCoins->text("+" + std::to_string(bonus));
+    if (!firstTime && textBonus) textBonus->text("Solved before: no bonus this time");
+    SetActive(textBonusCoins, firstTime);
+    SetActive(textBonus, !firstTime);
     SetActive(buttonContinue, true);
 }
 

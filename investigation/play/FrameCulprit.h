@@ -37,7 +37,9 @@ public:
     platform::Ref<platform::Text> textVerdict;
     // The clue against a wrong name, beside its text.
     platform::Ref<platform::Image> imageClue;
-    // "+100 coins" once the right name pays the bonus; "Solved before" when it was paid already.
+    // The bonus ("+100", beside its coin) once the right name pays it.
+    platform::Ref<platform::Text> textBonusCoins;
+    // "Solved before: no bonus this time" when the right name was given before.
     platform::Ref<platform::Text> textBonus;
     // Shown once the right suspect is named.
     platform::Ref<platform::Button> buttonContinue;
@@ -67,6 +69,8 @@ private:
     void ShowVerdict(const std::string& text, platform::SpritePtr clue);
     void Continue();
     const InfoSuspects* Suspects() const;
+    // The suspect's portrait from the book's portrait atlas, painted here when the atlas has none.
+    platform::SpritePtr PortraitOf(const InfoSuspect& suspect) const;
 
     int bookIndex_ = -1;
     Then then_ = Then::Next;

@@ -44,6 +44,10 @@ platform::SpritePtr MgrSprite::GetClue(int bookIndex, int chapterIndex, std::str
     return LoadSprite(DirChapter(bookIndex, chapterIndex) + "/chapter", spriteName);
 }
 
+platform::SpritePtr MgrSprite::GetSuspect(int bookIndex, std::string_view suspectName) {
+    return LoadSprite("book" + std::to_string(bookIndex + 1) + "/atlas/suspects", suspectName);
+}
+
 AniSystem* MgrSprite::LoadStoryAni(int chapterIndex) {
     if (!MgrGame::ins) {
         platform::Debug::LogError("MgrSprite.LoadStoryAni: no MgrGame, so no selected book");

@@ -32,6 +32,8 @@ public:
     platform::SpritePtr GetChapter(int bookIndex, int chapterIndex, std::string_view spriteName);
     platform::SpritePtr GetActor(int bookIndex, int chapterIndex, std::string_view spriteName);
     platform::SpritePtr GetClue(int bookIndex, int chapterIndex, std::string_view spriteName);
+    // A suspect's portrait from the book's portrait atlas, "book<B>/atlas/suspects".
+    platform::SpritePtr GetSuspect(int bookIndex, std::string_view suspectName);
 
     // The story template "book<B>/story/story<C>" of the book selected in MgrGame, for the caller
     // to instantiate; null when there is none.

@@ -328,12 +328,25 @@ void StoryChecker::CheckAtlasFolders(const std::filesystem::path& bookFolder, co
     };
     for (const fs::directory_entry& chapterEntry : entries(atlas)) {
         const std::string name = chapterEntry.path().filename().string();
+        if (chapterEntry.is_directory(ec) && name == "suspects") {
+            if (!book_.game.hasSuspects) {
+                problems_.push_back({shown(chapterEntry.path()), 0,
+                                     "portraits of a book that asks no culprit (no <Suspects>), so nothing shows them"});
+                continue;
+            }
+            std::vector<std::string> wanted;
+            for (const InfoSuspect& s : book_.game.suspects.suspects) {
+                if (!s.name.empty()) wanted.push_back(s.name + ".png");
+            }
+            checkFolder(chapterEntry.path(), wanted, "the suspects' portraits", nullptr);
+            continue;
+        }
         int c = 0;
         if (!chapterEntry.is_directory(ec) || std::sscanf(name.c_str(), "chapter%d", &c) != 1 ||
             name != "chapter" + std::to_string(c) || c < 1 || c > static_cast<int>(chapters_.size())) {
             problems_.push_back({shown(chapterEntry.path()), 0,
                                  "matches no chapter of the book (chapter1 to chapter" +
-                                     std::to_string(chapters_.size()) + "), so nothing shows it"});
+                                     std::to_string(chapters_.size()) + ") nor suspects, so nothing shows it"});
             continue;
         }
         ChapterRecord& chapterRecord = chapters_[static_cast<size_t>(c - 1)];

@@ -110,10 +110,19 @@ DrawList SdlAdOverlay::Build(const AdMediationSdk& sdk, int width, int height) c
         list.items.push_back(Quad("AdArtBack", art, cardColor));
         list.items.push_back(Picture("AdArt", Fit(art, *creative.picture), creative.picture));
         const Color ink{0.12f, 0.11f, 0.14f, 1};
-        list.items.push_back(Line("AdName", {card.x, card.y + card.height * 0.29f, card.width, card.height * 0.11f},
-                                  creative.name, unit * 1.5f, ink));
-        list.items.push_back(Line("AdLine", {card.x, card.y + card.height * 0.2f, card.width, card.height * 0.08f},
-                                  creative.line, unit * 0.85f, {0.3f, 0.3f, 0.34f, 1}));
+        // A game's name and line are as long as their writer made them: they shrink to the card's width.
+        auto fitted = [&](DrawItem item) {
+            item.bestFit = true;
+            item.maxFontPixels = item.fontPixels;
+            item.minFontPixels = unit * 0.5f;
+            return item;
+        };
+        list.items.push_back(fitted(Line("AdName", {card.x + pad, card.y + card.height * 0.29f, card.width - 2 * pad,
+                                                    card.height * 0.11f},
+                                         creative.name, unit * 1.5f, ink)));
+        list.items.push_back(fitted(Line("AdLine", {card.x + pad, card.y + card.height * 0.2f, card.width - 2 * pad,
+                                                    card.height * 0.08f},
+                                         creative.line, unit * 0.85f, {0.3f, 0.3f, 0.34f, 1})));
         Rect play{card.x + card.width * 0.25f, card.y + card.height * 0.05f, card.width * 0.5f, card.height * 0.12f};
         list.items.push_back(Quad("AdPlay", play, {0.25f, 0.72f, 0.35f, 1}));
         list.items.push_back(Line("AdPlayText", play, "Play now", unit * 1.2f, Color::White()));

@@ -104,8 +104,10 @@ TEST(LayoutCheck, LeavesAloneWhatAScreenDoesOnPurpose) {
                                      Label("Banner", {100, -300, 300, 100}, "The Keeper Is Gone")};
     EXPECT_TRUE(Problems(waiting).empty()) << Joined(Problems(waiting));
     // A running ad covers the whole game on purpose.
-    std::vector<DrawItem> underAd = {Label("Title", {100, 500, 300, 30}, "LEVEL 3")};
-    EXPECT_TRUE(Problems(underAd, {Box("AdBackdrop", kScreen)}).empty());
+    std::vector<DrawItem> underAd = {Label("Title", {100, 500, 300, 30}, "LEVEL 3"),
+                                     Label("Fading", {100, 500, 300, 30}, "a count fading out over another")};
+    EXPECT_TRUE(Problems(underAd, {Box("AdBackdrop", kScreen)}).empty()) << "nothing under the ad is seen";
+    EXPECT_FALSE(Problems(underAd, {Box("AdBanner", {0, 0, 540, 59})}).empty()) << "the banner hides nothing of it";
 }
 
 TEST(LayoutCheck, ReadsWhatBelongsToWhatFromTheObjects) {

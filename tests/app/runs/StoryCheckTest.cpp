@@ -93,6 +93,21 @@ TEST_F(StoryCheckTest, AMissingTemplateAndAnUnreadableBookAreReported) {
     EXPECT_NE(out.find(std::to_string(listed - 1) + " books, "), std::string::npos) << "the others still count: " << out;
 }
 
+// A cover the list cannot paint is a warning: the book plays with a plain cover or its number.
+TEST_F(StoryCheckTest, CoversThatCannotBePaintedAreWarningsNotProblems) {
+    Write("books.xml", "<Books><Book cover=\"#2c5a7a\" emblem=\"story_lighthouse\">One</Book>"
+                       "<Book cover=\"red\" emblem=\"story_portraits\">Two</Book></Books>");
+    std::string out;
+    EXPECT_EQ(Check(root, out), 0) << out;
+    EXPECT_NE(out.find("books.xml: warning: the list of books: book 2: cover not a colour"), std::string::npos) << out;
+    EXPECT_NE(out.find("books.xml: warning: the list of books: book 2: emblem \"story_portraits\" is no story prop, "
+                       "so its cover shows its number"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(out.find("book 1:"), std::string::npos) << "book 1's cover is as it should be:\n" << out;
+    EXPECT_NE(out.find("; 0 problems, 2 warnings"), std::string::npos) << out;
+}
+
 // A small content folder written by the test: book 1 has a two-picture level and a single-picture
 // night level and closes with a question, book 2 one level and no question; each chapter has a
 // story template with a sprite from its atlas.
@@ -409,6 +424,8 @@ TEST_F(SmallContent, APictureThatFailsItsLevelIsReportedAtTheRecord) {
          "", "chapter 1: matches no level of the chapter (level1 to level2, or chapter)", "book1/atlas/chapter1/levl1"},
         {"a chapter folder past the last chapter", [&] { fs::create_directories(root / "book1/atlas/chapter2"); }, "",
          "matches no chapter of the book (chapter1 to chapter1)", "book1/atlas/chapter2"},
+        {"missing portrait", [&] { copyAtlas("book1/atlas/suspects", "maid.png"); }, "",
+         "the suspects' portraits" + lacks + "maid.png", "book1/atlas/suspects"},
         {"a file that is no picture of the level",
          [&] {
              copyAtlas(level1, "");

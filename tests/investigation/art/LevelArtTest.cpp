@@ -21,6 +21,7 @@
 #include "investigation/art/ArtPng.h"
 #include "investigation/art/ArtScenes.h"
 #include "investigation/art/LevelArt.h"
+#include "investigation/art/SuspectArt.h"
 #include "investigation/story/MgrInfo.h"
 #include "investigation/story/StoryBooks.h"
 #include "platform/assets/Resources.h"
@@ -92,11 +93,13 @@ TEST_F(LevelArtTest, EveryLevelOfEveryBookDiffersExactlyAtItsPointsAndHasEverySp
         std::shared_ptr<MgrInfo> book = MgrInfo::Load("book" + std::to_string(b) + "/book");
         ASSERT_TRUE(book);
         for (const InfoChapter& c : book->chapterList) atlases += 1 + static_cast<int>(c.infoLevelList.size());
+        if (book->game.hasSuspects) ++atlases;  // the portraits
     }
     EXPECT_EQ(RegisterLevelArt(), atlases);
     std::vector<std::string> problems = CheckLevelArt();
     EXPECT_TRUE(problems.empty()) << Joined(problems);
-    EXPECT_EQ(platform::Resources::Registry().loadedAssetCount(), books + 1) << "only the books and their list stay in memory";
+    EXPECT_EQ(platform::Resources::Registry().loadedAssetCount(), books + 2)
+        << "only the books, their list and their covers stay in memory";
 
     // The authored kinds of level: a single picture with patches, and a pair.
     std::shared_ptr<SpriteAtlas> single = platform::Resources::Load<SpriteAtlas>("book1/atlas/chapter2/level1");
@@ -512,6 +515,39 @@ TEST_F(LevelArtTest, TheStoryPropsAtlasHoldsEveryPropAtItsSizePaintedOnlyWhenRea
     }
 }
 
+// The suspects' portraits go the way of every other drawn picture: an atlas per book, painted when
+// first read, an artist's picture in place of a drawn one, and checked.
+TEST_F(LevelArtTest, PortraitsAreABooksAtlasPaintedOnReadAndAnArtistsPictureReplacesOne) {
+    RegisterStoryBooks(kResources);
+    auto given = std::make_shared<platform::Sprite>();
+    given->width = 2;
+    given->height = 1;
+    given->Pixels() = {9, 8, 7, 255, 6, 5, 4, 255};
+    platform::Resources::Register<platform::Sprite>("book1/atlas/suspects/ezra", given);
+    RegisterLevelArt();
+    EXPECT_EQ(SuspectArt::AtlasPath(0), "book1/atlas/suspects");
+    platform::ResourceRegistry& registry = platform::Resources::Registry();
+    EXPECT_EQ(registry.LoadCount(SuspectArt::AtlasPath(0)), 0) << "nothing is painted at registration";
+    std::shared_ptr<SpriteAtlas> atlas = platform::Resources::Load<SpriteAtlas>(SuspectArt::AtlasPath(0));
+    ASSERT_TRUE(atlas);
+    std::shared_ptr<MgrInfo> book = MgrInfo::Load("book1/book");
+    ASSERT_TRUE(book && book->game.hasSuspects);
+    ASSERT_EQ(atlas->spriteCount(), static_cast<int>(book->game.suspects.suspects.size()));
+    const platform::SpritePtr keeper = atlas->GetSprite("keeper");
+    ASSERT_TRUE(keeper);
+    EXPECT_EQ(keeper->width, SuspectArt::kWidth);
+    EXPECT_EQ(keeper->height, SuspectArt::kHeight);
+    EXPECT_TRUE(keeper->HasPixels());
+    EXPECT_EQ(keeper->Pixels(), SuspectArt::Portrait(0, book->game.suspects.suspects[0])->Pixels())
+        << "the same face the painter gives the suspect";
+    EXPECT_EQ(atlas->GetSprite("ezra")->Pixels(), given->Pixels()) << "the artist's picture";
+    EXPECT_TRUE(SuspectArt::CheckAtlas("here", book->game.suspects, *atlas).empty());
+
+    SpriteAtlas missing("book1/atlas/suspects", {keeper});
+    EXPECT_EQ(Joined(SuspectArt::CheckAtlas("here", book->game.suspects, missing)),
+              "here: the portrait atlas has no sprite \"ezra\"\nhere: the portrait atlas has no sprite \"nell\"\n");
+}
+
 TEST_F(LevelArtTest, PngFilesHoldThePixels) {
     const std::vector<uint8_t> pixels = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 0, 10, 20, 30, 40, 1, 2, 3, 4, 5, 6, 7, 8};
     std::vector<uint8_t> png = ArtPng::Encode(3, 2, pixels);
@@ -549,7 +585,8 @@ TEST_F(LevelArtTest, WritesEveryAtlasAsPngFilesAndKeepsNamesInsideTheFolder) {
     EXPECT_FALSE(std::filesystem::exists(dir / "book1/atlas/chapter1/escapeb.png"));
     for (const char* file : {"book1/atlas/chapter1/level1/pic.png", "book1/atlas/chapter1/level1/patch/lamp.png",
                              "book1/atlas/chapter1/level1/patch/lampb.png", "book1/atlas/chapter1/chapter/clue_x.png",
-                             "book2/atlas/chapter2/level2/1.png", "book2/atlas/chapter2/level3/pic.png", "book2/atlas/chapter1/chapter/ending_wrong.png"}) {
+                             "book2/atlas/chapter2/level2/1.png", "book2/atlas/chapter2/level3/pic.png", "book2/atlas/chapter1/chapter/ending_wrong.png",
+                             "book2/atlas/suspects/jeweller.png", "book2/atlas/suspects/marsh.png"}) {
         std::ifstream in(dir / file, std::ios::binary);
         char signature[4] = {};
         in.read(signature, 4);

@@ -20,6 +20,7 @@
 #include "investigation/play/MgrGame.h"
 #include "investigation/services/InvestigationTuning.h"
 #include "investigation/services/MgrFrame.h"
+#include "investigation/services/MgrSprite.h"
 #include "platform/assets/XmlDocument.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/services/AppEventsSdk.h"
@@ -108,7 +109,9 @@ TEST_F(CulpritTest, TheBooksLastWinAsksWhoDidItThenAWrongNameIsAnsweredByItsClue
     for (size_t i = 0; i < q.cards.size(); ++i) {
         EXPECT_EQ(q.cards[i].name->text(), book.suspects[i].title);
         ASSERT_TRUE(q.cards[i].portrait->sprite());
-        EXPECT_EQ(q.cards[i].portrait->sprite()->name, "suspect_" + book.suspects[i].name);
+        EXPECT_EQ(q.cards[i].portrait->sprite()->name, book.suspects[i].name);
+        EXPECT_EQ(q.cards[i].portrait->sprite(), MgrSprite::ins->GetSuspect(0, book.suspects[i].name))
+            << "from the book's portrait atlas";
     }
     EXPECT_FALSE(Shows(q.textVerdict));
     EXPECT_FALSE(Shows(q.buttonContinue));
@@ -139,7 +142,9 @@ TEST_F(CulpritTest, TheRightNameShowsTheSolutionPaysOnceAndGoesOnToTheNextBook) 
     EXPECT_TRUE(q.solved());
     EXPECT_EQ(q.textVerdict->text(), suspects(0).solution);
     EXPECT_FALSE(Shows(q.imageClue));
-    EXPECT_EQ(q.textBonus->text(), "+" + std::to_string(bonus) + " coins");
+    EXPECT_EQ(q.textBonusCoins->text(), "+" + std::to_string(bonus));
+    EXPECT_TRUE(Shows(q.textBonusCoins));
+    EXPECT_FALSE(Shows(q.textBonus));
     EXPECT_EQ(player().coin, coins + bonus);
     EXPECT_EQ(StoredAnswer(0), suspects(0).culprit);
     for (size_t i = 0; i < q.cards.size(); ++i) {
@@ -163,6 +168,8 @@ TEST_F(CulpritTest, TheRightNameShowsTheSolutionPaysOnceAndGoesOnToTheNextBook) 
     h.Tap(culprit().cards[static_cast<size_t>(culprit().culpritCard())].button);
     EXPECT_EQ(player().coin, coins + bonus);
     EXPECT_EQ(culprit().textBonus->text(), "Solved before: no bonus this time");
+    EXPECT_TRUE(Shows(culprit().textBonus));
+    EXPECT_FALSE(Shows(culprit().textBonusCoins)) << "no coin is shown where none is paid";
     h.Tap(culprit().buttonContinue);
     EXPECT_TRUE(h.RunUntil([] { return Shows<FrameLevelList>(); }, 4)) << "Levels led to the level list";
 }

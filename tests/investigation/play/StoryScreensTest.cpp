@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "investigation/play/EndingClue.h"
 #include "investigation/play/FrameAnimation.h"
 #include "investigation/play/FrameEndingFail.h"
+#include "investigation/play/AniStarBurst.h"
 #include "investigation/play/FrameEndingWin.h"
 #include "investigation/play/FrameGame.h"
 #include "investigation/play/FrameHome.h"
@@ -34,6 +36,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/services/AdMediationSdk.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UI.h"
 #include "tests/support/Harness.h"
 #include "tests/support/Investigation.h"
 
@@ -236,6 +240,51 @@ TEST_F(StoryScreensTest, TakingTheCoinsCountsThemIntoTheCounterThenShowsTheWayOn
     h.Tap(win.buttonCoin);
     h.RunFor(1.5f);
     EXPECT_EQ(StoredCoins(), coins + 30);
+}
+
+// The stars of a win: they fly while the award can be taken, are gone once the burst is over, and
+// every showing flies them the same way at the same moments.
+TEST_F(StoryScreensTest, TheWinsStarsBurstTheSameWayEachTimeTakeNoTapAndGo) {
+    player().unLockLevel = 1;
+    player().Save();
+    Play(0, 0, 1);
+    auto& win = EndLevel<FrameEndingWin>(true);
+    auto* burst = win.gameObject().GetComponentInChildren<AniStarBurst>();
+    ASSERT_TRUE(burst && burst->starTemplate);
+    platform::Transform& stars = burst->transform();
+    // Where each star is, how large and whether it shows, at one moment of the burst.
+    auto poses = [&] {
+        std::vector<std::string> out;
+        for (int i = 0; i < stars.childCount(); ++i) {
+            const platform::GameObject& star = stars.GetChild(i).gameObject();
+            if (!star.name().ends_with("(Clone)")) continue;
+            const auto p = platform::UI::RectOf(star).anchoredPosition();
+            out.push_back(std::to_string(star.activeSelf()) + " " + std::to_string(std::lround(p.x)) + "," +
+                          std::to_string(std::lround(p.y)) + " " +
+                          std::to_string(std::lround(star.transform().localScale().x * 100)));
+        }
+        return out;
+    };
+    ASSERT_TRUE(h.RunUntil([&] { return burst->elapsed() >= 0.9f; }, 2));
+    const std::vector<std::string> first = poses();
+    ASSERT_EQ(first.size(), static_cast<size_t>(burst->count));
+    EXPECT_GE(std::count_if(first.begin(), first.end(), [](const std::string& p) { return p[0] == '1'; }), 6)
+        << "the stars are in flight";
+    EXPECT_TRUE(Shows(burst->imageRays));
+
+    const int coins = player().coin;
+    h.Tap(win.buttonCoin);
+    EXPECT_EQ(player().coin, coins + 30) << "the stars take no tap from the award";
+    ASSERT_TRUE(h.RunUntil([&] { return !burst->playing(); }, 3));
+    for (const std::string& p : poses()) EXPECT_EQ(p[0], '0') << "a star still shows after the burst: " << p;
+    EXPECT_FALSE(Shows(burst->imageRays));
+
+    win.Close();
+    h.RunFor(kSlide);
+    win.Open();
+    h.Step(1);
+    ASSERT_TRUE(h.RunUntil([&] { return burst->elapsed() >= 0.9f; }, 2));
+    EXPECT_EQ(poses(), first) << "the same burst again";
 }
 
 TEST_F(StoryScreensTest, WatchingTheAdPaysFiveTimesTheAwardButAnotherScreensAdPaysNothing) {

@@ -187,6 +187,38 @@ TEST(StoryBooksTest, TheListOfBooksGivesTheirCountAndTitles) {
     }
 }
 
+// Covers: optional attributes of <Book>, registered beside the titles; one that cannot be used is a
+// warning and a plain cover, never a book less.
+TEST(StoryBooksTest, TheListGivesEachBookItsCoverAndAPlainOneWhereItsAttributesDoNotRead) {
+    harness::Harness h(NoScenes());
+    const std::filesystem::path root = h.dataFolder() / "res";
+    std::filesystem::create_directories(root / "book1");
+    std::ofstream(root / "book1" / "book.xml") << "<Book>" << kGame << Chapter(1, kLevel) << "</Book>";
+    std::ofstream(root / "books.xml") << "<Books>"
+                                         "<Book cover=\"#2c5a7a\" emblem=\"story_lighthouse\">One</Book>"
+                                         "<Book>Two</Book>"
+                                         "<Book cover=\"navy\" emblem=\"story_train\">Three</Book>"
+                                         "<Book cover=\"#10203040\" emblem=\"../../etc/passwd\">Four</Book>"
+                                         "</Books>";
+    const std::vector<BookCover> expected = {
+        {platform::Color{0x2c / 255.0f, 0x5a / 255.0f, 0x7a / 255.0f, 1}, "story_lighthouse"},
+        {},
+        {std::nullopt, "story_train"},
+        {platform::Color{0x10 / 255.0f, 0x20 / 255.0f, 0x30 / 255.0f, 0x40 / 255.0f}, ""},
+    };
+    const BookList list = ReadBookList(root);
+    EXPECT_EQ(list.titles, (std::vector<std::string>{"One", "Two", "Three", "Four"}));
+    EXPECT_EQ(list.covers, expected);
+    EXPECT_EQ(list.coverProblems.size(), 2u);
+    EXPECT_TRUE(list.problem.empty()) << "cover attributes never stop the list";
+
+    RegisterStoryBooks(root);
+    EXPECT_TRUE(h.log().Contains("book 3: cover not a colour"));
+    EXPECT_TRUE(h.log().Contains("book 4: emblem \"../../etc/passwd\" is not a sprite name"));
+    EXPECT_EQ(RegisteredBookCovers(), expected) << "the covers read back as registered";
+    EXPECT_EQ(RegisteredBookTitles().size(), 4u);
+}
+
 // The authored books: everything the game relies on when it plays them.
 class AuthoredBooksTest : public ::testing::TestWithParam<std::string> {};
 
