@@ -290,8 +290,12 @@ void PaintCaseDesk(PixelCanvas& c) {
     c.FillRect((x0 + x1) / 2 - 1, y0 + 4, (x0 + x1) / 2 + 1, y1 - 4, Color{L.manilaEdge.r, L.manilaEdge.g, L.manilaEdge.b, 0.25f});
     c.FillRoundedRect(x0 + 6, y0 + 6, x1 - 6, y1 - 6, 8, Color{0, 0, 0, 0});
     // A coffee ring and a pencil, the detective's marks on the desk.
-    c.FillEllipse(w * 0.88f, h * 0.95f, w * 0.07f, w * 0.07f, Color{0.25f, 0.14f, 0.06f, 0.35f});
-    c.FillEllipse(w * 0.88f, h * 0.95f, w * 0.058f, w * 0.058f, L.woodLight);
+    std::vector<Vector2> ring;
+    for (int i = 0; i <= 40; ++i) {
+        const float a = static_cast<float>(i) * 0.15708f;
+        ring.push_back({w * 0.88f + std::cos(a) * w * 0.064f, h * 0.95f + std::sin(a) * w * 0.06f});
+    }
+    c.DrawPolyline(ring, 4, Color{0.25f, 0.14f, 0.06f, 0.35f});
     c.DrawLine({w * 0.1f, h * 0.955f}, {w * 0.45f, h * 0.94f}, 6, Color{0.95f, 0.72f, 0.2f, 1});
     c.DrawLine({w * 0.45f, h * 0.94f}, {w * 0.49f, h * 0.938f}, 4, Color{0.3f, 0.25f, 0.2f, 1});
 }
@@ -410,6 +414,14 @@ void RegisterInvestigationBackdrops() {
     Painted(kHomeRoomSprite, w, h, PaintHomeRoom);
     Painted(kCorkWallSprite, w, h, PaintCorkWall);
     Painted(kCaseDeskSprite, w, h, PaintCaseDesk);
+}
+
+void PanelFace::LateUpdate() {
+    if (!image) return;
+    const Vector2 size = platform::UI::RectOf(image->gameObject()).sizeDelta();
+    if (size == shown_) return;
+    shown_ = size;
+    image->sprite(platform::Resources::Load<platform::Sprite>(InvPanelSprite(size)));
 }
 
 platform::Button& AddFaceButton(platform::Transform& parent, const std::string& name, const Place& place,

@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "scenes/KnifeWidgets.h"
 
 namespace scenes {
@@ -33,6 +36,18 @@ inline constexpr const char* kCaseDeskSprite = "Investigation/case_desk";
 void RegisterInvestigationBackdrops();
 // The home screen's room as RGBA pixels of that size (the ad that shows the game paints it too).
 std::vector<uint8_t> HomeRoomPixels(int width, int height);
+
+// On a popup's panel: keeps its painted paper the size the panel shows at, for a screen that
+// resizes its panel (the lives popup grows and shrinks with what it offers).
+class PanelFace : public platform::ComponentOf<PanelFace> {
+public:
+    platform::Ref<platform::Image> image;
+
+    void LateUpdate() override;
+
+private:
+    platform::Vector2 shown_{0, 0};
+};
 
 // A captioned button with a raised face of that look, its caption in the face's ink.
 platform::Button& AddFaceButton(platform::Transform& parent, const std::string& name, const Place& place,

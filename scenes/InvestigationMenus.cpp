@@ -96,8 +96,9 @@ GameObject& Screen(platform::Transform& root, const std::string& name, const cha
 }
 
 // The screen's title on a plaque of dark wood framed in brass, readable over any backdrop.
-platform::Text& Heading(GameObject& screen, const std::string& text, float y = -300, float width = 960) {
-    AddImage(CreateWidget(screen.transform(), "Plaque", {kTop, {0, y}, {width, 170}}), InvPlaqueSprite({width, 170}),
+platform::Text& Heading(GameObject& screen, const std::string& text, float y = -290, float width = 960,
+                        float height = 150) {
+    AddImage(CreateWidget(screen.transform(), "Plaque", {kTop, {0, y}, {width, height}}), InvPlaqueSprite({width, height}),
              Color::White(), false);
     platform::Text& title = AddText(CreateWidget(screen.transform(), "Title", {kTop, {0, y + 4}, {width - 110, 150}}), text,
                                     80, platform::TextAnchor::MiddleCenter, kLook.plaqueText);
@@ -245,7 +246,7 @@ void RegisterMenuArt() {
 investigation::FrameHome& BuildHomeScreen(platform::Transform& screenRoot) {
     GameObject& obj = Screen(screenRoot, "FrameHome", kHomeRoomSprite);
     auto& home = obj.AddComponent<investigation::FrameHome>();
-    Heading(obj, "The Detective's Desk", -330, 980);
+    Heading(obj, "The Detective's Desk", -330, 980, 170);
 
     GameObject& bar = CreateWidget(obj.transform(), "TopBar", {kTop, {0, kBarY}, {1080, 170}});
     // The counters open the shop and the lives screen themselves; the home screen's handlers only

@@ -28,7 +28,7 @@ PopupShell CreatePopupShell(platform::Transform& root, const std::string& name, 
     GameObject& obj = CreateStretched(root, name);
     obj.SetActive(false);
     GameObject& panel = CreateWidget(obj.transform(), "Popup", {kCentre, {0, 0}, {900, height}});
-    AddImage(panel, InvPanelSprite({900, height}), platform::Color::White());
+    panel.AddComponent<PanelFace>().image = &AddImage(panel, InvPanelSprite({900, height}), platform::Color::White());
     AddText(CreateWidget(panel.transform(), "Title", {{0.5f, 1}, {0, -110}, {820, 140}}), title, 72,
             TextAnchor::MiddleCenter, kInvInk);
     return {obj, panel.transform()};
