@@ -280,15 +280,21 @@ void PaintCorkWall(PixelCanvas& c) {
 
 void PaintCaseDesk(PixelCanvas& c) {
     const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
-    // The desk top seen from above, an open case folder on it where the cards lie, the lamp's pool.
+    // The desk top seen from above, the green leather blotter on it where the case cards lie (their
+    // manila reads against it), held by brass corners; the lamp's pool.
     Planks(c, 0, 0, w, h, h * 0.06f, true, 31);
     c.FillEllipse(w * 0.85f, h * 0.05f, w * 0.7f, h * 0.3f, Color{L.lampLight.r, L.lampLight.g, L.lampLight.b, 0.12f});
     const float x0 = w * 0.03f, y0 = h * 0.17f, x1 = w * 0.97f, y1 = h * 0.905f;
     c.FillRoundedRect(x0 + 5, y0 + 8, x1 + 5, y1 + 8, 10, Color{0, 0, 0, 0.35f});
-    c.FillRoundedRect(x0 + w * 0.08f, y0 - h * 0.025f, x0 + w * 0.36f, y0 + 20, 8, L.manilaBottom);
-    c.FillRoundedRect(x0, y0, x1, y1, 10, Paint::Gradient(L.manilaTop, L.manilaBottom, y0, y1));
-    c.FillRect((x0 + x1) / 2 - 1, y0 + 4, (x0 + x1) / 2 + 1, y1 - 4, Color{L.manilaEdge.r, L.manilaEdge.g, L.manilaEdge.b, 0.25f});
-    c.FillRoundedRect(x0 + 6, y0 + 6, x1 - 6, y1 - 6, 8, Color{0, 0, 0, 0});
+    c.FillRoundedRect(x0, y0, x1, y1, 10, Paint::Gradient(L.blotterTop, L.blotterBottom, y0, y1));
+    c.FillRoundedRect(x0 + 8, y0 + 8, x1 - 8, y1 - 8, 6, Color{1, 1, 1, 0.05f});
+    c.FillRoundedRect(x0 + 10, y0 + 10, x1 - 10, y1 - 10, 5, Paint::Gradient(L.blotterTop, L.blotterBottom, y0, y1));
+    const float corner = w * 0.09f;
+    for (const Vector2 at : {Vector2{x0, y0}, Vector2{x1, y0}, Vector2{x0, y1}, Vector2{x1, y1}}) {
+        const float sx = at.x == x0 ? 1.0f : -1.0f, sy = at.y == y0 ? 1.0f : -1.0f;
+        const Vector2 tri[] = {at, {at.x + sx * corner, at.y}, {at.x, at.y + sy * corner}};
+        c.FillPolygon(tri, Paint::Gradient(L.brass.top, L.brass.lip, at.y - corner, at.y + corner));
+    }
     // A coffee ring and a pencil, the detective's marks on the desk.
     std::vector<Vector2> ring;
     for (int i = 0; i <= 40; ++i) {

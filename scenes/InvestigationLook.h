@@ -82,6 +82,8 @@ struct InvestigationLookTable {
     platform::Color nightGlow{0.18f, 0.26f, 0.42f, 1};
     platform::Color lampLight{1.00f, 0.91f, 0.63f, 1};
     platform::Color thread{0.75f, 0.20f, 0.16f, 1};
+    platform::Color blotterTop{0.20f, 0.36f, 0.28f, 1};
+    platform::Color blotterBottom{0.11f, 0.22f, 0.17f, 1};
     // Case cards: a manila folder with its tab, the green stamp of a solved case, a locked case
     // greyed under its seal.
     platform::Color manilaTop{0.98f, 0.90f, 0.70f, 1};
