@@ -93,7 +93,7 @@ struct InvestigationLookTable {
     platform::Color lockedWash{0.34f, 0.32f, 0.36f, 0.62f};
     platform::Color padlock{0.20f, 0.15f, 0.10f, 1};
     platform::Color moon{0.97f, 0.94f, 0.76f, 1};
-    platform::Color moonDisc{0.12f, 0.16f, 0.30f, 1};
+    platform::Color loadingVeil{0.08f, 0.06f, 0.12f, 0.72f};
     InvLightLook light;
     InvShapeLook shape;
 };
