@@ -415,6 +415,15 @@ std::vector<uint8_t> HomeRoomPixels(int width, int height) {
     return canvas.pixels();
 }
 
+std::string InvHighlightSprite(Vector2 size) {
+    const Box b = BoxOf(size);
+    return Painted("Investigation/look/highlight_" + SizeName(size), b.w, b.h, [b](PixelCanvas& c) {
+        const float r = L.shape.cardRadius * L.shape.artScale * 1.4f;
+        c.FillRoundedRect(0, 0, b.fw(), b.fh(), r, L.brass.lip);
+        c.FillRoundedRect(2, 2, b.fw() - 2, b.fh() - 2, r - 2, Paint::Gradient(L.brass.top, L.brass.bottom, 0, b.fh()));
+    });
+}
+
 void RegisterInvestigationBackdrops() {
     const int w = 540, h = 960;
     Painted(kHomeRoomSprite, w, h, PaintHomeRoom);

@@ -27,6 +27,8 @@ std::string InvPlaqueSprite(platform::Vector2 size);
 std::string InvCaseCardSprite(platform::Vector2 size);
 std::string InvChapterCardSprite(platform::Vector2 size);
 std::string InvStampSprite(float side);
+// A brass frame shown round a chosen card, behind it.
+std::string InvHighlightSprite(platform::Vector2 size);
 
 // Full-screen backdrops: the detective's room at night, the cork board of the chapters and the
 // desk on which a chapter's case cards lie.

@@ -96,8 +96,8 @@ GameObject& Screen(platform::Transform& root, const std::string& name, const cha
 }
 
 // The screen's title on a plaque of dark wood framed in brass, readable over any backdrop.
-platform::Text& Heading(GameObject& screen, const std::string& text, float y = -290, float width = 960,
-                        float height = 150) {
+platform::Text& Heading(GameObject& screen, const std::string& text, float y = -282, float width = 960,
+                        float height = 140) {
     AddImage(CreateWidget(screen.transform(), "Plaque", {kTop, {0, y}, {width, height}}), InvPlaqueSprite({width, height}),
              Color::White(), false);
     platform::Text& title = AddText(CreateWidget(screen.transform(), "Title", {kTop, {0, y + 4}, {width - 110, 150}}), text,
@@ -111,25 +111,6 @@ platform::Text& Heading(GameObject& screen, const std::string& text, float y = -
 platform::Button& RoundButton(platform::Transform& parent, const std::string& name, Vector2 at,
                               const std::string& caption) {
     return AddRoundButton(parent, name, {kTop, at, {140, 140}}, caption, 72);
-}
-
-// A brass frame round a chosen card, glowing a little beyond it.
-std::string HighlightSprite(Vector2 size) {
-    const int w = static_cast<int>(size.x * kLook.shape.artScale), h = static_cast<int>(size.y * kLook.shape.artScale);
-    const std::string path = "Investigation/look/highlight_" + std::to_string(w) + "x" + std::to_string(h);
-    RegisterSprite(path, {"picture", Color::White(), "", w, h, {}, [w, h] {
-                              platform::PixelCanvas c(w, h);
-                              const float fw = static_cast<float>(w), fh = static_cast<float>(h);
-                              const float r = kLook.shape.cardRadius * kLook.shape.artScale * 1.4f;
-                              for (int i = 0; i < 4; ++i) {
-                                  const float in = static_cast<float>(i) * 2.0f;
-                                  c.FillRoundedRect(in, in, fw - in, fh - in, r - in, Color{1, 0.85f, 0.45f, 0.12f});
-                              }
-                              c.FillRoundedRect(7, 7, fw - 7, fh - 7, r - 7, kLook.brass.top);
-                              c.FillRoundedRect(11, 11, fw - 11, fh - 11, r - 11, kLook.brass.lip);
-                              return c.pixels();
-                          }});
-    return path;
 }
 
 // The level mode badges: a sun on the day sky, the moon on the night's, in a brass ring.
@@ -310,7 +291,7 @@ investigation::FrameChapterList& BuildChapterListScreen(platform::Transform& scr
     GameObject& cellObj = CreateWidget(content, "CellTemplate", {kCentre, {0, 0}, {470, 560}});
     auto& cell = cellObj.AddComponent<investigation::CellChapter>();
     GameObject& selected = CreateWidget(cellObj.transform(), "Selected", {kCentre, {0, 0}, {500, 590}});
-    cell.imageSelected = &AddImage(selected, HighlightSprite({500, 590}), Color::White(), false);
+    cell.imageSelected = &AddImage(selected, InvHighlightSprite({500, 590}), Color::White(), false);
     cell.button =
         &CreateButton(cellObj.transform(), "Button", {kCentre, {0, 0}, {470, 560}}, InvChapterCardSprite({470, 560}));
     const Place picturePlace{kTop, {0, -185}, {430, 330}};
