@@ -188,7 +188,7 @@ void Window(PixelCanvas& c, float x0, float y0, float x1, float y1) {
         c.FillEllipse(x, y, r, r, White(0.45f + 0.5f * s.Next()));
     }
     const float mx = x0 + (x1 - x0) * 0.7f, my = y0 + (y1 - y0) * 0.26f, mr = (x1 - x0) * 0.13f;
-    c.FillEllipse(mx, my, mr * 2.2f, mr * 2.2f, Color{L.moon.r, L.moon.g, L.moon.b, 0.08f});
+    for (float k : {2.2f, 1.8f, 1.45f}) c.FillEllipse(mx, my, mr * k, mr * k, Color{L.moon.r, L.moon.g, L.moon.b, 0.035f});
     c.FillEllipse(mx, my, mr, mr, L.moon);
     c.FillEllipse(mx + mr * 0.35f, my - mr * 0.2f, mr * 0.25f, mr * 0.2f, Color{0.8f, 0.78f, 0.62f, 0.5f});
     // Far roofs against the sky.
@@ -209,7 +209,11 @@ void Window(PixelCanvas& c, float x0, float y0, float x1, float y1) {
 
 // The detective's desk lamp: brass stand, green shade, and the pool of its light.
 void Lamp(PixelCanvas& c, float x, float y, float s) {
-    c.FillEllipse(x, y + s * 1.6f, s * 2.6f, s * 1.0f, Color{L.lampLight.r, L.lampLight.g, L.lampLight.b, 0.16f});
+    // The pool of light fades out from under the shade.
+    for (int i = 0; i < 5; ++i) {
+        const float k = 1.0f - 0.16f * static_cast<float>(i);
+        c.FillEllipse(x, y + s * 1.55f, s * 2.4f * k, s * 0.75f * k, Color{L.lampLight.r, L.lampLight.g, L.lampLight.b, 0.045f});
+    }
     c.FillEllipse(x, y + s * 1.5f, s * 0.7f, s * 0.16f, L.brass.lip);
     c.DrawLine({x, y + s * 1.45f}, {x, y + s * 0.2f}, s * 0.14f, L.brass.bottom);
     const Vector2 shade[] = {{x - s * 0.95f, y + s * 0.3f}, {x + s * 0.95f, y + s * 0.3f}, {x + s * 0.5f, y - s * 0.5f},
@@ -429,6 +433,10 @@ void RegisterInvestigationBackdrops() {
     Painted(kHomeRoomSprite, w, h, PaintHomeRoom);
     Painted(kCorkWallSprite, w, h, PaintCorkWall);
     Painted(kCaseDeskSprite, w, h, PaintCaseDesk);
+    Painted(kDarkRoomSprite, w, h, [](PixelCanvas& c) {
+        PaintHomeRoom(c);
+        c.FillRect(0, 0, static_cast<float>(c.width()), static_cast<float>(c.height()), L.loadingVeil);
+    });
 }
 
 void PanelFace::LateUpdate() {

@@ -35,6 +35,8 @@ std::string InvHighlightSprite(platform::Vector2 size);
 inline constexpr const char* kHomeRoomSprite = "Investigation/home_room";
 inline constexpr const char* kCorkWallSprite = "Investigation/cork_wall";
 inline constexpr const char* kCaseDeskSprite = "Investigation/case_desk";
+// The room in the dark, behind the loading screen's white titles (opaque, so it draws unblended).
+inline constexpr const char* kDarkRoomSprite = "Investigation/dark_room";
 void RegisterInvestigationBackdrops();
 // The home screen's room as RGBA pixels of that size (the ad that shows the game paints it too).
 std::vector<uint8_t> HomeRoomPixels(int width, int height);

@@ -342,9 +342,8 @@ investigation::FrameLevelList& BuildLevelListScreen(platform::Transform& screenR
 }
 
 investigation::FrameLevelLoading& BuildLevelLoadingScreen(platform::Transform& screenRoot) {
-    GameObject& obj = Screen(screenRoot, "FrameLevelLoading", kHomeRoomSprite);
     // The room in the dark while the case is fetched, so the white titles read over it.
-    AddImage(CreateStretched(obj.transform(), "Veil"), {}, kLook.loadingVeil, false);
+    GameObject& obj = Screen(screenRoot, "FrameLevelLoading", kDarkRoomSprite);
     auto& loading = obj.AddComponent<investigation::FrameLevelLoading>();
     // White: the screen resets both texts to opaque white on every showing.
     loading.title = &AddText(CreateWidget(obj.transform(), "Title", {kCentre, {0, 260}, {1000, 160}}), "", 80,
