@@ -433,10 +433,21 @@ void RegisterInvestigationBackdrops() {
     Painted(kHomeRoomSprite, w, h, PaintHomeRoom);
     Painted(kCorkWallSprite, w, h, PaintCorkWall);
     Painted(kCaseDeskSprite, w, h, PaintCaseDesk);
-    Painted(kDarkRoomSprite, w, h, [](PixelCanvas& c) {
-        PaintHomeRoom(c);
-        c.FillRect(0, 0, static_cast<float>(c.width()), static_cast<float>(c.height()), L.loadingVeil);
-    });
+    // Darkened from the home room's pixels, painted by the time a level loads.
+    const platform::SpritePtr room = platform::Resources::Load<platform::Sprite>(kHomeRoomSprite);
+    RegisterSprite(kDarkRoomSprite, {"picture", Color::White(), "", w, h, {}, [room] {
+                       std::vector<uint8_t> px = room->Pixels();
+                       // The veil laid over each pixel in fixed point (256ths).
+                       const Color veil = L.loadingVeil;
+                       const auto fixed = [](float v) { return static_cast<uint32_t>(std::lround(v * 256)); };
+                       const uint32_t keep = fixed(1 - veil.a);
+                       const uint32_t add[3] = {fixed(veil.r * veil.a * 255), fixed(veil.g * veil.a * 255),
+                                                fixed(veil.b * veil.a * 255)};
+                       for (size_t i = 0; i + 3 < px.size(); i += 4) {
+                           for (size_t k = 0; k < 3; ++k) px[i + k] = static_cast<uint8_t>((px[i + k] * keep + add[k] + 128) >> 8);
+                       }
+                       return px;
+                   }});
 }
 
 void PanelFace::LateUpdate() {
