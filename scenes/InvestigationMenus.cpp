@@ -209,8 +209,18 @@ investigation::CellBook& BookCell(platform::Transform& parent, const std::string
 void RegisterMenuArt() {
     RegisterSprite("Investigation/menu_round", {"rounded", kInvBrass, "button", 140, 140});
     RegisterSprite("Investigation/menu_cell", {"rounded", Color::White(), "cell", 300, 300});
-    RegisterSprite("Investigation/menu_disc", {"circle", Color::White(), "disc", 128, 128});
-    RegisterSprite("Investigation/menu_fill", {"circle", Color{0.45f, 0.75f, 0.95f, 1}, "fill", 128, 128});
+    // The loading clock's face and fill, painted at the size they show at so the fill's rim stays round.
+    const auto disc = [](int side, Color color) {
+        return [side, color] {
+            platform::PixelCanvas c(side, side);
+            const float r = static_cast<float>(side) / 2;
+            c.FillEllipse(r, r, r, r, color);
+            return c.pixels();
+        };
+    };
+    RegisterSprite("Investigation/menu_disc", {"circle", Color::White(), "disc", 120, 120, {}, disc(120, Color::White())});
+    RegisterSprite("Investigation/menu_fill",
+                   {"circle", Color::White(), "fill", 100, 100, {}, disc(100, Color{0.45f, 0.75f, 0.95f, 1})});
     RegisterSprite("Investigation/menu_hand",
                    {"hand", Color::White(), "hand", 128, 128, {}, [] { return ClockHandPixels(128); }});
     RegisterSprite("Investigation/menu_cog",
