@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstddef>
 
-#include "investigation/art/LevelArt.h"
 #include "platform/sdl/SdlAdOverlay.h"
+#include "scenes/InvestigationArt.h"
 #include "scenes/KnifeArt.h"
 #include "scenes/KnifeLook.h"
 #include "scenes/KnifeLookPixels.h"
@@ -92,7 +92,7 @@ std::vector<uint8_t> KnifeRoadPixels(int w, int h) {
 void AdvertiseInvestigationGame() {
     const platform::SpritePtr desk =
         RegisterSprite("Ads/investigation", {"ad", Color::White(), "the detective's desk", 360, 640, {},
-                                             [] { return investigation::LevelArt::HomeDeskPixels(360, 640); }});
+                                             [] { return HomeRoomPixels(360, 640); }});
     platform::SdlAdOverlay::Advertise({desk, "The Detective's Desk", "Find every clue before time runs out"});
 }
 

@@ -20,6 +20,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UI.h"
+#include "scenes/InvestigationArt.h"
 #include "scenes/InvestigationLook.h"
 #include "scenes/InvestigationWidgets.h"
 #include "scenes/KnifeArt.h"
@@ -178,8 +179,7 @@ investigation::FrameShop& BuildShopPopup(platform::Transform& screenRoot) {
     AddLabel(shell.panel, "Offer", {kCentre, {0, -95}, {800, 70}}, "Watch a video for", 52);
     AddCoinAmount(shell.panel, "OfferCoins", {kCentre, {30, -180}, {260, 80}}, std::to_string(PlayerModel::ShopAdCoin),
                   64);
-    platform::Button& watch = CreateButton(shell.panel, "ButtonWatch", {kBottom, {0, 150}, kWideButton},
-                                           kButtonSprite, "Watch", 56);
+    platform::Button& watch = AddFaceButton(shell.panel, "ButtonWatch", {kBottom, {0, 150}, kWideButton}, "Watch", 56);
     platform::Image& loading = AddSpinner(watch.transform(), kWideButton);
     // The coins leave from the offer and fly up into the shop's own counter.
     counter.aniStartPos = &watch.transform();
@@ -208,21 +208,17 @@ investigation::FrameLive& BuildLivePopup(platform::Transform& screenRoot) {
     GameObject& full = AddLayout(panel, "Full");
     AddLabel(full.transform(), "Message", {kCentre, {0, 60}, {800, 200}}, "Your lives are full.\nOn with the case!",
              56);
-    platform::Button& bigClose = CreateButton(full.transform(), "ButtonBigClose", {kBottom, {0, 160}, kWideButton},
-                                              kButtonSprite, "OK", 56);
+    platform::Button& bigClose = AddFaceButton(full.transform(), "ButtonBigClose", {kBottom, {0, 160}, kWideButton}, "OK", 56);
 
     GameObject& offers = AddLayout(panel, "Offers");
-    platform::Button& coin = CreateButton(offers.transform(), "ButtonCoin", {kBottom, {-215, 170}, kOfferButton},
-                                          kButtonSprite);
-    platform::Text& coinLive = AddLabel(coin.transform(), "TextCoinLive", {kCentre, {0, 42}, {360, 80}}, "", 56,
-                                        Color::White());
+    platform::Button& coin = AddFaceButton(offers.transform(), "ButtonCoin", {kBottom, {-215, 170}, kOfferButton}, {}, 56);
+    const Color onFace = kInvLook.brass.caption;
+    platform::Text& coinLive = AddLabel(coin.transform(), "TextCoinLive", {kCentre, {0, 42}, {360, 80}}, "", 56, onFace);
     AddDecoration(coin.transform(), "Coin", {kCentre, {-95, -40}, {64, 64}}, kCoinSprite);
-    platform::Text& coinNum = AddLabel(coin.transform(), "TextCoinNum", {kCentre, {30, -40}, {200, 70}}, "", 48,
-                                       Color::White());
-    platform::Button& free = CreateButton(offers.transform(), "ButtonFree", {kBottom, {215, 170}, kOfferButton},
-                                          kButtonSprite);
-    AddLabel(free.transform(), "Caption", {kCentre, {-30, 42}, {300, 80}}, "+1", 56, Color::White());
-    AddLabel(free.transform(), "Hint", {kCentre, {-30, -40}, {300, 70}}, "Watch", 48, Color::White());
+    platform::Text& coinNum = AddLabel(coin.transform(), "TextCoinNum", {kCentre, {30, -40}, {200, 70}}, "", 48, onFace);
+    platform::Button& free = AddFaceButton(offers.transform(), "ButtonFree", {kBottom, {215, 170}, kOfferButton}, {}, 56);
+    AddLabel(free.transform(), "Caption", {kCentre, {-30, 42}, {300, 80}}, "+1", 56, onFace);
+    AddLabel(free.transform(), "Hint", {kCentre, {-30, -40}, {300, 70}}, "Watch", 48, onFace);
     platform::Image& loading = AddSpinner(free.transform(), kOfferButton);
 
     auto& frame = FinishPopup<investigation::FrameLive>(shell);
@@ -252,8 +248,8 @@ investigation::FrameFirstOfDay& BuildFirstOfDayPopup(platform::Transform& screen
     AddCoinAmount(shell.panel, "OfferCoins", {kCentre, {30, -125}, {260, 80}},
                   "+" + std::to_string(PlayerModel::FistStartPerDayCoin), 64);
     AddLabel(shell.panel, "Offer", {kCentre, {0, -200}, {800, 60}}, "for today's visit", 48);
-    platform::Button& receive = CreateButton(shell.panel, "ButtonReceive", {kBottom, {0, 150}, kWideButton},
-                                             kButtonSprite, "Collect", 56);
+    platform::Button& receive =
+        AddFaceButton(shell.panel, "ButtonReceive", {kBottom, {0, 150}, kWideButton}, "Collect", 56, InvFace::Green);
     counter.aniStartPos = &gift.transform();
 
     auto& frame = FinishPopup<investigation::FrameFirstOfDay>(shell);

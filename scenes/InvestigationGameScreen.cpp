@@ -22,6 +22,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/UI.h"
+#include "scenes/InvestigationArt.h"
 #include "scenes/InvestigationLook.h"
 #include "scenes/KnifeArt.h"
 #include "scenes/KnifeWidgets.h"
@@ -198,9 +199,7 @@ investigation::GameFoundView& BuildFoundList(platform::Transform& screen) {
 }
 
 platform::Button& RoundButton(platform::Transform& bar, const std::string& name, float x, const std::string& caption) {
-    platform::Button& button = CreateButton(bar, name, {kCentre, {x, 0}, {140, 140}}, "Investigation/round", caption, 72);
-    button.GetComponentInChildren<platform::Text>()->color(kInvInk);
-    return button;
+    return AddRoundButton(bar, name, {kCentre, {x, 0}, {140, 140}}, caption, 72);
 }
 
 }  // namespace
@@ -224,7 +223,6 @@ void RegisterGameScreenArt() {
     RegisterSprite("Investigation/mark_x", {"cross", kBad, "wrong", 96, 96, {}, [] { return CrossPixels(96); }});
     RegisterSprite("Investigation/night",
                    {"night", Color::White(), "night", 480, 360, {}, [] { return NightPixels(480, 360); }});
-    RegisterSprite("Investigation/round", {"rounded", kInvBrass, "button", 140, 140});
 }
 
 investigation::FrameGame& BuildGameScreen(platform::Transform& screenRoot) {

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "investigation/art/LevelArt.h"
 #include "investigation/play/ButtonLive.h"
 #include "investigation/play/ButtonShop.h"
 #include "investigation/play/CellBook.h"
@@ -23,12 +22,14 @@
 #include "investigation/services/UIProgessClock.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/PixelCanvas.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UI.h"
 #include "scenes/GameSwitch.h"
+#include "scenes/InvestigationArt.h"
 #include "scenes/InvestigationEconomy.h"
 #include "scenes/InvestigationLook.h"
 #include "scenes/KnifeArt.h"
@@ -49,8 +50,8 @@ constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr float kBarY = -95;
 
 const Color kShade{0.05f, 0.05f, 0.09f, 0.72f};
-const Color kMoon{0.95f, 0.93f, 0.75f, 1};
 const Color kDim{0.55f, 0.55f, 0.58f, 1};
+const InvestigationLookTable& kLook = kInvLook;
 
 std::vector<uint8_t> CogPixels(int side) {
     return PaintPixels(side, side, [](float u, float v) {
@@ -72,23 +73,6 @@ std::vector<uint8_t> PadlockPixels(int side) {
     });
 }
 
-std::vector<uint8_t> MoonPixels(int side) {
-    return PaintPixels(side, side, [](float u, float v) {
-        const bool disc = std::hypot(u - 0.5f, v - 0.5f) <= 0.46f;
-        const bool bite = std::hypot(u - 0.68f, v - 0.38f) <= 0.38f;
-        return disc && !bite ? Color::White() : kClearPixel;
-    });
-}
-
-std::vector<uint8_t> SunPixels(int side) {
-    return PaintPixels(side, side, [](float u, float v) {
-        const float dx = u - 0.5f, dy = v - 0.5f;
-        const float r = std::hypot(dx, dy) * 2;
-        const bool ray = r <= 0.95f && r >= 0.7f && std::cos(12 * std::atan2(dy, dx)) > 0.6f;
-        return r <= 0.55f || ray ? Color::White() : kClearPixel;
-    });
-}
-
 std::vector<uint8_t> ClockHandPixels(int side) {
     return PaintPixels(side, side, [](float u, float v) {
         return std::fabs(u - 0.5f) <= 0.03f && v <= 0.5f && v >= 0.1f ? Color::White() : kClearPixel;
@@ -105,30 +89,85 @@ GameObject& Screen(platform::Transform& root, const std::string& name, Color bac
     return obj;
 }
 
-platform::Text& Heading(GameObject& screen, const std::string& text, float y = -300) {
-    return AddText(CreateWidget(screen.transform(), "Title", {kTop, {0, y}, {1000, 150}}), text, 80,
-                   platform::TextAnchor::MiddleCenter, kInvPaper);
+// A screen whose backdrop is one of the painted rooms.
+GameObject& Screen(platform::Transform& root, const std::string& name, const char* backdrop) {
+    GameObject& obj = Screen(root, name, kInvNight);
+    AddImage(CreateStretched(obj.transform(), "Backdrop"), backdrop, Color::White(), false);
+    return obj;
+}
+
+// The screen's title on a plaque of dark wood framed in brass, readable over any backdrop.
+platform::Text& Heading(GameObject& screen, const std::string& text, float y = -282, float width = 960,
+                        float height = 140) {
+    AddImage(CreateWidget(screen.transform(), "Plaque", {kTop, {0, y}, {width, height}}), InvPlaqueSprite({width, height}),
+             Color::White(), false);
+    platform::Text& title = AddText(CreateWidget(screen.transform(), "Title", {kTop, {0, y + 4}, {width - 110, 150}}), text,
+                                    80, platform::TextAnchor::MiddleCenter, kLook.plaqueText);
+    title.bestFit = true;
+    title.resizeTextMaxSize = 80;
+    title.resizeTextMinSize = 40;
+    return title;
 }
 
 platform::Button& RoundButton(platform::Transform& parent, const std::string& name, Vector2 at,
                               const std::string& caption) {
-    platform::Button& button = CreateButton(parent, name, {kTop, at, {140, 140}}, "Investigation/menu_round", caption, 72);
-    if (auto* text = button.GetComponentInChildren<platform::Text>()) text->color(kInvInk);
-    return button;
+    return AddRoundButton(parent, name, {kTop, at, {140, 140}}, caption, 72);
+}
+
+// The level mode badges: a sun on the day sky, the moon on the night's, in a brass ring.
+std::vector<uint8_t> ModeBadgePixels(int side, bool night) {
+    platform::PixelCanvas c(side, side);
+    const float r = static_cast<float>(side) / 2;
+    c.FillEllipse(r, r, r, r, kLook.brass.lip);
+    c.FillEllipse(r, r - 1, r * 0.9f, r * 0.9f, kLook.brass.top);
+    const Color top = night ? kLook.nightSky : Color{0.45f, 0.72f, 0.95f, 1};
+    const Color bottom = night ? kLook.nightGlow : Color{0.75f, 0.9f, 1, 1};
+    c.FillEllipse(r, r, r * 0.78f, r * 0.78f, platform::PixelCanvas::Paint::Gradient(top, bottom, r * 0.22f, r * 1.78f));
+    if (night) {
+        c.FillEllipse(r * 0.92f, r * 0.98f, r * 0.46f, r * 0.46f, kLook.moon);
+        c.FillEllipse(r * 1.12f, r * 0.82f, r * 0.38f, r * 0.38f, kLook.nightSky);
+        for (Vector2 star : {Vector2{1.38f, 1.3f}, Vector2{1.2f, 1.5f}, Vector2{0.62f, 0.55f}}) {
+            c.FillEllipse(r * star.x, r * star.y, r * 0.05f, r * 0.05f, kLook.moon);
+        }
+    } else {
+        for (int i = 0; i < 8; ++i) {
+            const float a = static_cast<float>(i) * 0.785398f;
+            c.DrawLine({r + std::cos(a) * r * 0.42f, r + std::sin(a) * r * 0.42f},
+                       {r + std::cos(a) * r * 0.6f, r + std::sin(a) * r * 0.6f}, r * 0.08f, Color{1, 0.85f, 0.3f, 1});
+        }
+        c.FillEllipse(r, r, r * 0.32f, r * 0.32f, Color{1, 0.85f, 0.3f, 1});
+    }
+    return c.pixels();
 }
 
 platform::Button& BackButton(GameObject& screen) { return RoundButton(screen.transform(), "ButtonBack", {-440, kBarY}, "<"); }
 
-// A dark cover over a whole cell that takes its taps, with a padlock in its top-left corner, clear of
-// the number and of the night badge opposite.
-GameObject& LockCover(platform::Transform& cell) {
+// The padlock on a raised brass disc.
+void PadlockBadge(platform::Transform& parent, const Place& place) {
+    GameObject& disc = CreateWidget(parent, "Badge", place);
+    AddImage(disc, InvRoundSprite(place.size.x), Color::White(), false);
+    const float icon = place.size.x * 0.7f;
+    AddImage(CreateWidget(disc.transform(), "Icon", {kCentre, {0, place.size.x * 0.03f}, {icon, icon}}),
+             "Investigation/menu_lock", kLook.padlock, false);
+}
+
+// A locked case: the card greyed under a wash of its own shape, which takes the cell's taps, and the
+// padlock in its lower left corner, clear of the number.
+GameObject& CaseLockCover(platform::Transform& cell, Vector2 size) {
     GameObject& lock = CreateStretched(cell, "Lock");
-    AddImage(lock, "Investigation/menu_cell", kShade);
-    // On a brass disc, so the padlock reads on the shade over any picture.
-    GameObject& disc = CreateWidget(lock.transform(), "Badge", {{0, 1}, {58, -58}, {104, 104}});
-    AddImage(disc, "Investigation/disc", kInvBrass, false);
-    AddImage(CreateWidget(disc.transform(), "Icon", {kCentre, {0, 0}, {76, 76}}), "Investigation/menu_lock", kInvInk,
-             false);
+    AddImage(lock, InvCaseCardSprite(size), kLook.lockedWash);
+    PadlockBadge(lock.transform(), {{0, 0}, {64, 68}, {100, 100}});
+    return lock;
+}
+
+// A locked chapter: its picture darkened with the padlock over it, the title left readable on the
+// card; the cover takes the taps of the whole cell.
+GameObject& ChapterLockCover(platform::Transform& cell, const Place& picture) {
+    GameObject& lock = CreateStretched(cell, "Lock");
+    AddImage(lock, {}, Color::Clear());
+    GameObject& shade = CreateWidget(lock.transform(), "Shade", picture);
+    AddImage(shade, {}, kShade, false);
+    PadlockBadge(shade.transform(), {kCentre, {0, 0}, {150, 150}});
     return lock;
 }
 
@@ -236,28 +275,37 @@ investigation::CellBook& ComingSoonCell(platform::Transform& parent) {
 void RegisterMenuArt() {
     RegisterSprite("Investigation/menu_round", {"rounded", kInvBrass, "button", 140, 140});
     RegisterSprite("Investigation/menu_cell", {"rounded", Color::White(), "cell", 300, 300});
-    RegisterSprite("Investigation/menu_disc", {"circle", Color::White(), "disc", 128, 128});
-    RegisterSprite("Investigation/menu_fill", {"circle", Color{0.45f, 0.75f, 0.95f, 1}, "fill", 128, 128});
+    // The loading clock's face and fill, painted at the size they show at so the fill's rim stays round.
+    const auto disc = [](int side, Color color) {
+        return [side, color] {
+            platform::PixelCanvas c(side, side);
+            const float r = static_cast<float>(side) / 2;
+            c.FillEllipse(r, r, r, r, color);
+            return c.pixels();
+        };
+    };
+    RegisterSprite("Investigation/menu_disc", {"circle", Color::White(), "disc", 120, 120, {}, disc(120, Color::White())});
+    RegisterSprite("Investigation/menu_fill",
+                   {"circle", Color::White(), "fill", 100, 100, {}, disc(100, Color{0.45f, 0.75f, 0.95f, 1})});
     RegisterSprite("Investigation/menu_hand",
                    {"hand", Color::White(), "hand", 128, 128, {}, [] { return ClockHandPixels(128); }});
     RegisterSprite("Investigation/menu_cog",
                    {"cog", Color::White(), "settings", 96, 96, {}, [] { return CogPixels(96); }});
     RegisterSprite("Investigation/menu_lock",
                    {"lock", Color::White(), "lock", 96, 96, {}, [] { return PadlockPixels(96); }});
-    RegisterSprite("Investigation/menu_moon",
-                   {"moon", Color::White(), "night", 96, 96, {}, [] { return MoonPixels(96); }});
-    RegisterSprite("Investigation/home_desk", {"home", Color::White(), "desk", 540, 960, {},
-                                               [] { return investigation::LevelArt::HomeDeskPixels(540, 960); }});
-    RegisterSprite("Investigation/menu_sun", {"sun", Color::White(), "day", 96, 96, {}, [] { return SunPixels(96); }});
+    RegisterInvestigationBackdrops();
+    RegisterSprite("Investigation/menu_badge_day",
+                   {"badge", Color::White(), "day", 96, 96, {}, [] { return ModeBadgePixels(96, false); }});
+    RegisterSprite("Investigation/menu_badge_night",
+                   {"badge", Color::White(), "night", 96, 96, {}, [] { return ModeBadgePixels(96, true); }});
     RegisterSprite("Investigation/book_cover",
                    {"rounded", Color::White(), "book", 300, 400, {}, [] { return BookCoverPixels(300, 400); }});
 }
 
 investigation::FrameHome& BuildHomeScreen(platform::Transform& screenRoot) {
-    GameObject& obj = Screen(screenRoot, "FrameHome", kInvNight);
-    AddImage(CreateStretched(obj.transform(), "Desk"), "Investigation/home_desk", Color::White(), false);
+    GameObject& obj = Screen(screenRoot, "FrameHome", kHomeRoomSprite);
     auto& home = obj.AddComponent<investigation::FrameHome>();
-    Heading(obj, "The Detective's Desk", -330);
+    Heading(obj, "The Detective's Desk", -330, 980, 170);
 
     GameObject& bar = CreateWidget(obj.transform(), "TopBar", {kTop, {0, kBarY}, {1080, 170}});
     // The counters open the shop and the lives screen themselves; the home screen's handlers only
@@ -265,15 +313,14 @@ investigation::FrameHome& BuildHomeScreen(platform::Transform& screenRoot) {
     home.buttonShop = BuildCoinCounter(bar.transform(), kCentre, {-320, 0}).button;
     home.buttonLive = BuildLiveCounter(bar.transform(), kCentre, {90, 0}).button;
     home.buttonSetting = &RoundButton(bar.transform(), "ButtonSetting", {440, -85}, "");
-    AddImage(CreateWidget(home.buttonSetting->transform(), "Icon", {kCentre, {0, 0}, {96, 96}}), "Investigation/menu_cog",
-             kInvInk, false);
+    AddImage(CreateWidget(home.buttonSetting->transform(), "Icon", {kCentre, {0, 6}, {96, 96}}), "Investigation/menu_cog",
+             kLook.brass.caption, false);
 
-    home.buttonPlay = &CreateButton(obj.transform(), "ButtonPlay", {kCentre, {0, -60}, {640, 210}}, "Investigation/button",
-                                    "Play", 88);
-    home.buttonBook = &CreateButton(obj.transform(), "ButtonBook", {kCentre, {0, -320}, {640, 170}},
-                                    "Investigation/button", "Cases", 64);
-    platform::Button& knife = CreateButton(obj.transform(), "ButtonKnife", {kBottom, {0, 220}, {560, 150}},
-                                           "Investigation/button", "Knife game", 56);
+    home.buttonPlay = &AddFaceButton(obj.transform(), "ButtonPlay", {kCentre, {0, -60}, {640, 210}}, "Play", 88);
+    home.buttonBook =
+        &AddFaceButton(obj.transform(), "ButtonBook", {kCentre, {0, -320}, {640, 170}}, "Cases", 64, InvFace::Paper);
+    platform::Button& knife =
+        AddFaceButton(obj.transform(), "ButtonKnife", {kBottom, {0, 220}, {560, 150}}, "Knife game", 56, InvFace::Paper);
     knife.onClick.Add([] { OpenGame(Game::Knife); });
 
     // Between the buttons and the way back to the knife game; long paths wrap to the width.
@@ -307,7 +354,7 @@ investigation::FrameBookList& BuildBookListScreen(platform::Transform& screenRoo
 }
 
 investigation::FrameChapterList& BuildChapterListScreen(platform::Transform& screenRoot) {
-    GameObject& obj = Screen(screenRoot, "FrameChapterList", kInvNight);
+    GameObject& obj = Screen(screenRoot, "FrameChapterList", kCorkWallSprite);
     auto& list = obj.AddComponent<investigation::FrameChapterList>();
     Heading(obj, "Chapters");
     list.buttonBack = &BackButton(obj);
@@ -316,10 +363,11 @@ investigation::FrameChapterList& BuildChapterListScreen(platform::Transform& scr
     GameObject& cellObj = CreateWidget(content, "CellTemplate", {kCentre, {0, 0}, {470, 560}});
     auto& cell = cellObj.AddComponent<investigation::CellChapter>();
     GameObject& selected = CreateWidget(cellObj.transform(), "Selected", {kCentre, {0, 0}, {500, 590}});
-    cell.imageSelected = &AddImage(selected, "Investigation/menu_cell", kInvBrass, false);
-    cell.button = &CreateButton(cellObj.transform(), "Button", {kCentre, {0, 0}, {470, 560}}, "Investigation/menu_cell");
-    cell.button->GetComponent<platform::Image>()->color(kInvPaper);
-    GameObject& picture = CreateWidget(cell.button->transform(), "Picture", {kTop, {0, -185}, {430, 330}});
+    cell.imageSelected = &AddImage(selected, InvHighlightSprite({500, 590}), Color::White(), false);
+    cell.button =
+        &CreateButton(cellObj.transform(), "Button", {kCentre, {0, 0}, {470, 560}}, InvChapterCardSprite({470, 560}));
+    const Place picturePlace{kTop, {0, -185}, {430, 330}};
+    GameObject& picture = CreateWidget(cell.button->transform(), "Picture", picturePlace);
     cell.ImageChaper = &AddImage(picture, {}, Color::White(), false);
     cell.ImageChaper->preserveAspect = true;
     cell.textTitle = &AddText(CreateWidget(cell.button->transform(), "Title", {kBottom, {0, 100}, {430, 160}}), "", 44,
@@ -327,14 +375,14 @@ investigation::FrameChapterList& BuildChapterListScreen(platform::Transform& scr
     cell.textTitle->bestFit = true;
     cell.textTitle->resizeTextMaxSize = 48;
     cell.textTitle->resizeTextMinSize = 28;
-    cell.goLock = &LockCover(cellObj.transform());
+    cell.goLock = &ChapterLockCover(cellObj.transform(), picturePlace);
     cellObj.SetActive(false);
     list.cellTemplate = &cell;
     return list;
 }
 
 investigation::FrameLevelList& BuildLevelListScreen(platform::Transform& screenRoot) {
-    GameObject& obj = Screen(screenRoot, "FrameLevelList", kInvNight);
+    GameObject& obj = Screen(screenRoot, "FrameLevelList", kCaseDeskSprite);
     auto& list = obj.AddComponent<investigation::FrameLevelList>();
     list.textTitle = &Heading(obj, "");
     list.textTitle->bestFit = true;
@@ -342,26 +390,32 @@ investigation::FrameLevelList& BuildLevelListScreen(platform::Transform& screenR
     list.textTitle->resizeTextMinSize = 40;
     list.buttonBack = &BackButton(obj);
 
-    // Twelve cells fit the view in four rows of three.
-    platform::Transform& content = CellGrid(obj, 3, {290, 290}, {50, 50});
-    GameObject& cellObj = CreateWidget(content, "CellTemplate", {kCentre, {0, 0}, {290, 290}});
+    // Twelve case cards fit the view in four rows of three.
+    const Vector2 card{290, 290};
+    platform::Transform& content = CellGrid(obj, 3, card, {50, 50});
+    GameObject& cellObj = CreateWidget(content, "CellTemplate", {kCentre, {0, 0}, card});
     auto& cell = cellObj.AddComponent<investigation::CellLevel>();
-    cell.button = &CreateButton(cellObj.transform(), "Button", {kCentre, {0, 0}, {290, 290}}, "Investigation/menu_cell");
-    cell.button->GetComponent<platform::Image>()->color(kInvPaper);
-    cell.textTitle = &AddText(CreateStretched(cell.button->transform(), "Number"), "", 110,
+    cell.button = &CreateButton(cellObj.transform(), "Button", {kCentre, {0, 0}, card}, InvCaseCardSprite(card));
+    cell.textTitle = &AddText(CreateWidget(cell.button->transform(), "Number", {kCentre, {0, 6}, {250, 170}}), "", 104,
                               platform::TextAnchor::MiddleCenter, kInvInk);
-    // The badge draws over the lock's shade, so a locked night level still shows its moon.
-    cell.goLock = &LockCover(cellObj.transform());
-    GameObject& badge = CreateWidget(cellObj.transform(), "Mode", {{1, 1}, {-55, -55}, {90, 90}});
-    cell.imageMode = &AddImage(badge, {}, kMoon, false);
-    cell.spModes = {Sprite("Investigation/menu_sun"), Sprite("Investigation/menu_moon")};
+    // A solved case carries the green stamp in its lower right corner.
+    GameObject& done = CreateWidget(cellObj.transform(), "Done", {{1, 0}, {-66, 70}, {104, 104}});
+    AddImage(done, InvStampSprite(104), Color::White(), false);
+    done.SetActive(false);
+    cell.goDone = &done;
+    // The badge draws over the lock's wash, so a locked night level still shows its moon.
+    cell.goLock = &CaseLockCover(cellObj.transform(), card);
+    GameObject& badge = CreateWidget(cellObj.transform(), "Mode", {{1, 1}, {-60, -74}, {92, 92}});
+    cell.imageMode = &AddImage(badge, {}, Color::White(), false);
+    cell.spModes = {Sprite("Investigation/menu_badge_day"), Sprite("Investigation/menu_badge_night")};
     cellObj.SetActive(false);
     list.cellTemplate = &cell;
     return list;
 }
 
 investigation::FrameLevelLoading& BuildLevelLoadingScreen(platform::Transform& screenRoot) {
-    GameObject& obj = Screen(screenRoot, "FrameLevelLoading", kInvDusk);
+    // The room in the dark while the case is fetched, so the white titles read over it.
+    GameObject& obj = Screen(screenRoot, "FrameLevelLoading", kDarkRoomSprite);
     auto& loading = obj.AddComponent<investigation::FrameLevelLoading>();
     // White: the screen resets both texts to opaque white on every showing.
     loading.title = &AddText(CreateWidget(obj.transform(), "Title", {kCentre, {0, 260}, {1000, 160}}), "", 80,

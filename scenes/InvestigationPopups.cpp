@@ -37,9 +37,9 @@ investigation::FramePause& BuildPausePopup(platform::Transform& screenRoot) {
     investigation::UISwitch& sound = AddSwitch(shell.panel, "SwitchSound", "Sound", 250);
     investigation::UISwitch& music = AddSwitch(shell.panel, "SwitchMusic", "Music", 100);
     platform::Button& resume = AddButton(shell.panel, "ButtonResume", {0, -70}, kWideButton, "Resume");
-    platform::Button& report = AddButton(shell.panel, "ButtonReport", {0, -230}, kWideButton, "Report");
-    platform::Button& list = AddButton(shell.panel, "ButtonList", {-210, -400}, kHalfButton, "Levels");
-    platform::Button& home = AddButton(shell.panel, "ButtonHome", {210, -400}, kHalfButton, "Home");
+    platform::Button& report = AddButton(shell.panel, "ButtonReport", {0, -230}, kWideButton, "Report", 52, InvFace::Paper);
+    platform::Button& list = AddButton(shell.panel, "ButtonList", {-210, -400}, kHalfButton, "Levels", 52, InvFace::Paper);
+    platform::Button& home = AddButton(shell.panel, "ButtonHome", {210, -400}, kHalfButton, "Home", 52, InvFace::Paper);
 
     auto& frame = FinishPopup<investigation::FramePause>(shell);
     frame.buttonClose = &close;
@@ -56,7 +56,7 @@ investigation::FrameQuitLevel& BuildQuitLevelPopup(platform::Transform& screenRo
     PopupShell shell = CreatePopupShell(screenRoot, "FrameQuitLevel", "Leave the case?", 800);
     platform::Button& close = AddCornerClose(shell.panel);
     AddLabel(shell.panel, "Warning", {{0.5f, 0.5f}, {0, 90}, {800, 200}}, "Leaving now costs one life.");
-    platform::Button& quit = AddButton(shell.panel, "ButtonQuit", {-210, -210}, kHalfButton, "Quit");
+    platform::Button& quit = AddButton(shell.panel, "ButtonQuit", {-210, -210}, kHalfButton, "Quit", 52, InvFace::Paper);
     platform::Button& cancel = AddButton(shell.panel, "ButtonCancel", {210, -210}, kHalfButton, "Cancel");
 
     auto& frame = FinishPopup<investigation::FrameQuitLevel>(shell);
@@ -71,8 +71,8 @@ investigation::FrameTimeIsUp& BuildTimeIsUpPopup(platform::Transform& screenRoot
     AddLabel(shell.panel, "Offer", {{0.5f, 0.5f}, {0, 220}, {800, 110}}, "60 more seconds for");
     platform::Text& price = AddCoinAmount(shell.panel, "TextCoin", {{0.5f, 0.5f}, {40, 110}, {380, 120}}, "", 96);
     AddLabel(shell.panel, "Unit", {{0.5f, 0.5f}, {0, 20}, {600, 60}}, "coins", 40);
-    platform::Button& buy = AddButton(shell.panel, "ButtonBuy", {0, -110}, kWideButton, "Buy time");
-    platform::Button& giveUp = AddButton(shell.panel, "ButtonClose", {0, -290}, kWideButton, "Give up");
+    platform::Button& buy = AddButton(shell.panel, "ButtonBuy", {0, -110}, kWideButton, "Buy time", 52, InvFace::Green);
+    platform::Button& giveUp = AddButton(shell.panel, "ButtonClose", {0, -290}, kWideButton, "Give up", 52, InvFace::Paper);
 
     auto& frame = FinishPopup<investigation::FrameTimeIsUp>(shell);
     frame.buttonClose = &giveUp;
@@ -90,8 +90,8 @@ investigation::FrameUnlockHint& BuildUnlockHintPopup(platform::Transform& screen
     PopupShell shell = CreatePopupShell(screenRoot, "FrameUnlockHint", "Hints", 900);
     AddLabel(shell.panel, "Offer", {{0.5f, 0.5f}, {0, 150}, {800, 200}},
              "Watch one ad and every hint\nin this case is free.");
-    platform::Button& play = AddButton(shell.panel, "ButtonPlay", {0, -100}, kWideButton, "Watch");
-    platform::Button& close = AddButton(shell.panel, "ButtonClose", {0, -270}, kWideButton, "No thanks");
+    platform::Button& play = AddButton(shell.panel, "ButtonPlay", {0, -100}, kWideButton, "Watch", 52, InvFace::Green);
+    platform::Button& close = AddButton(shell.panel, "ButtonClose", {0, -270}, kWideButton, "No thanks", 52, InvFace::Paper);
 
     auto& frame = FinishPopup<investigation::FrameUnlockHint>(shell);
     frame.buttonPlay = &play;

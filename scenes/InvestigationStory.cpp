@@ -246,7 +246,7 @@ investigation::FrameEndingFail& BuildEndingFailPopup(platform::Transform& screen
         AddLabel(lives.transform(), "TextLiveFade", {kCentre, {50, 0}, {120, 110}}, "", 72, Color::White());
     liveFade.gameObject().SetActive(false);
 
-    platform::Button& back = AddButton(panel, "ButtonBack", {-210, -480}, kHalfButton, "Levels");
+    platform::Button& back = AddButton(panel, "ButtonBack", {-210, -480}, kHalfButton, "Levels", 52, InvFace::Paper);
     platform::Button& replay = AddButton(panel, "ButtonReplay", {210, -480}, kHalfButton, "Replay");
 
     auto& frame = FinishPopup<investigation::FrameEndingFail>(shell);
@@ -262,13 +262,13 @@ investigation::FrameEndingFail& BuildEndingFailPopup(platform::Transform& screen
 investigation::FrameReport& BuildReportPopup(platform::Transform& screenRoot) {
     PopupShell shell = CreatePopupShell(screenRoot, "FrameReport", "How was it?", 800);
     platform::Transform& panel = shell.panel;
-    platform::Button& close =
-        CreateButton(panel, "ButtonClose", {{1, 1}, {-80, -80}, kCornerButton}, kButtonSprite, "X", 56);
+    platform::Button& close = AddCornerClose(panel);
 
     GameObject& question = Group(panel, "Question");
     AddLabel(question.transform(), "Ask", {kCentre, {0, 60}, {800, 140}}, "Did you enjoy this case?");
     platform::Button& like = AddButton(question.transform(), "ButtonLike", {-210, -170}, kHalfButton, "Like");
-    platform::Button& dislike = AddButton(question.transform(), "ButtonDislike", {210, -170}, kHalfButton, "Dislike");
+    platform::Button& dislike = AddButton(question.transform(), "ButtonDislike", {210, -170}, kHalfButton, "Dislike", 52,
+                                          InvFace::Paper);
 
     platform::Text& thanks = AddLabel(panel, "TextThanks", {kCentre, {0, -40}, {800, 160}}, "Thank you!", 64);
     thanks.gameObject().SetActive(false);

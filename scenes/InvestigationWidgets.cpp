@@ -6,6 +6,7 @@
 #include "investigation/services/MgrSound.h"
 #include "investigation/services/PlayerModel.h"
 #include "platform/ui/UI.h"
+#include "scenes/InvestigationArt.h"
 #include "scenes/KnifeArt.h"
 #include "scenes/PixelArt.h"
 #include "scenes/PriceRefusal.h"
@@ -27,7 +28,7 @@ PopupShell CreatePopupShell(platform::Transform& root, const std::string& name, 
     GameObject& obj = CreateStretched(root, name);
     obj.SetActive(false);
     GameObject& panel = CreateWidget(obj.transform(), "Popup", {kCentre, {0, 0}, {900, height}});
-    AddImage(panel, kPanelSprite, kInvPaper);
+    panel.AddComponent<PanelFace>().image = &AddImage(panel, InvPanelSprite({900, height}), platform::Color::White());
     AddText(CreateWidget(panel.transform(), "Title", {{0.5f, 1}, {0, -110}, {820, 140}}), title, 72,
             TextAnchor::MiddleCenter, kInvInk);
     return {obj, panel.transform()};
@@ -39,12 +40,14 @@ platform::Text& AddLabel(platform::Transform& parent, const std::string& name, c
 }
 
 platform::Button& AddButton(platform::Transform& parent, const std::string& name, platform::Vector2 at,
-                            platform::Vector2 size, const std::string& caption, int fontSize) {
-    return CreateButton(parent, name, {kCentre, at, size}, kButtonSprite, caption, fontSize);
+                            platform::Vector2 size, const std::string& caption, int fontSize, InvFace face) {
+    return AddFaceButton(parent, name, {kCentre, at, size}, caption, fontSize, face);
 }
 
 platform::Button& AddCornerClose(platform::Transform& panel) {
-    return CreateButton(panel, "ButtonClose", {{1, 1}, {-80, -80}, {120, 120}}, kButtonSprite, "X", 56);
+    // Round, inside the panel's rim at its top-right corner.
+    const float inset = kInvLook.shape.closeInset, side = kInvLook.shape.closeSide;
+    return AddRoundButton(panel, "ButtonClose", {{1, 1}, {-inset, -inset}, {side, side}}, "X", 56);
 }
 
 investigation::UISwitch& AddSwitch(platform::Transform& panel, const std::string& name, const std::string& label,

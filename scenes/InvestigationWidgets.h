@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/InvestigationArt.h"
 #include "scenes/InvestigationLook.h"
 #include "scenes/KnifeWidgets.h"
 
@@ -37,7 +38,8 @@ platform::Text& AddLabel(platform::Transform& parent, const std::string& name, c
                          const std::string& text, int fontSize = 48, platform::Color color = kInvInk);
 // A captioned button centred at `at` in its parent.
 platform::Button& AddButton(platform::Transform& parent, const std::string& name, platform::Vector2 at,
-                            platform::Vector2 size, const std::string& caption, int fontSize = 52);
+                            platform::Vector2 size, const std::string& caption, int fontSize = 52,
+                            InvFace face = InvFace::Brass);
 platform::Button& AddCornerClose(platform::Transform& panel);
 // A labelled on/off switch: the button toggles, "ON" or "OFF" shows the state.
 investigation::UISwitch& AddSwitch(platform::Transform& panel, const std::string& name, const std::string& label,

@@ -33,4 +33,8 @@ void CellLevel::SetLocked(bool isLocked) {
     if (goLock) goLock->SetActive(isLocked);
 }
 
+void CellLevel::SetDone(bool isDone) {
+    if (goDone) goDone->SetActive(isDone);
+}
+
 }  // namespace investigation

@@ -1,4 +1,5 @@
-// CellLevel: one level of the level list: its number, the badge of its mode and its lock overlay.
+// CellLevel: one level of the level list: its number, the badge of its mode, its lock overlay and
+// the mark of a level already won.
 #pragma once
 
 #include <vector>
@@ -21,6 +22,8 @@ public:
     // list's tap handler does not look at the lock.
     platform::Ref<platform::GameObject> goLock;
     platform::Ref<platform::Image> imageMode;
+    // The mark of a level already won; optional.
+    platform::Ref<platform::GameObject> goDone;
     // The badge picture per level mode; mode 0 (a day level) shows none.
     std::vector<platform::SpritePtr> spModes;
 
@@ -30,6 +33,7 @@ public:
     // A mode with a picture shows it, except mode 0; a mode without one hides the badge.
     void SetMode(int modeIndex);
     void SetLocked(bool isLocked);
+    void SetDone(bool isDone);
 };
 
 }  // namespace investigation

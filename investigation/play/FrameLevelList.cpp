@@ -65,6 +65,9 @@ void FrameLevelList::CreateCell(int index) {
     PlayerModel* player = Player();
     // Without the player's progress nothing can be known to be open.
     cell->SetLocked(!player || !player->IsUnLock(bookIndex, chapterIndex, index));
+    // A level is won once the unlock has moved past it: to the next level, or for a chapter's last
+    // level to a later chapter.
+    cell->SetDone(player && player->IsUnLock(bookIndex, chapterIndex, index + 1));
     cellList.emplace_back(cell);
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "platform/core/Debug.h"
@@ -59,6 +60,22 @@ float Coverage(const std::string& shape, float x, float y, float w, float h) {
     return std::clamp(radius - d + 0.5f, 0.0f, 1.0f);
 }
 
+bool IsRecipeShape(const std::string& shape) { return shape == "circle" || shape == "rounded"; }
+
+// White pixels of w x h whose alpha is the shape's coverage, its soft edge one pixel wide.
+std::vector<uint8_t> RecipePixels(const std::string& shape, int w, int h) {
+    std::vector<uint8_t> px(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 255);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            float a = Coverage(shape, static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, static_cast<float>(w),
+                               static_cast<float>(h));
+            px[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4 + 3] =
+                static_cast<uint8_t>(std::lround(a * 255));
+        }
+    }
+    return px;
+}
+
 bool AllOpaque(const std::vector<uint8_t>& rgba) {
     for (size_t i = 3; i < rgba.size(); i += 4) {
         if (rgba[i] != 255) return false;
@@ -87,19 +104,11 @@ SdlSpriteTextures::~SdlSpriteTextures() {
 }
 
 SDL_Texture* SdlSpriteTextures::FromRecipe(const Sprite& sprite, Entry& into) {
-    if (sprite.shape != "circle" && sprite.shape != "rounded") return nullptr;
+    if (!IsRecipeShape(sprite.shape)) return nullptr;
     float scale = std::min(1.0f, static_cast<float>(kMaxRecipeSide) / static_cast<float>(std::max(sprite.width, sprite.height)));
     int w = std::max(1, static_cast<int>(std::lround(sprite.width * scale)));
     int h = std::max(1, static_cast<int>(std::lround(sprite.height * scale)));
-    std::vector<uint8_t> px(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 255);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            float a = Coverage(sprite.shape, static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f,
-                               static_cast<float>(w), static_cast<float>(h));
-            px[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4 + 3] =
-                static_cast<uint8_t>(std::lround(a * 255));
-        }
-    }
+    std::vector<uint8_t> px = RecipePixels(sprite.shape, w, h);
     SDL_Texture* t = FromRgba(renderer_, px.data(), w, h);
     if (t && std::min(w, h) >= kMinTextureSide) {
         into.recipe = std::move(px);
@@ -146,8 +155,21 @@ SDL_Texture* SdlSpriteTextures::AtSize(const SpritePtr& sprite, int width, int h
 }
 
 SDL_Texture* SdlSpriteTextures::MakeSized(const Sprite& sprite, const Entry& e, int width, int height) {
-    const std::vector<uint8_t>& pixels = e.recipe.empty() ? sprite.Pixels() : e.recipe;
-    const int w = e.recipe.empty() ? sprite.width : e.recipeWidth, h = e.recipe.empty() ? sprite.height : e.recipeHeight;
+    // A recipe is drawn anew at the size it shows at: its small mask scaled up would show its
+    // corners as steps.
+    if (!e.recipe.empty()) {
+        const std::vector<uint8_t> px = RecipePixels(sprite.shape, width, height);
+        SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+        if (made) {
+            SDL_UpdateTexture(made, nullptr, px.data(), width * 4);
+        } else {
+            Debug::LogError("sprite " + sprite.name + ": no copy at " + std::to_string(width) + " x " +
+                            std::to_string(height) + ": " + SDL_GetError());
+        }
+        return made;
+    }
+    const std::vector<uint8_t>& pixels = sprite.Pixels();
+    const int w = sprite.width, h = sprite.height;
     if (pixels.size() != static_cast<size_t>(w) * static_cast<size_t>(h) * 4 || w < kMinTextureSide ||
         h < kMinTextureSide) {
         return nullptr;

@@ -26,8 +26,8 @@ public:
     SDL_Texture* Get(const SpritePtr& sprite);
     // Whether every pixel of the sprite's texture is opaque (so it may be drawn without blending).
     bool Opaque(const SpritePtr& sprite);
-    // The sprite's texture at width x height pixels, sampled as a scaled copy samples it, for a
-    // picture copied one to one. A sprite's first size is made at once, any other once it was asked
+    // The sprite's texture at width x height pixels, sampled as a scaled copy samples it (a recipe
+    // is drawn anew at that size, so its edges stay smooth), for a picture copied one to one. A sprite's first size is made at once, any other once it was asked
     // for on a later frame again, so a size that changes every frame (a panel scaling in) is not
     // copied each frame; a few sizes are
     // kept per sprite, each until it goes undrawn for a while. Null when there is no copy (yet).

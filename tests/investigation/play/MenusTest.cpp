@@ -289,6 +289,8 @@ TEST_F(MenusTest, LevelListNumbersTwelveCellsWithTheirBadgesAndLocksAndAShowingA
         EXPECT_EQ(cell.gameObject().name(), "Cell" + std::to_string(i));
         EXPECT_EQ(cell.textTitle->text(), std::to_string(i + 1));
         EXPECT_EQ(cell.goLock->activeSelf(), i > 4);
+        ASSERT_TRUE(cell.goDone);
+        EXPECT_EQ(cell.goDone->activeSelf(), i < 4) << "won levels are marked, the open one is not";
         const bool night = levels[static_cast<size_t>(i)].mode == 1;
         EXPECT_EQ(cell.imageMode->gameObject().activeSelf(), night);
         if (night) {
@@ -310,8 +312,35 @@ TEST_F(MenusTest, LevelListNumbersTwelveCellsWithTheirBadgesAndLocksAndAShowingA
     h.Step(2);
     EXPECT_FALSE(old) << "the old cells are gone";
     ASSERT_EQ(list.cellList.size(), 12u);
-    for (int i = 0; i < 12; ++i) EXPECT_EQ(list.cellList[static_cast<size_t>(i)]->goLock->activeSelf(), i > 6) << i;
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(list.cellList[static_cast<size_t>(i)]->goLock->activeSelf(), i > 6) << i;
+        EXPECT_EQ(list.cellList[static_cast<size_t>(i)]->goDone->activeSelf(), i < 6) << i;
+    }
     EXPECT_EQ(h.Events(Names::LevelListOpen).size(), 2u);
+}
+
+// Once the unlock has moved to a later chapter, every level of the chapter before is won, its last
+// one included; in the chapter reached nothing is won yet.
+TEST_F(MenusTest, LevelListMarksAChaptersLastLevelWonOnceTheNextChapterIsOpen) {
+    Load([] {
+        PlayerPrefs::SetInt("UnLockChapter", 1);
+        PlayerPrefs::SetInt("UnLockLevel", 0);
+    });
+    const struct {
+        int chapter;
+        bool won;
+    } cases[] = {{0, true}, {1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chapter);
+        FrameLevelList& list = ShowLevels(0, c.chapter);
+        ASSERT_FALSE(list.cellList.empty());
+        for (const auto& cell : list.cellList) {
+            EXPECT_EQ(cell->goDone->activeSelf(), c.won);
+            EXPECT_FALSE(cell->goDone->activeSelf() && cell->goLock->activeSelf());
+        }
+        MgrFrame::Transition(list, Get<FrameHome>(), 0, 0);
+        h.Step(2);
+    }
 }
 
 TEST_F(MenusTest, LevelCellTapsPlayTheLevelUnlessItIsLockedOrTheLivesAreGone) {

@@ -216,6 +216,32 @@ TEST_F(SdlRendererTest, RecipeSpritesDrawTheirShape) {
     EXPECT_NEAR(CountRed(), 3.14159 / 4 * 200 * 200, 0.02 * 200 * 200);
 }
 
+// A rounded recipe shown far larger than its small mask keeps a smooth corner: every row of the
+// corner's curve ends at its own place, where a scaled-up mask repeats each row as a step.
+TEST_F(SdlRendererTest, RecipeCornersStaySmoothFarAboveTheirMaskSize) {
+    ASSERT_TRUE(window.ok()) << window.error();
+    auto bar = std::make_shared<Sprite>();
+    bar->name = "bar";
+    bar->shape = "rounded";
+    bar->width = 1024;
+    bar->height = 40;  // a mask of 256 x 10
+    bar->tint = Color{1, 0, 0, 1};
+    Image& img = AddImage("Bar", {0, 0}, {800, 800}, Color::White());
+    img.sprite(bar);
+    Draw();
+    // The box spans x 70..470 and y 280..680; its corner radius is 80 pixels.
+    auto row = [&](int y) {
+        std::vector<int> reds;
+        for (int x = 70; x < 150; ++x) reds.push_back(At(x, y).r);
+        return reds;
+    };
+    int repeats = 0;
+    for (int y = 600; y < 676; ++y) repeats += row(y) == row(y + 1) ? 1 : 0;
+    EXPECT_LE(repeats, 4);
+    EXPECT_LT(At(71, 679).r, 40);   // the corner itself is clear
+    EXPECT_GT(At(110, 600).r, 200);  // inside the curve
+}
+
 TEST_F(SdlRendererTest, TextDrawsInsideItsBoxAndEmptyTextDrawsNothing) {
     ASSERT_TRUE(window.ok()) << window.error();
     GameObject& obj = UI::CreateObject("Score", canvas->transform());
