@@ -140,7 +140,7 @@ const WorldLook& KnifeLook::World() {
             {0.95f, 0.7f, 0.3f, 1},                             // a lamp between flashes
             {1, 0.98f, 0.86f, 1},                               // the lit face
             {1, 1, 0.97f, 1},                                   // the sweep
-            {1, 0.86f, 0.4f, 0.38f},                            // the halo
+            {1, 0.9f, 0.5f, 0.85f},                             // the halo
         },
     };
     return world;
