@@ -195,10 +195,11 @@ GameObject& BuildSucceedPanel(platform::Transform& parent,
 
     BuildTitle(t, "LEVEL COMPLETE");
     // The stored level has already moved on: the number is the level the next run plays.
-    AddText(CreateWidget(t, "LevelCaption", {kTop, {0, -380}, {600, 70}}), "NEXT LEVEL", 48);
-    ui.level = &AddText(CreateWidget(t, "LevelText", {kTop, {0, -450}, {600, 100}}), "1", 80);
-    AddText(CreateWidget(t, "ScoreCaption", {kCentre, {0, 400}, {600, 70}}), "SCORE", 48);
-    ui.score = &AddText(CreateWidget(t, "ScoreText", {kCentre, {0, 310}, {600, 110}}), "0", 88);
+    // The next level and the score side by side under the title, each number under its caption.
+    AddText(CreateWidget(t, "LevelCaption", {kTop, {-230, -400}, {420, 70}}), "NEXT LEVEL", 48);
+    ui.level = &AddText(CreateWidget(t, "LevelText", {kTop, {-230, -485}, {420, 110}}), "1", 88);
+    AddText(CreateWidget(t, "ScoreCaption", {kTop, {230, -400}, {420, 70}}), "SCORE", 48);
+    ui.score = &AddText(CreateWidget(t, "ScoreText", {kTop, {230, -485}, {420, 110}}), "0", 88);
 
     GameObject& badge = CreateWidget(t, "MoneyBg", {kCentre, {0, 100}, {360, 150}});
     ui.moneyBg = &AddImage(badge, "ResultUI/badge", Color::White(), false);
@@ -358,10 +359,9 @@ GameObject& BuildRewardPanel(platform::Transform& parent, std::vector<platform::
         GameObject& box = select.gameObject();
         auto& item = box.AddComponent<knife::RewardItem>();
         item.select = &select;
-        GameObject& badge = CreateWidget(box.transform(), "MoneyBadge", {kCentre, {0, 0}, {180, 90}});
+        GameObject& badge = CreateWidget(box.transform(), "MoneyBadge", {kCentre, {0, 0}, {210, 90}});
         item.money = &AddImage(badge, "RewardUI/badge", Color::White(), false);
-        item.text =
-            &AddText(CreateStretched(badge.transform(), "Amount"), "0", 56, platform::TextAnchor::MiddleCenter, kInk);
+        item.text = &AddText(AddCoinIcon(badge, 60), "0", 56, platform::TextAnchor::MiddleCenter, kInk);
         badge.SetActive(false);
         GameObject& knifePicture = CreateWidget(box.transform(), "Knife", {kCentre, {0, 0}, {100, 200}});
         item.knivef = &AddImage(knifePicture, "", Color::White(), false);
@@ -375,6 +375,13 @@ GameObject& BuildRewardPanel(platform::Transform& parent, std::vector<platform::
         items.push_back(&item);
     }
 
+    // A faint ring where each try stands, so the tries used show as empty places in the row.
+    GameObject& slots = CreateWidget(t, "TrySlots", {kCentre, {0, -420}, {360, 100}});
+    for (int i = 0; i < 3; ++i) {
+        AddImage(CreateWidget(slots.transform(), "Slot_" + std::to_string(i + 1),
+                              {kCentre, {-110.0f + 110.0f * static_cast<float>(i), 0}, {90, 90}}),
+                 "GameUI/ring", Color{0.93f, 0.45f, 0.6f, 0.55f}, false);
+    }
     GameObject& tries = CreateWidget(t, "Tries", {kCentre, {0, -420}, {360, 100}});
     for (int i = 0; i < 3; ++i) {
         ui.flowers[i] = &AddImage(CreateWidget(tries.transform(), "Try_" + std::to_string(i + 1),

@@ -98,7 +98,7 @@ void RegisterKnifeShopArt() {
 
     RegisterSprite("RewardUI/box", {"rounded", kBox, "", 240, 240});
     RegisterSprite("RewardUI/cover", {"rounded", kCover, "?", 240, 240});
-    RegisterSprite("RewardUI/badge", {"rounded", kGold, "", 180, 90});
+    RegisterSprite("RewardUI/badge", {"rounded", kGold, "", 210, 90});
     RegisterSprite("RewardUI/try", {"circle", kRose, "", 90, 90});
     RegisterSprite("RewardUI/ads", {"rounded", kBlue, "AD +3 TRIES", 520, 160});
     RegisterSprite("RewardUI/exit", {"rounded", kGray, "CONTINUE", 420, 130});
