@@ -245,7 +245,7 @@ GameObject& BuildFailePanel(platform::Transform& parent, std::vector<platform::R
     countdown.fillAmount(0);
     ui.image = &countdown;
     // Named, and its seconds written over it, the pie reads as the time left to take the offer.
-    AddText(CreateWidget(group.transform(), "CountdownCaption", {kCentre, {0, 350}, {700, 80}}), "CONTINUE?", 64);
+    AddText(CreateWidget(group.transform(), "CountdownCaption", {kCentre, {0, 375}, {700, 80}}), "CONTINUE?", 64);
     ui.seconds = &AddText(CreateWidget(group.transform(), "Seconds", {kCentre, {0, 150}, {200, 160}}), "5", 120,
                           platform::TextAnchor::MiddleCenter, kInk);
     ui.reward = &CreateButton(group.transform(), "RewardButton", {kCentre, {0, -220}, {520, 170}}, "ResultUI/revive",
@@ -293,10 +293,11 @@ GameObject& BuildKnivesPanel(platform::Transform& parent, std::vector<platform::
         [] { knife::KnifeSounds::Play(knife::KnifeCue::Refused); });
     ui.watchAdBtn = &CreateButton(t, "WatchAdButton", {kBottom, {220, 330}, {360, 140}}, "ShopUI/watchAd", "AD", 64);
     adButtons.push_back(ui.watchAdBtn);
-    // The reward of the watch button rides on it, so it leaves with the button on the second page.
-    GameObject& badge = CreateWidget(ui.watchAdBtn->transform(), "MoneyBg", {kCentre, {0, 130}, {240, 90}});
+    // The reward of the watch button rides on it, a tag over its top right corner, clear of the page
+    // dots, so it leaves with the button on the second page.
+    GameObject& badge = CreateWidget(ui.watchAdBtn->transform(), "MoneyBg", {kCentre, {110, 112}, {220, 80}});
     ui.moneyBg = &AddImage(badge, "ShopUI/moneyBg", Color::White(), false);
-    AddText(AddCoinIcon(badge, 48, "Label"), "+" + std::to_string(knife::KnivesUI::kVideoReward), 48,
+    AddText(AddCoinIcon(badge, 46, "Label"), "+" + std::to_string(knife::KnivesUI::kVideoReward), 46,
             platform::TextAnchor::MiddleCenter, kInk);
     GameObject& coming = CreateWidget(t, "ComingSoon", {kBottom, {0, 330}, {700, 140}});
     ui.comingSoon = &AddImage(coming, "ShopUI/comingSoon", Color::White(), false);

@@ -76,7 +76,7 @@ void RegisterKnifeShopArt() {
     RegisterSprite("ShopUI/coin", {"circle", kGold, "", 64, 64});
     RegisterSprite("ShopUI/bg", {"rect", kBack, "", 64, 64});
     RegisterSprite("ShopUI/back", {"rounded", kGray, "BACK", 200, 110});
-    RegisterSprite("ShopUI/moneyBg", {"rounded", kGold, "+150", 200, 90});
+    RegisterSprite("ShopUI/moneyBg", {"rounded", kGold, "+150", 220, 80});
     RegisterSprite("ShopUI/cell", {"rounded", kCard, "", 260, 260});
     RegisterSprite("ShopUI/select", {"rounded", kGreen, "", 286, 286});
     RegisterSprite("ShopUI/lock", {"rounded", kDark, "LOCKED", 260, 260});
