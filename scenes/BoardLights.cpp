@@ -12,15 +12,6 @@ namespace scenes {
 
 using platform::Color;
 
-namespace {
-
-Color Mix(const Color& a, const Color& b, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
-}  // namespace
-
 Color BoardLights::LampColor(const FinishLook& look, int index, float seconds) {
     if (seconds < 0) return look.lampOff;
     if (seconds < kFlash) return look.lampOn;
@@ -33,7 +24,7 @@ float BoardLights::SweepAt(float x, float seconds) {
     if (seconds < 0) return 0;
     const float into = std::fmod(seconds, kSweepPeriod);
     if (into >= kSweepCross) return 0;
-    // From beyond the left edge to beyond the right one; bright in a band half a square wide.
+    // From beyond the left edge to beyond the right one, bright over a band about three squares wide.
     constexpr float kFrom = -2.2f, kTo = 2.2f, kHalfWidth = 0.5f;
     const float centre = kFrom + (kTo - kFrom) * into / kSweepCross;
     const float k = 1 - std::fabs(x - centre) / kHalfWidth;
@@ -43,7 +34,8 @@ float BoardLights::SweepAt(float x, float seconds) {
 Color BoardLights::SquareColor(const FinishLook& look, bool light, float x, float seconds) {
     if (seconds < 0) return light ? look.checkLight : look.checkDark;
     const float sweep = SweepAt(x, seconds);
-    return light ? Mix(look.faceLit, look.sweep, sweep) : Mix(look.checkDark, look.sweep, 0.55f * sweep);
+    if (light) return platform::Colors::Lerp(look.faceLit, look.sweep, sweep);
+    return platform::Colors::Lerp(look.checkDark, look.sweep, 0.55f * sweep);
 }
 
 float BoardLights::HaloShare(float seconds) {
