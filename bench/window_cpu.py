@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """CPU of windows sitting on a screen, beside the bare SDL2 window, all in one run.
 
-Starts a virtual X display (Xvfb), then the bare anchor (a window clearing and presenting at 35 Hz)
-and each game screen at the same time, lets them settle, and reads each process's CPU time over
-the same 30 s window.
+Starts a virtual X display (Xvfb) for each program, then the bare anchor (a window clearing and
+presenting at 35 Hz) and each game screen at the same time, lets them settle, and reads each
+process's CPU time over the same 30 s window. The knife menu's road scrolls for its first seconds
+and then rests: the default settle waits for that.
 
-    bench/window_cpu.py build/bin [--seconds 30] [--settle 6]
+    bench/window_cpu.py build/bin [--seconds 30] [--settle 14] [--display :97]
 """
 import argparse
 import os
@@ -26,25 +27,32 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("bin")
     ap.add_argument("--seconds", type=float, default=30)
-    ap.add_argument("--settle", type=float, default=6)
-    ap.add_argument("--display", default=":97")
+    ap.add_argument("--settle", type=float, default=14)
+    ap.add_argument("--display", default=":97", help="the first of three displays")
     args = ap.parse_args()
-    xvfb = subprocess.Popen(["Xvfb", args.display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    time.sleep(1.5)
-    env = dict(os.environ, DISPLAY=args.display, SDL_AUDIODRIVER="dummy")
+    # A display each: with no window manager the window mapped last takes the focus, and a game
+    # whose window loses it pauses, which would be measured in place of its screen.
+    first = int(args.display.lstrip(":"))
     total = args.settle + args.seconds + 5
     data = tempfile.mkdtemp(prefix="ft-window-cpu-")
     game = os.path.join(args.bin, "fingertip")
+    # The stored answer to the analytics question: a fresh install asks it once over the first screen,
+    # which would be measured in place of the screen itself.
+    answered = ["--analytics", "off"]
     runs = {
         "bare SDL2 window, 35 Hz": [os.path.join(args.bin, "anchor_BareWindow"), "--hz", "35", "--seconds", str(total)],
         "knife menu": [game, "--game", "knife", "--ads", "never", "--seconds", str(total),
-                       "--data-dir", os.path.join(data, "knife")],
+                       "--data-dir", os.path.join(data, "knife")] + answered,
         "investigation home": [game, "--game", "investigation", "--ads", "never",
-                               "--seconds", str(total), "--data-dir", os.path.join(data, "investigation")],
+                               "--seconds", str(total), "--data-dir", os.path.join(data, "investigation")] + answered,
     }
-    procs = {name: subprocess.Popen(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-             for name, cmd in runs.items()}
+    displays = [f":{first + i}" for i in range(len(runs))]
+    xvfbs = [subprocess.Popen(["Xvfb", d, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL) for d in displays]
+    time.sleep(1.5)
+    procs = {name: subprocess.Popen(cmd, env=dict(os.environ, DISPLAY=d, SDL_AUDIODRIVER="dummy"),
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+             for (name, cmd), d in zip(runs.items(), displays)}
     try:
         time.sleep(args.settle)
         start = {name: cpu_seconds(p.pid) for name, p in procs.items()}
@@ -57,8 +65,9 @@ def main():
             p.terminate()
         for p in procs.values():
             p.wait()
-        xvfb.terminate()
-        xvfb.wait()
+        for x in xvfbs:
+            x.terminate()
+            x.wait()
         shutil.rmtree(data, ignore_errors=True)
     bare = used["bare SDL2 window, 35 Hz"] / wall * 100
     for name, seconds in used.items():

@@ -16,7 +16,8 @@ void CameraFollow::Start() { dir = glm::normalize(path1->position() - path2->pos
 
 void CameraFollow::FixedUpdate() {
     if (!GameRoot::ins || !GameRoot::ins->GameStart()) return;
-    const float step = speed * platform::Time::deltaTime();
+    const float step = speed * GameRoot::ins->WorldPace() * platform::Time::deltaTime();
+    if (step <= 0) return;
     transform().Translate(dir * step);
     length += step;
     if (length >= static_cast<float>(creatRoadDis)) {

@@ -40,7 +40,9 @@ void FruitCreator::Start() {
 void FruitCreator::FixedUpdate() {
     if (!GameRoot::ins || !GameRoot::ins->GameStart()) return;
     if (maxLead > 0 && fruit && glm::dot(pos - fruit->position(), dir) >= maxLead) return;
-    const float step = speed * platform::Time::deltaTime();
+    // The placer keeps in step with the road, which rests behind a menu left alone.
+    const float step = speed * GameRoot::ins->WorldPace() * platform::Time::deltaTime();
+    if (step <= 0) return;
     length += step;
     pos += dir * step;
     if (length < dis) return;

@@ -17,6 +17,7 @@
 #include "knife/screens/UIManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/services/HapticFeedback.h"
 
@@ -44,10 +45,22 @@ void GameRoot::Awake() {
 void GameRoot::FixedUpdate() {
     // Drop the cached blade between cuts so the next look-up finds the skin shown now.
     if (!active && kinef) kinef->collider = nullptr;
+    if (Attract()) attractFor += platform::Time::deltaTime();
+}
+
+float GameRoot::WorldPace() const {
+    if (!Attract()) return 1;
+    const float resting = (attractFor - kAttractSeconds) / kAttractRestSeconds;
+    if (resting <= 0) return 1;
+    if (resting >= 1) return 0;
+    // Eases out: the road slows as a rolling thing does, fastest at first.
+    return (1 - resting) * (1 - resting);
 }
 
 void GameRoot::setGameStart(bool start) {
     gameStart = true;
+    attract = !start;
+    attractFor = 0;
     fruitC->Complete1(false);
     kinef->CrashMode = false;
     if (start && player) player->GameStart(true);
@@ -56,12 +69,14 @@ void GameRoot::setGameStart(bool start) {
 
 void GameRoot::setGameContinue() {
     gameStart = true;
+    attract = false;
     kinef->CrashMode = false;
     if (player) player->GameStart(true);
 }
 
 void GameRoot::setGameEnd() {
     gameStart = false;
+    attract = false;
     kinef->CrashMode = true;
     if (player) player->GameStart(false);
     if (UIManager::ins) UIManager::ins->HideGameUIPraise();

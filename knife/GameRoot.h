@@ -80,6 +80,17 @@ public:
     bool GameStart() const { return gameStart; }
     void GameStart(bool v) { gameStart = v; }
 
+    // Behind the menu the world moves for kAttractSeconds after the menu opens, then comes to rest
+    // over kAttractRestSeconds: a menu left alone is a still picture, not a road scrolling on and
+    // on. A run always moves at full pace.
+    static constexpr float kAttractSeconds = 8.0f;
+    static constexpr float kAttractRestSeconds = 1.5f;
+    // The world behind the menu, started by setGameStart(false).
+    bool Attract() const { return gameStart && attract; }
+    // The share of its speed the world moves at this step: 1 in a run and early in the attract
+    // mode, easing to 0 as the attract mode comes to rest.
+    float WorldPace() const;
+
     // The level kind every knife Part tests the same way.
     static bool IsGoldLevel(int level) { return level % 5 == 0; }
 
@@ -100,6 +111,9 @@ public:
     platform::RoutineId cut;
 
 private:
+    bool attract = false;
+    float attractFor = 0;  // seconds of fixed steps since the attract mode began
+
     platform::Routine CutRoutine(int start, std::map<int, platform::Ref<Piece>> silces);
 };
 

@@ -122,7 +122,8 @@ void RegisterMenuUI() {
     RegisterSprite("MainUI/play", {"rounded", palette::kGreen, "PLAY", 520, 180});
     RegisterSprite("MainUI/set", {"gear", Color::White(), "", 120, 120, {}, [] { return GearPixels(120); }});
     RegisterSprite("MainUI/kinefs", {"rounded", palette::kBlue, "KNIVES", 260, 200});
-    RegisterSprite("MainUI/fruit", {"circle", palette::kGreen, "FRUITS", 260, 200});
+    // The album button matches the knives button in shape; the play button keeps the green to itself.
+    RegisterSprite("MainUI/fruit", {"rounded", Color{0.93f, 0.42f, 0.3f, 1}, "FRUITS", 260, 200});
     RegisterSprite("MainUI/investigation", {"rounded", Color{0.36f, 0.27f, 0.5f, 1}, "DETECTIVE", 520, 130});
     RegisterSprite("SetUI/panel", {"rounded", kPanel, "SETTINGS", 820, 900});
     for (const char* name : {"voice", "vibration", "analytics"}) {

@@ -132,6 +132,16 @@ const WorldLook& KnifeLook::World() {
         {0.1f, 0.16f, 0.08f, 0.42f},
         {{{1, 0.3f, 0.35f, 1}, {1, 0.85f, 0.2f, 1}, {0.3f, 0.8f, 1, 1}, {0.5f, 0.9f, 0.35f, 1},
           {0.85f, 0.45f, 1, 1}, {1, 0.6f, 0.2f, 1}}},
+        {
+            {0.3f, 0.3f, 0.32f, 1},                             // posts
+            {0.08f, 0.08f, 0.1f, 1},  {0.95f, 0.95f, 0.95f, 1},  // checks
+            {0.16f, 0.14f, 0.2f, 1},                            // plate
+            {0.55f, 0.5f, 0.38f, 1},  {1, 0.93f, 0.55f, 1},      // lamps off, on
+            {0.95f, 0.7f, 0.3f, 1},                             // a lamp between flashes
+            {1, 0.98f, 0.86f, 1},                               // the lit face
+            {1, 1, 0.97f, 1},                                   // the sweep
+            {1, 0.9f, 0.5f, 0.85f},                             // the halo
+        },
     };
     return world;
 }

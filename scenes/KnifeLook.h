@@ -68,6 +68,19 @@ struct BowlLook {
     std::array<platform::Color, 4> soups;  // Bowl1..Bowl4
 };
 
+// The finish board: its posts, its chequered band on a plate, the lamps round the band and how
+// they glow once the knife has reached it.
+struct FinishLook {
+    platform::Color post;
+    platform::Color checkDark, checkLight;
+    platform::Color plate;                // behind the band, framing it
+    platform::Color lampOff, lampOn;      // a bulb unlit, and lit (drawn unshaded)
+    platform::Color lampDim;              // a lit bulb between its flashes of the chase
+    platform::Color faceLit;              // the light squares once lit (unshaded)
+    platform::Color sweep;                // the band of light crossing the face
+    platform::Color glow;                 // the halo behind the board, at its fullest
+};
+
 // The world the road runs through: sky, hills, fields, the road, its kerbs, the trees, the
 // shadows, the light and the celebration's colours. The look table's one place for them.
 struct WorldLook {
@@ -81,6 +94,7 @@ struct WorldLook {
     std::array<platform::Color, 3> crowns;  // the trees' leaves, picked per tree
     platform::Color shadow;                 // under a fruit, darkest at its middle
     std::array<platform::Color, 6> confetti;
+    FinishLook finish;
 };
 
 class KnifeLook {

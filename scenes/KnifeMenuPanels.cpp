@@ -97,16 +97,19 @@ GameObject& BuildSetPanel(platform::Transform& parent) {
     settings.images = {Sprite("SetUI/voice_off"),     Sprite("SetUI/voice_on"),     Sprite("SetUI/vibration_off"),
                        Sprite("SetUI/vibration_on"), Sprite("SetUI/analytics_off"), Sprite("SetUI/analytics_on")};
     // Each switch with its state in words at its right.
-    settings.voice = &CreateButton(window.transform(), "VoiceButton", {{0.5f, 0.5f}, {-70, 190}, {520, 160}},
-                                   "SetUI/voice_on", "SOUND");
-    settings.vibration = &CreateButton(window.transform(), "VibrationButton", {{0.5f, 0.5f}, {-70, 10}, {520, 160}},
-                                       "SetUI/vibration_on", "VIBRATION");
-    settings.analytics = &CreateButton(window.transform(), "AnalyticsButton", {{0.5f, 0.5f}, {-70, -170}, {520, 160}},
-                                       "SetUI/analytics_on", "ANALYTICS");
-    // The caption keeps clear of the switch drawn at the button's right end.
+    settings.voice = &CreateButton(window.transform(), "VoiceButton", {{0.5f, 0.5f}, {-70, 165}, {520, 160}},
+                                   "SetUI/voice_on", "SOUND", 50);
+    settings.vibration = &CreateButton(window.transform(), "VibrationButton", {{0.5f, 0.5f}, {-70, -15}, {520, 160}},
+                                       "SetUI/vibration_on", "VIBRATION", 50);
+    settings.analytics = &CreateButton(window.transform(), "AnalyticsButton", {{0.5f, 0.5f}, {-70, -195}, {520, 160}},
+                                       "SetUI/analytics_on", "ANALYTICS", 50);
+    // The captions line up on the left, and keep clear of the switch drawn at the button's right end.
     for (platform::Button* button : {settings.voice.get(), settings.vibration.get(), settings.analytics.get()}) {
-        platform::RectTransform& caption = platform::UI::RectOf(button->transform().Find("Caption")->gameObject());
-        caption.offsetMax({-180, 0});
+        GameObject& captionObj = button->transform().Find("Caption")->gameObject();
+        platform::RectTransform& caption = platform::UI::RectOf(captionObj);
+        caption.offsetMin({36, 0});
+        caption.offsetMax({-190, 0});
+        if (auto* text = captionObj.GetComponent<platform::Text>()) text->alignment = platform::TextAnchor::MiddleLeft;
     }
     const Place state{{1, 0.5f}, {90, 0}, {150, 110}};
     settings.voiceState = &AddText(CreateWidget(settings.voice->transform(), "State", state), knife::SetUI::kOn, 60);
@@ -114,7 +117,7 @@ GameObject& BuildSetPanel(platform::Transform& parent) {
         &AddText(CreateWidget(settings.vibration->transform(), "State", state), knife::SetUI::kOn, 60);
     settings.analyticsState =
         &AddText(CreateWidget(settings.analytics->transform(), "State", state), knife::SetUI::kOn, 60);
-    settings.exit = &CreateButton(window.transform(), "ExitButton", {{0.5f, 0.5f}, {0, -340}, {300, 120}}, "SetUI/back",
+    settings.exit = &CreateButton(window.transform(), "ExitButton", {{0.5f, 0.5f}, {0, -355}, {300, 120}}, "SetUI/back",
                                   "BACK", 48);
     return panel;
 }

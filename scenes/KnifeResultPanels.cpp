@@ -184,10 +184,11 @@ GameObject& BuildSucceedPanel(platform::Transform& parent,
 
     BuildTitle(t, "LEVEL COMPLETE");
     // The stored level has already moved on: the number is the level the next run plays.
-    AddText(CreateWidget(t, "LevelCaption", {kTop, {0, -380}, {600, 70}}), "NEXT LEVEL", 48);
-    ui.level = &AddText(CreateWidget(t, "LevelText", {kTop, {0, -450}, {600, 100}}), "1", 80);
-    AddText(CreateWidget(t, "ScoreCaption", {kCentre, {0, 400}, {600, 70}}), "SCORE", 48);
-    ui.score = &AddText(CreateWidget(t, "ScoreText", {kCentre, {0, 310}, {600, 110}}), "0", 88);
+    // The next level and the score side by side under the title, each number under its caption.
+    AddText(CreateWidget(t, "LevelCaption", {kTop, {-230, -400}, {420, 70}}), "NEXT LEVEL", 48);
+    ui.level = &AddText(CreateWidget(t, "LevelText", {kTop, {-230, -485}, {420, 110}}), "1", 88);
+    AddText(CreateWidget(t, "ScoreCaption", {kTop, {230, -400}, {420, 70}}), "SCORE", 48);
+    ui.score = &AddText(CreateWidget(t, "ScoreText", {kTop, {230, -485}, {420, 110}}), "0", 88);
 
     GameObject& badge = CreateWidget(t, "MoneyBg", {kCentre, {0, 100}, {360, 150}});
     ui.moneyBg = &AddImage(badge, "ResultUI/badge", Color::White(), false);
@@ -233,7 +234,7 @@ GameObject& BuildFailePanel(platform::Transform& parent, std::vector<platform::R
     countdown.fillAmount(0);
     ui.image = &countdown;
     // Named, and its seconds written over it, the pie reads as the time left to take the offer.
-    AddText(CreateWidget(group.transform(), "CountdownCaption", {kCentre, {0, 350}, {700, 80}}), "CONTINUE?", 64);
+    AddText(CreateWidget(group.transform(), "CountdownCaption", {kCentre, {0, 375}, {700, 80}}), "CONTINUE?", 64);
     ui.seconds = &AddText(CreateWidget(group.transform(), "Seconds", {kCentre, {0, 150}, {200, 160}}), "5", 120,
                           platform::TextAnchor::MiddleCenter, kInk);
     ui.reward = &CreateButton(group.transform(), "RewardButton", {kCentre, {0, -220}, {520, 170}}, "ResultUI/revive",
@@ -281,10 +282,11 @@ GameObject& BuildKnivesPanel(platform::Transform& parent, std::vector<platform::
         [] { knife::KnifeSounds::Play(knife::KnifeCue::Refused); });
     ui.watchAdBtn = &CreateButton(t, "WatchAdButton", {kBottom, {220, 330}, {360, 140}}, "ShopUI/watchAd", "AD", 64);
     adButtons.push_back(ui.watchAdBtn);
-    // The reward of the watch button rides on it, so it leaves with the button on the second page.
-    GameObject& badge = CreateWidget(ui.watchAdBtn->transform(), "MoneyBg", {kCentre, {0, 130}, {240, 90}});
+    // The reward of the watch button rides on it, a tag over its top right corner, clear of the page
+    // dots, so it leaves with the button on the second page.
+    GameObject& badge = CreateWidget(ui.watchAdBtn->transform(), "MoneyBg", {kCentre, {110, 112}, {220, 80}});
     ui.moneyBg = &AddImage(badge, "ShopUI/moneyBg", Color::White(), false);
-    AddText(AddCoinIcon(badge, 48, kBadgeCoin, "Label"), "+" + std::to_string(knife::KnivesUI::kVideoReward), 48,
+    AddText(AddCoinIcon(badge, 46, kBadgeCoin, "Label"), "+" + std::to_string(knife::KnivesUI::kVideoReward), 46,
             platform::TextAnchor::MiddleCenter, kInk);
     GameObject& coming = CreateWidget(t, "ComingSoon", {kBottom, {0, 330}, {700, 140}});
     ui.comingSoon = &AddImage(coming, "ShopUI/comingSoon", Color::White(), false);
@@ -347,10 +349,9 @@ GameObject& BuildRewardPanel(platform::Transform& parent, std::vector<platform::
         GameObject& box = select.gameObject();
         auto& item = box.AddComponent<knife::RewardItem>();
         item.select = &select;
-        GameObject& badge = CreateWidget(box.transform(), "MoneyBadge", {kCentre, {0, 0}, {180, 90}});
+        GameObject& badge = CreateWidget(box.transform(), "MoneyBadge", {kCentre, {0, 0}, {210, 90}});
         item.money = &AddImage(badge, "RewardUI/badge", Color::White(), false);
-        item.text =
-            &AddText(CreateStretched(badge.transform(), "Amount"), "0", 56, platform::TextAnchor::MiddleCenter, kInk);
+        item.text = &AddText(AddCoinIcon(badge, 60, kBadgeCoin), "0", 56, platform::TextAnchor::MiddleCenter, kInk);
         badge.SetActive(false);
         GameObject& knifePicture = CreateWidget(box.transform(), "Knife", {kCentre, {0, 0}, {100, 200}});
         item.knivef = &AddImage(knifePicture, "", Color::White(), false);
@@ -364,6 +365,13 @@ GameObject& BuildRewardPanel(platform::Transform& parent, std::vector<platform::
         items.push_back(&item);
     }
 
+    // A faint ring where each try stands, so the tries used show as empty places in the row.
+    GameObject& slots = CreateWidget(t, "TrySlots", {kCentre, {0, -420}, {360, 100}});
+    for (int i = 0; i < 3; ++i) {
+        AddImage(CreateWidget(slots.transform(), "Slot_" + std::to_string(i + 1),
+                              {kCentre, {-110.0f + 110.0f * static_cast<float>(i), 0}, {90, 90}}),
+                 "GameUI/ring", Color{0.93f, 0.45f, 0.6f, 0.55f}, false);
+    }
     GameObject& tries = CreateWidget(t, "Tries", {kCentre, {0, -420}, {360, 100}});
     for (int i = 0; i < 3; ++i) {
         ui.flowers[i] = &AddImage(CreateWidget(tries.transform(), "Try_" + std::to_string(i + 1),

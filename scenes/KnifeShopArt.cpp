@@ -76,7 +76,7 @@ void RegisterKnifeShopArt() {
     RegisterSprite("ShopUI/coin", {"circle", kGold, "", 64, 64});
     RegisterSprite("ShopUI/bg", {"rect", kBack, "", 64, 64});
     RegisterSprite("ShopUI/back", {"rounded", kGray, "BACK", 200, 110});
-    RegisterSprite("ShopUI/moneyBg", {"rounded", kGold, "+150", 200, 90});
+    RegisterSprite("ShopUI/moneyBg", {"rounded", kGold, "+150", 220, 80});
     RegisterSprite("ShopUI/cell", {"rounded", kCard, "", 260, 260});
     RegisterSprite("ShopUI/select", {"rounded", kGreen, "", 286, 286});
     RegisterSprite("ShopUI/lock", {"rounded", kDark, "LOCKED", 260, 260});
@@ -98,7 +98,7 @@ void RegisterKnifeShopArt() {
 
     RegisterSprite("RewardUI/box", {"rounded", kBox, "", 240, 240});
     RegisterSprite("RewardUI/cover", {"rounded", kCover, "?", 240, 240});
-    RegisterSprite("RewardUI/badge", {"rounded", kGold, "", 180, 90});
+    RegisterSprite("RewardUI/badge", {"rounded", kGold, "", 210, 90});
     RegisterSprite("RewardUI/try", {"circle", kRose, "", 90, 90});
     RegisterSprite("RewardUI/ads", {"rounded", kBlue, "AD +3 TRIES", 520, 160});
     RegisterSprite("RewardUI/exit", {"rounded", kGray, "CONTINUE", 420, 130});

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "knife/FruitItem.h"
 #include "knife/Piece.h"
@@ -15,6 +16,7 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "scenes/BoardLights.h"
 #include "scenes/GearWheelTurn.h"
 #include "scenes/KnifeLook.h"
 #include "scenes/KnifeMeshes.h"
@@ -189,21 +191,54 @@ std::unique_ptr<GameObject> MakeGear() {
     CastShadow(root->transform(), 0.55f, 0.3f);
     return root;
 }
-// The finish: a gate tall enough that even the raised knife runs into it.
+// The finish: a gate tall enough that even the raised knife runs into it, a chequered band on a
+// plate between its posts, bulbs round the band and down the posts, and a halo behind it, all of
+// which light up when the knife arrives.
 std::unique_ptr<GameObject> MakeBoard() {
+    const FinishLook& look = KnifeLook::World().finish;
     auto root = GameObject::CreateDetached("Board");
     root->tag("Board");
     Box(*root, {0, 1.2f, 0}, {3.2f, 2.4f, 0.3f});
-    Shape(root->transform(), "PostLeft", MeshShape::Box, {0.15f, 2.4f, 0.15f}, {0.3f, 0.3f, 0.3f, 1}, {-1.5f, 1.2f, 0});
-    Shape(root->transform(), "PostRight", MeshShape::Box, {0.15f, 2.4f, 0.15f}, {0.3f, 0.3f, 0.3f, 1}, {1.5f, 1.2f, 0});
+    auto& lights = root->AddComponent<BoardLights>();
+    Shape(root->transform(), "PostLeft", MeshShape::Box, {0.15f, 2.4f, 0.15f}, look.post, {-1.5f, 1.2f, 0});
+    Shape(root->transform(), "PostRight", MeshShape::Box, {0.15f, 2.4f, 0.15f}, look.post, {1.5f, 1.2f, 0});
+    // The plate in a piece behind each column: one long box would sort wrongly against the squares.
+    for (int col = 0; col < 8; ++col) {
+        Shape(root->transform(), "Plate", MeshShape::Box, {col == 0 || col == 7 ? 0.45f : 0.37f, 0.9f, 0.06f},
+              look.plate, {-1.295f + 0.37f * static_cast<float>(col) + (col == 0 ? -0.04f : col == 7 ? 0.04f : 0), 2.2f,
+                           -0.08f});
+    }
     for (int row = 0; row < 2; ++row) {
         for (int col = 0; col < 8; ++col) {
             const bool dark = (row + col) % 2 == 0;
-            Shape(root->transform(), "Check", MeshShape::Box, {0.37f, 0.3f, 0.1f},
-                  dark ? Color::Black() : Color::White(),
-                  {-1.3f + 0.37f * static_cast<float>(col), 2.05f + 0.3f * static_cast<float>(row), 0});
+            GameObject& check = Shape(root->transform(), "Check", MeshShape::Box, {0.37f, 0.3f, 0.1f},
+                                      dark ? look.checkDark : look.checkLight,
+                                      {-1.295f + 0.37f * static_cast<float>(col), 2.05f + 0.3f * static_cast<float>(row), 0});
+            lights.squares.emplace_back(check.GetComponent<platform::MeshRenderer>());
+            lights.lightSquare.push_back(!dark);
         }
     }
+    // Bulbs in one ring: along the top from left to right, down the right post, back along the
+    // bottom and up the left post, so the chase runs round the board.
+    std::vector<Vector3> bulbs;
+    constexpr int kAlong = 11;
+    for (int i = 0; i < kAlong; ++i) bulbs.push_back({-1.36f + 2.72f * static_cast<float>(i) / (kAlong - 1), 2.6f, 0});
+    for (int i = 0; i < 4; ++i) bulbs.push_back({1.5f, 1.55f - 0.4f * static_cast<float>(i), 0.09f});
+    for (int i = kAlong - 1; i >= 0; --i) bulbs.push_back({-1.36f + 2.72f * static_cast<float>(i) / (kAlong - 1), 1.8f, 0});
+    for (int i = 3; i >= 0; --i) bulbs.push_back({-1.5f, 1.55f - 0.4f * static_cast<float>(i), 0.09f});
+    for (const Vector3& at : bulbs) {
+        GameObject& bulb = Shape(root->transform(), "Lamp", MeshShape::Sphere, {0.12f, 0.12f, 0.06f}, look.lampOff, at);
+        lights.lamps.emplace_back(bulb.GetComponent<platform::MeshRenderer>());
+    }
+    // The halo: a soft disc of light standing behind the board, hidden until it glows.
+    GameObject& halo = KnifeMeshes::Attach(root->transform(), "Halo", KnifeMeshes::Shadow(look.glow, 2.6f, 1.9f));
+    halo.transform().localPosition({0, 1.7f, -0.35f});
+    halo.transform().localRotation(platform::Quat::Euler(90, 0, 0));
+    auto& glow = *halo.GetComponent<platform::MeshRenderer>();
+    glow.lit = false;
+    glow.color = Color{1, 1, 1, 0};
+    halo.SetActive(false);
+    lights.halo = &halo;
     return root;
 }
 

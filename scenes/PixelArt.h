@@ -2,6 +2,7 @@
 // both games' screens.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -32,10 +33,13 @@ std::vector<uint8_t> PaintPixels(int w, int h, F f) {
             }
             uint8_t* out = px.data() + (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
             if (sum.a <= 0) continue;
-            out[0] = static_cast<uint8_t>(std::lround(255 * sum.r / sum.a));
-            out[1] = static_cast<uint8_t>(std::lround(255 * sum.g / sum.a));
-            out[2] = static_cast<uint8_t>(std::lround(255 * sum.b / sum.a));
-            out[3] = static_cast<uint8_t>(std::lround(255 * sum.a / 4));
+            // A painter that brightens a colour past full (a highlight, a lit edge) gets full, not a
+            // channel wrapped round to dark.
+            auto channel = [](float v) { return static_cast<uint8_t>(std::lround(255 * std::clamp(v, 0.0f, 1.0f))); };
+            out[0] = channel(sum.r / sum.a);
+            out[1] = channel(sum.g / sum.a);
+            out[2] = channel(sum.b / sum.a);
+            out[3] = channel(sum.a / 4);
         }
     }
     return px;

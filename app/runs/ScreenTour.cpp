@@ -18,6 +18,7 @@
 #include "platform/sdl/SdlAdOverlay.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlWindow.h"
+#include "scenes/BoardLights.h"
 #include "scenes/GameSwitch.h"
 
 namespace app {
@@ -32,6 +33,15 @@ bool HintShown() {
     GameObject* manager = GameObject::Find("UIManager");
     platform::Transform* hint = manager ? manager->transform().Find("Game/FirstRunHint") : nullptr;
     return hint && hint->gameObject().activeInHierarchy();
+}
+
+// The knife has reached the finish board, which lights up.
+bool FinishBoardLit() {
+    for (GameObject* board : GameObject::FindGameObjectsWithTag("Board")) {
+        const auto* lights = board->GetComponent<scenes::BoardLights>();
+        if (board->activeInHierarchy() && lights && lights->Lit()) return true;
+    }
+    return false;
 }
 
 bool NoAd() { return !platform::AdMediationSdk::Current().Running(); }
@@ -104,16 +114,31 @@ int RunScreenTour(const AppOptions& options, int width, int height, const TourVi
 
     const std::vector<Step> steps = {
         {"splash", [] { return true; }, 0.4f, [&] { shot("splash"); }},
-        {"menu", [] { return PanelShown("Main") && NoAd(); }, 0.6f, [&] { shot("menu"); tap("Main/KnivesButton"); }},
+        {"menu", [] { return PanelShown("Main") && NoAd(); }, 0.6f, [&] { shot("menu"); tap("Main/SetButton"); }},
+        {"knife-settings", [] { return PanelShown("Set"); }, 0.6f, [&] {
+             shot("knife-settings");
+             tap("Set/Window/VoiceButton");
+         }},
+        // The same with the sound off, which is then put back as it was.
+        {"knife-settings-off", [] { return PanelShown("Set"); }, 0.3f, [&] {
+             shot("knife-settings-off");
+             tap("Set/Window/VoiceButton");
+         }},
+        {"knife-settings", [] { return PanelShown("Set"); }, 0.3f, [&] { tap("Set/Window/ExitButton"); }},
+        {"shop", [] { return PanelShown("Main"); }, 0.3f, [&] { tap("Main/KnivesButton"); }},
         {"shop", [] { return PanelShown("KnivesShop"); }, 0.8f, [&] { shot("shop"); tap("KnivesShop/ExitButton"); }},
         {"album", [] { return PanelShown("Main"); }, 0.3f, [&] { tap("Main/FruitButton"); }},
         {"album", [] { return PanelShown("FruitShop"); }, 0.8f, [&] { shot("album"); tap("FruitShop/ExitButton"); }},
         {"run", [] { return PanelShown("Main"); }, 0.3f, [&] { bot.enabled = true; }},
-        // A fresh store: the first run shows the hint until the first cut.
-        {"knife-hint", [] { return PanelShown("Game"); }, 0.2f, [&] {
+        // A fresh store: the first run shows the hint until the first cut, which may come at once
+        // when the road rested with a fruit at the knife.
+        {"knife-hint", [] { return PanelShown("Game"); }, 0.0f, [&] {
              if (HintShown()) shot("knife-hint");
          }},
         {"run", [&] { return bot.playing(); }, 5.0f, [&] { shot("run"); }},
+        // The finish board lit, the camera turned to it and the confetti flying, before the success
+        // screen comes over it.
+        {"knife-finish", [] { return FinishBoardLit(); }, 3.4f, [&] { shot("knife-finish"); }},
         {"success", [] { return PanelShown("Succeed"); }, 1.2f, [&] {
              shot("success");
              shot("knife-success");

@@ -77,6 +77,7 @@ SdlSceneRenderer::~SdlSceneRenderer() {
 void SdlSceneRenderer::Draw(SDL_Renderer* renderer, int width, int height) {
     // Drawn without a comparison: the next prepared frame is drawn in any case.
     drawn_.clear();
+    drawnInputsKnown_ = false;
     if (!renderer || width < 1 || height < 1) return;
     std::vector<Camera*> cameras = Camera::allCameras();
     // An image effect may destroy objects, cameras included; a destroyed one is skipped.
@@ -94,10 +95,64 @@ void SdlSceneRenderer::Draw(SDL_Renderer* renderer, int width, int height) {
     }
 }
 
+bool SdlSceneRenderer::ReadInputs(int width, int height, std::vector<uint64_t>& out) {
+    out.clear();
+    auto number = [&out](float v) {
+        uint32_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        out.push_back(bits);
+    };
+    auto colour = [&number](const Color& c) {
+        number(c.r);
+        number(c.g);
+        number(c.b);
+        number(c.a);
+    };
+    out.push_back(static_cast<uint64_t>(width));
+    out.push_back(static_cast<uint64_t>(height));
+    for (const Camera* camera : Camera::allCameras()) {
+        if (!camera->isActiveAndEnabled()) continue;
+        if (camera->targetTexture || !camera->ImageEffects().empty()) return false;
+        // A pose version is never handed out twice, so a new object at an old address reads new.
+        out.push_back(camera->transform().poseVersion());
+        number(camera->fieldOfView);
+        number(camera->nearClipPlane);
+        number(camera->farClipPlane);
+        number(camera->orthographicSize);
+        out.push_back((camera->orthographic ? 1u : 0u) | static_cast<uint64_t>(camera->clearFlags) << 1);
+        colour(camera->backgroundColor);
+    }
+    RenderSystem& render = RenderSystem::Current();
+    for (const ParticleSystem* system : render.particleSystems()) {
+        if (system->isActiveAndEnabled() && system->particleCount() > 0) return false;
+    }
+    for (const MeshRenderer* mesh : render.meshRenderers()) {
+        if (!mesh->isActiveAndEnabled()) continue;
+        out.push_back(mesh->transform().poseVersion());
+        colour(mesh->color);
+        if (mesh->material && mesh->material->HasProperty("_Color")) colour(mesh->material->GetColor("_Color"));
+        const Vector3 size = mesh->size;
+        number(size.x);
+        number(size.y);
+        number(size.z);
+        out.push_back(static_cast<uint64_t>(mesh->shape.get()) | (mesh->lit ? 1u : 0u) << 8 |
+                      static_cast<uint64_t>(static_cast<uint32_t>(mesh->sortingOrder)) << 32);
+        // Mesh data is never changed once made: the same pointer holds the same triangles.
+        out.push_back(reinterpret_cast<uintptr_t>(mesh->meshData.get()));
+    }
+    return true;
+}
+
 bool SdlSceneRenderer::Prepare(int width, int height) {
     passes_.clear();
     offscreenPrepared_ = false;
+    reuseDrawn_ = false;
     if (width < 1 || height < 1) return !drawn_.empty();
+    inputsKnown_ = ReadInputs(width, height, inputs_);
+    if (inputsKnown_ && drawnInputsKnown_ && inputs_ == drawnInputs_) {
+        reuseDrawn_ = true;
+        return false;
+    }
     for (Camera* camera : Camera::allCameras()) {
         if (!camera->isActiveAndEnabled()) continue;
         Pass pass;
@@ -120,7 +175,13 @@ bool SdlSceneRenderer::Prepare(int width, int height) {
         lastTriangles_ = static_cast<int>(faces_.size());
         passes_.push_back(std::move(pass));
     }
-    return offscreenPrepared_ || !SamePasses(passes_, drawn_);
+    const bool changed = offscreenPrepared_ || !SamePasses(passes_, drawn_);
+    if (!changed) {
+        // The same triangles as the frame drawn last: it is what these inputs make.
+        drawnInputs_.swap(inputs_);
+        drawnInputsKnown_ = inputsKnown_;
+    }
+    return changed;
 }
 
 bool SdlSceneRenderer::SamePasses(const std::vector<Pass>& a, const std::vector<Pass>& b) {
@@ -147,7 +208,7 @@ void SdlSceneRenderer::DrawPrepared(SDL_Renderer* renderer, int width, int heigh
         // Each camera is collected as its turn comes, after the effects of those before it ran.
         Draw(renderer, width, height);
     } else {
-        for (const Pass& pass : passes_) {
+        for (const Pass& pass : reuseDrawn_ ? drawn_ : passes_) {
             if (pass.clears) {
                 // A fill of the viewport, not a clear: a clear would paint the letterbox bars too.
                 SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
@@ -161,8 +222,11 @@ void SdlSceneRenderer::DrawPrepared(SDL_Renderer* renderer, int width, int heigh
             Submit(renderer, pass.corners);
         }
     }
+    if (reuseDrawn_) return;
     std::swap(drawn_, passes_);
     passes_.clear();
+    drawnInputs_.swap(inputs_);
+    drawnInputsKnown_ = inputsKnown_ && !offscreenPrepared_;
 }
 
 void SdlSceneRenderer::DrawCamera(SDL_Renderer* renderer, const Camera& camera, int width, int height) {

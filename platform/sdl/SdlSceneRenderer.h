@@ -41,7 +41,9 @@ public:
     // Draw in two steps, so a window can leave a frame that would look like the last one undrawn:
     // Prepare collects every camera's triangles and tells whether they differ from those drawn
     // last (always true while a camera renders off screen: its effects decide what it shows), and
-    // DrawPrepared draws what Prepare collected.
+    // DrawPrepared draws what Prepare collected. When nothing the triangles are made from changed
+    // since the frame drawn last (the cameras, each mesh renderer's pose, shape and colours, and no
+    // particles alive), Prepare collects nothing: a still scene costs a short read per frame.
     bool Prepare(int width, int height);
     void DrawPrepared(SDL_Renderer* renderer, int width, int height);
     // One camera straight into the current target (no image effects): clear, then its triangles.
@@ -72,6 +74,9 @@ private:
         SDL_Texture* upload = nullptr;  // the effects' result goes back to the screen through this
     };
 
+    // A few words per camera and per mesh renderer: everything their triangles are made from.
+    // False when they cannot tell (a camera off screen, particles alive): collect in any case.
+    static bool ReadInputs(int width, int height, std::vector<uint64_t>& out);
     void Collect(const Camera& camera, int width, int height);
     void CollectMesh(const MeshRenderer& mesh, const View& view);
     void CollectParticles(const ParticleSystem& system, const View& view);
@@ -96,6 +101,11 @@ private:
     std::vector<Pass> passes_;         // the prepared frame
     std::vector<Pass> drawn_;          // the frame drawn last
     bool offscreenPrepared_ = false;
+    std::vector<uint64_t> inputs_;       // what the prepared frame is made from
+    bool inputsKnown_ = false;
+    std::vector<uint64_t> drawnInputs_;  // what the frame drawn last was made from
+    bool drawnInputsKnown_ = false;
+    bool reuseDrawn_ = false;            // Prepare found the inputs unchanged: the prepared frame is drawn_
     int lastTriangles_ = 0;
     std::vector<Offscreen> offscreens_;
     RenderTexture rendered_{0, 0};

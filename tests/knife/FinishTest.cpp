@@ -1,5 +1,5 @@
-// Reaching the finish board: the camera move, the celebration of the level kind, the next level
-// stored and the scene reloaded.
+// Reaching the finish board: the camera move, the celebration of the level kind, the board lit, the
+// next level stored and the scene reloaded.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +11,8 @@
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Tweens.h"
+#include "scenes/BoardLights.h"
+#include "scenes/KnifeLook.h"
 #include "tests/knife/KnifeWorldFixture.h"
 
 using namespace knife;
@@ -154,6 +156,100 @@ TEST_F(FinishTest, TheFinishMovePlaysOnce) {
     EXPECT_FALSE(platform::Tweens::IsTweening(Mover().transform()));
     EXPECT_EQ(GameObject::Find("CameraRig")->transform().Find("Celebration/FruitEffects")->gameObject().activeSelf(),
               true);
+}
+
+}  // namespace
+
+namespace {
+
+using scenes::BoardLights;
+
+class BoardLightsTest : public knifetest::KnifeWorld {
+protected:
+    static const scenes::FinishLook& Look() { return scenes::KnifeLook::World().finish; }
+    static BoardLights& Lights(GameObject& board) { return *board.GetComponent<BoardLights>(); }
+    static std::vector<platform::MeshRenderer*> Parts(GameObject& board, const std::string& name) {
+        std::vector<platform::MeshRenderer*> out;
+        for (int i = 0; i < board.transform().childCount(); ++i) {
+            GameObject& child = board.transform().GetChild(i).gameObject();
+            if (child.name() == name) out.push_back(child.GetComponent<platform::MeshRenderer>());
+        }
+        return out;
+    }
+    static GameObject& Halo(GameObject& board) { return board.transform().Find("Halo")->gameObject(); }
+};
+
+// On the way to the finish the board stands unlit; the knife reaching it lights its own copy's
+// bulbs, squares and halo, and the lights go on changing while the celebration plays.
+TEST_F(BoardLightsTest, TheBoardTheKnifeReachesLightsUp) {
+    GameData::setCurrentLevel(7);
+    StartRun();
+    GameObject& board = Place("Board", 0.6f);
+    GameObject& farBoard = Place("Board", 40.0f);
+    h.Step(1);
+    EXPECT_FALSE(Lights(board).Lit());
+    const std::vector<platform::MeshRenderer*> lamps = Parts(board, "Lamp");
+    ASSERT_FALSE(lamps.empty());
+    for (platform::MeshRenderer* lamp : lamps) {
+        EXPECT_EQ(lamp->color, Look().lampOff);
+        EXPECT_TRUE(lamp->lit) << "an unlit bulb is shaded like the rest of the board";
+    }
+    EXPECT_FALSE(Halo(board).activeSelf());
+
+    ASSERT_TRUE(h.RunUntil([&] { return Pulses(HapticPulse::Success) > 0; }, 2.0f));
+    EXPECT_TRUE(Lights(board).Lit());
+    EXPECT_FALSE(Lights(farBoard).Lit()) << "only the board the knife reached";
+    h.RunFor(1.0f);
+    EXPECT_TRUE(Halo(board).activeSelf());
+    EXPECT_GT(Halo(board).GetComponent<platform::MeshRenderer>()->color.a, 0.5f);
+    std::vector<platform::Color> before;
+    int bright = 0;
+    for (platform::MeshRenderer* lamp : lamps) {
+        EXPECT_FALSE(lamp->lit) << "a lit bulb glows whatever the sun";
+        before.push_back(lamp->color);
+        bright += lamp->color == Look().lampOn ? 1 : 0;
+    }
+    EXPECT_GT(bright, 0);
+    EXPECT_LT(bright, static_cast<int>(lamps.size())) << "the chase lights some bulbs at a time";
+    h.Step(static_cast<int>(BoardLights::kChaseStep / harness::kFrame) + 1);
+    std::vector<platform::Color> after;
+    for (platform::MeshRenderer* lamp : lamps) after.push_back(lamp->color);
+    EXPECT_NE(before, after) << "the chase moves on";
+}
+
+// The lights' own timetable: flash, a chase stepping round, a sweep crossing left to right, a
+// halo fading in; before the knife arrives all of it reads unlit.
+TEST_F(BoardLightsTest, TheLightsFollowTheirTimetable) {
+    const scenes::FinishLook& look = Look();
+    EXPECT_EQ(BoardLights::LampColor(look, 4, -1), look.lampOff);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(BoardLights::LampColor(look, i, 0.1f), look.lampOn) << "the first flash";
+    const float chase = BoardLights::kFlash + 0.01f;
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(BoardLights::LampColor(look, i, chase) == look.lampOn, i % 3 == 0) << i;
+        // One step later each bright bulb has handed its light to the next one round the ring.
+        EXPECT_EQ(BoardLights::LampColor(look, i + 1, chase + BoardLights::kChaseStep), BoardLights::LampColor(look, i, chase))
+            << i;
+    }
+    // The sweep's brightest point crosses the face from left to right, then rests.
+    float last = -10;
+    for (float t : {0.3f, 0.5f, 0.7f, 0.9f}) {
+        float best = -10, peak = 0;
+        for (float x = -1.6f; x <= 1.6f; x += 0.05f) {
+            if (BoardLights::SweepAt(x, t) > peak) peak = BoardLights::SweepAt(x, t), best = x;
+        }
+        EXPECT_GT(peak, 0.5f) << t;
+        EXPECT_GT(best, last) << t;
+        last = best;
+    }
+    for (float x : {-1.5f, 0.0f, 1.5f}) {
+        EXPECT_EQ(BoardLights::SweepAt(x, BoardLights::kSweepCross + 0.1f), 0.0f) << "the pause after a sweep";
+        EXPECT_EQ(BoardLights::SweepAt(x, -1), 0.0f);
+        EXPECT_EQ(BoardLights::SquareColor(look, true, x, -1), look.checkLight);
+        EXPECT_EQ(BoardLights::SquareColor(look, false, x, -1), look.checkDark);
+    }
+    EXPECT_EQ(BoardLights::HaloShare(-1), 0.0f);
+    EXPECT_LT(BoardLights::HaloShare(0.1f), BoardLights::HaloShare(BoardLights::kHaloFadeIn));
+    for (float t = BoardLights::kHaloFadeIn; t < 5; t += 0.25f) EXPECT_GE(BoardLights::HaloShare(t), 0.7f) << t;
 }
 
 }  // namespace

@@ -255,3 +255,46 @@ TEST_F(TrackTest, ALongRunKeepsTheStretchOfPlacedObjectsBounded) {
 }
 
 }  // namespace
+
+// Behind the menu the road scrolls for a while after the menu opens, then slows to a stop with
+// the placer and any spinning saw; a run moves at full pace at once, and the next menu scrolls again.
+TEST_F(TrackTest, TheRoadBehindAMenuLeftAloneComesToRest) {
+    root().setGameStart(false);
+    ASSERT_TRUE(root().Attract());
+    GameObject& gear = Place("Gear", 60.0f);
+    platform::Transform& saw = *gear.transform().Find("Saw");
+    platform::Transform& rig = root().camerF->transform();
+    const float full = root().camerF->speed;
+    auto along = [&] { return glm::dot(rig.position(), Dir()); };
+
+    float from = along();
+    h.RunFor(GameRoot::kAttractSeconds - 0.5f);
+    EXPECT_TRUE(root().Attract()) << "nothing on the road ends the attract mode";
+    EXPECT_NEAR(along() - from, full * (GameRoot::kAttractSeconds - 0.5f), 0.1f) << "full pace at first";
+    from = along();
+    h.RunFor(0.5f + GameRoot::kAttractRestSeconds + 0.1f);
+    const float slowing = along() - from;
+    EXPECT_GT(slowing, 0.4f * full);
+    EXPECT_LT(slowing, full * (0.5f + GameRoot::kAttractRestSeconds) - 0.5f) << "it slows before it stops";
+    EXPECT_EQ(root().WorldPace(), 0.0f);
+
+    const platform::Vector3 rested = rig.position();
+    const platform::Vector3 placer = root().fruitC->PlacementPoint();
+    const platform::Quaternion turn = saw.localRotation();
+    h.RunFor(3.0f);
+    EXPECT_EQ(rig.position(), rested);
+    EXPECT_EQ(root().fruitC->PlacementPoint(), placer);
+    EXPECT_EQ(saw.localRotation(), turn) << "the saw winds down with the road";
+
+    StartRun();
+    EXPECT_EQ(root().WorldPace(), 1.0f);
+    from = along();
+    h.RunFor(1.0f);
+    EXPECT_NEAR(along() - from, root().camerF->speed, 0.1f) << "a run moves at once";
+    EXPECT_NE(saw.localRotation(), turn);
+
+    root().setGameStart(false);
+    from = along();
+    h.RunFor(1.0f);
+    EXPECT_NEAR(along() - from, root().camerF->speed, 0.1f) << "the next menu scrolls again";
+}

@@ -202,3 +202,31 @@ TEST_F(KnifeLookScene, TheShopTheRewardBoxAndTheHandShowEachKnifeAlike) {
 }
 
 }  // namespace
+
+namespace {
+
+// A switch's body is lit from above, brightest along its top edge: every row down its middle keeps
+// the body's hue (blue on, grey off), never a channel run past full and wrapped round to dark.
+TEST_F(KnifeLookScene, TheSettingsSwitchBodiesKeepTheirColourToTheirTopEdge) {
+    for (const char* path : {"SetUI/voice_on", "SetUI/voice_off", "SetUI/analytics_on"}) {
+        const auto sprite = platform::Resources::Load<platform::Sprite>(path);
+        ASSERT_TRUE(sprite) << path;
+        const std::vector<uint8_t>& px = sprite->Pixels();
+        ASSERT_EQ(px.size(), static_cast<size_t>(sprite->width) * static_cast<size_t>(sprite->height) * 4);
+        const bool on = std::string(path).ends_with("_on");
+        const int x = sprite->width / 4;  // clear of the switch at the right end
+        for (int y = 0; y < sprite->height; ++y) {
+            const uint8_t* p = px.data() + (static_cast<size_t>(y) * static_cast<size_t>(sprite->width) + x) * 4;
+            if (p[3] < 255) continue;
+            if (on) {
+                EXPECT_GT(p[2], 200) << path << " row " << y;
+                EXPECT_GT(p[2], p[1]) << path << " row " << y;
+            } else {
+                EXPECT_LE(std::abs(p[0] - p[2]), 20) << path << " row " << y;
+                EXPECT_GT(p[0], 100) << path << " row " << y;
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -1,11 +1,12 @@
 // Drawing the 3D scene in the software renderer: shapes land where the camera's own conversions
 // put them, geometry crossing the near plane or behind the camera draws no stray triangles, nearer
 // shapes cover farther ones, faces are shaded by the light, particles draw as camera-facing quads,
-// and cameras draw in depth order with their clear flags.
+// cameras draw in depth order with their clear flags, and a still scene is not collected again.
 //
 // Sections: where shapes land; the near plane and the clip volume; depth order and blending;
 // shading; round shapes; particles; cameras and the canvas over them.
 #include <cmath>
+#include <functional>
 
 #include "platform/render/ParticleSystem.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -402,6 +403,78 @@ TEST_F(SceneRendererTest, FrameDrawsTheCamerasUnderTheCanvas) {
     EXPECT_GT(box.r, 100);
     EXPECT_EQ(box.g, 0);
     EXPECT_EQ(At(3, 3), ToPixel(kBackground));
+}
+
+}  // namespace
+}  // namespace scenetest
+
+namespace scenetest {
+namespace {
+
+// A scene that did not change since the frame drawn last is not collected again, and a frame drawn
+// from it anyway (a window uncovered) still shows it whole. Each thing the triangles are made of
+// marks the scene changed; so does anything the renderer cannot compare, such as live particles.
+TEST_F(SceneRendererTest, AStillSceneIsLeftAsDrawnAndDrawsWholeWhenAsked) {
+    Camera& cam = AddCamera("Camera", {0, 0, 0});
+    MeshRenderer& box = AddShape("Box", MeshShape::Box, {0, 0, 5}, {1, 1, 1}, {1, 0, 0, 1});
+    SDL_Renderer* r = window.renderer();
+    auto frame = [&] {
+        h.Step();
+        return scene.Prepare(kWidth, kHeight);
+    };
+    auto drawPrepared = [&] {
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        scene.DrawPrepared(r, kWidth, kHeight);
+        pixels = window.ReadPixels();
+    };
+    auto middle = [&] { return At(kWidth / 2, kHeight / 2); };
+
+    ASSERT_TRUE(frame());
+    drawPrepared();
+    const Pixel red = middle();
+    EXPECT_GT(red.r, 100);
+    EXPECT_FALSE(frame()) << "nothing changed";
+    drawPrepared();
+    EXPECT_EQ(middle(), red) << "drawn whole from the frame kept";
+    const int shown = CountNotBackground();
+    EXPECT_GT(shown, 1000);
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"the shape moved", [&] { box.transform().position({0.3f, 0, 5}); }},
+        {"its colour", [&] { box.color = {0, 1, 0, 1}; }},
+        {"its size", [&] { box.size = Vector3(1.5f, 1, 1); }},
+        {"its shading", [&] { box.lit = false; }},
+        {"hidden", [&] { box.gameObject().SetActive(false); }},
+        {"shown again", [&] { box.gameObject().SetActive(true); }},
+        {"the camera turned", [&] { cam.transform().rotation(Quat::Euler(0, 4, 0)); }},
+        {"the camera's view", [&] { cam.fieldOfView = 50; }},
+        {"the camera's clear", [&] { cam.backgroundColor = {0, 0, 0.5f, 1}; }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        EXPECT_TRUE(frame());
+        drawPrepared();
+        EXPECT_FALSE(frame()) << "still again";
+    }
+
+    GameObject& fx = GameObject::Create("Sparks");
+    fx.transform().position({0, 0, 4});
+    ParticleSystem& ps = fx.AddComponent<ParticleSystem>();
+    ps.main.startSpeed = 1;
+    ps.main.startLifetime = 10;
+    ps.main.loop = false;
+    ps.emission.rateOverTime = 0;
+    ps.emission.bursts = {{0, 4}};
+    EXPECT_TRUE(frame()) << "particles are collected every frame";
+    drawPrepared();
+    EXPECT_GT(ps.particleCount(), 0);
+    EXPECT_TRUE(frame()) << "and they move";
 }
 
 }  // namespace
