@@ -7,6 +7,7 @@
 #include "scenes/KnifeLook.h"
 #include "scenes/KnifeLookPixels.h"
 #include "scenes/KnifePalette.h"
+#include "scenes/KnifeScreenPixels.h"
 #include "scenes/KnifeTemplates.h"
 #include "scenes/PixelArt.h"
 #include "platform/assets/Resources.h"
@@ -75,6 +76,11 @@ std::vector<uint8_t> SwitchButtonPixels(bool on) {
     });
 }
 
+// A raised button of the look, painted on its first draw.
+SpriteRecipe RaisedRecipe(const ButtonLook& look, const char* label, int w, int h) {
+    return {"button", Color::White(), label, w, h, {}, [&look, w, h] { return KnifeScreenPixels::Button(look, w, h); }};
+}
+
 std::string LastSegment(const std::string& path) {
     size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -110,20 +116,22 @@ void RegisterGameUI() {
 }
 
 void RegisterShopUI() {
-    RegisterSprite("ShopUI/BuyBtn/500gray", {"rounded", palette::kGray, "500", 360, 140});
-    RegisterSprite("ShopUI/BuyBtn/500green", {"rounded", palette::kGreen, "500", 360, 140});
+    const ScreenLook& look = KnifeLook::Screens();
+    RegisterSprite("ShopUI/BuyBtn/500gray", RaisedRecipe(look.broke, "500", 360, 140));
+    RegisterSprite("ShopUI/BuyBtn/500green", RaisedRecipe(look.price, "500", 360, 140));
     RegisterSprite("ShopUI/Progress/bluepoint", {"circle", palette::kBlue, "", 32, 32});
     RegisterSprite("ShopUI/Progress/graypoint", {"circle", palette::kGray, "", 32, 32});
 }
 
 void RegisterMenuUI() {
-    RegisterSprite("MainUI/title", {"rounded", kGold, "FRUIT KNIFE", 800, 220});
+    const ScreenLook& look = KnifeLook::Screens();
+    RegisterSprite("MainUI/title", RaisedRecipe(look.gold, "FRUIT KNIFE", 800, 220));
     RegisterSprite("MainUI/levelPill", {"rounded", Color{0.1f, 0.1f, 0.14f, 0.6f}, "", 420, 110});
-    RegisterSprite("MainUI/play", {"rounded", palette::kGreen, "PLAY", 520, 180});
+    RegisterSprite("MainUI/play", RaisedRecipe(look.go, "PLAY", 520, 180));
     RegisterSprite("MainUI/set", {"gear", Color::White(), "", 120, 120, {}, [] { return GearPixels(120); }});
-    RegisterSprite("MainUI/kinefs", {"rounded", palette::kBlue, "KNIVES", 260, 200});
-    RegisterSprite("MainUI/fruit", {"circle", palette::kGreen, "FRUITS", 260, 200});
-    RegisterSprite("MainUI/investigation", {"rounded", Color{0.36f, 0.27f, 0.5f, 1}, "DETECTIVE", 520, 130});
+    RegisterSprite("MainUI/kinefs", RaisedRecipe(look.knives, "KNIVES", 260, 200));
+    RegisterSprite("MainUI/fruit", RaisedRecipe(look.fruits, "FRUITS", 260, 200));
+    RegisterSprite("MainUI/investigation", RaisedRecipe(look.other, "DETECTIVE", 520, 130));
     RegisterSprite("SetUI/panel", {"rounded", kPanel, "SETTINGS", 820, 900});
     for (const char* name : {"voice", "vibration", "analytics"}) {
         for (bool on : {false, true}) {

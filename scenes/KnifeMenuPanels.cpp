@@ -70,17 +70,18 @@ GameObject& BuildMainPanel(platform::Transform& parent) {
                           platform::TextAnchor::MiddleCenter, Color::White());
     GameObject& title = CreateWidget(panel.transform(), "Title", {kTop, {0, -420}, {800, 220}});
     AddImage(title, "MainUI/title", Color::White(), false);
-    AddText(CreateStretched(title.transform(), "Caption"), "FRUIT KNIFE", 110, platform::TextAnchor::MiddleCenter,
-            kInk);
-    menu.play = &CreateButton(panel.transform(), "PlayButton", {{0.5f, 0.5f}, {0, -260}, {520, 180}}, "MainUI/play",
+    GameObject& logo = CreateStretched(title.transform(), "Caption");
+    AddText(logo, "FRUIT KNIFE", 110, platform::TextAnchor::MiddleCenter, kInk);
+    LiftOntoFace(logo, 220);
+    menu.play = &CreateRaisedButton(panel.transform(), "PlayButton", {{0.5f, 0.5f}, {0, -260}, {520, 180}}, "MainUI/play",
                               "PLAY", 80);
     menu.set = &CreateButton(panel.transform(), "SetButton", {kTopRight, {-110, -110}, {120, 120}}, "MainUI/set");
-    menu.kinefs = &CreateButton(panel.transform(), "KnivesButton", {kBottom, {-220, 200}, {260, 200}}, "MainUI/kinefs",
+    menu.kinefs = &CreateRaisedButton(panel.transform(), "KnivesButton", {kBottom, {-220, 200}, {260, 200}}, "MainUI/kinefs",
                                 "KNIVES", 48);
-    menu.fruit = &CreateButton(panel.transform(), "FruitButton", {kBottom, {220, 200}, {260, 200}}, "MainUI/fruit",
+    menu.fruit = &CreateRaisedButton(panel.transform(), "FruitButton", {kBottom, {220, 200}, {260, 200}}, "MainUI/fruit",
                                "FRUITS", 48);
     // The way into the other game; its home screen has the way back.
-    platform::Button& other = CreateButton(panel.transform(), "InvestigationButton", {{0.5f, 0.5f}, {0, -465}, {520, 130}},
+    platform::Button& other = CreateRaisedButton(panel.transform(), "InvestigationButton", {{0.5f, 0.5f}, {0, -465}, {520, 130}},
                                            "MainUI/investigation", "DETECTIVE", 56);
     other.onClick.Add([] { OpenGame(Game::Investigation); });
     return panel;

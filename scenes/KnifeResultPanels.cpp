@@ -25,6 +25,8 @@
 #include "platform/ui/RectMask.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UI.h"
+#include "scenes/KnifeLook.h"
+#include "scenes/KnifeScreenPixels.h"
 #include "scenes/KnifeWidgets.h"
 #include "scenes/PriceRefusal.h"
 
@@ -40,7 +42,7 @@ constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kTop{0.5f, 1};
 constexpr Vector2 kBottom{0.5f, 0};
 constexpr Vector2 kTopLeft{0, 1};
-constexpr Color kInk{0.12f, 0.12f, 0.16f, 1};
+const Color kInk = KnifeLook::Screens().cardInk;
 constexpr int kGrid = 3;
 
 struct CoinBar {
@@ -58,18 +60,17 @@ CoinBar BuildCoinBar(platform::Transform& panel) {
     return {&money, &platform::UI::RectOf(icon)};
 }
 
-// A coin icon at the left of a badge and, returned, an object over the rest of the badge for the amount.
+// The coin at the left of a raised badge and, returned, an object over the rest of its face for the
+// amount.
 GameObject& AddCoinIcon(GameObject& badge, float side, const std::string& amountName = "Amount") {
     const platform::Vector2 size = platform::UI::RectOf(badge).sizeDelta();
     const float gap = side * 0.15f;
     const float left = -size.x / 2 + side * 0.9f;
-    // A darker rim sets the coin off a gold badge.
-    GameObject& icon = CreateWidget(badge.transform(), "CoinIcon", {kCentre, {left, 0}, {side, side}});
-    AddImage(icon, "ShopUI/coin", Color{0.62f, 0.42f, 0.12f, 1}, false);
-    AddImage(CreateWidget(icon.transform(), "Face", {kCentre, {0, 0}, {side * 0.78f, side * 0.78f}}), "ShopUI/coin",
-             Color{1, 0.95f, 0.7f, 1}, false);
+    const float lift = KnifeScreenPixels::CaptionLift(size.y);
+    GameObject& icon = CreateWidget(badge.transform(), "CoinIcon", {kCentre, {left, lift / 2}, {side, side}});
+    AddImage(icon, "ShopUI/coin", Color::White(), false);
     GameObject& amount = CreateStretched(badge.transform(), amountName);
-    platform::UI::RectOf(amount).offsetMin({left + side / 2 + gap + size.x / 2, 0});
+    platform::UI::RectOf(amount).offsetMin({left + side / 2 + gap + size.x / 2, lift});
     return amount;
 }
 
@@ -89,6 +90,13 @@ void BuildBackground(platform::Transform& panel, const std::string& sprite) {
 
 platform::Text& BuildTitle(platform::Transform& panel, const std::string& text) {
     return AddText(CreateWidget(panel, "Title", {kTop, {0, -260}, {960, 140}}), text, 96);
+}
+
+// A result's title on its banner: the band's words in the card's ink.
+void BuildBannerTitle(platform::Transform& panel, const std::string& text, const std::string& banner) {
+    AddImage(CreateWidget(panel, "TitleBanner", {kTop, {0, -262}, {1000, 170}}), banner, Color::White(), false);
+    AddText(CreateWidget(panel, "Title", {kTop, {0, -250}, {820, 110}}), text, 80, platform::TextAnchor::MiddleCenter,
+            Color::White());
 }
 
 Vector2 GridPosition(int index, float spacing) {
@@ -143,7 +151,7 @@ void BuildDots(platform::Transform& panel, std::array<platform::Ref<platform::Im
 }
 
 platform::Button& BuildExitButton(platform::Transform& panel) {
-    return CreateButton(panel, "ExitButton", {kTopLeft, {130, -110}, {200, 110}}, "ShopUI/back", "BACK", 48);
+    return CreateRaisedButton(panel, "ExitButton", {kTopLeft, {130, -110}, {200, 110}}, "ShopUI/back", "BACK", 48);
 }
 
 // A caption over a decoration, dark on the light badges.
@@ -160,13 +168,12 @@ knife::KinefItem& BuildKnifeCell(platform::Transform& cells, int id) {
     item.selectImg = &AddImage(frame, "ShopUI/select", Color::White(), false);
     frame.SetActive(false);
     item.btns = &CreateButton(cell.transform(), "Button", {kCentre, {0, 0}, {260, 260}}, "ShopUI/cell");
-    AddImage(CreateWidget(item.btns->transform(), "Knife", {kCentre, {0, 0}, {110, 220}}),
+    AddImage(CreateWidget(item.btns->transform(), "Knife", {kCentre, {0, 4}, {110, 220}}),
              "GameUI/Kinef/" + std::to_string(id), Color::White(), false);
     // A sibling over the button, not its child: its taps reach no button, so a locked knife
-    // cannot be picked.
+    // cannot be picked. It shows the knife's own outline, dark, under a padlock.
     GameObject& lock = CreateStretched(cell.transform(), "Lock");
-    item.mask = &AddImage(lock, "ShopUI/lock");
-    AddLabel(lock, "LOCKED", 40, Color::White());
+    item.mask = &AddImage(lock, "ShopUI/lock/" + std::to_string(id));
     return item;
 }
 
@@ -178,7 +185,7 @@ GameObject& BuildSucceedPanel(platform::Transform& parent,
     GameObject& panel = CreatePanel(parent, "Succeed", false);
     auto& ui = panel.AddComponent<knife::SucceedUI>();
     platform::Transform& t = panel.transform();
-    BuildBackground(t, "Common/shade");
+    BuildBackground(t, "ResultUI/shade");
 
     GameObject& particles = CreateWidget(t, "Particles", {kCentre, {0, 420}, {10, 10}});
     auto& burst = particles.AddComponent<platform::ParticleSystem>();
@@ -193,30 +200,41 @@ GameObject& BuildSucceedPanel(platform::Transform& parent,
     burst.shape.shape = platform::ParticleEmitShape::Sphere;
     ui._particleSystem = &burst;
 
-    BuildTitle(t, "LEVEL COMPLETE");
+    BuildBannerTitle(t, "LEVEL COMPLETE", "ResultUI/won");
+    // The level and the score side by side on one card, each under its caption.
+    const Color label = KnifeLook::Screens().label;
+    AddImage(CreateWidget(t, "ResultCard", {kCentre, {0, 395}, {860, 270}}), "ResultUI/card", Color::White(), false);
+    AddImage(CreateWidget(t, "CardDivider", {kCentre, {0, 400}, {4, 170}}), "", KnifeLook::Screens().cardEdge, false);
     // The stored level has already moved on: the number is the level the next run plays.
-    AddText(CreateWidget(t, "LevelCaption", {kTop, {0, -380}, {600, 70}}), "NEXT LEVEL", 48);
-    ui.level = &AddText(CreateWidget(t, "LevelText", {kTop, {0, -450}, {600, 100}}), "1", 80);
-    AddText(CreateWidget(t, "ScoreCaption", {kCentre, {0, 400}, {600, 70}}), "SCORE", 48);
-    ui.score = &AddText(CreateWidget(t, "ScoreText", {kCentre, {0, 310}, {600, 110}}), "0", 88);
+    AddText(CreateWidget(t, "LevelCaption", {kCentre, {-215, 465}, {380, 60}}), "NEXT LEVEL", 44,
+            platform::TextAnchor::MiddleCenter, label);
+    ui.level = &AddText(CreateWidget(t, "LevelText", {kCentre, {-215, 370}, {380, 110}}), "1", 88,
+                        platform::TextAnchor::MiddleCenter, kInk);
+    AddText(CreateWidget(t, "ScoreCaption", {kCentre, {215, 465}, {380, 60}}), "SCORE", 44,
+            platform::TextAnchor::MiddleCenter, label);
+    ui.score = &AddText(CreateWidget(t, "ScoreText", {kCentre, {215, 370}, {380, 110}}), "0", 88,
+                        platform::TextAnchor::MiddleCenter, kInk);
 
-    GameObject& badge = CreateWidget(t, "MoneyBg", {kCentre, {0, 100}, {360, 150}});
+    GameObject& badge = CreateWidget(t, "MoneyBg", {kCentre, {0, 120}, {360, 150}});
     ui.moneyBg = &AddImage(badge, "ResultUI/badge", Color::White(), false);
-    GameObject& money = AddCoinIcon(badge, 80, "RandomeMoney");
+    GameObject& money = AddCoinIcon(badge, 88, "RandomeMoney");
     ui.randomeMoney = &AddText(money, "0", 80, platform::TextAnchor::MiddleCenter, kInk);
 
-    GameObject& marks = CreateWidget(t, "Marks", {kCentre, {0, -150}, {420, 130}});
+    // The marks are keys in their sockets, and the chest they open stands at the end of the row.
+    GameObject& marks = CreateWidget(t, "Marks", {kCentre, {0, -140}, {620, 140}});
     for (int i = 0; i < 3; ++i) {
         GameObject& slot = CreateWidget(marks.transform(), "Mark_" + std::to_string(i + 1),
-                                        {kCentre, {-140.0f + 140.0f * static_cast<float>(i), 0}, {120, 120}});
+                                        {kCentre, {-220.0f + 140.0f * static_cast<float>(i), 0}, {120, 120}});
         AddImage(slot, "ResultUI/markSlot", Color::White(), false);
-        GameObject& mark = CreateWidget(slot.transform(), "Mark", {kCentre, {0, 0}, {100, 100}});
+        GameObject& mark = CreateWidget(slot.transform(), "Mark", {kCentre, {0, 0}, {104, 104}});
         ui.imgs[i] = &AddImage(mark, "ResultUI/mark", Color::White(), false);
         mark.SetActive(false);
     }
+    AddImage(CreateWidget(marks.transform(), "Chest", {kCentre, {230, 4}, {136, 136}}), "ResultUI/chest",
+             Color::White(), false);
 
-    ui.continueBtns =
-        &CreateButton(t, "ContinueButton", {kCentre, {0, -420}, {520, 170}}, "ResultUI/collect", "COLLECT", 72);
+    ui.continueBtns = &CreateRaisedButton(t, "ContinueButton", {kCentre, {0, -420}, {520, 170}}, "ResultUI/collect",
+                                          "COLLECT", 72);
     CoinBar bar = BuildCoinBar(t);
     ui.money = bar.money;
     ui.effect = &BuildCoinEffect(t, bar);
@@ -228,13 +246,16 @@ GameObject& BuildFailePanel(platform::Transform& parent, std::vector<platform::R
     GameObject& panel = CreatePanel(parent, "Faile", false);
     auto& ui = panel.AddComponent<knife::FaileUI>();
     platform::Transform& t = panel.transform();
-    BuildBackground(t, "Common/shade");
-    BuildTitle(t, "LEVEL FAILED");
+    BuildBackground(t, "ResultUI/shade");
+    BuildBannerTitle(t, "LEVEL FAILED", "ResultUI/lost");
     ui.money = BuildCoinBar(t).money;
 
     GameObject& group = CreateWidget(t, "AdsObject", {kCentre, {0, 60}, {700, 800}});
     ui.adsObject = &group;
-    AddImage(CreateWidget(group.transform(), "CountdownBg", {kCentre, {0, 150}, {300, 300}}), "ResultUI/markSlot",
+    // The offer on one card: the question, the time left and the button that takes it.
+    AddImage(CreateWidget(group.transform(), "Card", {kCentre, {0, 40}, {760, 760}}), "ResultUI/reviveCard",
+             Color::White(), false);
+    AddImage(CreateWidget(group.transform(), "CountdownBg", {kCentre, {0, 150}, {300, 300}}), "ResultUI/countdownFace",
              Color::White(), false);
     auto& countdown = AddImage(CreateWidget(group.transform(), "Countdown", {kCentre, {0, 150}, {300, 300}}),
                                "ResultUI/countdown", Color::White(), false);
@@ -244,23 +265,26 @@ GameObject& BuildFailePanel(platform::Transform& parent, std::vector<platform::R
     countdown.fillAmount(0);
     ui.image = &countdown;
     // Named, and its seconds written over it, the pie reads as the time left to take the offer.
-    AddText(CreateWidget(group.transform(), "CountdownCaption", {kCentre, {0, 350}, {700, 80}}), "CONTINUE?", 64);
+    AddText(CreateWidget(group.transform(), "CountdownCaption", {kCentre, {0, 350}, {700, 80}}), "CONTINUE?", 64,
+            platform::TextAnchor::MiddleCenter, kInk);
     ui.seconds = &AddText(CreateWidget(group.transform(), "Seconds", {kCentre, {0, 150}, {200, 160}}), "5", 120,
                           platform::TextAnchor::MiddleCenter, kInk);
-    ui.reward = &CreateButton(group.transform(), "RewardButton", {kCentre, {0, -220}, {520, 170}}, "ResultUI/revive",
-                              "REVIVE", 72);
+    ui.reward = &CreateRaisedButton(group.transform(), "RewardButton", {kCentre, {0, -200}, {520, 170}},
+                                    "ResultUI/revive", "REVIVE", 72);
     // The revive costs a video: the tag says so before the tap.
     GameObject& adTag = CreateWidget(ui.reward->transform(), "AdTag", {{0, 1}, {40, -10}, {110, 64}});
     AddImage(adTag, "ResultUI/badge", Color::White(), false);
     AddLabel(adTag, "AD", 44);
+    LiftOntoFace(adTag.transform().Find("Label")->gameObject(), 64);
     ui.reward->gameObject().SetActive(false);
     adButtons.push_back(ui.reward);
 
     // The decline and the leave button share a place: one shows with a video on offer, the other without.
     ui.thanksBtn =
-        &CreateButton(t, "ThanksButton", {kCentre, {0, -480}, {420, 130}}, "ResultUI/thanks", "NO THANKS", 52);
+        &CreateRaisedButton(t, "ThanksButton", {kCentre, {0, -480}, {420, 130}}, "ResultUI/thanks", "NO THANKS", 52);
     ui.thanksBtn->gameObject().SetActive(false);
-    ui.exitBtns = &CreateButton(t, "ExitButton", {kCentre, {0, -480}, {420, 130}}, "ResultUI/exit", "CONTINUE", 52);
+    ui.exitBtns =
+        &CreateRaisedButton(t, "ExitButton", {kCentre, {0, -480}, {420, 130}}, "ResultUI/exit", "CONTINUE", 52);
     return panel;
 }
 
@@ -280,17 +304,19 @@ GameObject& BuildKnivesPanel(platform::Transform& parent, std::vector<platform::
     for (int id = 1; id <= knife::GameData::MaxKnivesSkin; ++id) BuildKnifeCell(*pages.cells, id);
     BuildDots(t, ui.points, *pages.pager);
 
-    ui.unLokcBtn =
-        &CreateButton(t, "UnlockButton", {kBottom, {-220, 330}, {360, 140}}, "ShopUI/BuyBtn/500gray", "500", 64);
+    ui.unLokcBtn = &CreateRaisedButton(t, "UnlockButton", {kBottom, {-220, 330}, {360, 140}}, "ShopUI/BuyBtn/500gray",
+                                       "500", 64);
     // The price with its coin: the caption moves over for the icon.
-    platform::UI::RectOf(ui.unLokcBtn->transform().Find("Caption")->gameObject()).offsetMin({110, 0});
-    AddImage(CreateWidget(ui.unLokcBtn->transform(), "CoinIcon", {kCentre, {-75, 0}, {72, 72}}), "ShopUI/coin",
+    const float lift = KnifeScreenPixels::CaptionLift(140);
+    platform::UI::RectOf(ui.unLokcBtn->transform().Find("Caption")->gameObject()).offsetMin({110, lift});
+    AddImage(CreateWidget(ui.unLokcBtn->transform(), "CoinIcon", {kCentre, {-75, lift / 2}, {76, 76}}), "ShopUI/coin",
              Color::White(), false);
     AddPriceRefusal(
         ui.unLokcBtn->gameObject(),
         [] { return knife::GameData::getCurrentMoney() >= knife::KnifeTuning::Current().roulettePrice; },
         [] { knife::KnifeSounds::Play(knife::KnifeCue::Refused); });
-    ui.watchAdBtn = &CreateButton(t, "WatchAdButton", {kBottom, {220, 330}, {360, 140}}, "ShopUI/watchAd", "AD", 64);
+    ui.watchAdBtn =
+        &CreateRaisedButton(t, "WatchAdButton", {kBottom, {220, 330}, {360, 140}}, "ShopUI/watchAd", "AD", 64);
     adButtons.push_back(ui.watchAdBtn);
     // The reward of the watch button rides on it, so it leaves with the button on the second page.
     GameObject& badge = CreateWidget(ui.watchAdBtn->transform(), "MoneyBg", {kCentre, {0, 130}, {240, 90}});
@@ -300,6 +326,7 @@ GameObject& BuildKnivesPanel(platform::Transform& parent, std::vector<platform::
     GameObject& coming = CreateWidget(t, "ComingSoon", {kBottom, {0, 330}, {700, 140}});
     ui.comingSoon = &AddImage(coming, "ShopUI/comingSoon", Color::White(), false);
     AddLabel(coming, "COMING SOON", 60, Color::White());
+    LiftOntoFace(coming.transform().Find("Label")->gameObject(), 140);
     coming.SetActive(false);
 
     ui.effect = &BuildCoinEffect(t, bar);
@@ -324,8 +351,10 @@ GameObject& BuildFruitPanel(platform::Transform& parent, std::vector<platform::R
         AddImage(cell, "ShopUI/fruitCell", Color::White(), false);
         AddImage(CreateWidget(cell.transform(), "Fruit", {kCentre, {0, 0}, {160, 160}}),
                  "GameUI/Fruit/fruit_" + std::to_string(i), Color::White(), false);
-        // The album switches the lock's image on and off, so it carries no label of its own.
-        AddImage(CreateStretched(cell.transform(), "lock"), "ShopUI/fruitLock", Color::White(), false);
+        // The album switches the lock's image on and off, so the picture carries the whole lock: the
+        // fruit's outline, dark, under a padlock.
+        AddImage(CreateStretched(cell.transform(), "lock"), "ShopUI/fruitLock/fruit_" + std::to_string(i),
+                 Color::White(), false);
     }
     BuildDots(t, ui.points, *pages.pager);
 
@@ -335,6 +364,7 @@ GameObject& BuildFruitPanel(platform::Transform& parent, std::vector<platform::R
     GameObject& coming = CreateWidget(t, "ComSoon", {kBottom, {0, 330}, {700, 140}});
     ui.comSoon = &AddImage(coming, "ShopUI/comingSoon", Color::White(), false);
     AddLabel(coming, "COMING SOON", 60, Color::White());
+    LiftOntoFace(coming.transform().Find("Label")->gameObject(), 140);
     coming.SetActive(false);
     return panel;
 }
@@ -358,10 +388,10 @@ GameObject& BuildRewardPanel(platform::Transform& parent, std::vector<platform::
         GameObject& box = select.gameObject();
         auto& item = box.AddComponent<knife::RewardItem>();
         item.select = &select;
-        GameObject& badge = CreateWidget(box.transform(), "MoneyBadge", {kCentre, {0, 0}, {180, 90}});
+        // The prize comes up out of the open chest: the coins on a badge, or the knife.
+        GameObject& badge = CreateWidget(box.transform(), "MoneyBadge", {kCentre, {0, -10}, {190, 96}});
         item.money = &AddImage(badge, "RewardUI/badge", Color::White(), false);
-        item.text =
-            &AddText(CreateStretched(badge.transform(), "Amount"), "0", 56, platform::TextAnchor::MiddleCenter, kInk);
+        item.text = &AddText(AddCoinIcon(badge, 60), "0", 56, platform::TextAnchor::MiddleCenter, kInk);
         badge.SetActive(false);
         GameObject& knifePicture = CreateWidget(box.transform(), "Knife", {kCentre, {0, 0}, {100, 200}});
         item.knivef = &AddImage(knifePicture, "", Color::White(), false);
@@ -370,21 +400,21 @@ GameObject& BuildRewardPanel(platform::Transform& parent, std::vector<platform::
         GameObject& coverObj = CreateStretched(box.transform(), "Cover");
         auto& cover = coverObj.AddComponent<platform::RawImage>();
         cover.texture(platform::Resources::Load<platform::Sprite>("RewardUI/cover"));
-        AddLabel(coverObj, "?", 120, Color::White());
         item.rawImage = &cover;
         items.push_back(&item);
     }
 
-    GameObject& tries = CreateWidget(t, "Tries", {kCentre, {0, -420}, {360, 100}});
+    // A try is a key: each box opened takes one.
+    GameObject& tries = CreateWidget(t, "Tries", {kCentre, {0, -420}, {380, 110}});
     for (int i = 0; i < 3; ++i) {
         ui.flowers[i] = &AddImage(CreateWidget(tries.transform(), "Try_" + std::to_string(i + 1),
-                                               {kCentre, {-110.0f + 110.0f * static_cast<float>(i), 0}, {90, 90}}),
+                                               {kCentre, {-120.0f + 120.0f * static_cast<float>(i), 0}, {104, 104}}),
                                   "RewardUI/try", Color::White(), false);
     }
-    ui.adsBtns = &CreateButton(t, "AdsButton", {kCentre, {0, -600}, {520, 160}}, "RewardUI/ads", "AD: 3 MORE", 60);
+    ui.adsBtns = &CreateRaisedButton(t, "AdsButton", {kCentre, {0, -600}, {520, 160}}, "RewardUI/ads", "AD: 3 MORE", 60);
     ui.adsBtns->gameObject().SetActive(false);
     adButtons.push_back(ui.adsBtns);
-    ui.btns = &CreateButton(t, "ExitButton", {kCentre, {0, -780}, {420, 130}}, "RewardUI/exit", "CONTINUE", 52);
+    ui.btns = &CreateRaisedButton(t, "ExitButton", {kCentre, {0, -780}, {420, 130}}, "RewardUI/exit", "CONTINUE", 52);
     ui.btns->gameObject().SetActive(false);
 
     knife::CoinGainEffect& effect = BuildCoinEffect(t, bar);
