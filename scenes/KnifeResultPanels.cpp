@@ -409,7 +409,7 @@ GameObject& BuildRewardPanel(platform::Transform& parent, std::vector<platform::
     for (int i = 0; i < 3; ++i) {
         ui.flowers[i] = &AddImage(CreateWidget(tries.transform(), "Try_" + std::to_string(i + 1),
                                                {kCentre, {-120.0f + 120.0f * static_cast<float>(i), 0}, {104, 104}}),
-                                  "RewardUI/try", Color::White(), false);
+                                  "ResultUI/mark", Color::White(), false);
     }
     ui.adsBtns = &CreateRaisedButton(t, "AdsButton", {kCentre, {0, -600}, {520, 160}}, "RewardUI/ads", "AD: 3 MORE", 60);
     ui.adsBtns->gameObject().SetActive(false);

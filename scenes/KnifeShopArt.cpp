@@ -93,7 +93,7 @@ void RegisterKnifeShopArt() {
     Painted("ResultUI/card", "card", 860, 300, [] { return KnifeScreenPixels::Card(860, 300); });
     Painted("ResultUI/reviveCard", "card", 760, 700, [] { return KnifeScreenPixels::Card(760, 700); });
     RaisedButton("ResultUI/badge", look.gold, "", 360, 150);
-    // The marks are keys: the third one won opens the chests.
+    // The marks are keys: the third one won opens the chests, where each try takes one.
     Painted("ResultUI/markSlot", "socket", 120, 120, [] { return KnifeScreenPixels::KeySocket(120); });
     Painted("ResultUI/mark", "key", 100, 100, [] { return KnifeScreenPixels::Key(100); });
     Painted("ResultUI/chest", "chest", 120, 120, [] { return KnifeScreenPixels::Chest(120, false); });
@@ -107,8 +107,6 @@ void RegisterKnifeShopArt() {
     Painted("RewardUI/box", "chest", 240, 240, [] { return KnifeScreenPixels::Chest(240, true); });
     Painted("RewardUI/cover", "chest", 240, 240, [] { return KnifeScreenPixels::Chest(240, false); });
     RaisedButton("RewardUI/badge", look.gold, "", 180, 90);
-    // A try is a key: each box opened takes one.
-    Painted("RewardUI/try", "key", 90, 90, [] { return KnifeScreenPixels::Key(90); });
     RaisedButton("RewardUI/ads", look.offer, "AD +3 TRIES", 520, 160);
     RaisedButton("RewardUI/exit", look.go, "CONTINUE", 420, 130);
 
