@@ -18,7 +18,6 @@ using platform::Color;
 
 namespace {
 
-using palette::kGold;
 using palette::kInk;
 constexpr int kSwitchButtonWidth = 520;
 constexpr int kSwitchButtonHeight = 160;
@@ -111,7 +110,7 @@ void RegisterGameUI() {
     RegisterSprite("GameUI/ring", {"ring", Color::White(), "", 140, 140, {}, [] { return RingPixels(140, 0.78f); }});
     RegisterSprite("GameUI/slot", {"circle", Color::Gray(1, 0.85f), "", 140, 140});
     for (int i = 0; i < 4; ++i) {
-        RegisterSprite("GameUI/Tip/" + std::to_string(i + 1), {"rounded", kGold, kPraiseWords[i], 420, 140});
+        RegisterSprite("GameUI/Tip/" + std::to_string(i + 1), RaisedRecipe(KnifeLook::Screens().gold, kPraiseWords[i], 420, 140));
     }
 }
 

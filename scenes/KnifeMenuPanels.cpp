@@ -50,6 +50,13 @@ platform::Image& BuildTarget(platform::Transform& row, int index) {
                     Color::White(), false);
 }
 
+// What a shop sells, on the upper face of its menu button, with the caption under it.
+void AddShopIcon(platform::Button& button, const std::string& picture, Vector2 size) {
+    AddImage(CreateWidget(button.transform(), "Icon", {{0.5f, 0.5f}, {0, 46}, size}), picture, Color::White(), false);
+    platform::RectTransform& caption = platform::UI::RectOf(button.transform().Find("Caption")->gameObject());
+    caption.offsetMax({0, -96});
+}
+
 }  // namespace
 
 GameObject& BuildMainPanel(platform::Transform& parent) {
@@ -78,8 +85,10 @@ GameObject& BuildMainPanel(platform::Transform& parent) {
     menu.set = &CreateButton(panel.transform(), "SetButton", {kTopRight, {-110, -110}, {120, 120}}, "MainUI/set");
     menu.kinefs = &CreateRaisedButton(panel.transform(), "KnivesButton", {kBottom, {-220, 200}, {260, 200}}, "MainUI/kinefs",
                                 "KNIVES", 48);
+    AddShopIcon(*menu.kinefs, "GameUI/Kinef/1", {50, 100});
     menu.fruit = &CreateRaisedButton(panel.transform(), "FruitButton", {kBottom, {220, 200}, {260, 200}}, "MainUI/fruit",
                                "FRUITS", 48);
+    AddShopIcon(*menu.fruit, "GameUI/Fruit/fruit_3", {96, 96});
     // The way into the other game; its home screen has the way back.
     platform::Button& other = CreateRaisedButton(panel.transform(), "InvestigationButton", {{0.5f, 0.5f}, {0, -465}, {520, 130}},
                                            "MainUI/investigation", "DETECTIVE", 56);
@@ -155,8 +164,9 @@ GameObject& BuildGamePanel(platform::Transform& parent) {
         GameObject& word =
             CreateWidget(panel.transform(), "Tip_" + std::to_string(i + 1), {{0.5f, 0.5f}, {0, 260}, {420, 140}});
         hud.textTips[i] = &AddImage(word, "GameUI/Tip/" + std::to_string(i + 1), Color::White(), false);
-        AddText(CreateStretched(word.transform(), "Caption"), kPraiseWords[i], 72, platform::TextAnchor::MiddleCenter,
-                kInk);
+        GameObject& caption = CreateStretched(word.transform(), "Caption");
+        AddText(caption, kPraiseWords[i], 72, platform::TextAnchor::MiddleCenter, kInk);
+        LiftOntoFace(caption, 140);
         word.AddComponent<knife::UIAnimation>();
     }
     return panel;

@@ -1,4 +1,4 @@
-// Sections: shared pieces (the coin bar and coin flight, background, title, grid, two-page scroll
+// Sections: shared pieces (the coin bar and coin flight, background, title banner, grid, two-page scroll
 // view and its dots, exit button, labels, a knife cell); the panels: failure, knife shop, fruit
 // album, reward.
 #include "scenes/KnifeResultPanels.h"
@@ -86,10 +86,6 @@ knife::CoinGainEffect& BuildCoinEffect(platform::Transform& panel, const CoinBar
 
 void BuildBackground(platform::Transform& panel, const std::string& sprite) {
     AddImage(CreateStretched(panel, "Background"), sprite);
-}
-
-platform::Text& BuildTitle(platform::Transform& panel, const std::string& text) {
-    return AddText(CreateWidget(panel, "Title", {kTop, {0, -260}, {960, 140}}), text, 96);
 }
 
 // A result's title on its banner: the band's words in the card's ink.
@@ -221,7 +217,8 @@ GameObject& BuildSucceedPanel(platform::Transform& parent,
     ui.randomeMoney = &AddText(money, "0", 80, platform::TextAnchor::MiddleCenter, kInk);
 
     // The marks are keys in their sockets, and the chest they open stands at the end of the row.
-    GameObject& marks = CreateWidget(t, "Marks", {kCentre, {0, -140}, {620, 140}});
+    GameObject& marks = CreateWidget(t, "Marks", {kCentre, {0, -140}, {620, 150}});
+    AddImage(marks, "ResultUI/keyRow", Color::White(), false);
     for (int i = 0; i < 3; ++i) {
         GameObject& slot = CreateWidget(marks.transform(), "Mark_" + std::to_string(i + 1),
                                         {kCentre, {-220.0f + 140.0f * static_cast<float>(i), 0}, {120, 120}});
@@ -375,11 +372,11 @@ GameObject& BuildRewardPanel(platform::Transform& parent, std::vector<platform::
     auto& ui = panel.AddComponent<knife::RewardUI>();
     platform::Transform& t = panel.transform();
     BuildBackground(t, "ShopUI/bg");
-    BuildTitle(t, "OPEN THE BOXES");
+    BuildBannerTitle(t, "OPEN THE BOXES", "ResultUI/won");
     CoinBar bar = BuildCoinBar(t);
     ui.money = bar.money;
 
-    GameObject& boxes = CreateWidget(t, "Boxes", {kCentre, {0, 160}, {900, 900}});
+    GameObject& boxes = CreateWidget(t, "Boxes", {kCentre, {0, 130}, {900, 900}});
     ui.parent = &boxes.transform();
     std::vector<knife::RewardItem*> items;
     for (int i = 1; i <= knife::GameData::MaxKnivesSkin; ++i) {
@@ -389,7 +386,7 @@ GameObject& BuildRewardPanel(platform::Transform& parent, std::vector<platform::
         auto& item = box.AddComponent<knife::RewardItem>();
         item.select = &select;
         // The prize comes up out of the open chest: the coins on a badge, or the knife.
-        GameObject& badge = CreateWidget(box.transform(), "MoneyBadge", {kCentre, {0, -10}, {190, 96}});
+        GameObject& badge = CreateWidget(box.transform(), "MoneyBadge", {kCentre, {0, -45}, {190, 96}});
         item.money = &AddImage(badge, "RewardUI/badge", Color::White(), false);
         item.text = &AddText(AddCoinIcon(badge, 60), "0", 56, platform::TextAnchor::MiddleCenter, kInk);
         badge.SetActive(false);

@@ -112,16 +112,15 @@ std::vector<uint8_t> KnifeScreenPixels::Button(const ButtonLook& look, int w, in
 
 float KnifeScreenPixels::CaptionLift(float height) { return Look().lipShare * height; }
 
-std::vector<uint8_t> KnifeScreenPixels::Card(int w, int h) {
+std::vector<uint8_t> KnifeScreenPixels::Card(const ButtonLook& look, int w, int h) {
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
-    const float lip = std::min(0.04f * fh, 14.0f), faceH = fh - lip;
+    const float lip = std::max(4.0f, std::min(0.04f * fh, 14.0f)), faceH = fh - lip;
     const float r = std::min(40.0f, faceH / 4);
-    const ScreenLook& look = Look();
     return PaintPixels(w, h, [=](float u, float v) {
         const float y = v * fh;
-        Color c = RaisedPixel(u * fw, y, fw, faceH, lip, r, look.card, look.cardEdge, false);
+        Color c = RaisedPixel(u * fw, y, fw, faceH, lip, r, look.face, look.lip, false);
         // The face is barely shaded: a card is paper, not a button.
-        if (c.a > 0 && y < faceH) c = Mix(look.card, c, 0.25f);
+        if (c.a > 0 && y < faceH) c = Mix(look.face, c, 0.25f);
         return c;
     });
 }
@@ -250,12 +249,13 @@ std::vector<uint8_t> KnifeScreenPixels::Chest(int side, bool open) {
         const float lidInset = 0.04f * (0.32f - Y) / 0.2f;
         const bool inLid = Y >= 0.12f && Y <= 0.34f && X >= 0.14f + lidInset && X <= 0.86f - lidInset;
         if (inLid) {
-            Color lid = Lit(look.woodDark, 1.25f - 0.5f * (0.34f - Y));
+            // The lid's inside, lit by what lies in the chest.
+            Color lid = Mix(look.woodDark, look.wood, 0.3f + 2.5f * (Y - 0.12f));
             if (Y < 0.15f || std::fabs(X - 0.27f) < 0.035f || std::fabs(X - 0.73f) < 0.035f) lid = Lit(look.band, 0.8f);
             return lid;
         }
-        if (inWidth && Y >= 0.36f && Y < 0.47f) {
-            return Y < 0.42f ? Mix(look.inside, look.glow, 0.55f * (0.42f - Y) / 0.06f) : look.inside;
+        if (inWidth && Y >= 0.34f && Y < 0.47f) {
+            return Mix(look.glow, look.inside, (Y - 0.34f) / 0.13f);
         }
         if (inBody) {
             Color body = woodAt(Y);

@@ -17,8 +17,8 @@ public:
     static std::vector<uint8_t> Button(const ButtonLook& look, int w, int h);
     // How far up a caption moves to sit on the face of a button this tall (canvas units).
     static float CaptionLift(float height);
-    // A light card standing on its darker lower edge.
-    static std::vector<uint8_t> Card(int w, int h);
+    // A card of the look's face standing on its lower edge in the look's lip colour.
+    static std::vector<uint8_t> Card(const ButtonLook& look, int w, int h);
     // A banner of the button's colours with forked tails behind its ends.
     static std::vector<uint8_t> Banner(const ButtonLook& look, int w, int h);
     // The coin: a gold rim, a lit face, a star struck in its middle and a glint.

@@ -72,26 +72,28 @@ void RegisterKnifeShopArt() {
     RegisterKnifeArt();
     const ScreenLook& look = KnifeLook::Screens();
     static const ButtonLook cell{look.cell, look.cellEdge};
+    static const ButtonLook card{look.card, look.cardEdge};
 
     // One coin everywhere a coin amount shows: the balances, the prices, the badges and the flight.
     Painted("ShopUI/coin", "coin", 128, 128, [] { return KnifeScreenPixels::Coin(128); });
     RegisterSprite("ShopUI/bg", {"rect", kBack, "", 64, 64});
     RaisedButton("ShopUI/back", look.quiet, "BACK", 200, 110);
     RaisedButton("ShopUI/moneyBg", look.gold, "+150", 240, 90);
-    RaisedButton("ShopUI/cell", cell, "", 260, 260);
+    Painted("ShopUI/cell", "card", 260, 260, [] { return KnifeScreenPixels::Card(cell, 260, 260); });
     RegisterSprite("ShopUI/select", {"rounded", look.go.face, "", 286, 286});
     RaisedButton("ShopUI/watchAd", look.offer, "AD +150", 360, 140);
     RaisedButton("ShopUI/comingSoon", look.quiet, "COMING SOON", 700, 140);
     Painted("ShopUI/champion", "ribbon", 700, 140, [&look] { return KnifeScreenPixels::Banner(look.won, 700, 140); });
-    RaisedButton("ShopUI/fruitCell", cell, "", 260, 260);
+    Painted("ShopUI/fruitCell", "card", 260, 260, [] { return KnifeScreenPixels::Card(cell, 260, 260); });
     RegisterLocks();
     RegisterSprite("ShopUI/view", {"rect", Color{1, 1, 1, 0.04f}, "", 64, 64});
 
     RegisterSprite("ResultUI/shade", {"rect", look.shade, "", 16, 16});
     Painted("ResultUI/won", "ribbon", 900, 170, [&look] { return KnifeScreenPixels::Banner(look.won, 900, 170); });
     Painted("ResultUI/lost", "ribbon", 900, 170, [&look] { return KnifeScreenPixels::Banner(look.lost, 900, 170); });
-    Painted("ResultUI/card", "card", 860, 300, [] { return KnifeScreenPixels::Card(860, 300); });
-    Painted("ResultUI/reviveCard", "card", 760, 700, [] { return KnifeScreenPixels::Card(760, 700); });
+    Painted("ResultUI/card", "card", 860, 270, [] { return KnifeScreenPixels::Card(card, 860, 270); });
+    Painted("ResultUI/reviveCard", "card", 760, 760, [] { return KnifeScreenPixels::Card(card, 760, 760); });
+    RegisterSprite("ResultUI/keyRow", {"rounded", look.shade, "", 620, 150});
     RaisedButton("ResultUI/badge", look.gold, "", 360, 150);
     // The marks are keys: the third one won opens the chests, where each try takes one.
     Painted("ResultUI/markSlot", "socket", 120, 120, [] { return KnifeScreenPixels::KeySocket(120); });
