@@ -54,6 +54,21 @@ Color RaisedPixel(float x, float y, float w, float faceH, float lip, float r, Co
     return kClearPixel;
 }
 
+// Whether (dx, dy) lies in a five-pointed star of radius 1, a point up (y up), with straight
+// edges between its points and its inner corners at `inner`.
+bool InSharpStar(float dx, float dy, float inner) {
+    constexpr float kSector = 2 * 3.14159265f / 5;
+    const float r = std::hypot(dx, dy);
+    if (r > 1) return false;
+    float t = std::fmod(std::atan2(dy, dx) - 1.5707963f + 4 * kSector, kSector);
+    if (t < 0) t += kSector;
+    if (t > kSector / 2) t = kSector - t;
+    // The edge from the point (1, 0) to the inner corner, in the folded sector.
+    const float ix = inner * std::cos(kSector / 2), iy = inner * std::sin(kSector / 2);
+    const float px = r * std::cos(t), py = r * std::sin(t);
+    return (ix - 1) * py - iy * (px - 1) >= 0;
+}
+
 // A key with its bit at +kx and its teeth on +ky, about 1.8 long; `grow` widens every part.
 bool InKey(float kx, float ky, float grow) {
     const float bow = std::hypot(kx + 0.52f, ky);
@@ -162,9 +177,9 @@ std::vector<uint8_t> KnifeScreenPixels::Coin(int side) {
             } else {
                 c = Mix(look.coinFace, look.coinMark, 0.25f + 0.45f * v);
                 const float sx = dx / 0.46f, sy = -(dy + 0.05f) / 0.46f;
-                if (InStar(sx, sy)) {
+                if (InSharpStar(sx, sy, 0.46f)) {
                     c = Mix(look.coinShine, look.coinFace, 0.3f + 0.5f * v);
-                } else if (InStar(sx - 0.06f, sy + 0.1f)) {
+                } else if (InSharpStar(sx - 0.06f, sy + 0.1f, 0.46f)) {
                     c = Lit(look.coinRim, 0.95f);  // the star's shadow, struck in
                 }
             }
