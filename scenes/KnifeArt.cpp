@@ -105,10 +105,16 @@ void RegisterGameUI() {
                        {"knife", Color::White(), "", 100, 200, {},
                         [skin] { return KnifeLookPixels::Knife(KnifeLook::Skin(skin), 100, 200); }});
     }
-    RegisterSprite("GameUI/bar", {"rounded", Color::White(), "", 640, 48});
-    RegisterSprite("GameUI/barBg", {"rounded", Color::Gray(0.25f, 0.8f), "", 640, 48});
+    // The fever bar is white, lit and raised, for the tier's colour to tint; it fills a dark track.
+    const ScreenLook& look = KnifeLook::Screens();
+    static const ButtonLook bar{Color::White(), Color::Gray(0.72f)};
+    static const ButtonLook track{Color{look.ringTrack.r, look.ringTrack.g, look.ringTrack.b, 0.85f},
+                                  Color{look.ringTrack.r * 0.6f, look.ringTrack.g * 0.6f, look.ringTrack.b * 0.6f, 0.85f}};
+    static const ButtonLook slot{look.card, look.cardEdge};
+    RegisterSprite("GameUI/bar", RaisedRecipe(bar, "", 640, 48));
+    RegisterSprite("GameUI/barBg", RaisedRecipe(track, "", 640, 48));
     RegisterSprite("GameUI/ring", {"ring", Color::White(), "", 140, 140, {}, [] { return RingPixels(140, 0.78f); }});
-    RegisterSprite("GameUI/slot", {"circle", Color::Gray(1, 0.85f), "", 140, 140});
+    RegisterSprite("GameUI/slot", {"disc", Color::White(), "", 140, 140, {}, [] { return KnifeScreenPixels::Disc(slot, 140); }});
     for (int i = 0; i < 4; ++i) {
         RegisterSprite("GameUI/Tip/" + std::to_string(i + 1), RaisedRecipe(KnifeLook::Screens().gold, kPraiseWords[i], 420, 140));
     }

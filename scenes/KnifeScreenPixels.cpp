@@ -140,6 +140,20 @@ std::vector<uint8_t> KnifeScreenPixels::Card(const ButtonLook& look, int w, int 
     });
 }
 
+std::vector<uint8_t> KnifeScreenPixels::Disc(const ButtonLook& look, int side) {
+    return PaintPixels(side, side, [&look](float u, float v) {
+        const float dx = (u - 0.5f) * 2, dy = (v - 0.5f) * 2;
+        const float face = std::hypot(dx, dy + 0.06f) / 0.93f;
+        if (face <= 1) {
+            Color c = Lit(look.face, 1.04f - 0.1f * v);
+            const float gx = dx / 0.62f, gy = (dy + 0.5f) / 0.3f;
+            if (gx * gx + gy * gy <= 1) c = Over(c, Look().highlight, 1 - std::sqrt(gx * gx + gy * gy));
+            return c;
+        }
+        return std::hypot(dx, dy - 0.06f) <= 0.93f ? look.lip : kClearPixel;
+    });
+}
+
 std::vector<uint8_t> KnifeScreenPixels::Banner(const ButtonLook& look, int w, int h) {
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     return PaintPixels(w, h, [=](float u, float v) {
