@@ -12,6 +12,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/UI.h"
 #include "scenes/KnifeLook.h"
 #include "scenes/KnifeLookPixels.h"
 #include "scenes/KnifeScreenPixels.h"
@@ -131,6 +132,23 @@ TEST_F(KnifeScreenLook, ALockedCellShowsItsOwnKnifeOrFruitAsASilhouetteUnderAPad
         ASSERT_TRUE(lock);
         EXPECT_EQ(lock, platform::Resources::Load<platform::Sprite>("ShopUI/fruitLock/fruit_" + std::to_string(i)));
     }
+}
+
+TEST_F(KnifeScreenLook, TheResultScreensGroupTheirTextsOnACard) {
+    // Corners from the bottom left, clockwise: [0] bottom left, [2] top right.
+    auto inside = [this](const std::string& inner, const std::string& outer) {
+        const auto a = platform::UI::RectOf(At(inner)).GetWorldCorners();
+        const auto b = platform::UI::RectOf(At(outer)).GetWorldCorners();
+        return a[0].x >= b[0].x && a[0].y >= b[0].y && a[2].x <= b[2].x && a[2].y <= b[2].y;
+    };
+    for (const char* text : {"Succeed/LevelCaption", "Succeed/LevelText", "Succeed/ScoreCaption", "Succeed/ScoreText"}) {
+        EXPECT_TRUE(inside(text, "Succeed/ResultCard")) << text;
+    }
+    for (const char* text : {"Faile/AdsObject/CountdownCaption", "Faile/AdsObject/Countdown", "Faile/AdsObject/RewardButton"}) {
+        EXPECT_TRUE(inside(text, "Faile/AdsObject/Card")) << text;
+    }
+    // The card goes with the offer: without a video neither shows.
+    EXPECT_EQ(&At("Faile/AdsObject/Card").transform().parent()->gameObject(), &At("Faile/AdsObject"));
 }
 
 TEST(KnifeScreenPixels, AButtonsFaceIsLitFromAboveAndStandsOnItsDarkerLip) {
