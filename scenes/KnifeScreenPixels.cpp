@@ -316,7 +316,7 @@ std::vector<uint8_t> KnifeScreenPixels::Locked(const std::vector<uint8_t>& pictu
             const float alpha = picture[(static_cast<size_t>(py) * static_cast<size_t>(pw) + static_cast<size_t>(px)) * 4 + 3] / 255.0f;
             c = Over(c, look.silhouette, alpha * 0.92f);
         }
-        const Color lock = PadlockPixel(x, y, fw / 2, faceH * 0.55f, 0.3f * fw);
+        const Color lock = PadlockPixel(x, y, fw / 2, faceH * 0.56f, 0.26f * fw);
         return lock.a > 0 ? lock : c;
     });
 }
