@@ -77,7 +77,7 @@ std::vector<uint8_t> SwitchButtonPixels(bool on) {
 
 // A raised button of the look, painted on its first draw.
 SpriteRecipe RaisedRecipe(const ButtonLook& look, const char* label, int w, int h) {
-    return {"button", Color::White(), label, w, h, {}, [&look, w, h] { return KnifeScreenPixels::Button(look, w, h); }};
+    return {"button", Color::White(), label, w, h, {}, [p = &look, w, h] { return KnifeScreenPixels::Button(*p, w, h); }};
 }
 
 std::string LastSegment(const std::string& path) {
@@ -124,8 +124,13 @@ void RegisterShopUI() {
     const ScreenLook& look = KnifeLook::Screens();
     RegisterSprite("ShopUI/BuyBtn/500gray", RaisedRecipe(look.broke, "500", 360, 140));
     RegisterSprite("ShopUI/BuyBtn/500green", RaisedRecipe(look.price, "500", 360, 140));
-    RegisterSprite("ShopUI/Progress/bluepoint", {"circle", palette::kBlue, "", 32, 32});
-    RegisterSprite("ShopUI/Progress/graypoint", {"circle", palette::kGray, "", 32, 32});
+    RegisterSprite("ShopUI/Progress/bluepoint",
+                   {"disc", Color::White(), "", 32, 32, {}, [] { return KnifeScreenPixels::Disc(KnifeLook::Screens().pageOn, 32); }});
+    RegisterSprite("ShopUI/Progress/graypoint",
+                   {"disc", Color::White(), "", 32, 32, {}, [] { return KnifeScreenPixels::Disc(KnifeLook::Screens().pageOff, 32); }});
+    RegisterSprite("Common/coinPill", {"pill", Color::White(), "", 320, 76, {}, [] {
+                                           return KnifeScreenPixels::Pill(KnifeLook::Screens().pill, 320, 76);
+                                       }});
 }
 
 void RegisterMenuUI() {

@@ -107,6 +107,8 @@ struct ScreenLook {
     platform::Color silhouette;       // what a locked thing shows of itself
     platform::Color padlock, shackle;
     platform::Color ring, ringTrack;  // the countdown's ring and what it runs over
+    platform::Color pill;             // behind a balance, so it reads over the road
+    ButtonLook pageOn, pageOff;       // the shop's page dots
 };
 
 // The world the road runs through: sky, hills, fields, the road, its kerbs, the trees, the

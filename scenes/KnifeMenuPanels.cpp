@@ -65,6 +65,8 @@ GameObject& BuildMainPanel(platform::Transform& parent) {
     auto& menu = panel.AddComponent<knife::MainUI>();
     // What the player has and where they are, before they choose.
     GameObject& coins = CreateWidget(panel.transform(), "CoinBar", {kTopLeft, {230, -110}, {380, 110}});
+    AddImage(CreateWidget(coins.transform(), "Pill", {{0.5f, 0.5f}, {5, 0}, {290, 76}}), "Common/coinPill",
+             Color::White(), false);
     AddImage(CreateWidget(coins.transform(), "CoinIcon", {{0.5f, 0.5f}, {-140, 0}, {80, 80}}), "ShopUI/coin",
              Color::White(), false);
     menu.money = &AddText(CreateWidget(coins.transform(), "MoneyText", {{0.5f, 0.5f}, {50, 0}, {280, 100}}),

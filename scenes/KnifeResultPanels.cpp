@@ -53,6 +53,8 @@ struct CoinBar {
 // The balance at the top of a panel: the coin icon the flights end in, and the number beside it.
 CoinBar BuildCoinBar(platform::Transform& panel) {
     GameObject& bar = CreateWidget(panel, "CoinBar", {kTop, {60, -110}, {420, 110}});
+    AddImage(CreateWidget(bar.transform(), "Pill", {kCentre, {10, 0}, {320, 76}}), "Common/coinPill", Color::White(),
+             false);
     GameObject& icon = CreateWidget(bar.transform(), "CoinIcon", {kCentre, {-150, 0}, {80, 80}});
     AddImage(icon, "ShopUI/coin", Color::White(), false);
     auto& money = AddText(CreateWidget(bar.transform(), "MoneyText", {kCentre, {50, 0}, {300, 100}}),

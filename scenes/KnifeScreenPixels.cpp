@@ -140,6 +140,11 @@ std::vector<uint8_t> KnifeScreenPixels::Card(const ButtonLook& look, int w, int 
     });
 }
 
+std::vector<uint8_t> KnifeScreenPixels::Pill(Color colour, int w, int h) {
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    return PaintPixels(w, h, [=](float u, float v) { return InRounded(u * fw, v * fh, fw, fh, fh / 2) ? colour : kClearPixel; });
+}
+
 std::vector<uint8_t> KnifeScreenPixels::Disc(const ButtonLook& look, int side) {
     return PaintPixels(side, side, [&look](float u, float v) {
         const float dx = (u - 0.5f) * 2, dy = (v - 0.5f) * 2;

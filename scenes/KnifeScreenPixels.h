@@ -19,6 +19,8 @@ public:
     static float CaptionLift(float height);
     // A card of the look's face standing on its lower edge in the look's lip colour.
     static std::vector<uint8_t> Card(const ButtonLook& look, int w, int h);
+    // A pill of one colour, its ends half circles.
+    static std::vector<uint8_t> Pill(platform::Color colour, int w, int h);
     // A round face standing on its lip, lit from above.
     static std::vector<uint8_t> Disc(const ButtonLook& look, int side);
     // A banner of the button's colours with forked tails behind its ends.

@@ -28,8 +28,8 @@ void Painted(const std::string& path, const char* shape, int w, int h, std::func
 }
 
 void RaisedButton(const std::string& path, const ButtonLook& look, const char* label, int w, int h) {
-    RegisterSprite(path, {"button", Color::White(), label, w, h, {}, [&look, w, h] {
-                              return KnifeScreenPixels::Button(look, w, h);
+    RegisterSprite(path, {"button", Color::White(), label, w, h, {}, [p = &look, w, h] {
+                              return KnifeScreenPixels::Button(*p, w, h);
                           }});
 }
 
@@ -55,11 +55,11 @@ void RegisterLocks() {
         });
     }
     for (const FruitLook& look : KnifeLook::Fruits()) {
-        Painted("ShopUI/fruitLock/" + look.name, "locked", kSide, kSide, [&look] {
+        Painted("ShopUI/fruitLock/" + look.name, "locked", kSide, kSide, [fruit = &look] {
             constexpr int side = 96;
-            const FruitBody body = KnifeFruitBody(look.name);
+            const FruitBody body = KnifeFruitBody(fruit->name);
             const float aspect = body.length / (2 * body.radius * body.height);
-            return KnifeScreenPixels::Locked(KnifeLookPixels::Fruit(look, aspect, side, side), side, side, 0.62f,
+            return KnifeScreenPixels::Locked(KnifeLookPixels::Fruit(*fruit, aspect, side, side), side, side, 0.62f,
                                              kSide, kSide);
         });
     }
@@ -83,14 +83,14 @@ void RegisterKnifeShopArt() {
     RegisterSprite("ShopUI/select", {"rounded", look.go.face, "", 286, 286});
     RaisedButton("ShopUI/watchAd", look.offer, "AD +150", 360, 140);
     RaisedButton("ShopUI/comingSoon", look.quiet, "COMING SOON", 700, 140);
-    Painted("ShopUI/champion", "ribbon", 700, 140, [&look] { return KnifeScreenPixels::Banner(look.won, 700, 140); });
+    Painted("ShopUI/champion", "ribbon", 700, 140, [] { return KnifeScreenPixels::Banner(KnifeLook::Screens().won, 700, 140); });
     Painted("ShopUI/fruitCell", "card", 260, 260, [] { return KnifeScreenPixels::Card(cell, 260, 260); });
     RegisterLocks();
     RegisterSprite("ShopUI/view", {"rect", Color{1, 1, 1, 0.04f}, "", 64, 64});
 
     RegisterSprite("ResultUI/shade", {"rect", look.shade, "", 16, 16});
-    Painted("ResultUI/won", "ribbon", 900, 170, [&look] { return KnifeScreenPixels::Banner(look.won, 900, 170); });
-    Painted("ResultUI/lost", "ribbon", 900, 170, [&look] { return KnifeScreenPixels::Banner(look.lost, 900, 170); });
+    Painted("ResultUI/won", "ribbon", 900, 170, [] { return KnifeScreenPixels::Banner(KnifeLook::Screens().won, 900, 170); });
+    Painted("ResultUI/lost", "ribbon", 900, 170, [] { return KnifeScreenPixels::Banner(KnifeLook::Screens().lost, 900, 170); });
     Painted("ResultUI/card", "card", 860, 270, [] { return KnifeScreenPixels::Card(card, 860, 270); });
     Painted("ResultUI/reviveCard", "card", 760, 760, [] { return KnifeScreenPixels::Card(card, 760, 760); });
     RegisterSprite("ResultUI/keyRow", {"rounded", look.shade, "", 620, 150});
