@@ -90,11 +90,11 @@ void BuildBackground(platform::Transform& panel, const std::string& sprite) {
     AddImage(CreateStretched(panel, "Background"), sprite);
 }
 
-// A result's title on its banner: the band's words in the card's ink.
-void BuildBannerTitle(platform::Transform& panel, const std::string& text, const std::string& banner) {
+// A result's title on its banner: dark words on the gold of a win, light ones on the red of a loss.
+void BuildBannerTitle(platform::Transform& panel, const std::string& text, const std::string& banner, Color ink) {
     AddImage(CreateWidget(panel, "TitleBanner", {kTop, {0, -262}, {1000, 170}}), banner, Color::White(), false);
     AddText(CreateWidget(panel, "Title", {kTop, {0, -250}, {820, 110}}), text, 80, platform::TextAnchor::MiddleCenter,
-            Color::White());
+            ink);
 }
 
 Vector2 GridPosition(int index, float spacing) {
@@ -198,7 +198,7 @@ GameObject& BuildSucceedPanel(platform::Transform& parent,
     burst.shape.shape = platform::ParticleEmitShape::Sphere;
     ui._particleSystem = &burst;
 
-    BuildBannerTitle(t, "LEVEL COMPLETE", "ResultUI/won");
+    BuildBannerTitle(t, "LEVEL COMPLETE", "ResultUI/won", kInk);
     // The level and the score side by side on one card, each under its caption.
     const Color label = KnifeLook::Screens().label;
     AddImage(CreateWidget(t, "ResultCard", {kCentre, {0, 395}, {860, 270}}), "ResultUI/card", Color::White(), false);
@@ -246,7 +246,7 @@ GameObject& BuildFailePanel(platform::Transform& parent, std::vector<platform::R
     auto& ui = panel.AddComponent<knife::FaileUI>();
     platform::Transform& t = panel.transform();
     BuildBackground(t, "ResultUI/shade");
-    BuildBannerTitle(t, "LEVEL FAILED", "ResultUI/lost");
+    BuildBannerTitle(t, "LEVEL FAILED", "ResultUI/lost", Color::White());
     ui.money = BuildCoinBar(t).money;
 
     GameObject& group = CreateWidget(t, "AdsObject", {kCentre, {0, 60}, {700, 800}});
@@ -374,7 +374,7 @@ GameObject& BuildRewardPanel(platform::Transform& parent, std::vector<platform::
     auto& ui = panel.AddComponent<knife::RewardUI>();
     platform::Transform& t = panel.transform();
     BuildBackground(t, "ShopUI/bg");
-    BuildBannerTitle(t, "OPEN THE BOXES", "ResultUI/won");
+    BuildBannerTitle(t, "OPEN THE BOXES", "ResultUI/won", kInk);
     CoinBar bar = BuildCoinBar(t);
     ui.money = bar.money;
 
