@@ -19,8 +19,8 @@ struct CoinLook {
 };
 
 // A coin icon of the given side at the left of `box` and, returned, an object over the rest of the
-// box for the amount, named `amountName`.
+// box for the amount, named `amountName`. On a raised badge both sit `lift` up, off its lip.
 platform::GameObject& AddCoinIcon(platform::GameObject& box, float side, const CoinLook& look,
-                                  const std::string& amountName = "Amount");
+                                  const std::string& amountName = "Amount", float lift = 0);
 
 }  // namespace scenes

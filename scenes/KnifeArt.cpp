@@ -7,6 +7,7 @@
 #include "scenes/KnifeLook.h"
 #include "scenes/KnifeLookPixels.h"
 #include "scenes/KnifePalette.h"
+#include "scenes/KnifeScreenPixels.h"
 #include "scenes/KnifeTemplates.h"
 #include "scenes/PixelArt.h"
 #include "platform/assets/Resources.h"
@@ -17,7 +18,6 @@ using platform::Color;
 
 namespace {
 
-using palette::kGold;
 using palette::kInk;
 constexpr int kSwitchButtonWidth = 520;
 constexpr int kSwitchButtonHeight = 160;
@@ -75,6 +75,11 @@ std::vector<uint8_t> SwitchButtonPixels(bool on) {
     });
 }
 
+// A raised button of the look, painted on its first draw.
+SpriteRecipe RaisedRecipe(const ButtonLook& look, const char* label, int w, int h) {
+    return {"button", Color::White(), label, w, h, {}, [p = &look, w, h] { return KnifeScreenPixels::Button(*p, w, h); }};
+}
+
 std::string LastSegment(const std::string& path) {
     size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -100,31 +105,43 @@ void RegisterGameUI() {
                        {"knife", Color::White(), "", 100, 200, {},
                         [skin] { return KnifeLookPixels::Knife(KnifeLook::Skin(skin), 100, 200); }});
     }
-    RegisterSprite("GameUI/bar", {"rounded", Color::White(), "", 640, 48});
-    RegisterSprite("GameUI/barBg", {"rounded", Color::Gray(0.25f, 0.8f), "", 640, 48});
+    // The fever bar is white, lit and raised, for the tier's colour to tint; it fills a dark track.
+    const ScreenLook& look = KnifeLook::Screens();
+    static const ButtonLook bar{Color::White(), Color::Gray(0.72f)};
+    static const ButtonLook track{Color{look.ringTrack.r, look.ringTrack.g, look.ringTrack.b, 0.85f},
+                                  Color{look.ringTrack.r * 0.6f, look.ringTrack.g * 0.6f, look.ringTrack.b * 0.6f, 0.85f}};
+    static const ButtonLook slot{look.card, look.cardEdge};
+    RegisterSprite("GameUI/bar", RaisedRecipe(bar, "", 640, 48));
+    RegisterSprite("GameUI/barBg", RaisedRecipe(track, "", 640, 48));
     RegisterSprite("GameUI/ring", {"ring", Color::White(), "", 140, 140, {}, [] { return RingPixels(140, 0.78f); }});
-    RegisterSprite("GameUI/slot", {"circle", Color::Gray(1, 0.85f), "", 140, 140});
+    RegisterSprite("GameUI/slot", {"disc", Color::White(), "", 140, 140, {}, [] { return KnifeScreenPixels::Disc(slot, 140); }});
     for (int i = 0; i < 4; ++i) {
-        RegisterSprite("GameUI/Tip/" + std::to_string(i + 1), {"rounded", kGold, kPraiseWords[i], 420, 140});
+        RegisterSprite("GameUI/Tip/" + std::to_string(i + 1), RaisedRecipe(KnifeLook::Screens().gold, kPraiseWords[i], 420, 140));
     }
 }
 
 void RegisterShopUI() {
-    RegisterSprite("ShopUI/BuyBtn/500gray", {"rounded", palette::kGray, "500", 360, 140});
-    RegisterSprite("ShopUI/BuyBtn/500green", {"rounded", palette::kGreen, "500", 360, 140});
-    RegisterSprite("ShopUI/Progress/bluepoint", {"circle", palette::kBlue, "", 32, 32});
-    RegisterSprite("ShopUI/Progress/graypoint", {"circle", palette::kGray, "", 32, 32});
+    const ScreenLook& look = KnifeLook::Screens();
+    RegisterSprite("ShopUI/BuyBtn/500gray", RaisedRecipe(look.broke, "500", 360, 140));
+    RegisterSprite("ShopUI/BuyBtn/500green", RaisedRecipe(look.price, "500", 360, 140));
+    RegisterSprite("ShopUI/Progress/bluepoint",
+                   {"disc", Color::White(), "", 32, 32, {}, [] { return KnifeScreenPixels::Disc(KnifeLook::Screens().pageOn, 32); }});
+    RegisterSprite("ShopUI/Progress/graypoint",
+                   {"disc", Color::White(), "", 32, 32, {}, [] { return KnifeScreenPixels::Disc(KnifeLook::Screens().pageOff, 32); }});
+    RegisterSprite("Common/coinPill", {"pill", Color::White(), "", 320, 76, {}, [] {
+                                           return KnifeScreenPixels::Pill(KnifeLook::Screens().pill, 320, 76);
+                                       }});
 }
 
 void RegisterMenuUI() {
-    RegisterSprite("MainUI/title", {"rounded", kGold, "FRUIT KNIFE", 800, 220});
+    const ScreenLook& look = KnifeLook::Screens();
+    RegisterSprite("MainUI/title", RaisedRecipe(look.gold, "FRUIT KNIFE", 800, 220));
     RegisterSprite("MainUI/levelPill", {"rounded", Color{0.1f, 0.1f, 0.14f, 0.6f}, "", 420, 110});
-    RegisterSprite("MainUI/play", {"rounded", palette::kGreen, "PLAY", 520, 180});
+    RegisterSprite("MainUI/play", RaisedRecipe(look.go, "PLAY", 520, 180));
     RegisterSprite("MainUI/set", {"gear", Color::White(), "", 120, 120, {}, [] { return GearPixels(120); }});
-    RegisterSprite("MainUI/kinefs", {"rounded", palette::kBlue, "KNIVES", 260, 200});
-    // The album button matches the knives button in shape; the play button keeps the green to itself.
-    RegisterSprite("MainUI/fruit", {"rounded", Color{0.93f, 0.42f, 0.3f, 1}, "FRUITS", 260, 200});
-    RegisterSprite("MainUI/investigation", {"rounded", Color{0.36f, 0.27f, 0.5f, 1}, "DETECTIVE", 520, 130});
+    RegisterSprite("MainUI/kinefs", RaisedRecipe(look.knives, "KNIVES", 260, 200));
+    RegisterSprite("MainUI/fruit", RaisedRecipe(look.fruits, "FRUITS", 260, 200));
+    RegisterSprite("MainUI/investigation", RaisedRecipe(look.other, "DETECTIVE", 520, 130));
     RegisterSprite("SetUI/panel", {"rounded", kPanel, "SETTINGS", 820, 900});
     for (const char* name : {"voice", "vibration", "analytics"}) {
         for (bool on : {false, true}) {

@@ -81,6 +81,49 @@ struct FinishLook {
     platform::Color glow;                 // the halo behind the board, at its fullest
 };
 
+// A raised button: a face over a darker lip it stands on, lit from above.
+struct ButtonLook {
+    platform::Color face;
+    platform::Color lip;
+};
+
+// The knife game's screens: the buttons by what they do, the cards behind grouped texts, the one
+// coin, the keys the wins collect and the chests they open, and the locks of the shop.
+struct ScreenLook {
+    ButtonLook go;      // the way on: play, collect, continue
+    ButtonLook offer;   // what a video pays for: revive, more tries, coins
+    ButtonLook quiet;   // back, no thanks
+    ButtonLook knives;  // the knife shop
+    ButtonLook fruits;  // the fruit album
+    ButtonLook other;   // the other game
+    ButtonLook gold;    // the logo's plate, badges of coins won
+    ButtonLook price;   // the buy button once the coins are there
+    ButtonLook broke;   // the buy button short of coins
+    ButtonLook won;     // the plate of a level won
+    ButtonLook lost;    // the plate of a level failed
+    float lipShare;     // of a button's height, the lip showing under its face
+    float cornerShare;  // a corner's radius over the height
+    platform::Color highlight;        // the soft light on the upper face
+    platform::Color card, cardEdge;   // the cards behind grouped texts, and their lower edge
+    platform::Color cardInk;          // texts on a card or a gold badge
+    platform::Color label;            // a card's small captions
+    platform::Color shade;            // what lies behind a result screen
+    platform::Color coinRim, coinFace, coinMark, coinShine;
+    platform::Color key, keyDark;     // a key won; its outline and teeth
+    platform::Color socket;           // where a key not yet won goes
+    platform::Color wood, woodDark;   // a chest's planks and their seams
+    platform::Color band;             // its metal bands and lock plate
+    platform::Color inside;           // an open chest's inside
+    platform::Color glow;             // the light out of an open chest
+    platform::Color cell, cellEdge;   // a shop cell
+    platform::Color lockedCell;       // a locked cell
+    platform::Color silhouette;       // what a locked thing shows of itself
+    platform::Color padlock, shackle;
+    platform::Color ring, ringTrack;  // the countdown's ring and what it runs over
+    platform::Color pill;             // behind a balance, so it reads over the road
+    ButtonLook pageOn, pageOff;       // the shop's page dots
+};
+
 // The world the road runs through: sky, hills, fields, the road, its kerbs, the trees, the
 // shadows, the light and the celebration's colours. The look table's one place for them.
 struct WorldLook {
@@ -115,6 +158,7 @@ public:
     static const GearLook& Gear();
     static const BowlLook& Bowl();
     static const WorldLook& World();
+    static const ScreenLook& Screens();
 
     // The outline of a blade, rows from the guard (y 0) to the tip (y 1).
     static std::vector<BladeRow> BladeOutline(BladeForm form);

@@ -50,6 +50,13 @@ platform::Image& BuildTarget(platform::Transform& row, int index) {
                     Color::White(), false);
 }
 
+// What a shop sells, on the upper face of its menu button, with the caption under it.
+void AddShopIcon(platform::Button& button, const std::string& picture, Vector2 size) {
+    AddImage(CreateWidget(button.transform(), "Icon", {{0.5f, 0.5f}, {0, 46}, size}), picture, Color::White(), false);
+    platform::RectTransform& caption = platform::UI::RectOf(button.transform().Find("Caption")->gameObject());
+    caption.offsetMax({0, -96});
+}
+
 }  // namespace
 
 GameObject& BuildMainPanel(platform::Transform& parent) {
@@ -58,6 +65,8 @@ GameObject& BuildMainPanel(platform::Transform& parent) {
     auto& menu = panel.AddComponent<knife::MainUI>();
     // What the player has and where they are, before they choose.
     GameObject& coins = CreateWidget(panel.transform(), "CoinBar", {kTopLeft, {230, -110}, {380, 110}});
+    AddImage(CreateWidget(coins.transform(), "Pill", {{0.5f, 0.5f}, {5, 0}, {290, 76}}), "Common/coinPill",
+             Color::White(), false);
     AddImage(CreateWidget(coins.transform(), "CoinIcon", {{0.5f, 0.5f}, {-140, 0}, {80, 80}}), "ShopUI/coin",
              Color::White(), false);
     menu.money = &AddText(CreateWidget(coins.transform(), "MoneyText", {{0.5f, 0.5f}, {50, 0}, {280, 100}}),
@@ -70,17 +79,20 @@ GameObject& BuildMainPanel(platform::Transform& parent) {
                           platform::TextAnchor::MiddleCenter, Color::White());
     GameObject& title = CreateWidget(panel.transform(), "Title", {kTop, {0, -420}, {800, 220}});
     AddImage(title, "MainUI/title", Color::White(), false);
-    AddText(CreateStretched(title.transform(), "Caption"), "FRUIT KNIFE", 110, platform::TextAnchor::MiddleCenter,
-            kInk);
-    menu.play = &CreateButton(panel.transform(), "PlayButton", {{0.5f, 0.5f}, {0, -260}, {520, 180}}, "MainUI/play",
+    GameObject& logo = CreateStretched(title.transform(), "Caption");
+    AddText(logo, "FRUIT KNIFE", 110, platform::TextAnchor::MiddleCenter, kInk);
+    LiftOntoFace(logo, 220);
+    menu.play = &CreateRaisedButton(panel.transform(), "PlayButton", {{0.5f, 0.5f}, {0, -260}, {520, 180}}, "MainUI/play",
                               "PLAY", 80);
     menu.set = &CreateButton(panel.transform(), "SetButton", {kTopRight, {-110, -110}, {120, 120}}, "MainUI/set");
-    menu.kinefs = &CreateButton(panel.transform(), "KnivesButton", {kBottom, {-220, 200}, {260, 200}}, "MainUI/kinefs",
+    menu.kinefs = &CreateRaisedButton(panel.transform(), "KnivesButton", {kBottom, {-220, 200}, {260, 200}}, "MainUI/kinefs",
                                 "KNIVES", 48);
-    menu.fruit = &CreateButton(panel.transform(), "FruitButton", {kBottom, {220, 200}, {260, 200}}, "MainUI/fruit",
+    AddShopIcon(*menu.kinefs, "GameUI/Kinef/1", {50, 100});
+    menu.fruit = &CreateRaisedButton(panel.transform(), "FruitButton", {kBottom, {220, 200}, {260, 200}}, "MainUI/fruit",
                                "FRUITS", 48);
+    AddShopIcon(*menu.fruit, "GameUI/Fruit/fruit_3", {96, 96});
     // The way into the other game; its home screen has the way back.
-    platform::Button& other = CreateButton(panel.transform(), "InvestigationButton", {{0.5f, 0.5f}, {0, -465}, {520, 130}},
+    platform::Button& other = CreateRaisedButton(panel.transform(), "InvestigationButton", {{0.5f, 0.5f}, {0, -465}, {520, 130}},
                                            "MainUI/investigation", "DETECTIVE", 56);
     other.onClick.Add([] { OpenGame(Game::Investigation); });
     return panel;
@@ -157,8 +169,9 @@ GameObject& BuildGamePanel(platform::Transform& parent) {
         GameObject& word =
             CreateWidget(panel.transform(), "Tip_" + std::to_string(i + 1), {{0.5f, 0.5f}, {0, 260}, {420, 140}});
         hud.textTips[i] = &AddImage(word, "GameUI/Tip/" + std::to_string(i + 1), Color::White(), false);
-        AddText(CreateStretched(word.transform(), "Caption"), kPraiseWords[i], 72, platform::TextAnchor::MiddleCenter,
-                kInk);
+        GameObject& caption = CreateStretched(word.transform(), "Caption");
+        AddText(caption, kPraiseWords[i], 72, platform::TextAnchor::MiddleCenter, kInk);
+        LiftOntoFace(caption, 140);
         word.AddComponent<knife::UIAnimation>();
     }
     return panel;

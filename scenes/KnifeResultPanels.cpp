@@ -1,4 +1,4 @@
-// Sections: shared pieces (the coin bar and coin flight, background, title, grid, two-page scroll
+// Sections: shared pieces (the coin bar and coin flight, background, title banner, grid, two-page scroll
 // view and its dots, exit button, labels, a knife cell); the panels: failure, knife shop, fruit
 // album, reward.
 #include "scenes/KnifeResultPanels.h"
@@ -26,6 +26,8 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UI.h"
 #include "scenes/CoinIcon.h"
+#include "scenes/KnifeLook.h"
+#include "scenes/KnifeScreenPixels.h"
 #include "scenes/KnifeWidgets.h"
 #include "scenes/PriceRefusal.h"
 
@@ -41,7 +43,7 @@ constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kTop{0.5f, 1};
 constexpr Vector2 kBottom{0.5f, 0};
 constexpr Vector2 kTopLeft{0, 1};
-constexpr Color kInk{0.12f, 0.12f, 0.16f, 1};
+const Color kInk = KnifeLook::Screens().cardInk;
 constexpr int kGrid = 3;
 
 struct CoinBar {
@@ -52,6 +54,8 @@ struct CoinBar {
 // The balance at the top of a panel: the coin icon the flights end in, and the number beside it.
 CoinBar BuildCoinBar(platform::Transform& panel) {
     GameObject& bar = CreateWidget(panel, "CoinBar", {kTop, {60, -110}, {420, 110}});
+    AddImage(CreateWidget(bar.transform(), "Pill", {kCentre, {10, 0}, {320, 76}}), "Common/coinPill", Color::White(),
+             false);
     GameObject& icon = CreateWidget(bar.transform(), "CoinIcon", {kCentre, {-150, 0}, {80, 80}});
     AddImage(icon, "ShopUI/coin", Color::White(), false);
     auto& money = AddText(CreateWidget(bar.transform(), "MoneyText", {kCentre, {50, 0}, {300, 100}}),
@@ -59,8 +63,12 @@ CoinBar BuildCoinBar(platform::Transform& panel) {
     return {&money, &platform::UI::RectOf(icon)};
 }
 
-// A darker rim sets the coin off a gold badge.
-const CoinLook kBadgeCoin{"ShopUI/coin", Color{0.62f, 0.42f, 0.12f, 1}, Color{1, 0.95f, 0.7f, 1}};
+// The one coin at the left of a raised badge and, returned, an object over the rest of its face for
+// the amount: both lifted off the badge's lip.
+GameObject& AddBadgeCoin(GameObject& badge, float side, const std::string& amountName = "Amount") {
+    const float lift = KnifeScreenPixels::CaptionLift(platform::UI::RectOf(badge).sizeDelta().y);
+    return AddCoinIcon(badge, side, CoinLook{"ShopUI/coin"}, amountName, lift);
+}
 
 // Built last, so the coins draw over everything else on the panel.
 knife::CoinGainEffect& BuildCoinEffect(platform::Transform& panel, const CoinBar& bar) {
@@ -76,8 +84,11 @@ void BuildBackground(platform::Transform& panel, const std::string& sprite) {
     AddImage(CreateStretched(panel, "Background"), sprite);
 }
 
-platform::Text& BuildTitle(platform::Transform& panel, const std::string& text) {
-    return AddText(CreateWidget(panel, "Title", {kTop, {0, -260}, {960, 140}}), text, 96);
+// A result's title on its banner: dark words on the gold of a win, light ones on the red of a loss.
+void BuildBannerTitle(platform::Transform& panel, const std::string& text, const std::string& banner, Color ink) {
+    AddImage(CreateWidget(panel, "TitleBanner", {kTop, {0, -262}, {1000, 170}}), banner, Color::White(), false);
+    AddText(CreateWidget(panel, "Title", {kTop, {0, -250}, {820, 110}}), text, 80, platform::TextAnchor::MiddleCenter,
+            ink);
 }
 
 Vector2 GridPosition(int index, float spacing) {
@@ -132,7 +143,7 @@ void BuildDots(platform::Transform& panel, std::array<platform::Ref<platform::Im
 }
 
 platform::Button& BuildExitButton(platform::Transform& panel) {
-    return CreateButton(panel, "ExitButton", {kTopLeft, {130, -110}, {200, 110}}, "ShopUI/back", "BACK", 48);
+    return CreateRaisedButton(panel, "ExitButton", {kTopLeft, {130, -110}, {200, 110}}, "ShopUI/back", "BACK", 48);
 }
 
 // A caption over a decoration, dark on the light badges.
@@ -149,13 +160,12 @@ knife::KinefItem& BuildKnifeCell(platform::Transform& cells, int id) {
     item.selectImg = &AddImage(frame, "ShopUI/select", Color::White(), false);
     frame.SetActive(false);
     item.btns = &CreateButton(cell.transform(), "Button", {kCentre, {0, 0}, {260, 260}}, "ShopUI/cell");
-    AddImage(CreateWidget(item.btns->transform(), "Knife", {kCentre, {0, 0}, {110, 220}}),
+    AddImage(CreateWidget(item.btns->transform(), "Knife", {kCentre, {0, 4}, {110, 220}}),
              "GameUI/Kinef/" + std::to_string(id), Color::White(), false);
     // A sibling over the button, not its child: its taps reach no button, so a locked knife
-    // cannot be picked.
+    // cannot be picked. It shows the knife's own outline, dark, under a padlock.
     GameObject& lock = CreateStretched(cell.transform(), "Lock");
-    item.mask = &AddImage(lock, "ShopUI/lock");
-    AddLabel(lock, "LOCKED", 40, Color::White());
+    item.mask = &AddImage(lock, "ShopUI/lock/" + std::to_string(id));
     return item;
 }
 
@@ -167,7 +177,7 @@ GameObject& BuildSucceedPanel(platform::Transform& parent,
     GameObject& panel = CreatePanel(parent, "Succeed", false);
     auto& ui = panel.AddComponent<knife::SucceedUI>();
     platform::Transform& t = panel.transform();
-    BuildBackground(t, "Common/shade");
+    BuildBackground(t, "ResultUI/shade");
 
     GameObject& particles = CreateWidget(t, "Particles", {kCentre, {0, 420}, {10, 10}});
     auto& burst = particles.AddComponent<platform::ParticleSystem>();
@@ -182,31 +192,42 @@ GameObject& BuildSucceedPanel(platform::Transform& parent,
     burst.shape.shape = platform::ParticleEmitShape::Sphere;
     ui._particleSystem = &burst;
 
-    BuildTitle(t, "LEVEL COMPLETE");
+    BuildBannerTitle(t, "LEVEL COMPLETE", "ResultUI/won", kInk);
+    // The level and the score side by side on one card, each under its caption.
+    const Color label = KnifeLook::Screens().label;
+    AddImage(CreateWidget(t, "ResultCard", {kCentre, {0, 395}, {860, 270}}), "ResultUI/card", Color::White(), false);
+    AddImage(CreateWidget(t, "CardDivider", {kCentre, {0, 400}, {4, 170}}), "", KnifeLook::Screens().cardEdge, false);
     // The stored level has already moved on: the number is the level the next run plays.
-    // The next level and the score side by side under the title, each number under its caption.
-    AddText(CreateWidget(t, "LevelCaption", {kTop, {-230, -400}, {420, 70}}), "NEXT LEVEL", 48);
-    ui.level = &AddText(CreateWidget(t, "LevelText", {kTop, {-230, -485}, {420, 110}}), "1", 88);
-    AddText(CreateWidget(t, "ScoreCaption", {kTop, {230, -400}, {420, 70}}), "SCORE", 48);
-    ui.score = &AddText(CreateWidget(t, "ScoreText", {kTop, {230, -485}, {420, 110}}), "0", 88);
+    AddText(CreateWidget(t, "LevelCaption", {kCentre, {-215, 465}, {380, 60}}), "NEXT LEVEL", 44,
+            platform::TextAnchor::MiddleCenter, label);
+    ui.level = &AddText(CreateWidget(t, "LevelText", {kCentre, {-215, 370}, {380, 110}}), "1", 88,
+                        platform::TextAnchor::MiddleCenter, kInk);
+    AddText(CreateWidget(t, "ScoreCaption", {kCentre, {215, 465}, {380, 60}}), "SCORE", 44,
+            platform::TextAnchor::MiddleCenter, label);
+    ui.score = &AddText(CreateWidget(t, "ScoreText", {kCentre, {215, 370}, {380, 110}}), "0", 88,
+                        platform::TextAnchor::MiddleCenter, kInk);
 
-    GameObject& badge = CreateWidget(t, "MoneyBg", {kCentre, {0, 100}, {360, 150}});
+    GameObject& badge = CreateWidget(t, "MoneyBg", {kCentre, {0, 120}, {360, 150}});
     ui.moneyBg = &AddImage(badge, "ResultUI/badge", Color::White(), false);
-    GameObject& money = AddCoinIcon(badge, 80, kBadgeCoin, "RandomeMoney");
+    GameObject& money = AddBadgeCoin(badge, 88, "RandomeMoney");
     ui.randomeMoney = &AddText(money, "0", 80, platform::TextAnchor::MiddleCenter, kInk);
 
-    GameObject& marks = CreateWidget(t, "Marks", {kCentre, {0, -150}, {420, 130}});
+    // The marks are keys in their sockets, and the chest they open stands at the end of the row.
+    GameObject& marks = CreateWidget(t, "Marks", {kCentre, {0, -140}, {620, 150}});
+    AddImage(marks, "ResultUI/keyRow", Color::White(), false);
     for (int i = 0; i < 3; ++i) {
         GameObject& slot = CreateWidget(marks.transform(), "Mark_" + std::to_string(i + 1),
-                                        {kCentre, {-140.0f + 140.0f * static_cast<float>(i), 0}, {120, 120}});
+                                        {kCentre, {-220.0f + 140.0f * static_cast<float>(i), 0}, {120, 120}});
         AddImage(slot, "ResultUI/markSlot", Color::White(), false);
-        GameObject& mark = CreateWidget(slot.transform(), "Mark", {kCentre, {0, 0}, {100, 100}});
+        GameObject& mark = CreateWidget(slot.transform(), "Mark", {kCentre, {0, 0}, {104, 104}});
         ui.imgs[i] = &AddImage(mark, "ResultUI/mark", Color::White(), false);
         mark.SetActive(false);
     }
+    AddImage(CreateWidget(marks.transform(), "Chest", {kCentre, {230, 4}, {136, 136}}), "ResultUI/chest",
+             Color::White(), false);
 
-    ui.continueBtns =
-        &CreateButton(t, "ContinueButton", {kCentre, {0, -420}, {520, 170}}, "ResultUI/collect", "COLLECT", 72);
+    ui.continueBtns = &CreateRaisedButton(t, "ContinueButton", {kCentre, {0, -420}, {520, 170}}, "ResultUI/collect",
+                                          "COLLECT", 72);
     CoinBar bar = BuildCoinBar(t);
     ui.money = bar.money;
     ui.effect = &BuildCoinEffect(t, bar);
@@ -218,13 +239,16 @@ GameObject& BuildFailePanel(platform::Transform& parent, std::vector<platform::R
     GameObject& panel = CreatePanel(parent, "Faile", false);
     auto& ui = panel.AddComponent<knife::FaileUI>();
     platform::Transform& t = panel.transform();
-    BuildBackground(t, "Common/shade");
-    BuildTitle(t, "LEVEL FAILED");
+    BuildBackground(t, "ResultUI/shade");
+    BuildBannerTitle(t, "LEVEL FAILED", "ResultUI/lost", Color::White());
     ui.money = BuildCoinBar(t).money;
 
     GameObject& group = CreateWidget(t, "AdsObject", {kCentre, {0, 60}, {700, 800}});
     ui.adsObject = &group;
-    AddImage(CreateWidget(group.transform(), "CountdownBg", {kCentre, {0, 150}, {300, 300}}), "ResultUI/markSlot",
+    // The offer on one card: the question, the time left and the button that takes it.
+    AddImage(CreateWidget(group.transform(), "Card", {kCentre, {0, 40}, {760, 760}}), "ResultUI/reviveCard",
+             Color::White(), false);
+    AddImage(CreateWidget(group.transform(), "CountdownBg", {kCentre, {0, 150}, {300, 300}}), "ResultUI/countdownFace",
              Color::White(), false);
     auto& countdown = AddImage(CreateWidget(group.transform(), "Countdown", {kCentre, {0, 150}, {300, 300}}),
                                "ResultUI/countdown", Color::White(), false);
@@ -234,23 +258,26 @@ GameObject& BuildFailePanel(platform::Transform& parent, std::vector<platform::R
     countdown.fillAmount(0);
     ui.image = &countdown;
     // Named, and its seconds written over it, the pie reads as the time left to take the offer.
-    AddText(CreateWidget(group.transform(), "CountdownCaption", {kCentre, {0, 375}, {700, 80}}), "CONTINUE?", 64);
+    AddText(CreateWidget(group.transform(), "CountdownCaption", {kCentre, {0, 350}, {700, 80}}), "CONTINUE?", 64,
+            platform::TextAnchor::MiddleCenter, kInk);
     ui.seconds = &AddText(CreateWidget(group.transform(), "Seconds", {kCentre, {0, 150}, {200, 160}}), "5", 120,
                           platform::TextAnchor::MiddleCenter, kInk);
-    ui.reward = &CreateButton(group.transform(), "RewardButton", {kCentre, {0, -220}, {520, 170}}, "ResultUI/revive",
-                              "REVIVE", 72);
+    ui.reward = &CreateRaisedButton(group.transform(), "RewardButton", {kCentre, {0, -200}, {520, 170}},
+                                    "ResultUI/revive", "REVIVE", 72);
     // The revive costs a video: the tag says so before the tap.
     GameObject& adTag = CreateWidget(ui.reward->transform(), "AdTag", {{0, 1}, {40, -10}, {110, 64}});
     AddImage(adTag, "ResultUI/badge", Color::White(), false);
     AddLabel(adTag, "AD", 44);
+    LiftOntoFace(adTag.transform().Find("Label")->gameObject(), 64);
     ui.reward->gameObject().SetActive(false);
     adButtons.push_back(ui.reward);
 
     // The decline and the leave button share a place: one shows with a video on offer, the other without.
     ui.thanksBtn =
-        &CreateButton(t, "ThanksButton", {kCentre, {0, -480}, {420, 130}}, "ResultUI/thanks", "NO THANKS", 52);
+        &CreateRaisedButton(t, "ThanksButton", {kCentre, {0, -480}, {420, 130}}, "ResultUI/thanks", "NO THANKS", 52);
     ui.thanksBtn->gameObject().SetActive(false);
-    ui.exitBtns = &CreateButton(t, "ExitButton", {kCentre, {0, -480}, {420, 130}}, "ResultUI/exit", "CONTINUE", 52);
+    ui.exitBtns =
+        &CreateRaisedButton(t, "ExitButton", {kCentre, {0, -480}, {420, 130}}, "ResultUI/exit", "CONTINUE", 52);
     return panel;
 }
 
@@ -270,27 +297,30 @@ GameObject& BuildKnivesPanel(platform::Transform& parent, std::vector<platform::
     for (int id = 1; id <= knife::GameData::MaxKnivesSkin; ++id) BuildKnifeCell(*pages.cells, id);
     BuildDots(t, ui.points, *pages.pager);
 
-    ui.unLokcBtn =
-        &CreateButton(t, "UnlockButton", {kBottom, {-220, 330}, {360, 140}}, "ShopUI/BuyBtn/500gray", "500", 64);
+    ui.unLokcBtn = &CreateRaisedButton(t, "UnlockButton", {kBottom, {-220, 330}, {360, 140}}, "ShopUI/BuyBtn/500gray",
+                                       "500", 64);
     // The price with its coin: the caption moves over for the icon.
-    platform::UI::RectOf(ui.unLokcBtn->transform().Find("Caption")->gameObject()).offsetMin({110, 0});
-    AddImage(CreateWidget(ui.unLokcBtn->transform(), "CoinIcon", {kCentre, {-75, 0}, {72, 72}}), "ShopUI/coin",
+    const float lift = KnifeScreenPixels::CaptionLift(140);
+    platform::UI::RectOf(ui.unLokcBtn->transform().Find("Caption")->gameObject()).offsetMin({110, lift});
+    AddImage(CreateWidget(ui.unLokcBtn->transform(), "CoinIcon", {kCentre, {-75, lift / 2}, {76, 76}}), "ShopUI/coin",
              Color::White(), false);
     AddPriceRefusal(
         ui.unLokcBtn->gameObject(),
         [] { return knife::GameData::getCurrentMoney() >= knife::KnifeTuning::Current().roulettePrice; },
         [] { knife::KnifeSounds::Play(knife::KnifeCue::Refused); });
-    ui.watchAdBtn = &CreateButton(t, "WatchAdButton", {kBottom, {220, 330}, {360, 140}}, "ShopUI/watchAd", "AD", 64);
+    ui.watchAdBtn =
+        &CreateRaisedButton(t, "WatchAdButton", {kBottom, {220, 330}, {360, 140}}, "ShopUI/watchAd", "AD", 64);
     adButtons.push_back(ui.watchAdBtn);
     // The reward of the watch button rides on it, a tag over its top right corner, clear of the page
     // dots, so it leaves with the button on the second page.
     GameObject& badge = CreateWidget(ui.watchAdBtn->transform(), "MoneyBg", {kCentre, {110, 112}, {220, 80}});
     ui.moneyBg = &AddImage(badge, "ShopUI/moneyBg", Color::White(), false);
-    AddText(AddCoinIcon(badge, 46, kBadgeCoin, "Label"), "+" + std::to_string(knife::KnivesUI::kVideoReward), 46,
+    AddText(AddBadgeCoin(badge, 46, "Label"), "+" + std::to_string(knife::KnivesUI::kVideoReward), 46,
             platform::TextAnchor::MiddleCenter, kInk);
     GameObject& coming = CreateWidget(t, "ComingSoon", {kBottom, {0, 330}, {700, 140}});
     ui.comingSoon = &AddImage(coming, "ShopUI/comingSoon", Color::White(), false);
     AddLabel(coming, "COMING SOON", 60, Color::White());
+    LiftOntoFace(coming.transform().Find("Label")->gameObject(), 140);
     coming.SetActive(false);
 
     ui.effect = &BuildCoinEffect(t, bar);
@@ -315,8 +345,10 @@ GameObject& BuildFruitPanel(platform::Transform& parent, std::vector<platform::R
         AddImage(cell, "ShopUI/fruitCell", Color::White(), false);
         AddImage(CreateWidget(cell.transform(), "Fruit", {kCentre, {0, 0}, {160, 160}}),
                  "GameUI/Fruit/fruit_" + std::to_string(i), Color::White(), false);
-        // The album switches the lock's image on and off, so it carries no label of its own.
-        AddImage(CreateStretched(cell.transform(), "lock"), "ShopUI/fruitLock", Color::White(), false);
+        // The album switches the lock's image on and off, so the picture carries the whole lock: the
+        // fruit's outline, dark, under a padlock.
+        AddImage(CreateStretched(cell.transform(), "lock"), "ShopUI/fruitLock/fruit_" + std::to_string(i),
+                 Color::White(), false);
     }
     BuildDots(t, ui.points, *pages.pager);
 
@@ -326,6 +358,7 @@ GameObject& BuildFruitPanel(platform::Transform& parent, std::vector<platform::R
     GameObject& coming = CreateWidget(t, "ComSoon", {kBottom, {0, 330}, {700, 140}});
     ui.comSoon = &AddImage(coming, "ShopUI/comingSoon", Color::White(), false);
     AddLabel(coming, "COMING SOON", 60, Color::White());
+    LiftOntoFace(coming.transform().Find("Label")->gameObject(), 140);
     coming.SetActive(false);
     return panel;
 }
@@ -336,11 +369,11 @@ GameObject& BuildRewardPanel(platform::Transform& parent, std::vector<platform::
     auto& ui = panel.AddComponent<knife::RewardUI>();
     platform::Transform& t = panel.transform();
     BuildBackground(t, "ShopUI/bg");
-    BuildTitle(t, "OPEN THE BOXES");
+    BuildBannerTitle(t, "OPEN THE BOXES", "ResultUI/won", kInk);
     CoinBar bar = BuildCoinBar(t);
     ui.money = bar.money;
 
-    GameObject& boxes = CreateWidget(t, "Boxes", {kCentre, {0, 160}, {900, 900}});
+    GameObject& boxes = CreateWidget(t, "Boxes", {kCentre, {0, 130}, {900, 900}});
     ui.parent = &boxes.transform();
     std::vector<knife::RewardItem*> items;
     for (int i = 1; i <= knife::GameData::MaxKnivesSkin; ++i) {
@@ -349,9 +382,10 @@ GameObject& BuildRewardPanel(platform::Transform& parent, std::vector<platform::
         GameObject& box = select.gameObject();
         auto& item = box.AddComponent<knife::RewardItem>();
         item.select = &select;
-        GameObject& badge = CreateWidget(box.transform(), "MoneyBadge", {kCentre, {0, 0}, {210, 90}});
+        // The prize comes up out of the open chest: the coins on a badge, or the knife.
+        GameObject& badge = CreateWidget(box.transform(), "MoneyBadge", {kCentre, {0, -45}, {190, 96}});
         item.money = &AddImage(badge, "RewardUI/badge", Color::White(), false);
-        item.text = &AddText(AddCoinIcon(badge, 60, kBadgeCoin), "0", 56, platform::TextAnchor::MiddleCenter, kInk);
+        item.text = &AddText(AddBadgeCoin(badge, 60), "0", 56, platform::TextAnchor::MiddleCenter, kInk);
         badge.SetActive(false);
         GameObject& knifePicture = CreateWidget(box.transform(), "Knife", {kCentre, {0, 0}, {100, 200}});
         item.knivef = &AddImage(knifePicture, "", Color::White(), false);
@@ -360,28 +394,21 @@ GameObject& BuildRewardPanel(platform::Transform& parent, std::vector<platform::
         GameObject& coverObj = CreateStretched(box.transform(), "Cover");
         auto& cover = coverObj.AddComponent<platform::RawImage>();
         cover.texture(platform::Resources::Load<platform::Sprite>("RewardUI/cover"));
-        AddLabel(coverObj, "?", 120, Color::White());
         item.rawImage = &cover;
         items.push_back(&item);
     }
 
-    // A faint ring where each try stands, so the tries used show as empty places in the row.
-    GameObject& slots = CreateWidget(t, "TrySlots", {kCentre, {0, -420}, {360, 100}});
-    for (int i = 0; i < 3; ++i) {
-        AddImage(CreateWidget(slots.transform(), "Slot_" + std::to_string(i + 1),
-                              {kCentre, {-110.0f + 110.0f * static_cast<float>(i), 0}, {90, 90}}),
-                 "GameUI/ring", Color{0.93f, 0.45f, 0.6f, 0.55f}, false);
-    }
-    GameObject& tries = CreateWidget(t, "Tries", {kCentre, {0, -420}, {360, 100}});
+    // A try is a key: each box opened takes one.
+    GameObject& tries = CreateWidget(t, "Tries", {kCentre, {0, -420}, {380, 110}});
     for (int i = 0; i < 3; ++i) {
         ui.flowers[i] = &AddImage(CreateWidget(tries.transform(), "Try_" + std::to_string(i + 1),
-                                               {kCentre, {-110.0f + 110.0f * static_cast<float>(i), 0}, {90, 90}}),
-                                  "RewardUI/try", Color::White(), false);
+                                               {kCentre, {-120.0f + 120.0f * static_cast<float>(i), 0}, {104, 104}}),
+                                  "ResultUI/mark", Color::White(), false);
     }
-    ui.adsBtns = &CreateButton(t, "AdsButton", {kCentre, {0, -600}, {520, 160}}, "RewardUI/ads", "AD: 3 MORE", 60);
+    ui.adsBtns = &CreateRaisedButton(t, "AdsButton", {kCentre, {0, -600}, {520, 160}}, "RewardUI/ads", "AD: 3 MORE", 60);
     ui.adsBtns->gameObject().SetActive(false);
     adButtons.push_back(ui.adsBtns);
-    ui.btns = &CreateButton(t, "ExitButton", {kCentre, {0, -780}, {420, 130}}, "RewardUI/exit", "CONTINUE", 52);
+    ui.btns = &CreateRaisedButton(t, "ExitButton", {kCentre, {0, -780}, {420, 130}}, "RewardUI/exit", "CONTINUE", 52);
     ui.btns->gameObject().SetActive(false);
 
     knife::CoinGainEffect& effect = BuildCoinEffect(t, bar);

@@ -1,15 +1,18 @@
-// Placeholder art of the result, shop and reward panels, and the flying coin.
-#include <cmath>
+// The art of the result, shop and reward panels, and the flying coin, painted from the look table.
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/assets/Resources.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UI.h"
 #include "scenes/KnifeArt.h"
-#include "scenes/KnifePalette.h"
+#include "scenes/KnifeLook.h"
+#include "scenes/KnifeLookPixels.h"
 #include "scenes/KnifeResultPanels.h"
-#include "scenes/PixelArt.h"
+#include "scenes/KnifeScreenPixels.h"
+#include "scenes/KnifeTemplates.h"
 
 namespace scenes {
 
@@ -17,43 +20,17 @@ using platform::Color;
 
 namespace {
 
-using palette::kBlue;
-using palette::kGold;
-using palette::kGray;
-using palette::kGreen;
-constexpr Color kDark{0.1f, 0.1f, 0.14f, 0.85f};
 constexpr Color kBack{0.12f, 0.14f, 0.22f, 1};
-constexpr Color kCard{0.86f, 0.88f, 0.93f, 1};
-constexpr Color kRose{0.95f, 0.45f, 0.6f, 1};
-constexpr Color kBox{0.62f, 0.4f, 0.22f, 1};
-constexpr Color kCover{0.5f, 0.3f, 0.75f, 1};
-constexpr Color kGoldDeep{0.72f, 0.5f, 0.12f, 1};
 
-// A gold ribbon with forked tails behind its ends and a star either side of the words: an award
-// shown, not a button to press.
-std::vector<uint8_t> RibbonPixels(int w, int h) {
-    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
-    return PaintPixels(w, h, [=](float u, float v) {
-        const float x = u * fw, y = v * fh;
-        const float bandTop = 0.1f * fh, bandBottom = 0.78f * fh, bandInset = 0.09f * fw;
-        if (x >= bandInset && x <= fw - bandInset && y >= bandTop && y <= bandBottom) {
-            const float fromLeft = x - bandInset, fromRight = fw - bandInset - x;
-            const float edge = std::fmin(std::fmin(fromLeft, fromRight), std::fmin(y - bandTop, bandBottom - y));
-            if (edge < 5) return kGoldDeep;
-            const float starSide = 0.3f * fh;
-            for (float cx : {0.19f * fw, 0.81f * fw}) {
-                if (InStar((x - cx) / starSide, (0.44f * fh - y) / starSide)) return Color{1, 0.97f, 0.82f, 1};
-            }
-            const float light = 1.1f - 0.25f * (y - bandTop) / (bandBottom - bandTop);
-            return Color{std::fmin(1.0f, kGold.r * light), std::fmin(1.0f, kGold.g * light), kGold.b * light, 1};
-        }
-        // The tails: lower than the band, each cut with a V at its outer end.
-        const float tailTop = 0.3f * fh, tailBottom = 0.96f * fh, tailLength = 0.15f * fw;
-        const float outer = std::fmin(x, fw - x);
-        if (y < tailTop || y > tailBottom || outer > tailLength + bandInset * 0.4f) return kClearPixel;
-        const float notch = 0.45f * tailLength * (1 - std::fabs(2 * (y - tailTop) / (tailBottom - tailTop) - 1));
-        return outer >= notch ? kGoldDeep : kClearPixel;
-    });
+// A painted sprite of w x h drawn by `paint` on its first use.
+void Painted(const std::string& path, const char* shape, int w, int h, std::function<std::vector<uint8_t>()> paint) {
+    RegisterSprite(path, {shape, Color::White(), "", w, h, {}, std::move(paint)});
+}
+
+void RaisedButton(const std::string& path, const ButtonLook& look, const char* label, int w, int h) {
+    RegisterSprite(path, {"button", Color::White(), label, w, h, {}, [p = &look, w, h] {
+                              return KnifeScreenPixels::Button(*p, w, h);
+                          }});
 }
 
 void RegisterCoinTemplate() {
@@ -67,41 +44,73 @@ void RegisterCoinTemplate() {
     platform::Resources::RegisterTemplate(kCoinTemplatePath, std::move(coin));
 }
 
+// A locked cell of each knife and each fruit: the thing's own outline as a silhouette under a padlock.
+void RegisterLocks() {
+    constexpr int kSide = 260;
+    for (int id = 1; id <= KnifeLook::kSkinCount; ++id) {
+        Painted("ShopUI/lock/" + std::to_string(id), "locked", kSide, kSide, [id] {
+            constexpr int w = 100, h = 200;
+            return KnifeScreenPixels::Locked(KnifeLookPixels::Knife(KnifeLook::Skin(id), w, h), w, h, 0.85f, kSide,
+                                             kSide);
+        });
+    }
+    for (const FruitLook& look : KnifeLook::Fruits()) {
+        Painted("ShopUI/fruitLock/" + look.name, "locked", kSide, kSide, [fruit = &look] {
+            constexpr int side = 96;
+            const FruitBody body = KnifeFruitBody(fruit->name);
+            const float aspect = body.length / (2 * body.radius * body.height);
+            return KnifeScreenPixels::Locked(KnifeLookPixels::Fruit(*fruit, aspect, side, side), side, side, 0.62f,
+                                             kSide, kSide);
+        });
+    }
+}
+
 }  // namespace
 
 void RegisterKnifeShopArt() {
     // The shared paths (buy buttons, page dots, knife and fruit pictures) come from the panel art.
     RegisterKnifeArt();
+    const ScreenLook& look = KnifeLook::Screens();
+    static const ButtonLook cell{look.cell, look.cellEdge};
+    static const ButtonLook card{look.card, look.cardEdge};
 
-    RegisterSprite("ShopUI/coin", {"circle", kGold, "", 64, 64});
+    // One coin everywhere a coin amount shows: the balances, the prices, the badges and the flight.
+    Painted("ShopUI/coin", "coin", 128, 128, [] { return KnifeScreenPixels::Coin(128); });
     RegisterSprite("ShopUI/bg", {"rect", kBack, "", 64, 64});
-    RegisterSprite("ShopUI/back", {"rounded", kGray, "BACK", 200, 110});
-    RegisterSprite("ShopUI/moneyBg", {"rounded", kGold, "+150", 220, 80});
-    RegisterSprite("ShopUI/cell", {"rounded", kCard, "", 260, 260});
-    RegisterSprite("ShopUI/select", {"rounded", kGreen, "", 286, 286});
-    RegisterSprite("ShopUI/lock", {"rounded", kDark, "LOCKED", 260, 260});
-    RegisterSprite("ShopUI/watchAd", {"rounded", kBlue, "AD +150", 360, 140});
-    RegisterSprite("ShopUI/comingSoon", {"rounded", kGray, "COMING SOON", 700, 140});
-    RegisterSprite("ShopUI/champion", {"ribbon", Color::White(), "CHAMPION", 700, 140, {}, [] { return RibbonPixels(700, 140); }});
-    RegisterSprite("ShopUI/fruitCell", {"rounded", kCard, "", 260, 260});
-    RegisterSprite("ShopUI/fruitLock", {"rounded", kDark, "?", 260, 260});
+    RaisedButton("ShopUI/back", look.quiet, "BACK", 200, 110);
+    RaisedButton("ShopUI/moneyBg", look.gold, "+150", 240, 90);
+    Painted("ShopUI/cell", "card", 260, 260, [] { return KnifeScreenPixels::Card(cell, 260, 260); });
+    RegisterSprite("ShopUI/select", {"rounded", look.go.face, "", 286, 286});
+    RaisedButton("ShopUI/watchAd", look.offer, "AD +150", 360, 140);
+    RaisedButton("ShopUI/comingSoon", look.quiet, "COMING SOON", 700, 140);
+    Painted("ShopUI/champion", "ribbon", 700, 140, [] { return KnifeScreenPixels::Banner(KnifeLook::Screens().won, 700, 140); });
+    Painted("ShopUI/fruitCell", "card", 260, 260, [] { return KnifeScreenPixels::Card(cell, 260, 260); });
+    RegisterLocks();
     RegisterSprite("ShopUI/view", {"rect", Color{1, 1, 1, 0.04f}, "", 64, 64});
 
-    RegisterSprite("ResultUI/badge", {"rounded", kGold, "", 360, 150});
-    RegisterSprite("ResultUI/markSlot", {"circle", Color::Gray(0.35f, 1), "", 120, 120});
-    RegisterSprite("ResultUI/mark", {"circle", kGold, "", 100, 100});
-    RegisterSprite("ResultUI/collect", {"rounded", kGreen, "COLLECT", 520, 170});
-    RegisterSprite("ResultUI/countdown", {"circle", kBlue, "", 300, 300});
-    RegisterSprite("ResultUI/revive", {"rounded", kBlue, "REVIVE", 520, 170});
-    RegisterSprite("ResultUI/thanks", {"rounded", kGray, "NO THANKS", 420, 130});
-    RegisterSprite("ResultUI/exit", {"rounded", kGray, "CONTINUE", 420, 130});
+    RegisterSprite("ResultUI/shade", {"rect", look.shade, "", 16, 16});
+    Painted("ResultUI/won", "ribbon", 900, 170, [] { return KnifeScreenPixels::Banner(KnifeLook::Screens().won, 900, 170); });
+    Painted("ResultUI/lost", "ribbon", 900, 170, [] { return KnifeScreenPixels::Banner(KnifeLook::Screens().lost, 900, 170); });
+    Painted("ResultUI/card", "card", 860, 270, [] { return KnifeScreenPixels::Card(card, 860, 270); });
+    Painted("ResultUI/reviveCard", "card", 760, 760, [] { return KnifeScreenPixels::Card(card, 760, 760); });
+    RegisterSprite("ResultUI/keyRow", {"rounded", look.shade, "", 620, 150});
+    RaisedButton("ResultUI/badge", look.gold, "", 360, 150);
+    // The marks are keys: the third one won opens the chests, where each try takes one.
+    Painted("ResultUI/markSlot", "socket", 120, 120, [] { return KnifeScreenPixels::KeySocket(120); });
+    Painted("ResultUI/mark", "key", 100, 100, [] { return KnifeScreenPixels::Key(100); });
+    Painted("ResultUI/chest", "chest", 120, 120, [] { return KnifeScreenPixels::Chest(120, false); });
+    RaisedButton("ResultUI/collect", look.go, "COLLECT", 520, 170);
+    Painted("ResultUI/countdown", "ring", 300, 300, [] { return KnifeScreenPixels::CountdownRing(300); });
+    Painted("ResultUI/countdownFace", "ring", 300, 300, [] { return KnifeScreenPixels::CountdownFace(300); });
+    RaisedButton("ResultUI/revive", look.offer, "REVIVE", 520, 170);
+    RaisedButton("ResultUI/thanks", look.quiet, "NO THANKS", 420, 130);
+    RaisedButton("ResultUI/exit", look.go, "CONTINUE", 420, 130);
 
-    RegisterSprite("RewardUI/box", {"rounded", kBox, "", 240, 240});
-    RegisterSprite("RewardUI/cover", {"rounded", kCover, "?", 240, 240});
-    RegisterSprite("RewardUI/badge", {"rounded", kGold, "", 210, 90});
-    RegisterSprite("RewardUI/try", {"circle", kRose, "", 90, 90});
-    RegisterSprite("RewardUI/ads", {"rounded", kBlue, "AD +3 TRIES", 520, 160});
-    RegisterSprite("RewardUI/exit", {"rounded", kGray, "CONTINUE", 420, 130});
+    Painted("RewardUI/box", "chest", 240, 240, [] { return KnifeScreenPixels::Chest(240, true); });
+    Painted("RewardUI/cover", "chest", 240, 240, [] { return KnifeScreenPixels::Chest(240, false); });
+    RaisedButton("RewardUI/badge", look.gold, "", 180, 90);
+    RaisedButton("RewardUI/ads", look.offer, "AD +3 TRIES", 520, 160);
+    RaisedButton("RewardUI/exit", look.go, "CONTINUE", 420, 130);
 
     RegisterCoinTemplate();
 }

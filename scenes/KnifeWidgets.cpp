@@ -4,6 +4,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/UI.h"
+#include "scenes/KnifeScreenPixels.h"
 
 namespace scenes {
 
@@ -59,6 +60,19 @@ platform::Button& CreateButton(platform::Transform& parent, const std::string& n
     button.targetGraphic = &image;
     if (!caption.empty()) AddText(CreateStretched(obj.transform(), "Caption"), caption, fontSize);
     return button;
+}
+
+platform::Button& CreateRaisedButton(platform::Transform& parent, const std::string& name, const Place& place,
+                                     const std::string& spritePath, const std::string& caption, int fontSize) {
+    platform::Button& button = CreateButton(parent, name, place, spritePath, caption, fontSize);
+    if (platform::Transform* label = button.transform().Find("Caption")) LiftOntoFace(label->gameObject(), place.size.y);
+    return button;
+}
+
+void LiftOntoFace(GameObject& stretched, float height) {
+    platform::RectTransform& rect = platform::UI::RectOf(stretched);
+    const platform::Vector2 min = rect.offsetMin();
+    rect.offsetMin({min.x, min.y + KnifeScreenPixels::CaptionLift(height)});
 }
 
 }  // namespace scenes

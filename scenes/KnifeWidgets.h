@@ -36,5 +36,11 @@ platform::Text& AddText(platform::GameObject& obj, const std::string& text, int 
 // A button object: an image of the sprite that takes the taps, and a caption when one is given.
 platform::Button& CreateButton(platform::Transform& parent, const std::string& name, const Place& place,
                                const std::string& spritePath, const std::string& caption = {}, int fontSize = 56);
+// The same for a raised button's sprite: the caption sits on the face, above the lip.
+platform::Button& CreateRaisedButton(platform::Transform& parent, const std::string& name, const Place& place,
+                                     const std::string& spritePath, const std::string& caption = {},
+                                     int fontSize = 56);
+// Moves what is stretched over a raised sprite of this height up onto its face.
+void LiftOntoFace(platform::GameObject& stretched, float height);
 
 }  // namespace scenes

@@ -45,7 +45,8 @@ TEST_F(KnifeStartup, ARunFromTheMenuPaintsAndSynthesisesNothing) {
     EXPECT_EQ(Sprite::PaintedCount(), painted);
     EXPECT_EQ(AudioClip::RenderedCount(), rendered);
 
-    for (const char* path : {"GameUI/Fruit/fruit_1", "GameUI/Kinef/1", "GameUI/Num/3", "MainUI/set"}) {
+    for (const char* path : {"GameUI/Fruit/fruit_1", "GameUI/Kinef/1", "GameUI/Num/3", "MainUI/set", "MainUI/play",
+                             "ShopUI/coin", "ShopUI/lock/2", "RewardUI/cover", "ResultUI/reviveCard"}) {
         SCOPED_TRACE(path);
         auto sprite = SpriteAt(path);
         ASSERT_TRUE(sprite);
