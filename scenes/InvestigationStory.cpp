@@ -45,7 +45,6 @@ constexpr const char* kBurstStarSprite = "Investigation/Story/burst_star";
 constexpr const char* kRaysSprite = "Investigation/Story/rays";
 constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kHalfButton{390, 140};
-constexpr Vector2 kCornerButton{120, 120};
 // As many as the longest chapter has level clues; a shorter chapter's spare ones stay hidden.
 constexpr int kClueSlots = 3;
 constexpr float kClueSide = 190;
@@ -164,8 +163,9 @@ investigation::FrameAnimation& BuildAnimationScreen(platform::Transform& screenR
 investigation::FrameEndingWin& BuildEndingWinPopup(platform::Transform& screenRoot) {
     PopupShell shell = CreatePopupShell(screenRoot, "FrameEndingWin", "Case solved", 1560);
     platform::Transform& panel = shell.panel;
-    platform::Button& back =
-        CreateButton(panel, "ButtonBack", {{0, 1}, {80, -80}, kCornerButton}, kButtonSprite, "<", 56);
+    // Round, inside the panel's rim at its top-left corner, as the other popups' close buttons.
+    const float inset = kInvLook.shape.closeInset, side = kInvLook.shape.closeSide;
+    platform::Button& back = AddRoundButton(panel, "ButtonBack", {{0, 1}, {inset, -inset}, {side, side}}, "<", 56);
     platform::Image& actor = AddPicture(panel, "ImageActor", {kCentre, {0, 250}, {320, 420}});
     BuildStarBurst(panel, {0, 250});
 
