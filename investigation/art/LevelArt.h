@@ -65,8 +65,6 @@ public:
     // sprite on first read, and kept apart from the chapter atlases the level screens hold.
     static constexpr const char* kStoryPropsAtlas = "story/atlas/props";
     static std::shared_ptr<platform::SpriteAtlas> LazyStoryPropsAtlas();
-    // The home screen's backdrop: the detective's desk at night, painted with the same pen.
-    static std::vector<uint8_t> HomeDeskPixels(int width, int height);
     // The same atlases with every sprite painted now.
     static std::shared_ptr<platform::SpriteAtlas> BuildLevelAtlas(const ArtDescription::Level& level);
     static std::shared_ptr<platform::SpriteAtlas> BuildChapterAtlas(const ArtDescription::Chapter& chapter);

@@ -463,41 +463,6 @@ constexpr Prop kProps[] = {
 
 }  // namespace
 
-std::vector<uint8_t> LevelArt::HomeDeskPixels(int width, int height) {
-    // The detective's desk at night: the panelled wall with its window, a pinboard of the case
-    // with red thread, the desk with its lamp, papers and a magnifying glass.
-    PixelCanvas c(width, height);
-    const float w = static_cast<float>(width), h = static_cast<float>(height);
-    ArtPen room(c, {w / 2, h / 2}, w / 2, h / 2);
-    Wall(room);
-    ArtPen board(c, {w * 0.5f, h * 0.34f}, w * 0.3f, h * 0.1f);
-    board.Round(-1, -1, 1, 1, 0.08f, H(0x8a6a4a));
-    board.Round(-0.94f, -0.9f, 0.94f, 0.9f, 0.06f, H(0xb89060));
-    const P pins[] = {P(-0.7f, -0.5f), P(-0.1f, 0.4f), P(0.55f, -0.45f), P(0.75f, 0.5f)};
-    for (int i = 0; i + 1 < 4; ++i) board.Line(pins[i].x, pins[i].y, pins[i + 1].x, pins[i + 1].y, 0.03f, H(0xc0392b));
-    for (const P& pin : pins) {
-        board.Rect(pin.x - 0.16f, pin.y - 0.25f, pin.x + 0.16f, pin.y + 0.3f, H(0xf4efe3));
-        board.Ellipse(pin.x, pin.y - 0.25f, 0.04f, 0.12f, H(0xc0392b));
-    }
-    ArtPen desk(c, {w / 2, h * 0.86f}, w * 0.56f, h * 0.16f);
-    Desk(desk);
-    // The lamp: a brass stand, a green shade and its pool of light.
-    ArtPen lamp(c, {w * 0.78f, h * 0.64f}, w * 0.14f, h * 0.09f);
-    lamp.Ellipse(0, 0.4f, 2.2f, 1.2f, H(0xffe9a0, 0.12f));
-    lamp.Rect(-0.06f, -0.2f, 0.06f, 0.9f, H(0xc9a227));
-    lamp.Ellipse(0, 0.92f, 0.5f, 0.12f, H(0x8a6a1a));
-    lamp.Poly({P(-0.7f, -0.1f), P(0.7f, -0.1f), P(0.4f, -0.7f), P(-0.4f, -0.7f)}, H(0x1e6a3a));
-    lamp.Rect(-0.7f, -0.14f, 0.7f, -0.06f, H(0xffe9a0));
-    // Papers and the glass on the desk.
-    ArtPen top(c, {w * 0.4f, h * 0.74f}, w * 0.2f, h * 0.03f);
-    top.Poly({P(-0.9f, -0.6f), P(0.5f, -0.9f), P(0.7f, 0.8f), P(-0.7f, 0.9f)}, H(0xf4efe3));
-    top.Poly({P(-0.3f, -0.5f), P(0.9f, -0.4f), P(0.8f, 1.0f), P(-0.4f, 0.8f)}, H(0xe8dcc0));
-    top.Line(0.2f, 0.2f, 0.9f, 0.9f, 0.35f, H(0x3a2a1e));
-    top.Ellipse(0.05f, -0.1f, 0.22f, 1.3f, H(0xc9a227));
-    top.Ellipse(0.05f, -0.1f, 0.17f, 1.0f, H(0xcfe6f2, 0.75f));
-    return c.pixels();
-}
-
 std::shared_ptr<platform::SpriteAtlas> LevelArt::LazyStoryPropsAtlas() {
     auto atlas = std::make_shared<platform::SpriteAtlas>();
     atlas->name = kStoryPropsAtlas;
