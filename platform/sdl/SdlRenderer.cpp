@@ -223,7 +223,7 @@ std::optional<SdlRenderer::Cover> SdlRenderer::OpaqueCover(const DrawItem& item,
     const std::optional<std::array<float, 4>> box = AxisRectangle(item);
     if (!box) return std::nullopt;
     // A sprite without a texture draws as a plain rectangle of its colour.
-    if (item.sprite && sprites_->Get(item.sprite) && !sprites_->Opaque(item.sprite)) return std::nullopt;
+    if (item.sprite && sprites_->Textured(item.sprite) && !sprites_->Opaque(item.sprite)) return std::nullopt;
     const auto [x0, y0, x1, y1] = *box;
     // Only the pixels whose centres lie inside, which any way of drawing it covers.
     PixelBox covered{static_cast<int>(std::ceil(x0)), targetHeight - static_cast<int>(std::floor(y1)),
@@ -356,12 +356,14 @@ void SdlRenderer::DrawMesh(const DrawItem& item, int targetHeight) {
     SDL_Texture* texture = nullptr;
     Color color = item.color;
     bool opaqueTexture = true;
+    bool textured = false;
     if (item.renderTexture) {
         texture = sprites_->Get(item.renderTexture);
+        textured = texture != nullptr;
         opaqueTexture = false;
     } else if (item.sprite) {
-        texture = sprites_->Get(item.sprite);
-        opaqueTexture = !texture || sprites_->Opaque(item.sprite);
+        textured = sprites_->Textured(item.sprite);
+        opaqueTexture = !textured || sprites_->Opaque(item.sprite);
         const Color& t = item.sprite->tint;
         color = Color{color.r * t.r, color.g * t.g, color.b * t.b, color.a * t.a};
     }
@@ -369,7 +371,7 @@ void SdlRenderer::DrawMesh(const DrawItem& item, int targetHeight) {
     // What covers its pixels entirely goes without blending: the software rasteriser blends through
     // a scratch image, several times the cost of a plain fill or copy, for the same pixels.
     const SDL_BlendMode blend = c.a == 255 && opaqueTexture ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    if (texture && item.sprite && item.sprite->width * item.sprite->height >= kSizedPictureArea) {
+    if (textured && item.sprite && item.sprite->width * item.sprite->height >= kSizedPictureArea) {
         if (std::optional<SDL_Rect> rect = UprightWhole(item, targetHeight, area_)) {
             if (SDL_Texture* sized = sprites_->AtSize(item.sprite, rect->w, rect->h)) {
                 SDL_SetTextureBlendMode(sized, blend);
@@ -382,19 +384,28 @@ void SdlRenderer::DrawMesh(const DrawItem& item, int targetHeight) {
             }
         }
     }
+    if (item.sprite && !item.renderTexture) texture = sprites_->Get(item.sprite);
     if (!texture && !item.renderTexture) {
-        // A plain rectangle on whole pixels is a rectangle fill, not two triangles: the same pixels
-        // at a fraction of the rasteriser's cost.
+        // A plain rectangle is a rectangle fill, not two triangles: the same pixels at a fraction of
+        // the rasteriser's cost (blended, a tenth of it: the rasteriser blends each triangle through
+        // a scratch image of its bounds). The pixels are those SDL's software rasteriser gives the
+        // two triangles, which truncates each corner to whole pixels, as the vertices are handed
+        // to it (rows from the top); a full-screen dimmer above the banner's band at 59.4 pixels
+        // so fills the rows it filled as triangles.
         if (std::optional<std::array<float, 4>> box = AxisRectangle(item)) {
             const auto [x0, y0, x1, y1] = *box;
-            auto whole = [](float v) { return v == std::floor(v) && std::fabs(v) < 1e6f; };
-            if (whole(x0) && whole(y0) && whole(x1) && whole(y1)) {
-                const SDL_Rect rect{static_cast<int>(x0), targetHeight - static_cast<int>(y1),
-                                    static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
-                SDL_SetRenderDrawBlendMode(r, blend);
-                SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
-                SDL_RenderFillRect(r, &rect);
-                SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+            const float height = static_cast<float>(targetHeight);
+            auto reachable = [](float v) { return std::fabs(v) < 1e6f; };
+            if (reachable(x0) && reachable(y0) && reachable(x1) && reachable(y1)) {
+                const int left = static_cast<int>(x0), right = static_cast<int>(x1);
+                const int top = static_cast<int>(height - y1), bottom = static_cast<int>(height - y0);
+                if (right > left && bottom > top) {
+                    const SDL_Rect rect{left, top, right - left, bottom - top};
+                    SDL_SetRenderDrawBlendMode(r, blend);
+                    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+                    SDL_RenderFillRect(r, &rect);
+                    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+                }
                 return;
             }
         }

@@ -32,7 +32,10 @@ SdlWindow::SdlWindow(SdlWindowOptions options) : options_(std::move(options)) {
     }
     videoUp_ = true;
     if (options_.headless) {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, options_.width, options_.height, 32, SDL_PIXELFORMAT_RGBA32);
+        // The pixel format of a desktop window's surface: SDL's software renderer has fast blended
+        // fills and copies into it, where an RGBA target takes its generic per-pixel path (two to
+        // three times the cost of every dimmer and translucent panel).
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, options_.width, options_.height, 32, SDL_PIXELFORMAT_RGB888);
         if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     } else {
         window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
