@@ -19,4 +19,8 @@ inline constexpr const char* kCoinSprite = "Investigation/coin";
 inline constexpr const char* kHeartSprite = "Investigation/heart";
 inline constexpr const char* kSpinnerSprite = "Investigation/spinner";
 
+// The sizes of the popups' buttons: one across the panel, or two side by side.
+inline constexpr platform::Vector2 kWideButton{560, 140};
+inline constexpr platform::Vector2 kHalfButton{390, 140};
+
 }  // namespace scenes

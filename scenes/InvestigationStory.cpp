@@ -18,6 +18,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UI.h"
+#include "scenes/Anchors.h"
 #include "scenes/InvestigationEconomy.h"
 #include "scenes/InvestigationLook.h"
 #include "scenes/InvestigationWidgets.h"
@@ -35,8 +36,6 @@ namespace {
 
 constexpr const char* kCoverSprite = "Investigation/Story/cover";
 constexpr const char* kBannerSprite = "Investigation/Story/banner";
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kHalfButton{390, 140};
 constexpr Vector2 kCornerButton{120, 120};
 // As many as the longest chapter has level clues; a shorter chapter's spare ones stay hidden.
 constexpr int kClueSlots = 3;

@@ -25,6 +25,7 @@
 #include "platform/ui/RectMask.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UI.h"
+#include "scenes/Anchors.h"
 #include "scenes/KnifeWidgets.h"
 #include "scenes/PriceRefusal.h"
 
@@ -36,11 +37,7 @@ using platform::Vector2;
 
 namespace {
 
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kTop{0.5f, 1};
-constexpr Vector2 kBottom{0.5f, 0};
-constexpr Vector2 kTopLeft{0, 1};
-constexpr Color kInk{0.12f, 0.12f, 0.16f, 1};
+constexpr Color kResultInk{0.12f, 0.12f, 0.16f, 1};
 constexpr int kGrid = 3;
 
 struct CoinBar {
@@ -147,7 +144,7 @@ platform::Button& BuildExitButton(platform::Transform& panel) {
 }
 
 // A caption over a decoration, dark on the light badges.
-void AddLabel(GameObject& obj, const std::string& text, int fontSize, Color color = kInk) {
+void AddLabel(GameObject& obj, const std::string& text, int fontSize, Color color = kResultInk) {
     AddText(CreateStretched(obj.transform(), "Label"), text, fontSize, platform::TextAnchor::MiddleCenter, color);
 }
 
@@ -203,7 +200,7 @@ GameObject& BuildSucceedPanel(platform::Transform& parent,
     GameObject& badge = CreateWidget(t, "MoneyBg", {kCentre, {0, 100}, {360, 150}});
     ui.moneyBg = &AddImage(badge, "ResultUI/badge", Color::White(), false);
     GameObject& money = AddCoinIcon(badge, 80, "RandomeMoney");
-    ui.randomeMoney = &AddText(money, "0", 80, platform::TextAnchor::MiddleCenter, kInk);
+    ui.randomeMoney = &AddText(money, "0", 80, platform::TextAnchor::MiddleCenter, kResultInk);
 
     GameObject& marks = CreateWidget(t, "Marks", {kCentre, {0, -150}, {420, 130}});
     for (int i = 0; i < 3; ++i) {
@@ -246,7 +243,7 @@ GameObject& BuildFailePanel(platform::Transform& parent, std::vector<platform::R
     // Named, and its seconds written over it, the pie reads as the time left to take the offer.
     AddText(CreateWidget(group.transform(), "CountdownCaption", {kCentre, {0, 350}, {700, 80}}), "CONTINUE?", 64);
     ui.seconds = &AddText(CreateWidget(group.transform(), "Seconds", {kCentre, {0, 150}, {200, 160}}), "5", 120,
-                          platform::TextAnchor::MiddleCenter, kInk);
+                          platform::TextAnchor::MiddleCenter, kResultInk);
     ui.reward = &CreateButton(group.transform(), "RewardButton", {kCentre, {0, -220}, {520, 170}}, "ResultUI/revive",
                               "REVIVE", 72);
     // The revive costs a video: the tag says so before the tap.
@@ -296,7 +293,7 @@ GameObject& BuildKnivesPanel(platform::Transform& parent, std::vector<platform::
     GameObject& badge = CreateWidget(ui.watchAdBtn->transform(), "MoneyBg", {kCentre, {0, 130}, {240, 90}});
     ui.moneyBg = &AddImage(badge, "ShopUI/moneyBg", Color::White(), false);
     AddText(AddCoinIcon(badge, 48, "Label"), "+" + std::to_string(knife::KnivesUI::kVideoReward), 48,
-            platform::TextAnchor::MiddleCenter, kInk);
+            platform::TextAnchor::MiddleCenter, kResultInk);
     GameObject& coming = CreateWidget(t, "ComingSoon", {kBottom, {0, 330}, {700, 140}});
     ui.comingSoon = &AddImage(coming, "ShopUI/comingSoon", Color::White(), false);
     AddLabel(coming, "COMING SOON", 60, Color::White());
@@ -361,7 +358,7 @@ GameObject& BuildRewardPanel(platform::Transform& parent, std::vector<platform::
         GameObject& badge = CreateWidget(box.transform(), "MoneyBadge", {kCentre, {0, 0}, {180, 90}});
         item.money = &AddImage(badge, "RewardUI/badge", Color::White(), false);
         item.text =
-            &AddText(CreateStretched(badge.transform(), "Amount"), "0", 56, platform::TextAnchor::MiddleCenter, kInk);
+            &AddText(CreateStretched(badge.transform(), "Amount"), "0", 56, platform::TextAnchor::MiddleCenter, kResultInk);
         badge.SetActive(false);
         GameObject& knifePicture = CreateWidget(box.transform(), "Knife", {kCentre, {0, 0}, {100, 200}});
         item.knivef = &AddImage(knifePicture, "", Color::White(), false);

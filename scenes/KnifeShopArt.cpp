@@ -23,10 +23,10 @@ using palette::kGray;
 using palette::kGreen;
 constexpr Color kDark{0.1f, 0.1f, 0.14f, 0.85f};
 constexpr Color kBack{0.12f, 0.14f, 0.22f, 1};
-constexpr Color kCard{0.86f, 0.88f, 0.93f, 1};
+constexpr Color kShopCard{0.86f, 0.88f, 0.93f, 1};
 constexpr Color kRose{0.95f, 0.45f, 0.6f, 1};
 constexpr Color kBox{0.62f, 0.4f, 0.22f, 1};
-constexpr Color kCover{0.5f, 0.3f, 0.75f, 1};
+constexpr Color kShopCover{0.5f, 0.3f, 0.75f, 1};
 constexpr Color kGoldDeep{0.72f, 0.5f, 0.12f, 1};
 
 // A gold ribbon with forked tails behind its ends and a star either side of the words: an award
@@ -77,13 +77,13 @@ void RegisterKnifeShopArt() {
     RegisterSprite("ShopUI/bg", {"rect", kBack, "", 64, 64});
     RegisterSprite("ShopUI/back", {"rounded", kGray, "BACK", 200, 110});
     RegisterSprite("ShopUI/moneyBg", {"rounded", kGold, "+150", 200, 90});
-    RegisterSprite("ShopUI/cell", {"rounded", kCard, "", 260, 260});
+    RegisterSprite("ShopUI/cell", {"rounded", kShopCard, "", 260, 260});
     RegisterSprite("ShopUI/select", {"rounded", kGreen, "", 286, 286});
     RegisterSprite("ShopUI/lock", {"rounded", kDark, "LOCKED", 260, 260});
     RegisterSprite("ShopUI/watchAd", {"rounded", kBlue, "AD +150", 360, 140});
     RegisterSprite("ShopUI/comingSoon", {"rounded", kGray, "COMING SOON", 700, 140});
     RegisterSprite("ShopUI/champion", {"ribbon", Color::White(), "CHAMPION", 700, 140, {}, [] { return RibbonPixels(700, 140); }});
-    RegisterSprite("ShopUI/fruitCell", {"rounded", kCard, "", 260, 260});
+    RegisterSprite("ShopUI/fruitCell", {"rounded", kShopCard, "", 260, 260});
     RegisterSprite("ShopUI/fruitLock", {"rounded", kDark, "?", 260, 260});
     RegisterSprite("ShopUI/view", {"rect", Color{1, 1, 1, 0.04f}, "", 64, 64});
 
@@ -97,7 +97,7 @@ void RegisterKnifeShopArt() {
     RegisterSprite("ResultUI/exit", {"rounded", kGray, "CONTINUE", 420, 130});
 
     RegisterSprite("RewardUI/box", {"rounded", kBox, "", 240, 240});
-    RegisterSprite("RewardUI/cover", {"rounded", kCover, "?", 240, 240});
+    RegisterSprite("RewardUI/cover", {"rounded", kShopCover, "?", 240, 240});
     RegisterSprite("RewardUI/badge", {"rounded", kGold, "", 180, 90});
     RegisterSprite("RewardUI/try", {"circle", kRose, "", 90, 90});
     RegisterSprite("RewardUI/ads", {"rounded", kBlue, "AD +3 TRIES", 520, 160});

@@ -21,7 +21,7 @@ namespace investigation {
 namespace {
 
 template <class C>
-void SetActive(const platform::Ref<C>& c, bool active) {
+void SetShown(const platform::Ref<C>& c, bool active) {
     if (c) c->gameObject().SetActive(active);
 }
 
@@ -85,10 +85,10 @@ void FrameCulprit::Show() {
         if (card.portrait) card.portrait->sprite(SuspectArt::Portrait(bookIndex_, *suspect));
         if (card.name) card.name->text(suspect->title);
     }
-    SetActive(textVerdict, false);
-    SetActive(imageClue, false);
-    SetActive(textBonus, false);
-    SetActive(buttonContinue, false);
+    SetShown(textVerdict, false);
+    SetShown(imageClue, false);
+    SetShown(textBonus, false);
+    SetShown(buttonContinue, false);
 }
 
 void FrameCulprit::Choose(int card) {
@@ -142,7 +142,7 @@ void FrameCulprit::Choose(int card) {
         textBonus->text(firstTime ? "+" + std::to_string(bonus) + " coins" : "Solved before: no bonus this time");
         textBonus->gameObject().SetActive(true);
     }
-    SetActive(buttonContinue, true);
+    SetShown(buttonContinue, true);
 }
 
 void FrameCulprit::ShowVerdict(const std::string& text, platform::SpritePtr clue) {

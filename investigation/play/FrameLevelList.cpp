@@ -18,7 +18,7 @@ namespace investigation {
 
 namespace {
 
-PlayerModel* Player() { return MgrGame::ins ? MgrGame::ins->playerModel.get() : nullptr; }
+PlayerModel* LevelListPlayer() { return MgrGame::ins ? MgrGame::ins->playerModel.get() : nullptr; }
 
 }  // namespace
 
@@ -62,14 +62,14 @@ void FrameLevelList::CreateCell(int index) {
     if (cell->button) cell->button->onClick.Add(this, &FrameLevelList::OnCellClick);
     cell->SetMode(infoChapter.infoLevelList[static_cast<size_t>(index)].mode);
     obj.SetActive(true);
-    PlayerModel* player = Player();
+    PlayerModel* player = LevelListPlayer();
     // Without the player's progress nothing can be known to be open.
     cell->SetLocked(!player || !player->IsUnLock(bookIndex, chapterIndex, index));
     cellList.emplace_back(cell);
 }
 
 void FrameLevelList::OnCellClick() {
-    PlayerModel* player = Player();
+    PlayerModel* player = LevelListPlayer();
     if (!player) {
         platform::Debug::LogError("FrameLevelList: a level needs the player model");
         return;
