@@ -132,10 +132,12 @@ void SdlRenderer::SetSceneStep(SceneStep step) {
     sceneStep_ = std::move(step);
     ownSceneStep_ = false;
     invalid_ = true;
+    DropKeptScene();
 }
 
 SdlRenderer::~SdlRenderer() {
     if (barTexture_) SDL_DestroyTexture(barTexture_);
+    if (keptScene_) SDL_DestroyTexture(keptScene_);
     if (captureInstalled_ && Engine::TryCurrent()) ScreenCapture::SetHandler({});
 }
 
@@ -165,10 +167,53 @@ void SdlRenderer::Clear(bool areaShows) {
     }
 }
 
+void SdlRenderer::DropKeptScene() { sceneKept_ = false; }
+
 void SdlRenderer::DrawScene() {
     if (!sceneStep_) return;
-    SDL_RenderSetClipRect(window_.renderer(), nullptr);
-    sceneStep_(window_.renderer(), area_.width, area_.height);
+    SDL_Renderer* r = window_.renderer();
+    SDL_RenderSetClipRect(r, nullptr);
+    // Only the scene's own cameras are compared; a step of its own may draw anything.
+    const bool still = ownSceneStep_ && !sceneChanged_;
+    if (!still) {
+        sceneKept_ = false;
+        sceneStep_(r, area_.width, area_.height);
+    } else {
+        const int w = area_.width, h = area_.height;
+        if (!sceneKept_) {
+            if (!keptScene_ || keptWidth_ != w || keptHeight_ != h) {
+                if (keptScene_) SDL_DestroyTexture(keptScene_);
+                // In the screen's own format, so copying it back changes no pixel.
+                keptScene_ = SDL_CreateTexture(r, window_.pixelFormat(), SDL_TEXTUREACCESS_TARGET, w, h);
+                keptWidth_ = w;
+                keptHeight_ = h;
+                if (keptScene_) SDL_SetTextureBlendMode(keptScene_, SDL_BLENDMODE_NONE);
+            }
+            // The clear and the scene, drawn once into the kept picture as they would be on screen.
+            if (keptScene_ && SDL_SetRenderTarget(r, keptScene_) == 0) {
+                SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(r, Channel(clearColor.r), Channel(clearColor.g), Channel(clearColor.b),
+                                       Channel(clearColor.a));
+                SDL_RenderClear(r);
+                SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+                sceneStep_(r, w, h);
+                SDL_SetRenderTarget(r, nullptr);
+                sceneKept_ = true;
+            }
+            // Back on the window: the target's change reset the viewport to all of it.
+            const SDL_Rect game{area_.x, area_.y, w, h};
+            SDL_RenderSetViewport(r, &game);
+        }
+        if (sceneKept_) {
+            SDL_RenderSetClipRect(r, nullptr);
+            if (SDL_RenderCopy(r, keptScene_, nullptr, nullptr) != 0) {
+                Debug::LogError(std::string("SDL_RenderCopy of the kept scene: ") + SDL_GetError());
+                sceneKept_ = false;
+            }
+        } else {
+            sceneStep_(r, w, h);
+        }
+    }
     // Whatever the scene left set must not leak into the canvases.
     SDL_SetRenderDrawBlendMode(window_.renderer(), SDL_BLENDMODE_BLEND);
     SDL_RenderSetClipRect(window_.renderer(), nullptr);
@@ -202,6 +247,8 @@ bool SdlRenderer::Prepare() {
     for (const DrawList& list : next_.overlays) AddTints(list, next_.tints);
     // The scene is collected in any case: a frame that is drawn draws what was collected.
     const bool sceneChanged = ownSceneStep_ ? scene_->Prepare(area_.width, area_.height) : static_cast<bool>(sceneStep_);
+    // A window uncovered or resized may have lost what was kept.
+    sceneChanged_ = sceneChanged || invalid_;
     const Shown& s = shown_;
     const Shown& n = next_;
     const bool same = !invalid_ && pendingShots_.empty() && !sceneChanged && n.area.x == s.area.x &&

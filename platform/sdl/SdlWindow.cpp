@@ -80,6 +80,12 @@ void SdlWindow::Resize(int width, int height) {
     if (window_ && width > 0 && height > 0) SDL_SetWindowSize(window_, width, height);
 }
 
+uint32_t SdlWindow::pixelFormat() const {
+    if (surface_) return surface_->format->format;
+    const Uint32 format = window_ ? SDL_GetWindowPixelFormat(window_) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+    return format != SDL_PIXELFORMAT_UNKNOWN ? format : Uint32{SDL_PIXELFORMAT_ARGB8888};
+}
+
 void SdlWindow::Present() {
     if (renderer_ && !options_.headless) SDL_RenderPresent(renderer_);
 }
