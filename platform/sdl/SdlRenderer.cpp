@@ -247,8 +247,8 @@ bool SdlRenderer::Prepare() {
     for (const DrawList& list : next_.overlays) AddTints(list, next_.tints);
     // The scene is collected in any case: a frame that is drawn draws what was collected.
     const bool sceneChanged = ownSceneStep_ ? scene_->Prepare(area_.width, area_.height) : static_cast<bool>(sceneStep_);
-    // A window uncovered or resized may have lost what was kept.
-    sceneChanged_ = sceneChanged || invalid_;
+    // A window uncovered or resized may have lost what was kept; the kept picture holds the clear.
+    sceneChanged_ = sceneChanged || invalid_ || !(clearColor == shown_.clear);
     const Shown& s = shown_;
     const Shown& n = next_;
     const bool same = !invalid_ && pendingShots_.empty() && !sceneChanged && n.area.x == s.area.x &&
