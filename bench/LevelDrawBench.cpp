@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -210,7 +211,14 @@ BENCHMARK(BM_BareLevelPicture)->Unit(benchmark::kMillisecond);
 // figure is the longest frame of the game's own work (tick and draw, not the wait).
 void BM_LevelStartLongestFrame(benchmark::State& state) {
     investigation::MgrSprite::paintAhead = state.range(0) != 0;
-    double longest = 0, drawnFrames = 0, frames = 0;
+    // Beside the wall time, the frame thread's CPU time: on a loaded machine the wall time of a
+    // frame also holds the time other work took the core away (and the wait for the painter).
+    auto cpuMillis = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+    };
+    double longest = 0, longestCpu = 0, drawnFrames = 0, frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
         Session s(false);
@@ -232,9 +240,14 @@ void BM_LevelStartLongestFrame(benchmark::State& state) {
             state.SkipWithError("no investigation screens");
             return;
         }
-        // The day's gift, collected or not, is not over the level list a level starts from.
+        // The day's gift, collected or not, is not over the level list a level starts from; with
+        // gift set it stays up over the screens that follow, as for a player who leaves it open.
         auto& gift = investigation::MgrFrame::Get<investigation::FrameFirstOfDay>();
-        if (gift.gameObject().activeSelf()) gift.gameObject().SetActive(false);
+        if (state.range(1) == 0 && gift.gameObject().activeSelf()) gift.gameObject().SetActive(false);
+        if (state.range(1) != 0 && !gift.gameObject().activeSelf()) {
+            state.SkipWithError("the day's gift is not showing");
+            return;
+        }
         for (int i = 0; i < 60; ++i) {
             engine.Tick(s.session->FrameMicros());
             renderer.DrawFrameIfChanged();
@@ -249,10 +262,12 @@ void BM_LevelStartLongestFrame(benchmark::State& state) {
         int afterPlay = 0;
         for (int i = 0; i < 60 * 8 && afterPlay < 60; ++i) {
             const auto start = Clock::now();
+            const double cpuStart = cpuMillis();
             engine.Tick(frame);
             const auto ticked = Clock::now();
             drawnFrames += renderer.DrawFrameIfChanged() ? 1 : 0;
             const auto end = Clock::now();
+            longestCpu = std::max(longestCpu, cpuMillis() - cpuStart);
             if (std::getenv("FT_BENCH_FRAMES")) {
                 std::fprintf(stderr, "frame %d: tick %.2f ms, draw %.2f ms\n", i,
                              std::chrono::duration<double, std::milli>(ticked - start).count(),
@@ -266,9 +281,10 @@ void BM_LevelStartLongestFrame(benchmark::State& state) {
     }
     investigation::MgrSprite::paintAhead = false;
     state.counters["longest_frame_ms"] = longest;
+    state.counters["longest_frame_cpu_ms"] = longestCpu;
     state.counters["frames"] = frames;
     state.counters["drawn"] = drawnFrames;
 }
-BENCHMARK(BM_LevelStartLongestFrame)->ArgName("paint_ahead")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_LevelStartLongestFrame)->ArgNames({"paint_ahead", "gift"})->Args({0, 0})->Args({1, 0})->Args({1, 1})->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace

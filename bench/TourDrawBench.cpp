@@ -32,17 +32,24 @@ double CpuMillis() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-double MillisPerDraw(const std::function<void()>& draw) {
-    draw();  // the first draw may make textures; the screen's steady frames are what is timed
-    const double start = CpuMillis();
+// The first draw of a screen (its textures made, a still scene kept) and then its steady frames.
+struct Draws {
+    double first, steady;
+};
+
+Draws MillisPerDraw(const std::function<void()>& draw) {
+    double start = CpuMillis();
+    draw();
+    const double first = CpuMillis() - start;
+    start = CpuMillis();
     for (int i = 0; i < kDraws; ++i) draw();
-    return (CpuMillis() - start) / kDraws;
+    return {first, (CpuMillis() - start) / kDraws};
 }
 
 void BM_TourScreensDrawn(benchmark::State& state) {
     struct Row {
         std::string screen;
-        double game, bare;
+        double first, game, bare;
     };
     std::vector<Row> rows;
     for (auto _ : state) {
@@ -56,13 +63,13 @@ void BM_TourScreensDrawn(benchmark::State& state) {
         const int code = app::RunScreenTour(options, 540, 960,
                                             [&](const std::string& picture, platform::SdlRenderer& renderer) {
                                                 SDL_Renderer* r = renderer.window().renderer();
-                                                const double game = MillisPerDraw([&] { renderer.DrawFrame(); });
+                                                const Draws game = MillisPerDraw([&] { renderer.DrawFrame(); });
                                                 const double bare = MillisPerDraw([&] {
                                                     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
                                                     SDL_RenderClear(r);
                                                     SDL_RenderFlush(r);
-                                                });
-                                                rows.push_back({picture, game, bare});
+                                                }).steady;
+                                                rows.push_back({picture, game.first, game.steady, bare});
                                             });
         platform::Debug::SetSink(previous);
         std::error_code ec;
@@ -72,17 +79,20 @@ void BM_TourScreensDrawn(benchmark::State& state) {
             return;
         }
     }
-    double worst = 0, bareMean = 0;
-    std::string worstScreen;
-    std::printf("%-28s %10s %10s %8s\n", "screen", "game ms", "bare ms", "ratio");
+    double worst = 0, worstFirst = 0, bareMean = 0;
+    std::string worstScreen, worstFirstScreen;
+    std::printf("%-28s %10s %10s %10s %8s\n", "screen", "first ms", "game ms", "bare ms", "ratio");
     for (const Row& row : rows) {
-        std::printf("%-28s %10.2f %10.3f %8.1f\n", row.screen.c_str(), row.game, row.bare, row.game / row.bare);
+        std::printf("%-28s %10.2f %10.2f %10.3f %8.1f\n", row.screen.c_str(), row.first, row.game, row.bare,
+                    row.game / row.bare);
         if (row.game > worst) worst = row.game, worstScreen = row.screen;
+        if (row.first > worstFirst) worstFirst = row.first, worstFirstScreen = row.screen;
         bareMean += row.bare / static_cast<double>(rows.size());
     }
-    std::printf("worst: %s\n", worstScreen.c_str());
+    std::printf("worst: %s; worst first frame: %s\n", worstScreen.c_str(), worstFirstScreen.c_str());
     state.counters["screens"] = static_cast<double>(rows.size());
     state.counters["worst_ms"] = worst;
+    state.counters["worst_first_ms"] = worstFirst;
     state.counters["bare_ms"] = bareMean;
 }
 BENCHMARK(BM_TourScreensDrawn)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

@@ -2,9 +2,10 @@
 """CPU of windows sitting on a screen, beside the bare SDL2 window, all in one run.
 
 Starts a virtual X display (Xvfb) for each program, then the bare anchor (a window clearing and
-presenting at 35 Hz) and each game screen at the same time, lets them settle, and reads each
-process's CPU time over the same 30 s window. The knife menu's road scrolls for its first seconds
-and then rests: the default settle waits for that.
+presenting at 35 Hz) and each game screen (the knife menu, the investigation home, an investigation
+level) at the same time, lets them settle, and reads each process's CPU time over the same 30 s
+window. The knife menu's road scrolls for its first seconds and then rests: the default settle
+waits for that.
 
     bench/window_cpu.py build/bin [--seconds 30] [--settle 14] [--display :97]
 """
@@ -36,15 +37,18 @@ def main():
     total = args.settle + args.seconds + 5
     data = tempfile.mkdtemp(prefix="ft-window-cpu-")
     game = os.path.join(args.bin, "fingertip")
-    # The stored answer to the analytics question: a fresh install asks it once over the first screen,
-    # which would be measured in place of the screen itself.
-    answered = ["--analytics", "off"]
+    # The analytics question answered and the splash without its ad, so each window shows its screen
+    # through the measured seconds.
+    answered = ["--analytics", "off", "--splash", "native"]
     runs = {
         "bare SDL2 window, 35 Hz": [os.path.join(args.bin, "anchor_BareWindow"), "--hz", "35", "--seconds", str(total)],
-        "knife menu": [game, "--game", "knife", "--ads", "never", "--seconds", str(total),
-                       "--data-dir", os.path.join(data, "knife")] + answered,
-        "investigation home": [game, "--game", "investigation", "--ads", "never",
-                               "--seconds", str(total), "--data-dir", os.path.join(data, "investigation")] + answered,
+        "knife menu": [game, *answered, "--game", "knife", "--ads", "never", "--seconds", str(total),
+                       "--data-dir", os.path.join(data, "knife")],
+        "investigation home": [game, *answered, "--game", "investigation", "--ads", "never",
+                               "--seconds", str(total), "--data-dir", os.path.join(data, "investigation")],
+        # A level held still: its clock ticks each second, the hint button pulses.
+        "investigation level": [game, *answered, "--level", "1.1.2", "--ads", "never", "--seconds", str(total),
+                                "--data-dir", os.path.join(data, "level")],
     }
     displays = [f":{first + i}" for i in range(len(runs))]
     xvfbs = [subprocess.Popen(["Xvfb", d, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],

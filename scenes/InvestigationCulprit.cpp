@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/Anchors.h"
 #include "scenes/InvestigationLook.h"
 #include "scenes/InvestigationWidgets.h"
 #include "scenes/KnifeWidgets.h"
@@ -19,7 +20,6 @@ using platform::Vector2;
 
 namespace {
 
-constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr float kPanelHeight = 1560;
 constexpr Vector2 kCard{270, 400};
 constexpr float kCardGap = 20;

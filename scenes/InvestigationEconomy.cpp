@@ -20,6 +20,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UI.h"
+#include "scenes/Anchors.h"
 #include "scenes/InvestigationArt.h"
 #include "scenes/InvestigationLook.h"
 #include "scenes/InvestigationWidgets.h"
@@ -39,13 +40,9 @@ namespace {
 
 constexpr const char* kPillSprite = "Investigation/pill";
 
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kTop{0.5f, 1};
-constexpr Vector2 kBottom{0.5f, 0};
-constexpr Vector2 kWideButton{560, 140};
 constexpr Vector2 kOfferButton{390, 190};
 
-const Color kGold{0.98f, 0.78f, 0.22f, 1};
+const Color kCoinGold{0.98f, 0.78f, 0.22f, 1};
 const Color kGoldDark{0.78f, 0.52f, 0.10f, 1};
 const Color kGoldLight{1.0f, 0.92f, 0.55f, 1};
 const Color kHeartRed{0.88f, 0.20f, 0.26f, 1};
@@ -60,7 +57,7 @@ std::vector<uint8_t> CoinPixels(int side) {
         if (r > 0.84f) return kGoldDark;
         if (r > 0.62f && r < 0.70f) return kGoldLight;
         // Light from the upper left.
-        return u + v < 0.7f ? kGoldLight : kGold;
+        return u + v < 0.7f ? kGoldLight : kCoinGold;
     });
 }
 

@@ -22,6 +22,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/UI.h"
+#include "scenes/Anchors.h"
 #include "scenes/InvestigationArt.h"
 #include "scenes/InvestigationLook.h"
 #include "scenes/KnifeArt.h"
@@ -37,9 +38,6 @@ using platform::Vector2;
 
 namespace {
 
-constexpr Vector2 kTop{0.5f, 1};
-constexpr Vector2 kBottom{0.5f, 0};
-constexpr Vector2 kCentre{0.5f, 0.5f};
 // A picture is shown 1000 canvas units wide; its own units stay picture pixels, so a patch at its
 // native size lines up with the picture beneath it.
 constexpr float kPictureScale = 1000.0f / static_cast<float>(LevelArt::kPictureWidth);
@@ -83,7 +81,7 @@ std::vector<uint8_t> HandPixels(int side, float length, float width) {
     });
 }
 
-platform::SpritePtr Sprite(const std::string& path) { return platform::Resources::Load<platform::Sprite>(path); }
+platform::SpritePtr ScreenSprite(const std::string& path) { return platform::Resources::Load<platform::Sprite>(path); }
 
 GameObject& Template(GameObject& obj) {
     obj.SetActive(false);
@@ -153,7 +151,7 @@ investigation::GameTimeView& BuildClock(platform::Transform& bar, platform::Tran
     fillImage.fillMethod = platform::Image::FillMethod::Radial360;
     fillImage.fillOrigin = platform::Image::Top360;
     timeView.imageProgess = &fillImage;
-    timeView.spProgess = {Sprite("Investigation/fill"), Sprite("Investigation/fill_red")};
+    timeView.spProgess = {ScreenSprite("Investigation/fill"), ScreenSprite("Investigation/fill_red")};
 
     GameObject& total = CreateWidget(clockObj.transform(), "HandTotal", {kCentre, {0, 0}, {128, 128}});
     AddImage(total, "Investigation/hand_long", kInvInk, false);
@@ -186,8 +184,8 @@ investigation::GameFoundView& BuildFoundList(platform::Transform& screen) {
     GameObject& list = CreateWidget(screen, "FoundList", {kBottom, {0, 100}, {1040, 150}});
     AddImage(list, "Investigation/panel", Color{0.12f, 0.09f, 0.07f, 0.85f}, false);
     auto& found = list.AddComponent<investigation::GameFoundView>();
-    found.spLight = Sprite("Investigation/star_light");
-    found.spDark = Sprite("Investigation/star_dark");
+    found.spLight = ScreenSprite("Investigation/star_light");
+    found.spDark = ScreenSprite("Investigation/star_dark");
     for (int i = 0; i < kStarSlots; ++i) {
         GameObject& slot = CreateWidget(list.transform(), "Star_" + std::to_string(i + 1),
                                         {kCentre, {-400.0f + 100.0f * static_cast<float>(i), 0}, {90, 90}});

@@ -100,4 +100,8 @@ struct InvestigationLookTable {
 
 inline constexpr InvestigationLookTable kInvLook{};
 
+// The sizes of the popups' buttons: one across the panel, or two side by side.
+inline constexpr platform::Vector2 kWideButton{560, 140};
+inline constexpr platform::Vector2 kHalfButton{390, 140};
+
 }  // namespace scenes

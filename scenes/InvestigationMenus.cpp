@@ -28,6 +28,7 @@
 #include "platform/ui/RectMask.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UI.h"
+#include "scenes/Anchors.h"
 #include "scenes/GameSwitch.h"
 #include "scenes/InvestigationArt.h"
 #include "scenes/InvestigationEconomy.h"
@@ -44,9 +45,6 @@ using platform::Vector2;
 
 namespace {
 
-constexpr Vector2 kTop{0.5f, 1};
-constexpr Vector2 kBottom{0.5f, 0};
-constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr float kBarY = -95;
 
 const Color kShade{0.05f, 0.05f, 0.09f, 0.72f};

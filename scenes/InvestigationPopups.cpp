@@ -26,8 +26,6 @@ using platform::TextAnchor;
 
 namespace {
 
-constexpr platform::Vector2 kWideButton{560, 140};
-constexpr platform::Vector2 kHalfButton{390, 140};
 
 }  // namespace
 

@@ -22,6 +22,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UI.h"
+#include "scenes/Anchors.h"
 #include "scenes/CoinIcon.h"
 #include "scenes/InvestigationEconomy.h"
 #include "scenes/InvestigationLook.h"
@@ -43,8 +44,6 @@ constexpr const char* kCoverSprite = "Investigation/Story/cover";
 constexpr const char* kBannerSprite = "Investigation/Story/banner";
 constexpr const char* kBurstStarSprite = "Investigation/Story/burst_star";
 constexpr const char* kRaysSprite = "Investigation/Story/rays";
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kHalfButton{390, 140};
 // As many as the longest chapter has level clues; a shorter chapter's spare ones stay hidden.
 constexpr int kClueSlots = 3;
 constexpr float kClueSide = 190;

@@ -6,6 +6,7 @@
 #include "investigation/services/MgrSound.h"
 #include "investigation/services/PlayerModel.h"
 #include "platform/ui/UI.h"
+#include "scenes/Anchors.h"
 #include "scenes/InvestigationArt.h"
 #include "scenes/KnifeArt.h"
 #include "scenes/PixelArt.h"
@@ -19,7 +20,6 @@ using platform::TextAnchor;
 
 namespace {
 
-constexpr platform::Vector2 kCentre{0.5f, 0.5f};
 
 }  // namespace
 

@@ -15,7 +15,7 @@ using platform::GameObject;
 
 namespace {
 
-platform::AudioClipPtr Clip(const std::string& name) {
+platform::AudioClipPtr KnifeClip(const std::string& name) {
     return platform::Resources::Load<platform::AudioClip>(knife::KnifeSoundPath(name));
 }
 
@@ -26,7 +26,7 @@ void BuildKnifeAudio(GameObject& panels) {
     auto& music = GameObject::Create("Music", obj.transform()).AddComponent<platform::AudioSource>();
     music.loop = true;
     music.volume = 0.5f;
-    music.clip = Clip("music");
+    music.clip = KnifeClip("music");
     auto& sound = GameObject::Create("Sound", obj.transform()).AddComponent<platform::AudioSource>();
     sound.playOnAwake = false;
 
@@ -34,7 +34,7 @@ void BuildKnifeAudio(GameObject& panels) {
     sounds.music = &music;
     sounds.sound = &sound;
     for (int i = 0; i < knife::kKnifeCueCount; ++i)
-        sounds.clips[i] = Clip(knife::KnifeSounds::NameOf(knife::KnifeCue(i)));
+        sounds.clips[i] = KnifeClip(knife::KnifeSounds::NameOf(knife::KnifeCue(i)));
 
     for (platform::Button* button : panels.GetComponentsInChildren<platform::Button>(true)) {
         button->onClick.Add([] { knife::KnifeSounds::Play(knife::KnifeCue::Click); });

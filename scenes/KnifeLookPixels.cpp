@@ -12,11 +12,11 @@ using platform::Color;
 
 namespace {
 
-constexpr float kPi = platform::Mathf::PI;
+constexpr float kPixelPi = platform::Mathf::PI;
 constexpr Color kOutline{0.1f, 0.08f, 0.08f, 1};
 
 Color Shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
-Color Mix(Color a, Color b, float t) {
+Color MixColors(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
@@ -62,7 +62,7 @@ struct FruitPainter {
                 return std::nullopt;
             case FruitForm::Crowned:
                 for (int i = 0; i < 5; ++i) {
-                    const float a = kPi * (0.5f + 0.4f * static_cast<float>(i - 2));
+                    const float a = kPixelPi * (0.5f + 0.4f * static_cast<float>(i - 2));
                     const float cx = -half + 0.12f + 0.2f * std::cos(a) - 0.08f, cy = 0.2f * std::sin(a);
                     if (InEllipse(x, y, cx, cy, 0.2f, 0.06f, a)) return look.leaf;
                 }
@@ -100,7 +100,7 @@ struct FruitPainter {
         if (std::fabs(s) > 1) return std::nullopt;
         if (look.form == FruitForm::Block && std::fabs(s) > 0.97f) return std::nullopt;
         // Where on the round of the section the point lies, as the scene's stripes count it.
-        const float around = std::asin(std::clamp(s, -1.0f, 1.0f)) + kPi * 0.5f;
+        const float around = std::asin(std::clamp(s, -1.0f, 1.0f)) + kPixelPi * 0.5f;
         Color c = look.skin;
         switch (look.form) {
             case FruitForm::Egg:
@@ -110,7 +110,7 @@ struct FruitPainter {
                 if (std::fabs(u) > 0.86f) c = look.mark;
                 break;
             case FruitForm::Striped: {
-                const float band = around / (kPi / 7);
+                const float band = around / (kPixelPi / 7);
                 const float inBand = band - std::floor(band);
                 if (static_cast<int>(band) % 2 == 0 && inBand > 0.2f && inBand < 0.8f) c = look.mark;
                 break;
@@ -132,7 +132,7 @@ struct FruitPainter {
                 break;
         }
         // A shine on the upper back.
-        if (InEllipse(x, y, -0.3f * half, Centre(-0.3f) + 0.5f * r, 0.16f, 0.06f, -0.2f)) c = Mix(c, Color::White(), 0.45f);
+        if (InEllipse(x, y, -0.3f * half, Centre(-0.3f) + 0.5f * r, 0.16f, 0.06f, -0.2f)) c = MixColors(c, Color::White(), 0.45f);
         return c;
     }
 
@@ -175,7 +175,7 @@ std::optional<Color> KnifeAt(const KnifeSkinLook& look, const std::vector<BladeR
     const float guard = std::max(0.3f, 1.2f * width);
     if (y < -half && y >= -half - 0.04f && std::fabs(x) <= guard * 0.5f) return look.guard;
     if (y < -half && y >= -half - 0.34f && std::fabs(x) <= 0.05f) {
-        return Shade(look.handle, 0.8f + 0.2f * std::cos(x / 0.05f * kPi * 0.5f));
+        return Shade(look.handle, 0.8f + 0.2f * std::cos(x / 0.05f * kPixelPi * 0.5f));
     }
     if (InEllipse(x, y, 0, -half - 0.35f, 0.065f, 0.045f)) return look.guard;
     return std::nullopt;

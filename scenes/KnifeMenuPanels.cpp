@@ -11,6 +11,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/UI.h"
+#include "scenes/Anchors.h"
 #include "scenes/GameSwitch.h"
 #include "scenes/KnifeResultPanels.h"
 #include "scenes/KnifeWidgets.h"
@@ -24,15 +25,12 @@ using platform::Vector2;
 
 namespace {
 
-constexpr Vector2 kTop{0.5f, 1};
-constexpr Vector2 kBottom{0.5f, 0};
 constexpr Vector2 kTopRight{1, 1};
-constexpr Vector2 kTopLeft{0, 1};
-constexpr Color kGold{1.0f, 0.85f, 0.3f, 1};
-constexpr Color kInk{0.15f, 0.15f, 0.2f, 1};
-constexpr const char* kPraiseWords[] = {"GREAT!", "COOL!", "PERFECT!", "AMAZING!"};
+constexpr Color kMenuGold{1.0f, 0.85f, 0.3f, 1};
+constexpr Color kMenuInk{0.15f, 0.15f, 0.2f, 1};
+constexpr const char* kMenuPraiseWords[] = {"GREAT!", "COOL!", "PERFECT!", "AMAZING!"};
 
-platform::SpritePtr Sprite(const std::string& path) { return platform::Resources::Load<platform::Sprite>(path); }
+platform::SpritePtr MenuSprite(const std::string& path) { return platform::Resources::Load<platform::Sprite>(path); }
 
 // One target: a slot whose "fruit_fill" ring grows around the "fruit" icon.
 platform::Image& BuildTarget(platform::Transform& row, int index) {
@@ -41,7 +39,7 @@ platform::Image& BuildTarget(platform::Transform& row, int index) {
     // The row stays above the horizon line, where the finish board's checkered band rides on its
     // whole approach.
     AddImage(slot, "GameUI/slot", Color::White(), false);
-    auto& fill = AddImage(CreateStretched(slot.transform(), "fruit_fill"), "GameUI/ring", kGold, false);
+    auto& fill = AddImage(CreateStretched(slot.transform(), "fruit_fill"), "GameUI/ring", kMenuGold, false);
     fill.type = platform::Image::Type::Filled;
     fill.fillMethod = platform::Image::FillMethod::Radial360;
     fill.fillOrigin = platform::Image::Top360;
@@ -80,7 +78,7 @@ GameObject& BuildMainPanel(platform::Transform& parent) {
     GameObject& title = CreateWidget(panel.transform(), "Title", {kTop, {0, -420}, {800, 220}});
     AddImage(title, "MainUI/title", Color::White(), false);
     GameObject& logo = CreateStretched(title.transform(), "Caption");
-    AddText(logo, "FRUIT KNIFE", 110, platform::TextAnchor::MiddleCenter, kInk);
+    AddText(logo, "FRUIT KNIFE", 110, platform::TextAnchor::MiddleCenter, kMenuInk);
     LiftOntoFace(logo, 220);
     menu.play = &CreateRaisedButton(panel.transform(), "PlayButton", {{0.5f, 0.5f}, {0, -260}, {520, 180}}, "MainUI/play",
                               "PLAY", 80);
@@ -106,8 +104,8 @@ GameObject& BuildSetPanel(platform::Transform& parent) {
     GameObject& window = CreateWidget(panel.transform(), "Window", {{0.5f, 0.5f}, {0, 0}, {820, 900}});
     AddImage(window, "SetUI/panel");
     AddText(CreateWidget(window.transform(), "Title", {kTop, {0, -110}, {700, 120}}), "SETTINGS", 80);
-    settings.images = {Sprite("SetUI/voice_off"),     Sprite("SetUI/voice_on"),     Sprite("SetUI/vibration_off"),
-                       Sprite("SetUI/vibration_on"), Sprite("SetUI/analytics_off"), Sprite("SetUI/analytics_on")};
+    settings.images = {MenuSprite("SetUI/voice_off"),     MenuSprite("SetUI/voice_on"),     MenuSprite("SetUI/vibration_off"),
+                       MenuSprite("SetUI/vibration_on"), MenuSprite("SetUI/analytics_off"), MenuSprite("SetUI/analytics_on")};
     // Each switch with its state in words at its right.
     settings.voice = &CreateButton(window.transform(), "VoiceButton", {{0.5f, 0.5f}, {-70, 165}, {520, 160}},
                                    "SetUI/voice_on", "SOUND", 50);
@@ -170,7 +168,7 @@ GameObject& BuildGamePanel(platform::Transform& parent) {
             CreateWidget(panel.transform(), "Tip_" + std::to_string(i + 1), {{0.5f, 0.5f}, {0, 260}, {420, 140}});
         hud.textTips[i] = &AddImage(word, "GameUI/Tip/" + std::to_string(i + 1), Color::White(), false);
         GameObject& caption = CreateStretched(word.transform(), "Caption");
-        AddText(caption, kPraiseWords[i], 72, platform::TextAnchor::MiddleCenter, kInk);
+        AddText(caption, kMenuPraiseWords[i], 72, platform::TextAnchor::MiddleCenter, kMenuInk);
         LiftOntoFace(caption, 140);
         word.AddComponent<knife::UIAnimation>();
     }

@@ -28,6 +28,7 @@
 #include "scenes/CoinIcon.h"
 #include "scenes/KnifeLook.h"
 #include "scenes/KnifeScreenPixels.h"
+#include "scenes/Anchors.h"
 #include "scenes/KnifeWidgets.h"
 #include "scenes/PriceRefusal.h"
 
@@ -39,11 +40,7 @@ using platform::Vector2;
 
 namespace {
 
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kTop{0.5f, 1};
-constexpr Vector2 kBottom{0.5f, 0};
-constexpr Vector2 kTopLeft{0, 1};
-const Color kInk = KnifeLook::Screens().cardInk;
+const Color kResultInk = KnifeLook::Screens().cardInk;
 constexpr int kGrid = 3;
 
 struct CoinBar {
@@ -147,7 +144,7 @@ platform::Button& BuildExitButton(platform::Transform& panel) {
 }
 
 // A caption over a decoration, dark on the light badges.
-void AddLabel(GameObject& obj, const std::string& text, int fontSize, Color color = kInk) {
+void AddLabel(GameObject& obj, const std::string& text, int fontSize, Color color = kResultInk) {
     AddText(CreateStretched(obj.transform(), "Label"), text, fontSize, platform::TextAnchor::MiddleCenter, color);
 }
 
@@ -192,7 +189,7 @@ GameObject& BuildSucceedPanel(platform::Transform& parent,
     burst.shape.shape = platform::ParticleEmitShape::Sphere;
     ui._particleSystem = &burst;
 
-    BuildBannerTitle(t, "LEVEL COMPLETE", "ResultUI/won", kInk);
+    BuildBannerTitle(t, "LEVEL COMPLETE", "ResultUI/won", kResultInk);
     // The level and the score side by side on one card, each under its caption.
     const Color label = KnifeLook::Screens().label;
     AddImage(CreateWidget(t, "ResultCard", {kCentre, {0, 395}, {860, 270}}), "ResultUI/card", Color::White(), false);
@@ -201,16 +198,16 @@ GameObject& BuildSucceedPanel(platform::Transform& parent,
     AddText(CreateWidget(t, "LevelCaption", {kCentre, {-215, 465}, {380, 60}}), "NEXT LEVEL", 44,
             platform::TextAnchor::MiddleCenter, label);
     ui.level = &AddText(CreateWidget(t, "LevelText", {kCentre, {-215, 370}, {380, 110}}), "1", 88,
-                        platform::TextAnchor::MiddleCenter, kInk);
+                        platform::TextAnchor::MiddleCenter, kResultInk);
     AddText(CreateWidget(t, "ScoreCaption", {kCentre, {215, 465}, {380, 60}}), "SCORE", 44,
             platform::TextAnchor::MiddleCenter, label);
     ui.score = &AddText(CreateWidget(t, "ScoreText", {kCentre, {215, 370}, {380, 110}}), "0", 88,
-                        platform::TextAnchor::MiddleCenter, kInk);
+                        platform::TextAnchor::MiddleCenter, kResultInk);
 
     GameObject& badge = CreateWidget(t, "MoneyBg", {kCentre, {0, 120}, {360, 150}});
     ui.moneyBg = &AddImage(badge, "ResultUI/badge", Color::White(), false);
     GameObject& money = AddBadgeCoin(badge, 88, "RandomeMoney");
-    ui.randomeMoney = &AddText(money, "0", 80, platform::TextAnchor::MiddleCenter, kInk);
+    ui.randomeMoney = &AddText(money, "0", 80, platform::TextAnchor::MiddleCenter, kResultInk);
 
     // The marks are keys in their sockets, and the chest they open stands at the end of the row.
     GameObject& marks = CreateWidget(t, "Marks", {kCentre, {0, -140}, {620, 150}});
@@ -259,9 +256,9 @@ GameObject& BuildFailePanel(platform::Transform& parent, std::vector<platform::R
     ui.image = &countdown;
     // Named, and its seconds written over it, the pie reads as the time left to take the offer.
     AddText(CreateWidget(group.transform(), "CountdownCaption", {kCentre, {0, 350}, {700, 80}}), "CONTINUE?", 64,
-            platform::TextAnchor::MiddleCenter, kInk);
+            platform::TextAnchor::MiddleCenter, kResultInk);
     ui.seconds = &AddText(CreateWidget(group.transform(), "Seconds", {kCentre, {0, 150}, {200, 160}}), "5", 120,
-                          platform::TextAnchor::MiddleCenter, kInk);
+                          platform::TextAnchor::MiddleCenter, kResultInk);
     ui.reward = &CreateRaisedButton(group.transform(), "RewardButton", {kCentre, {0, -200}, {520, 170}},
                                     "ResultUI/revive", "REVIVE", 72);
     // The revive costs a video: the tag says so before the tap.
@@ -316,7 +313,7 @@ GameObject& BuildKnivesPanel(platform::Transform& parent, std::vector<platform::
     GameObject& badge = CreateWidget(ui.watchAdBtn->transform(), "MoneyBg", {kCentre, {110, 112}, {220, 80}});
     ui.moneyBg = &AddImage(badge, "ShopUI/moneyBg", Color::White(), false);
     AddText(AddBadgeCoin(badge, 46, "Label"), "+" + std::to_string(knife::KnivesUI::kVideoReward), 46,
-            platform::TextAnchor::MiddleCenter, kInk);
+            platform::TextAnchor::MiddleCenter, kResultInk);
     GameObject& coming = CreateWidget(t, "ComingSoon", {kBottom, {0, 330}, {700, 140}});
     ui.comingSoon = &AddImage(coming, "ShopUI/comingSoon", Color::White(), false);
     AddLabel(coming, "COMING SOON", 60, Color::White());
@@ -369,7 +366,7 @@ GameObject& BuildRewardPanel(platform::Transform& parent, std::vector<platform::
     auto& ui = panel.AddComponent<knife::RewardUI>();
     platform::Transform& t = panel.transform();
     BuildBackground(t, "ShopUI/bg");
-    BuildBannerTitle(t, "OPEN THE BOXES", "ResultUI/won", kInk);
+    BuildBannerTitle(t, "OPEN THE BOXES", "ResultUI/won", kResultInk);
     CoinBar bar = BuildCoinBar(t);
     ui.money = bar.money;
 
@@ -385,7 +382,7 @@ GameObject& BuildRewardPanel(platform::Transform& parent, std::vector<platform::
         // The prize comes up out of the open chest: the coins on a badge, or the knife.
         GameObject& badge = CreateWidget(box.transform(), "MoneyBadge", {kCentre, {0, -45}, {190, 96}});
         item.money = &AddImage(badge, "RewardUI/badge", Color::White(), false);
-        item.text = &AddText(AddBadgeCoin(badge, 60), "0", 56, platform::TextAnchor::MiddleCenter, kInk);
+        item.text = &AddText(AddBadgeCoin(badge, 60), "0", 56, platform::TextAnchor::MiddleCenter, kResultInk);
         badge.SetActive(false);
         GameObject& knifePicture = CreateWidget(box.transform(), "Knife", {kCentre, {0, 0}, {100, 200}});
         item.knivef = &AddImage(knifePicture, "", Color::White(), false);

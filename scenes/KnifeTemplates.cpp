@@ -31,7 +31,7 @@ using platform::Vector3;
 
 namespace {
 
-Color Shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+Color ShadeBy(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
 // How a fruit is cut up: its slices along the track, their outline and thickness.
 struct FruitShape {
@@ -54,7 +54,7 @@ void Sprout(platform::Transform& parent, MeshShape shape, Vector3 size, Color co
 void Decorate(platform::Transform& look, const FruitLook& f, const FruitBody& body, int k, int n, float z0) {
     const float half = body.length * 0.5f;
     const float top = body.radius * body.height * KnifeLook::Profile(f.form, 0);
-    const Color stem = Shade(f.leaf, 0.6f);
+    const Color stem = ShadeBy(f.leaf, 0.6f);
     switch (f.form) {
         case FruitForm::Leafy:
             if (k != n / 2) return;

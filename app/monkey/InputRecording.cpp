@@ -38,7 +38,7 @@ std::string Hex(std::string_view bytes) {
     return out;
 }
 
-int HexDigit(char c) {
+int RecordingHexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     return -1;
@@ -49,7 +49,7 @@ std::optional<std::string> FromHex(std::string_view text) {
     std::string out;
     out.reserve(text.size() / 2);
     for (size_t i = 0; i < text.size(); i += 2) {
-        const int hi = HexDigit(text[i]), lo = HexDigit(text[i + 1]);
+        const int hi = RecordingHexDigit(text[i]), lo = RecordingHexDigit(text[i + 1]);
         if (hi < 0 || lo < 0) return std::nullopt;
         out.push_back(static_cast<char>(hi * 16 + lo));
     }

@@ -13,6 +13,7 @@
 #include "app/bots/BotFactory.h"
 #include "investigation/services/MgrSprite.h"
 #include "platform/core/Debug.h"
+#include "platform/assets/IdlePainter.h"
 #include "platform/core/FramePacer.h"
 #include "platform/services/AdMediationSdk.h"
 #include "platform/sdl/SdlAdOverlay.h"
@@ -143,6 +144,11 @@ int RunDesktop(const AppOptions& options) {
     const auto stopAt = options.seconds > 0 ? started + std::chrono::microseconds(platform::Time::SecondsToMicros(options.seconds))
                                             : Clock::time_point::max();
     platform::FramePacer pacer;
+    // Most sprites paint in 1 to 3 ms, the largest in about 12 here: with this much of a frame
+    // left, painting one still leaves the next tick on time (a knife frame at 35 Hz leaves about
+    // 20 ms, a still investigation frame at 60 Hz about 16).
+    constexpr auto kIdlePaintRoom = std::chrono::milliseconds(14);
+    platform::IdlePainter idlePainter;
     // The run's clock starts here: the first tick covers the time since.
     pacer.Begin(started, session.FrameMicros());
     bool wasPaused = false;
@@ -170,13 +176,17 @@ int RunDesktop(const AppOptions& options) {
         audio.Update();
         // A still screen is left as it is on the window: nothing is rasterised or presented.
         pacer.Counted(renderer.DrawFrameIfChanged());
+        // A frame with time to spare before the next paints one sprite ahead of its first showing.
+        if (pacer.due() - Clock::now() >= kIdlePaintRoom) idlePainter.PaintOne();
         // A timed run ends without sleeping past its end, after at least its first frame.
         if (pacer.due() >= stopAt) break;
         // Pace to the game's frame rate by sleeping, never by spinning.
         if (Clock::now() < pacer.due()) std::this_thread::sleep_until(pacer.due());
     }
     platform::Debug::Log("window: " + std::to_string(pacer.framesDrawn()) + " frames drawn, " +
-                         std::to_string(pacer.framesKept()) + " left as they were");
+                         std::to_string(pacer.framesKept()) + " left as they were; " +
+                         std::to_string(idlePainter.painted()) + " sprites painted ahead in " +
+                         std::to_string(idlePainter.paintMicros() / 1000) + " ms of spare frame time");
     if (!options.screenshot.empty()) {
         renderer.DrawFrame();
         window.SavePng(options.screenshot);

@@ -25,7 +25,7 @@ namespace {
 
 using Plan = SimulatedPlayer::Plan;
 
-constexpr const char* kMagic = "fingertip-simulated-player 1";
+constexpr const char* kPlayerMagic = "fingertip-simulated-player 1";
 
 uint64_t SplitMix(uint64_t x) {
     x += 0x9e3779b97f4a7c15ULL;
@@ -119,7 +119,7 @@ int StoryLevels() {
     return levels;
 }
 
-investigation::PlayerModel* Player() {
+investigation::PlayerModel* SimulatedInvestigationPlayer() {
     return investigation::MgrGame::ins ? investigation::MgrGame::ins->playerModel.get() : nullptr;
 }
 
@@ -240,7 +240,7 @@ void PlayerRun::Sample(int minute) {
         storyLevels_ = std::max(storyLevels_, StoryLevels());
         s.level = static_cast<int>(cleared_.size());
         if (storyDoneAt_ < 0 && storyLevels_ > 0 && s.level >= storyLevels_) storyDoneAt_ = minute;
-        const investigation::PlayerModel* player = Player();
+        const investigation::PlayerModel* player = SimulatedInvestigationPlayer();
         s.coins = player ? player->coin : (r_.series.empty() ? 0 : r_.series.back().coins);
     }
     r_.series.push_back(s);
@@ -277,7 +277,7 @@ void PlayerRun::EndSession() {
         r_.Set("level", knife::GameData::getCurrentLevel());
         r_.Set("coins", knife::GameData::getCurrentMoney());
         r_.Set("skins", OwnedSkins());
-    } else if (const investigation::PlayerModel* player = Player()) {
+    } else if (const investigation::PlayerModel* player = SimulatedInvestigationPlayer()) {
         r_.Set("coins", player->coin);
         r_.Set("lives", player->live);
     }
@@ -339,7 +339,7 @@ SimulatedResult SimulatedPlayer::Run(const Plan& plan) {
 std::string SimulatedPlayer::Write(const SimulatedResult& r) {
     std::ostringstream out;
     out.precision(9);
-    out << kMagic << ' ' << r.game << ' ' << r.index << ' ' << r.seed << '\n';
+    out << kPlayerMagic << ' ' << r.game << ' ' << r.index << ' ' << r.seed << '\n';
     for (const auto& [name, v] : r.values) out << "value " << name << ' ' << v << '\n';
     for (const auto& s : r.series)
         out << "sample " << s.minute << ' ' << s.level << ' ' << s.coins << ' ' << s.skins << '\n';
@@ -357,8 +357,8 @@ std::string SimulatedPlayer::Write(const SimulatedResult& r) {
 bool SimulatedPlayer::Read(const std::string& text, SimulatedResult& r) {
     std::istringstream in(text);
     std::string line;
-    if (!std::getline(in, line) || line.rfind(kMagic, 0) != 0) return false;
-    std::istringstream head(line.substr(std::string(kMagic).size()));
+    if (!std::getline(in, line) || line.rfind(kPlayerMagic, 0) != 0) return false;
+    std::istringstream head(line.substr(std::string(kPlayerMagic).size()));
     if (!(head >> r.game >> r.index >> r.seed)) return false;
     while (std::getline(in, line)) {
         std::istringstream l(line);

@@ -16,7 +16,7 @@
 namespace app {
 namespace {
 
-constexpr const char* kMagic = "fingertip-simulation-summary 1";
+constexpr const char* kSummaryMagic = "fingertip-simulation-summary 1";
 // Values added between two sorts of a histogram's bins.
 constexpr size_t kPendingValues = 256;
 
@@ -251,7 +251,7 @@ std::vector<std::pair<SimulationSummary::Key, int64_t>> SimulationSummary::Count
 
 std::string SimulationSummary::Write() const {
     std::ostringstream out;
-    out << kMagic << '\n' << "game " << game_ << '\n' << "hours " << Number(hours_) << '\n';
+    out << kSummaryMagic << '\n' << "game " << game_ << '\n' << "hours " << Number(hours_) << '\n';
     for (const std::string& c : columns_) out << "column " << c << '\n';
     out << "first " << firstIndex_ << '\n';
     for (const auto& [name, v] : firstValues_) out << "value " << name << ' ' << Number(v) << '\n';
@@ -270,7 +270,7 @@ bool SimulationSummary::Read(const std::string& text) {
     *this = SimulationSummary();
     std::istringstream in(text);
     std::string line;
-    if (!std::getline(in, line) || line != kMagic) return false;
+    if (!std::getline(in, line) || line != kSummaryMagic) return false;
     while (std::getline(in, line)) {
         std::istringstream l(line);
         std::string kind;

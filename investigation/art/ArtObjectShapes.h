@@ -38,4 +38,11 @@ public:
     static platform::Color Light(const platform::Color& c) { return ArtPen::Shade(c, 1.35f); }
 };
 
+// The drawing functions' shorthand, declared with `using shape_shorthand::Dark;` in each file that
+// wants it (one definition, so files compiled together do not clash).
+namespace shape_shorthand {
+inline platform::Color Dark(const platform::Color& c) { return ArtObjectShapes::Dark(c); }
+inline platform::Color Light(const platform::Color& c) { return ArtObjectShapes::Light(c); }
+}  // namespace shape_shorthand
+
 }  // namespace investigation

@@ -12,10 +12,10 @@ using platform::Color;
 using Style = ArtObjects::Style;
 using P = platform::Vector2;
 
-constexpr auto Dark = &ArtObjectShapes::Dark;
-constexpr auto Light = &ArtObjectShapes::Light;
+using shape_shorthand::Dark;
+using shape_shorthand::Light;
 
-Color H(uint32_t rgb, float a = 1.0f) { return ArtPen::Hex(rgb, a); }
+using pen_shorthand::H;
 
 // A gilt frame's moulding: dark outer edge, the lit gold, a thin inner bead.
 void GiltFrame(ArtPen& p, float u0, float v0, float u1, float v1, float width, const Color& gold) {

@@ -12,8 +12,8 @@ using platform::Color;
 using Style = ArtObjects::Style;
 using P = platform::Vector2;
 
-constexpr auto Dark = &ArtObjectShapes::Dark;
-constexpr auto Light = &ArtObjectShapes::Light;
+using shape_shorthand::Dark;
+using shape_shorthand::Light;
 
 void Cup(ArtPen& p, const Style& s) {
     p.Shadow(0.7f);

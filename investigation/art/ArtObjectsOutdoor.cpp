@@ -10,15 +10,13 @@ using platform::Color;
 using Style = ArtObjects::Style;
 using P = platform::Vector2;
 
-constexpr auto Dark = &ArtObjectShapes::Dark;
-constexpr auto Light = &ArtObjectShapes::Light;
 
 void Crate(ArtPen& p, const Style& s) {
     p.Shadow(0.95f);
     float u0 = s.alternate ? -0.55f : -0.85f, v0 = s.alternate ? -0.95f : -0.6f;
-    p.Rect(u0, v0, -u0, 0.8f, Dark(s.main));
-    p.Rect(u0 + 0.07f, v0 + 0.07f, -u0 - 0.07f, 0.73f, p.Grad(Light(s.main), s.main, v0, 0.8f));
-    for (float v = v0 + 0.4f; v < 0.7f; v += 0.4f) p.Line(u0 + 0.07f, v, -u0 - 0.07f, v, 0.05f, Dark(s.main));
+    p.Rect(u0, v0, -u0, 0.8f, ArtObjectShapes::Dark(s.main));
+    p.Rect(u0 + 0.07f, v0 + 0.07f, -u0 - 0.07f, 0.73f, p.Grad(ArtObjectShapes::Light(s.main), s.main, v0, 0.8f));
+    for (float v = v0 + 0.4f; v < 0.7f; v += 0.4f) p.Line(u0 + 0.07f, v, -u0 - 0.07f, v, 0.05f, ArtObjectShapes::Dark(s.main));
     p.Line(u0 + 0.1f, v0 + 0.1f, -u0 - 0.1f, 0.7f, 0.14f, s.accent);
     if (!s.alternate) p.Line(-u0 - 0.1f, v0 + 0.1f, u0 + 0.1f, 0.7f, 0.14f, s.accent);
 }
@@ -27,16 +25,16 @@ void Barrel(ArtPen& p, const Style& s) {
     p.Shadow(0.9f);
     if (s.alternate) {
         // Lying on its side.
-        p.Round(-0.9f, -0.3f, 0.7f, 0.75f, 0.45f, p.Grad(Light(s.main), Dark(s.main), -0.3f, 0.75f));
-        p.Ellipse(0.7f, 0.22f, 0.22f, 0.52f, Dark(s.main));
+        p.Round(-0.9f, -0.3f, 0.7f, 0.75f, 0.45f, p.Grad(ArtObjectShapes::Light(s.main), ArtObjectShapes::Dark(s.main), -0.3f, 0.75f));
+        p.Ellipse(0.7f, 0.22f, 0.22f, 0.52f, ArtObjectShapes::Dark(s.main));
         p.Ellipse(0.7f, 0.22f, 0.15f, 0.42f, s.main);
         for (float u : {-0.5f, 0.2f}) p.Rect(u, -0.3f, u + 0.1f, 0.75f, s.accent);
         return;
     }
-    p.Round(-0.65f, -0.8f, 0.65f, 0.8f, 0.45f, p.Grad(Light(s.main), Dark(s.main), -0.8f, 0.8f));
-    p.Ellipse(0.0f, -0.72f, 0.55f, 0.12f, Dark(s.main));
+    p.Round(-0.65f, -0.8f, 0.65f, 0.8f, 0.45f, p.Grad(ArtObjectShapes::Light(s.main), ArtObjectShapes::Dark(s.main), -0.8f, 0.8f));
+    p.Ellipse(0.0f, -0.72f, 0.55f, 0.12f, ArtObjectShapes::Dark(s.main));
     for (float v : {-0.45f, 0.45f}) p.Rect(-0.66f, v - 0.06f, 0.66f, v + 0.06f, s.accent);
-    for (float u : {-0.3f, 0.0f, 0.3f}) p.Line(u, -0.6f, u, 0.75f, 0.04f, Dark(s.main));
+    for (float u : {-0.3f, 0.0f, 0.3f}) p.Line(u, -0.6f, u, 0.75f, 0.04f, ArtObjectShapes::Dark(s.main));
 }
 
 void Rope(ArtPen& p, const Style& s) {
@@ -83,10 +81,10 @@ void Boat(ArtPen& p, const Style& s) {
     } else {
         p.Poly({P(0.05f, -0.9f), P(0.4f, -0.75f), P(0.05f, -0.6f)}, s.accent);
     }
-    p.Poly({P(-0.95f, 0.2f), P(0.95f, 0.2f), P(0.65f, 0.75f), P(-0.65f, 0.75f)}, p.Grad(Light(s.main), Dark(s.main), 0.2f, 0.75f));
+    p.Poly({P(-0.95f, 0.2f), P(0.95f, 0.2f), P(0.65f, 0.75f), P(-0.65f, 0.75f)}, p.Grad(ArtObjectShapes::Light(s.main), ArtObjectShapes::Dark(s.main), 0.2f, 0.75f));
     p.Rect(-0.9f, 0.28f, 0.9f, 0.38f, s.accent);
     if (!s.alternate) {
-        p.Rect(-0.25f, 0.05f, 0.25f, 0.2f, Dark(s.main));
+        p.Rect(-0.25f, 0.05f, 0.25f, 0.2f, ArtObjectShapes::Dark(s.main));
         p.Line(-0.7f, -0.3f, 0.6f, 0.3f, 0.08f, ArtPen::Hex(0xb8875a));
     }
 }
@@ -109,7 +107,7 @@ void Boot(ArtPen& p, const Style& s) {
     auto one = [&](float du) {
         p.Poly({P(du - 0.4f, -0.8f), P(du + 0.12f, -0.8f), P(du + 0.12f, 0.3f), P(du + 0.62f, 0.42f), P(du + 0.62f, 0.75f),
                 P(du - 0.4f, 0.75f)},
-               p.Grad(Light(s.main), s.main, -0.8f, 0.75f));
+               p.Grad(ArtObjectShapes::Light(s.main), s.main, -0.8f, 0.75f));
         p.Rect(du - 0.42f, 0.68f, du + 0.64f, 0.8f, s.accent);
     };
     if (s.alternate) {
@@ -138,15 +136,15 @@ void Case(ArtPen& p, const Style& s) {
     p.Shadow(0.95f);
     if (s.alternate) {
         // A round box with a lid.
-        p.Rect(-0.75f, -0.35f, 0.75f, 0.65f, p.Grad(Light(s.main), Dark(s.main), -0.35f, 0.65f));
-        p.Ellipse(0.0f, 0.65f, 0.75f, 0.15f, Dark(s.main));
+        p.Rect(-0.75f, -0.35f, 0.75f, 0.65f, p.Grad(ArtObjectShapes::Light(s.main), ArtObjectShapes::Dark(s.main), -0.35f, 0.65f));
+        p.Ellipse(0.0f, 0.65f, 0.75f, 0.15f, ArtObjectShapes::Dark(s.main));
         p.Ellipse(0.0f, -0.4f, 0.8f, 0.18f, s.accent);
         p.Rect(-0.8f, -0.4f, 0.8f, -0.2f, s.accent);
-        p.Ellipse(0.0f, -0.45f, 0.7f, 0.12f, Light(s.accent));
+        p.Ellipse(0.0f, -0.45f, 0.7f, 0.12f, ArtObjectShapes::Light(s.accent));
         return;
     }
     ArtObjectShapes::Arc(p, 0.0f, -0.5f, 0.25f, 0.25f, 180.0f, 360.0f, 0.1f, s.accent);
-    p.Round(-0.9f, -0.5f, 0.9f, 0.75f, 0.12f, p.Grad(Light(s.main), Dark(s.main), -0.5f, 0.75f));
+    p.Round(-0.9f, -0.5f, 0.9f, 0.75f, 0.12f, p.Grad(ArtObjectShapes::Light(s.main), ArtObjectShapes::Dark(s.main), -0.5f, 0.75f));
     for (float u : {-0.5f, 0.5f}) p.Rect(u - 0.07f, -0.5f, u + 0.07f, 0.75f, s.accent);
     p.Rect(-0.12f, -0.1f, 0.12f, 0.05f, ArtPen::Hex(0xd4af37));
 }
@@ -154,13 +152,13 @@ void Case(ArtPen& p, const Style& s) {
 void Bag(ArtPen& p, const Style& s) {
     p.Shadow(0.9f);
     if (s.alternate) {
-        p.Round(-0.85f, -0.35f, 0.85f, 0.7f, 0.3f, p.Grad(Light(s.main), Dark(s.main), -0.35f, 0.7f));
-        p.Poly({P(-0.85f, -0.2f), P(0.85f, -0.2f), P(0.0f, 0.3f)}, Dark(s.main));
+        p.Round(-0.85f, -0.35f, 0.85f, 0.7f, 0.3f, p.Grad(ArtObjectShapes::Light(s.main), ArtObjectShapes::Dark(s.main), -0.35f, 0.7f));
+        p.Poly({P(-0.85f, -0.2f), P(0.85f, -0.2f), P(0.0f, 0.3f)}, ArtObjectShapes::Dark(s.main));
         p.Ellipse(0.0f, 0.25f, 0.1f, 0.1f, s.accent);
         return;
     }
     p.Poly({P(-0.3f, -0.55f), P(0.3f, -0.55f), P(0.8f, 0.2f), P(0.65f, 0.8f), P(-0.65f, 0.8f), P(-0.8f, 0.2f)},
-           p.Grad(Light(s.main), Dark(s.main), -0.55f, 0.8f));
+           p.Grad(ArtObjectShapes::Light(s.main), ArtObjectShapes::Dark(s.main), -0.55f, 0.8f));
     p.Poly({P(-0.25f, -0.55f), P(0.25f, -0.55f), P(0.35f, -0.9f), P(-0.35f, -0.9f)}, s.main);
     p.Rect(-0.3f, -0.62f, 0.3f, -0.5f, s.accent);
 }
@@ -176,7 +174,7 @@ void Umbrella(ArtPen& p, const Style& s) {
     ArtObjectShapes::Arc(p, 0.12f, 0.75f, 0.12f, 0.12f, 0.0f, 180.0f, 0.08f, s.accent);
     p.Poly({P(-0.95f, -0.1f), P(-0.8f, -0.5f), P(-0.4f, -0.8f), P(0.0f, -0.88f), P(0.4f, -0.8f), P(0.8f, -0.5f), P(0.95f, -0.1f),
             P(0.6f, -0.2f), P(0.3f, -0.1f), P(0.0f, -0.2f), P(-0.3f, -0.1f), P(-0.6f, -0.2f)},
-           p.Grad(Light(s.main), s.main, -0.88f, -0.1f));
+           p.Grad(ArtObjectShapes::Light(s.main), s.main, -0.88f, -0.1f));
 }
 
 void Marks(ArtPen& p, const Style& s) {
@@ -195,13 +193,13 @@ void Marks(ArtPen& p, const Style& s) {
 void Can(ArtPen& p, const Style& s) {
     p.Shadow(0.8f);
     if (s.alternate) {
-        p.Rect(-0.5f, -0.6f, 0.5f, 0.75f, p.Grad(Light(s.main), Dark(s.main), -0.6f, 0.75f));
+        p.Rect(-0.5f, -0.6f, 0.5f, 0.75f, p.Grad(ArtObjectShapes::Light(s.main), ArtObjectShapes::Dark(s.main), -0.6f, 0.75f));
         p.Ellipse(0.0f, -0.6f, 0.5f, 0.12f, s.accent);
         p.Rect(-0.5f, 0.0f, 0.5f, 0.3f, ArtPen::Hex(0xe8ddb5));
         return;
     }
     p.Line(0.3f, -0.1f, 0.95f, -0.85f, 0.1f, s.accent);
-    p.Ellipse(-0.1f, 0.35f, 0.7f, 0.45f, p.Grad(Light(s.main), Dark(s.main), -0.1f, 0.8f));
+    p.Ellipse(-0.1f, 0.35f, 0.7f, 0.45f, p.Grad(ArtObjectShapes::Light(s.main), ArtObjectShapes::Dark(s.main), -0.1f, 0.8f));
     p.Rect(-0.25f, -0.35f, 0.05f, 0.0f, s.accent);
     ArtObjectShapes::Arc(p, -0.6f, 0.25f, 0.25f, 0.35f, 90.0f, 270.0f, 0.1f, s.accent);
 }
@@ -209,13 +207,13 @@ void Can(ArtPen& p, const Style& s) {
 void Horn(ArtPen& p, const Style& s) {
     p.Shadow(0.9f);
     if (s.alternate) {
-        p.Poly({P(-0.12f, 0.8f), P(0.12f, 0.8f), P(0.6f, -0.6f), P(-0.6f, -0.6f)}, p.Grad(Light(s.main), Dark(s.main), -0.6f, 0.8f));
-        p.Ellipse(0.0f, -0.62f, 0.6f, 0.2f, Dark(s.main));
+        p.Poly({P(-0.12f, 0.8f), P(0.12f, 0.8f), P(0.6f, -0.6f), P(-0.6f, -0.6f)}, p.Grad(ArtObjectShapes::Light(s.main), ArtObjectShapes::Dark(s.main), -0.6f, 0.8f));
+        p.Ellipse(0.0f, -0.62f, 0.6f, 0.2f, ArtObjectShapes::Dark(s.main));
         p.Ellipse(0.0f, -0.62f, 0.45f, 0.13f, ArtPen::Hex(0x2a2a2a));
         return;
     }
-    p.Poly({P(-0.9f, -0.1f), P(-0.9f, 0.15f), P(0.55f, 0.7f), P(0.55f, -0.65f)}, p.Grad(Light(s.main), Dark(s.main), -0.65f, 0.7f));
-    p.Ellipse(0.6f, 0.02f, 0.22f, 0.7f, Dark(s.main));
+    p.Poly({P(-0.9f, -0.1f), P(-0.9f, 0.15f), P(0.55f, 0.7f), P(0.55f, -0.65f)}, p.Grad(ArtObjectShapes::Light(s.main), ArtObjectShapes::Dark(s.main), -0.65f, 0.7f));
+    p.Ellipse(0.6f, 0.02f, 0.22f, 0.7f, ArtObjectShapes::Dark(s.main));
     p.Ellipse(0.62f, 0.02f, 0.13f, 0.55f, ArtPen::Hex(0x2a2a2a));
     p.Rect(-0.6f, 0.1f, -0.45f, 0.8f, s.accent);
 }
@@ -223,28 +221,28 @@ void Horn(ArtPen& p, const Style& s) {
 void Hatch(ArtPen& p, const Style& s) {
     if (s.alternate) {
         p.Rect(-0.85f, -0.2f, 0.85f, 0.85f, ArtPen::Hex(0x141010));
-        p.Poly({P(-0.85f, -0.2f), P(0.85f, -0.2f), P(0.7f, -0.95f), P(-0.7f, -0.95f)}, p.Grad(Light(s.main), s.main, -0.95f, -0.2f));
+        p.Poly({P(-0.85f, -0.2f), P(0.85f, -0.2f), P(0.7f, -0.95f), P(-0.7f, -0.95f)}, p.Grad(ArtObjectShapes::Light(s.main), s.main, -0.95f, -0.2f));
         for (float v : {0.25f, 0.55f}) p.Rect(-0.5f, v, 0.5f, v + 0.08f, ArtPen::Hex(0x4a3a2a));
         return;
     }
-    p.Rect(-0.85f, -0.75f, 0.85f, 0.85f, Dark(s.main));
+    p.Rect(-0.85f, -0.75f, 0.85f, 0.85f, ArtObjectShapes::Dark(s.main));
     for (int i = 0; i < 4; ++i) {
         float u = -0.8f + static_cast<float>(i) * 0.4f;
-        p.Rect(u + 0.02f, -0.7f, u + 0.38f, 0.8f, p.Grad(Light(s.main), s.main, -0.7f, 0.8f));
+        p.Rect(u + 0.02f, -0.7f, u + 0.38f, 0.8f, p.Grad(ArtObjectShapes::Light(s.main), s.main, -0.7f, 0.8f));
     }
     for (float v : {-0.45f, 0.5f}) p.Rect(-0.85f, v, 0.85f, v + 0.1f, s.accent);
     ArtObjectShapes::Arc(p, 0.0f, 0.05f, 0.2f, 0.2f, 0.0f, 360.0f, 0.1f, s.accent);
 }
 
 void Latch(ArtPen& p, const Style& s) {
-    p.Round(-0.6f, -0.7f, 0.2f, 0.7f, 0.2f, p.Grad(Light(s.main), Dark(s.main), -0.7f, 0.7f));
+    p.Round(-0.6f, -0.7f, 0.2f, 0.7f, 0.2f, p.Grad(ArtObjectShapes::Light(s.main), ArtObjectShapes::Dark(s.main), -0.7f, 0.7f));
     for (float v : {-0.45f, 0.45f}) p.Ellipse(-0.2f, v, 0.08f, 0.08f, s.accent);
     if (s.alternate) {
         p.Line(-0.2f, 0.0f, 0.2f, 0.85f, 0.25f, s.accent);
     } else {
         p.Line(-0.2f, 0.0f, 0.9f, 0.0f, 0.25f, s.accent);
     }
-    p.Ellipse(-0.2f, 0.0f, 0.18f, 0.18f, Dark(s.main));
+    p.Ellipse(-0.2f, 0.0f, 0.18f, 0.18f, ArtObjectShapes::Dark(s.main));
 }
 
 void Coal(ArtPen& p, const Style& s) {
@@ -266,8 +264,8 @@ void Coal(ArtPen& p, const Style& s) {
 void Torch(ArtPen& p, const Style& s) {
     p.Shadow(0.9f);
     float head = s.alternate ? 0.72f : 0.55f;
-    p.Round(-0.85f, -0.25f, 0.35f, 0.25f, 0.5f, p.Grad(Light(s.main), Dark(s.main), -0.25f, 0.25f));
-    p.Poly({P(0.3f, -0.28f), P(0.3f, 0.28f), P(0.7f, head), P(0.7f, -head)}, Dark(s.main));
+    p.Round(-0.85f, -0.25f, 0.35f, 0.25f, 0.5f, p.Grad(ArtObjectShapes::Light(s.main), ArtObjectShapes::Dark(s.main), -0.25f, 0.25f));
+    p.Poly({P(0.3f, -0.28f), P(0.3f, 0.28f), P(0.7f, head), P(0.7f, -head)}, ArtObjectShapes::Dark(s.main));
     p.Ellipse(0.72f, 0.0f, 0.1f, head, s.accent);
     p.Rect(-0.3f, -0.3f, -0.1f, -0.2f, ArtPen::Hex(0xc0392b));
     if (s.alternate) p.Poly({P(0.8f, -0.4f), P(1.0f, -0.85f), P(1.0f, 0.85f), P(0.8f, 0.4f)}, ArtPen::WithAlpha(s.accent, 0.5f));
@@ -280,7 +278,7 @@ void Lens(ArtPen& p, const Style& s) {
         return;
     }
     p.Ellipse(0.0f, 0.0f, 0.9f, 0.9f, s.accent);
-    p.Ellipse(0.0f, 0.0f, 0.75f, 0.75f, p.Grad(Light(s.main), s.main, -0.75f, 0.75f));
+    p.Ellipse(0.0f, 0.0f, 0.75f, 0.75f, p.Grad(ArtObjectShapes::Light(s.main), s.main, -0.75f, 0.75f));
     for (float r : {0.5f, 0.25f}) ArtObjectShapes::Arc(p, 0.0f, 0.0f, r, r, 0.0f, 360.0f, 0.05f, ArtPen::Shade(s.main, 0.8f));
     p.Ellipse(-0.3f, -0.3f, 0.15f, 0.1f, ArtPen::WithAlpha(Color::White(), 0.8f));
 }
@@ -292,7 +290,7 @@ void Flag(ArtPen& p, const Style& s) {
         return;
     }
     p.Poly({P(-0.65f, -0.85f), P(0.0f, -0.95f), P(0.9f, -0.75f), P(0.9f, 0.05f), P(0.2f, -0.1f), P(-0.65f, 0.0f)},
-           p.Grad(Light(s.main), s.main, -0.9f, 0.05f));
+           p.Grad(ArtObjectShapes::Light(s.main), s.main, -0.9f, 0.05f));
     p.Rect(-0.65f, -0.5f, 0.9f, -0.35f, ArtPen::Hex(0xf2f2f2));
 }
 

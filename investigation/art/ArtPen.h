@@ -74,4 +74,10 @@ private:
     float hh_;
 };
 
+// The painters' shorthand for a colour from 0xRRGGBB, taken into a painting file with
+// `using pen_shorthand::H;`.
+namespace pen_shorthand {
+inline platform::Color H(uint32_t rgb, float alpha = 1.0f) { return ArtPen::Hex(rgb, alpha); }
+}  // namespace pen_shorthand
+
 }  // namespace investigation

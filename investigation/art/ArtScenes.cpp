@@ -22,7 +22,7 @@ using platform::Vector2;
 using Paint = PixelCanvas::Paint;
 using Box = ArtScenes::Box;
 
-Color H(uint32_t rgb, float a = 1.0f) { return ArtPen::Hex(rgb, a); }
+using pen_shorthand::H;
 Paint VGrad(uint32_t top, uint32_t bottom, float y0, float y1) { return Paint::Gradient(H(top), H(bottom), y0, y1); }
 
 // How the scene's lighting and wear read from its look.
@@ -1041,7 +1041,7 @@ struct Setting {
     std::vector<std::string> variants;
 };
 
-const std::map<std::string, Setting, std::less<>>& Table() {
+const std::map<std::string, Setting, std::less<>>& SettingTable() {
     static const std::map<std::string, Setting, std::less<>> table = {
         {"study", {Study, {"book", "paper", "frame", "clock", "cup", "kettle", "lamp", "glasses", "map", "calendar",
                            "radio", "coat", "hat", "candle", "stove"}, {}}},
@@ -1062,12 +1062,12 @@ const std::map<std::string, Setting, std::less<>>& Table() {
 
 }  // namespace
 
-bool ArtScenes::Knows(std::string_view setting) { return Table().contains(setting); }
+bool ArtScenes::Knows(std::string_view setting) { return SettingTable().contains(setting); }
 
 const std::vector<std::string>& ArtScenes::Settings() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> n;
-        for (const auto& [name, s] : Table()) n.push_back(name);
+        for (const auto& [name, s] : SettingTable()) n.push_back(name);
         return n;
     }();
     return names;
@@ -1075,8 +1075,8 @@ const std::vector<std::string>& ArtScenes::Settings() {
 
 const std::vector<std::string>& ArtScenes::Variants(std::string_view setting) {
     static const std::vector<std::string> none;
-    auto it = Table().find(setting);
-    return it != Table().end() ? it->second.variants : none;
+    auto it = SettingTable().find(setting);
+    return it != SettingTable().end() ? it->second.variants : none;
 }
 
 std::optional<ArtScenes::Time> ArtScenes::ParseTime(std::string_view text) {
@@ -1105,7 +1105,7 @@ std::string ArtScenes::SettingFor(std::span<const std::string> objectKinds) {
     // Walking from a hashed start breaks ties without favouring the alphabet.
     for (size_t i = 0; i < names.size(); ++i) {
         const std::string& name = names[(start + i) % names.size()];
-        const std::vector<std::string>& usual = Table().at(name).usual;
+        const std::vector<std::string>& usual = SettingTable().at(name).usual;
         int score = 0;
         for (const std::string& k : objectKinds) score += static_cast<int>(std::count(usual.begin(), usual.end(), k));
         if (score > bestScore) bestScore = score, best = name;
@@ -1114,8 +1114,8 @@ std::string ArtScenes::SettingFor(std::span<const std::string> objectKinds) {
 }
 
 std::vector<ArtScenes::Lamp> ArtScenes::Draw(PixelCanvas& canvas, const Look& look, std::span<const Box> keepClear) {
-    auto it = Table().find(look.setting);
-    const Setting& s = it != Table().end() ? it->second : Table().at("study");
+    auto it = SettingTable().find(look.setting);
+    const Setting& s = it != SettingTable().end() ? it->second : SettingTable().at("study");
     ArtRandom random(look.seed);
     Layout layout{canvas, random, keepClear, look, {}, {}};
     s.draw(layout);

@@ -20,7 +20,7 @@ constexpr int kActorSize = 512;
 constexpr int kPopupSize = 400;
 constexpr int kCluePictureSize = 256;
 
-Color H(uint32_t rgb, float a = 1.0f) { return ArtPen::Hex(rgb, a); }
+using pen_shorthand::H;
 
 // The chapter's first scene seen small, in a dark frame.
 PixelCanvas Cell(const ArtDescription::Chapter& chapter) {

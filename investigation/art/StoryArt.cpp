@@ -19,7 +19,7 @@ using platform::Color;
 using platform::PixelCanvas;
 using P = platform::Vector2;
 
-Color H(uint32_t rgb, float a = 1.0f) { return ArtPen::Hex(rgb, a); }
+using pen_shorthand::H;
 
 // Stars over a sky, a few bright, most faint; the same for the same seed.
 void Stars(ArtPen& p, uint64_t seed, int count, float below) {

@@ -17,7 +17,7 @@ using platform::Color;
 using platform::PixelCanvas;
 using P = platform::Vector2;
 
-Color H(uint32_t rgb, float a = 1.0f) { return ArtPen::Hex(rgb, a); }
+using pen_shorthand::H;
 
 struct Look {
     Color coat = H(0x4a4a58);
@@ -32,14 +32,14 @@ bool Known(const std::vector<std::string>& values, const std::string& v) {
     return std::find(values.begin(), values.end(), v) != values.end();
 }
 
-std::string OneOf(const std::vector<std::string>& values) {
+std::string OneOfList(const std::vector<std::string>& values) {
     std::string out;
     for (const std::string& v : values) out += (out.empty() ? "" : ", ") + v;
     return out;
 }
 
 // The look as drawn, and what of the written one could not be used.
-Look ReadLook(const InfoSuspect& s, std::vector<std::string>* problems) {
+Look ReadSuspectLook(const InfoSuspect& s, std::vector<std::string>* problems) {
     Look look;
     auto colour = [&](const char* field, const std::string& text, Color& into) {
         if (text.empty()) return;
@@ -58,7 +58,7 @@ Look ReadLook(const InfoSuspect& s, std::vector<std::string>* problems) {
         if (Known(values, text)) {
             into = text;
         } else if (problems) {
-            problems->push_back(std::string(field) + " \"" + text + "\" is not one of " + OneOf(values));
+            problems->push_back(std::string(field) + " \"" + text + "\" is not one of " + OneOfList(values));
         }
     };
     choice("hat", s.hat, SuspectArt::Hats(), look.hat);
@@ -68,7 +68,7 @@ Look ReadLook(const InfoSuspect& s, std::vector<std::string>* problems) {
 }
 
 // Head and shoulders on a round backdrop, as a sketch pinned to a case board.
-PixelCanvas Paint(const Look& look, uint64_t seed) {
+PixelCanvas PaintPortrait(const Look& look, uint64_t seed) {
     PixelCanvas c(SuspectArt::kWidth, SuspectArt::kHeight);
     const auto w = static_cast<float>(SuspectArt::kWidth), h = static_cast<float>(SuspectArt::kHeight);
     ArtRandom random(seed);
@@ -153,19 +153,19 @@ const std::vector<std::string>& SuspectArt::Beards() {
 
 std::vector<std::string> SuspectArt::LookProblems(const InfoSuspect& suspect) {
     std::vector<std::string> problems;
-    ReadLook(suspect, &problems);
+    ReadSuspectLook(suspect, &problems);
     return problems;
 }
 
 platform::SpritePtr SuspectArt::Portrait(int bookIndex, const InfoSuspect& suspect) {
     std::vector<std::string> problems;
-    const Look look = ReadLook(suspect, &problems);
+    const Look look = ReadSuspectLook(suspect, &problems);
     for (const std::string& p : problems) {
         platform::Debug::LogWarning("suspect \"" + suspect.name + "\" of book " + std::to_string(bookIndex + 1) + ": " + p +
                                     "; its portrait draws the default there");
     }
     const uint64_t seed = ArtRandom::Hash(suspect.name, static_cast<uint64_t>(bookIndex + 1));
-    return LevelArt::PaintedOnRead(suspect.name, kWidth, kHeight, [look, seed] { return Paint(look, seed).pixels(); });
+    return LevelArt::PaintedOnRead(suspect.name, kWidth, kHeight, [look, seed] { return PaintPortrait(look, seed).pixels(); });
 }
 
 std::string SuspectArt::AtlasPath(int bookIndex) { return "book" + std::to_string(bookIndex + 1) + "/atlas/suspects"; }

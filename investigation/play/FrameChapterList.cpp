@@ -17,7 +17,7 @@ namespace investigation {
 
 namespace {
 
-PlayerModel* Player() { return MgrGame::ins ? MgrGame::ins->playerModel.get() : nullptr; }
+PlayerModel* ChapterListPlayer() { return MgrGame::ins ? MgrGame::ins->playerModel.get() : nullptr; }
 
 }  // namespace
 
@@ -53,7 +53,7 @@ void FrameChapterList::BuildContent() {
     }
     for (int i = 0; i < static_cast<int>(infoList.size()); ++i) CreateCell(i);
     RefreshLock();
-    if (PlayerModel* player = Player()) SetSelected(player->chapterIndex);
+    if (PlayerModel* player = ChapterListPlayer()) SetSelected(player->chapterIndex);
 }
 
 void FrameChapterList::CreateCell(int index) {
@@ -76,7 +76,7 @@ void FrameChapterList::SetSelected(int index) {
 }
 
 void FrameChapterList::RefreshLock() {
-    PlayerModel* player = Player();
+    PlayerModel* player = ChapterListPlayer();
     for (int i = 0; i < static_cast<int>(cellList.size()); ++i) {
         // Without the player's progress nothing can be known to be open.
         if (cellList[i]) cellList[i]->SetLocked(!player || !player->IsUnLockChapter(bookIndex, i));

@@ -21,7 +21,7 @@ namespace investigation {
 namespace {
 
 template <class C>
-void SetActive(const platform::Ref<C>& c, bool active) {
+void SetShown(const platform::Ref<C>& c, bool active) {
     if (c) c->gameObject().SetActive(active);
 }
 
@@ -94,11 +94,11 @@ void FrameCulprit::Show() {
         if (card.portrait) card.portrait->sprite(PortraitOf(*suspect));
         if (card.name) card.name->text(suspect->title);
     }
-    SetActive(textVerdict, false);
-    SetActive(imageClue, false);
-    SetActive(textBonus, false);
-    SetActive(textBonusCoins, false);
-    SetActive(buttonContinue, false);
+    SetShown(textVerdict, false);
+    SetShown(imageClue, false);
+    SetShown(textBonus, false);
+    SetShown(textBonusCoins, false);
+    SetShown(buttonContinue, false);
 }
 
 void FrameCulprit::Choose(int card) {
@@ -150,9 +150,9 @@ void FrameCulprit::Choose(int card) {
     }
     if (firstTime && textBonusCoins) textBonusCoins->text("+" + std::to_string(bonus));
     if (!firstTime && textBonus) textBonus->text("Solved before: no bonus this time");
-    SetActive(textBonusCoins, firstTime);
-    SetActive(textBonus, !firstTime);
-    SetActive(buttonContinue, true);
+    SetShown(textBonusCoins, firstTime);
+    SetShown(textBonus, !firstTime);
+    SetShown(buttonContinue, true);
 }
 
 void FrameCulprit::ShowVerdict(const std::string& text, platform::SpritePtr clue) {

@@ -18,7 +18,7 @@ namespace investigation {
 
 namespace {
 
-PlayerModel* Player() { return MgrGame::ins ? MgrGame::ins->playerModel.get() : nullptr; }
+PlayerModel* LevelListPlayer() { return MgrGame::ins ? MgrGame::ins->playerModel.get() : nullptr; }
 
 }  // namespace
 
@@ -62,7 +62,7 @@ void FrameLevelList::CreateCell(int index) {
     if (cell->button) cell->button->onClick.Add(this, &FrameLevelList::OnCellClick);
     cell->SetMode(infoChapter.infoLevelList[static_cast<size_t>(index)].mode);
     obj.SetActive(true);
-    PlayerModel* player = Player();
+    PlayerModel* player = LevelListPlayer();
     // Without the player's progress nothing can be known to be open.
     cell->SetLocked(!player || !player->IsUnLock(bookIndex, chapterIndex, index));
     // A level is won once the unlock has moved past it: to the next level, or for a chapter's last
@@ -72,7 +72,7 @@ void FrameLevelList::CreateCell(int index) {
 }
 
 void FrameLevelList::OnCellClick() {
-    PlayerModel* player = Player();
+    PlayerModel* player = LevelListPlayer();
     if (!player) {
         platform::Debug::LogError("FrameLevelList: a level needs the player model");
         return;

@@ -18,8 +18,8 @@ namespace investigation {
 
 namespace {
 
-GameModel* CurrentGame() { return MgrGame::ins ? MgrGame::ins->gameModel.get() : nullptr; }
-PlayerModel* CurrentPlayer() { return MgrGame::ins ? MgrGame::ins->playerModel.get() : nullptr; }
+GameModel* PausedGame() { return MgrGame::ins ? MgrGame::ins->gameModel.get() : nullptr; }
+PlayerModel* PausedPlayer() { return MgrGame::ins ? MgrGame::ins->playerModel.get() : nullptr; }
 
 }  // namespace
 
@@ -62,28 +62,28 @@ void FramePause::Connect(platform::Button* button, void (FramePause::*handler)()
 }
 
 void FramePause::Refresh() {
-    PlayerModel* player = CurrentPlayer();
+    PlayerModel* player = PausedPlayer();
     if (!player) return;
     if (switchMusic) switchMusic->SetOn(player->isOnMusic);
     if (switchSound) switchSound->SetOn(player->isOnSound);
 }
 
 void FramePause::OnSoundChange(bool on) {
-    PlayerModel* player = CurrentPlayer();
+    PlayerModel* player = PausedPlayer();
     if (!player) return;
     player->isOnSound = on;
     player->Save();
 }
 
 void FramePause::OnMusicChange(bool on) {
-    PlayerModel* player = CurrentPlayer();
+    PlayerModel* player = PausedPlayer();
     if (!player) return;
     player->isOnMusic = on;
     player->Save();
 }
 
 void FramePause::OnResume() {
-    if (GameModel* game = CurrentGame()) game->Resume();
+    if (GameModel* game = PausedGame()) game->Resume();
     Close();
 }
 
@@ -95,7 +95,7 @@ void FramePause::OnHome() { Leave(Destination::Home); }
 
 void FramePause::Leave(Destination to) {
     Close();
-    GameModel* game = CurrentGame();
+    GameModel* game = PausedGame();
     if (!game || game->IsFreeQuit()) {
         GoTo(to);
         return;
@@ -130,7 +130,7 @@ void FramePause::GoTo(Destination to) {
     auto& list = MgrFrame::Get<FrameLevelList>();
     // The list shows the level's own chapter of its own book (the book too: a level of the second
     // book played from home would otherwise list the first book's chapter).
-    if (GameModel* game = CurrentGame()) {
+    if (GameModel* game = PausedGame()) {
         list.bookIndex = game->bookIndex;
         list.chapterIndex = game->chapterIndex;
     }

@@ -12,7 +12,7 @@ namespace investigation {
 
 namespace {
 
-PlayerModel* CurrentPlayer() { return MgrGame::ins ? MgrGame::ins->playerModel.get() : nullptr; }
+PlayerModel* SettingsPlayer() { return MgrGame::ins ? MgrGame::ins->playerModel.get() : nullptr; }
 
 }  // namespace
 
@@ -29,7 +29,7 @@ void FrameSettings::OnEnable() {
     }
     ads::SdkNetAn::LogEvent(ads::AnEventName::SettingOpen, 1.0f);
     if (switchAnalytics) switchAnalytics->SetOn(platform::AppEventsSdk::Current().recording());
-    const PlayerModel* player = CurrentPlayer();
+    const PlayerModel* player = SettingsPlayer();
     if (!player) return;
     if (switchMusic) switchMusic->SetOn(player->isOnMusic);
     if (switchSound) switchSound->SetOn(player->isOnSound);
@@ -44,14 +44,14 @@ void FrameSettings::OnDestroy() {
 }
 
 void FrameSettings::SwitchSound_EventChange(bool isOn) {
-    PlayerModel* player = CurrentPlayer();
+    PlayerModel* player = SettingsPlayer();
     if (!player) return;
     player->isOnSound = isOn;
     player->Save();
 }
 
 void FrameSettings::SwitchMusic_EventChange(bool isOn) {
-    PlayerModel* player = CurrentPlayer();
+    PlayerModel* player = SettingsPlayer();
     if (!player) return;
     player->isOnMusic = isOn;
     player->Save();

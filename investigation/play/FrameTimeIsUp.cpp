@@ -15,7 +15,7 @@ namespace investigation {
 
 namespace {
 
-GameModel* CurrentGame() { return MgrGame::ins ? MgrGame::ins->gameModel.get() : nullptr; }
+GameModel* TimedOutGame() { return MgrGame::ins ? MgrGame::ins->gameModel.get() : nullptr; }
 
 }  // namespace
 
@@ -34,7 +34,7 @@ void FrameTimeIsUp::OnDestroy() {
 }
 
 void FrameTimeIsUp::OnEnable() {
-    GameModel* game = CurrentGame();
+    GameModel* game = TimedOutGame();
     if (!game) {
         platform::Debug::LogError("FrameTimeIsUp: shown without a level being played");
         if (buttonBuy) buttonBuy->interactable(false);
@@ -48,7 +48,7 @@ void FrameTimeIsUp::OnEnable() {
 }
 
 void FrameTimeIsUp::OnBuy() {
-    GameModel* game = CurrentGame();
+    GameModel* game = TimedOutGame();
     // Only a level waiting on its time-up can buy: a tap during the slide-out after giving up
     // must not take coins or bring the lost level back.
     if (!game || game->state != GameModel::State::TimeUp) return;
@@ -59,7 +59,7 @@ void FrameTimeIsUp::OnBuy() {
 }
 
 void FrameTimeIsUp::OnGiveUp() {
-    GameModel* game = CurrentGame();
+    GameModel* game = TimedOutGame();
     if (!game) {
         Close();
         return;

@@ -12,7 +12,7 @@ namespace investigation {
 
 namespace {
 
-GameModel* CurrentGame() { return MgrGame::ins ? MgrGame::ins->gameModel.get() : nullptr; }
+GameModel* HintGame() { return MgrGame::ins ? MgrGame::ins->gameModel.get() : nullptr; }
 
 }  // namespace
 
@@ -31,7 +31,7 @@ void FrameUnlockHint::Start() {
 }
 
 void FrameUnlockHint::OnEnable() {
-    if (GameModel* game = CurrentGame()) game->Pause();
+    if (GameModel* game = HintGame()) game->Pause();
     isPlayAd = false;
 }
 
@@ -54,7 +54,7 @@ void FrameUnlockHint::OnDecline() {
 
 void FrameUnlockHint::OnPopClosed(ComPopFrame& /*pop*/) {
     if (isPlayAd) MgrFrame::Get<FrameGame>().PlayHintAd();
-    GameModel* game = CurrentGame();
+    GameModel* game = HintGame();
     // Only the hold this popup put on the level is released; an ended level stays ended.
     if (game && game->state == GameModel::State::Pause) game->Resume();
 }

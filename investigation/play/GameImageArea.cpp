@@ -26,7 +26,7 @@ using platform::Vector3;
 
 namespace {
 
-constexpr Color kClearWhite{1, 1, 1, 0};
+constexpr Color kImageClear{1, 1, 1, 0};
 
 // The point index at the start of a button name ("3-lamp"), or -1.
 int IndexFromName(const std::string& name) {
@@ -87,7 +87,7 @@ void GameImageArea::BuildPoints() {
                 button->SetNativeSize();
             } else {
                 // Two-picture levels: an invisible rectangle that still takes the tap.
-                button->color(kClearWhite);
+                button->color(kImageClear);
             }
         }
         if (auto* tap = copy.GetComponent<platform::Button>()) {
@@ -133,7 +133,7 @@ void GameImageArea::OpenNight(std::function<void()> onComplete) {
         night.transform().localPosition(Vector3(0, 0, 0));
         night.gameObject().SetActive(true);
         if (platform::Image* overlay = night.GetComponent<platform::Image>()) {
-            overlay->color(kClearWhite);
+            overlay->color(kImageClear);
             nightFade = Tweens::Fade(
                 *overlay, [overlay] { return overlay->color(); }, [overlay](Color c) { overlay->color(c); }, 1, 0.5f);
         } else {

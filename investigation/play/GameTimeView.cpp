@@ -21,7 +21,7 @@ using platform::Vector3;
 
 namespace {
 
-constexpr Color kClearWhite{1, 1, 1, 0};
+constexpr Color kTimeClear{1, 1, 1, 0};
 constexpr float kWarningAlpha = 0.65f;
 constexpr float kRiseHeight = 150;
 
@@ -138,7 +138,7 @@ void GameTimeView::PlayWarning(bool loop) {
     warningSeq.Kill();
     platform::Image& tint = *imageWarning;
     tint.gameObject().SetActive(true);
-    tint.color(kClearWhite);
+    tint.color(kTimeClear);
     auto getColor = [&tint] { return tint.color(); };
     auto setColor = [&tint](Color c) { tint.color(c); };
     platform::Sequence pulse =

@@ -25,7 +25,7 @@ namespace {
 
 using platform::XmlElement;
 
-std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+std::string CheckQuoted(const std::string& s) { return "\"" + s + "\""; }
 
 // The game's picture program falls back on a default for a value it does not know; the author
 // most likely meant something else, so the check names it.
@@ -161,10 +161,10 @@ void StoryChecker::ReadChapter(const XmlElement& element, const std::string& whe
             continue;
         }
         ++counts_.clues;
-        const std::string clueWhere = where + " clue " + Quoted(clue.name);
+        const std::string clueWhere = where + " clue " + CheckQuoted(clue.name);
         if (HasClue(chapter, clue.name)) Report(line, clueWhere + ": a clue of that name comes earlier in the chapter");
         if (auto object = c.Attribute("object"); object && !ArtObjects::Knows(*object)) {
-            Report(line, clueWhere + ": unknown object " + Quoted(*object));
+            Report(line, clueWhere + ": unknown object " + CheckQuoted(*object));
         }
         record.clues.push_back({clue.name, line});
         chapter.infoClueList.push_back(std::move(clue));
@@ -205,12 +205,12 @@ void StoryChecker::ReadLevel(const XmlElement& element, const std::string& where
     counts_.points += static_cast<int>(level.pointList.size());
     const std::vector<XmlElement>& readElements = reading.points;
     if (auto pictures = element.Attribute("pictures").value_or("2"); pictures != "1" && pictures != "2")
-        Report(record.line, where + ": pictures=" + Quoted(pictures) + " is neither 1 nor 2");
+        Report(record.line, where + ": pictures=" + CheckQuoted(pictures) + " is neither 1 nor 2");
     if (auto setting = element.Attribute("setting"); setting && !ArtScenes::Knows(*setting)) {
-        Report(record.line, where + ": unknown setting " + Quoted(*setting));
+        Report(record.line, where + ": unknown setting " + CheckQuoted(*setting));
     }
     if (auto time = element.Attribute("time"); time && !ArtScenes::ParseTime(*time)) {
-        Report(record.line, where + ": unknown time " + Quoted(*time) + " (day, dawn or night)");
+        Report(record.line, where + ": unknown time " + CheckQuoted(*time) + " (day, dawn or night)");
     }
     if (auto car = element.Attribute("car")) {
         const std::string setting = element.Attribute("setting").value_or("");
@@ -218,28 +218,28 @@ void StoryChecker::ReadLevel(const XmlElement& element, const std::string& where
         if (std::find(cars.begin(), cars.end(), *car) == cars.end()) {
             std::string known;
             for (const std::string& c : cars) known += (known.empty() ? "" : ", ") + c;
-            Report(record.line, where + ": car " + Quoted(*car) + " is no variant of setting " + Quoted(setting) +
+            Report(record.line, where + ": car " + CheckQuoted(*car) + " is no variant of setting " + CheckQuoted(setting) +
                                     (cars.empty() ? " (only a carriage has cars)" : " (" + known + ")"));
         }
     }
     if (auto state = element.Attribute("state"); state && *state != "kept" && *state != "abandoned") {
-        Report(record.line, where + ": unknown state " + Quoted(*state) + " (kept or abandoned)");
+        Report(record.line, where + ": unknown state " + CheckQuoted(*state) + " (kept or abandoned)");
     }
     if (auto seed = element.Attribute("seed");
         seed && !WholeIn(*seed, std::numeric_limits<long>::min(), std::numeric_limits<long>::max())) {
-        Report(record.line, where + ": seed " + Quoted(*seed) + " is not a whole number");
+        Report(record.line, where + ": seed " + CheckQuoted(*seed) + " is not a whole number");
     }
     for (size_t p = 0; p < readElements.size(); ++p) {
         const std::string pointWhere = LevelRules::PointWhere(where, level.pointList[p].name, p);
         if (auto object = readElements[p].Attribute("object"); object && !ArtObjects::Knows(*object)) {
-            Report(record.points[p].line, pointWhere + ": unknown object " + Quoted(*object));
+            Report(record.points[p].line, pointWhere + ": unknown object " + CheckQuoted(*object));
         }
         if (auto change = readElements[p].Attribute("change"); change && !KnownChange(*change)) {
             Report(record.points[p].line,
-                   pointWhere + ": unknown change " + Quoted(*change) + " (add, remove, recolour or reshape)");
+                   pointWhere + ": unknown change " + CheckQuoted(*change) + " (add, remove, recolour or reshape)");
         }
         if (auto size = readElements[p].Attribute("size"); size && !WholeIn(*size, 1, LevelArt::kPictureWidth)) {
-            Report(record.points[p].line, pointWhere + ": size " + Quoted(*size) +
+            Report(record.points[p].line, pointWhere + ": size " + CheckQuoted(*size) +
                                               " is not a whole number of pixels from 1 to " +
                                               std::to_string(LevelArt::kPictureWidth));
         }
@@ -265,8 +265,8 @@ void StoryChecker::CheckClueRows(const std::string& where, const InfoChapter& ch
             const std::string at = "row " + std::to_string(q + 1) + " (line " + std::to_string(LineOf(rows[q])) + ")";
             Report(line, earlier.clue == row.clue
                              ? rowWhere + ": the same row as " + at
-                             : rowWhere + ": level " + std::to_string(row.level) + " point " + Quoted(row.point) +
-                                   " already reveals " + Quoted(earlier.clue) + " in " + at +
+                             : rowWhere + ": level " + std::to_string(row.level) + " point " + CheckQuoted(row.point) +
+                                   " already reveals " + CheckQuoted(earlier.clue) + " in " + at +
                                    "; a point reveals only its first clue");
             break;
         }
@@ -276,7 +276,7 @@ void StoryChecker::CheckClueRows(const std::string& where, const InfoChapter& ch
         }
         // A row naming a clue or point that did not read would only repeat that problem.
         if (!known && record.cluesRead)
-            Report(lineOfPart("Clue"), rowWhere + ": no clue " + Quoted(row.clue) + " in the chapter's <ClueList>");
+            Report(lineOfPart("Clue"), rowWhere + ": no clue " + CheckQuoted(row.clue) + " in the chapter's <ClueList>");
         const int levels = static_cast<int>(chapter.infoLevelList.size());
         if (row.level < 1 || row.level > levels) {
             Report(lineOfPart("Level"), rowWhere + ": <Level> " + std::to_string(row.level) + " is not a level of the chapter (1 to " +
@@ -286,7 +286,7 @@ void StoryChecker::CheckClueRows(const std::string& where, const InfoChapter& ch
         if (record.levels[static_cast<size_t>(row.level - 1)].pointsRead &&
             !chapter.infoLevelList[static_cast<size_t>(row.level - 1)].GetPointInfo(row.point)) {
             Report(lineOfPart("Point"),
-                   rowWhere + ": level " + std::to_string(row.level) + " has no point " + Quoted(row.point));
+                   rowWhere + ": level " + std::to_string(row.level) + " has no point " + CheckQuoted(row.point));
         }
         // A found point is matched to its clue by name across the whole chapter, so a clue point's
         // name used in another level would reveal the clue there too.
@@ -297,7 +297,7 @@ void StoryChecker::CheckClueRows(const std::string& where, const InfoChapter& ch
                 if (points[p].name != row.point) continue;
                 Report(record.levels[l].points[p].line,
                        LevelRules::PointWhere(where + " level " + std::to_string(l + 1), row.point, p) +
-                           ": the name also carries clue " + Quoted(row.clue) + " in level " +
+                           ": the name also carries clue " + CheckQuoted(row.clue) + " in level " +
                            std::to_string(row.level) + ", so finding this point would reveal it too");
             }
         }
@@ -305,7 +305,7 @@ void StoryChecker::CheckClueRows(const std::string& where, const InfoChapter& ch
     for (size_t k = 0; k < revealed.size(); ++k) {
         if (!revealed[k]) {
             Report(record.clues[k].line,
-                   where + " clue " + Quoted(chapter.infoClueList[k].name) + ": no <LevelClue> row reveals it");
+                   where + " clue " + CheckQuoted(chapter.infoClueList[k].name) + ": no <LevelClue> row reveals it");
         }
     }
 }
@@ -313,8 +313,8 @@ void StoryChecker::CheckClueRows(const std::string& where, const InfoChapter& ch
 int StoryChecker::LineForArtProblem(const std::string& message, const std::string& where, int line,
                                     const std::vector<Named>& named) const {
     for (const Named& n : named) {
-        if (message.starts_with(where + " point " + Quoted(n.name) + ":") ||
-            message.find("sprite " + Quoted(n.name)) != std::string::npos) {
+        if (message.starts_with(where + " point " + CheckQuoted(n.name) + ":") ||
+            message.find("sprite " + CheckQuoted(n.name)) != std::string::npos) {
             return n.line;
         }
     }
@@ -385,8 +385,8 @@ void StoryChecker::CheckStoryTemplate(int bookIndex, int chapterIndex, std::stri
         if (!sprite || sprite->empty() || !atlas || atlas->GetSprite(*sprite)) continue;
         if (props && props->GetSprite(*sprite)) continue;
         missing.push_back({file, XmlTools::LineAt(starts, piece.SourceOffset()),
-                           "piece " + Quoted(piece.Attribute("name").value_or("")) + ": the chapter atlas " + path +
-                               " has no sprite " + Quoted(*sprite)});
+                           "piece " + CheckQuoted(piece.Attribute("name").value_or("")) + ": the chapter atlas " + path +
+                               " has no sprite " + CheckQuoted(*sprite)});
     }
     std::sort(missing.begin(), missing.end(), [](const Problem& a, const Problem& b) { return a.line < b.line; });
     problems_.insert(problems_.end(), missing.begin(), missing.end());

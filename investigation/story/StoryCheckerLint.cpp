@@ -19,7 +19,7 @@ namespace {
 
 using platform::XmlElement;
 
-std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+std::string LintQuoted(const std::string& s) { return "\"" + s + "\""; }
 
 // Where an element may stand in a book, the attributes it may carry, and whether it may be
 // written more than once there (the game reads the first of a single one).
@@ -228,7 +228,7 @@ void StoryChecker::CheckNightLight() {
                 const float seconds = static_cast<float>(lit) * kStep;
                 if (seconds >= kFairSeconds) continue;
                 const std::string where = "chapter " + std::to_string(c + 1) + " level " + std::to_string(l + 1) +
-                                          " point " + Quoted(point.name);
+                                          " point " + LintQuoted(point.name);
                 Warn(record.points[p].line,
                      where + ": the night light lights it well (" + Percent(kWellLit) + " or more) for only " +
                          Seconds(seconds) + " of its " + Seconds(AniNight::kLapSeconds) + " lap (at best " +
@@ -272,7 +272,7 @@ void StoryChecker::CheckTextFit(const std::vector<TextBox>& boxes, const TextFit
     check(BookText::SuspectQuestion, suspects.Child("Question"), "game suspects question");
     check(BookText::Solution, suspects.Child("Solution"), "game suspects solution");
     for (const XmlElement& suspect : suspects.Children("Suspect")) {
-        const std::string where = "game suspect " + Quoted(suspect.Attribute("name").value_or(""));
+        const std::string where = "game suspect " + LintQuoted(suspect.Attribute("name").value_or(""));
         check(BookText::SuspectTitle, suspect.Child("Title"), where + " title");
         check(BookText::SuspectAgainst, suspect.Child("Against"), where + " against");
     }
@@ -288,7 +288,7 @@ void StoryChecker::CheckTextFit(const std::vector<TextBox>& boxes, const TextFit
         }
         for (const XmlElement& clue : chapters[c].Child("ClueList").Children("Clue")) {
             check(BookText::ClueDescription, clue.Child("Description"),
-                  where + " clue " + Quoted(clue.Child("Name").InnerText()));
+                  where + " clue " + LintQuoted(clue.Child("Name").InnerText()));
         }
     }
 }

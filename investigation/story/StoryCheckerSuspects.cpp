@@ -12,7 +12,7 @@ namespace {
 
 using platform::XmlElement;
 
-std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+std::string SuspectQuoted(const std::string& s) { return "\"" + s + "\""; }
 
 }  // namespace
 
@@ -31,7 +31,7 @@ void StoryChecker::CheckSuspects(const XmlElement& root) {
     for (size_t i = 0; i < suspects.size(); ++i) {
         const XmlElement& s = suspects[i];
         const std::string& name = read.suspects[i].name;
-        const std::string where = "game suspect " + (name.empty() ? std::to_string(i + 1) : Quoted(name));
+        const std::string where = "game suspect " + (name.empty() ? std::to_string(i + 1) : SuspectQuoted(name));
         if (name.empty()) {
             Report(LineOf(s), where + ": no name=, which the culprit= and the stored answer name it by");
         } else if (std::find(names.begin(), names.end(), name) != names.end()) {
@@ -43,7 +43,7 @@ void StoryChecker::CheckSuspects(const XmlElement& root) {
         }
         const std::string glasses = s.Attribute("glasses").value_or("false");
         if (glasses != "true" && glasses != "false") {
-            Report(LineOf(s), where + ": glasses=" + Quoted(glasses) + " is neither \"true\" nor \"false\"");
+            Report(LineOf(s), where + ": glasses=" + SuspectQuoted(glasses) + " is neither \"true\" nor \"false\"");
         }
         for (const std::string& p : SuspectArt::LookProblems(read.suspects[i])) Report(LineOf(s), where + ": " + p);
 
@@ -65,7 +65,7 @@ void StoryChecker::CheckSuspects(const XmlElement& root) {
         if (clue.empty()) {
             Report(LineOf(against), where + ": <Against> names no clue=");
         } else if (!known) {
-            Report(LineOf(against), where + ": <Against> names the clue " + Quoted(clue) +
+            Report(LineOf(against), where + ": <Against> names the clue " + SuspectQuoted(clue) +
                                         ", which no chapter's <ClueList> holds");
         }
         if (read.suspects[i].againstText.empty()) Report(LineOf(against), where + ": <Against> has no text");
@@ -76,11 +76,11 @@ void StoryChecker::CheckSuspects(const XmlElement& root) {
                          std::to_string(InfoSuspects::kShown));
     }
     std::string list;
-    for (const std::string& n : names) list += (list.empty() ? "" : ", ") + Quoted(n);
+    for (const std::string& n : names) list += (list.empty() ? "" : ", ") + SuspectQuoted(n);
     if (!element.Attribute("culprit")) {
         Report(line, "game suspects: no culprit=, which names the suspect who did it (one of " + list + ")");
     } else if (read.CulpritIndex() < 0) {
-        Report(line, "game suspects: the culprit " + Quoted(read.culprit) + " is none of the suspects (" + list + ")");
+        Report(line, "game suspects: the culprit " + SuspectQuoted(read.culprit) + " is none of the suspects (" + list + ")");
     }
     if (!element.Child("Question") || read.question.empty()) {
         Report(line, "game suspects: no <Question>, which the screen asks above the suspects");

@@ -461,7 +461,7 @@ void LogProblems(std::string_view source, const std::vector<Problem>& problems) 
     }
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+std::optional<std::string> ReadTemplateFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream text;
@@ -552,7 +552,7 @@ int RegisterStoryTemplates(const std::filesystem::path& resourcesRoot) {
     int registered = 0;
     for (const std::filesystem::path& file : files) {
         const std::string source = file.string();
-        std::optional<std::string> text = ReadFile(file);
+        std::optional<std::string> text = ReadTemplateFile(file);
         if (!text) {
             platform::Debug::LogError("story template " + source + ": cannot read the file");
             continue;

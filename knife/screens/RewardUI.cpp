@@ -23,7 +23,7 @@ namespace {
 
 constexpr const char* kWaitRoutine = "WaitSecNextBtns";
 
-void Show(const platform::Ref<platform::Button>& button, bool show) {
+void ShowButton(const platform::Ref<platform::Button>& button, bool show) {
     if (button) button->gameObject().SetActive(show);
 }
 
@@ -75,8 +75,8 @@ int RewardUI::UsedTries() const {
 }
 
 void RewardUI::ReSetUI() {
-    Show(btns, false);
-    Show(adsBtns, false);
+    ShowButton(btns, false);
+    ShowButton(adsBtns, false);
     if (UsedTries() >= KnifeTuning::Current().boxTries) {
         for (auto& f : flowers) {
             if (f) f->gameObject().SetActive(true);
@@ -116,16 +116,16 @@ void RewardUI::ShowBtnsUI() {
     }
     platform::Debug::Log(std::string("Reward: every box opened: ") + (allOpened ? "yes" : "no"));
     if (allOpened) {
-        Show(btns, true);
+        ShowButton(btns, true);
         return;
     }
     StartRoutine(WaitSecNextBtns(), kWaitRoutine);
-    Show(adsBtns, true);
+    ShowButton(adsBtns, true);
 }
 
 platform::Routine RewardUI::WaitSecNextBtns() {
     co_await platform::Wait(4.0f);
-    Show(btns, true);
+    ShowButton(btns, true);
 }
 
 void RewardUI::CloseBtns(bool b) {
@@ -147,8 +147,8 @@ void RewardUI::ADSsucceed(ads::AdElement& ad) {
     }
     ad.ReportPayout(ad.RewardShow(), name());
     StopRoutine(kWaitRoutine);
-    Show(btns, false);
-    Show(adsBtns, false);
+    ShowButton(btns, false);
+    ShowButton(adsBtns, false);
     ShowAll(true);
     CloseBtns(true);
     ReSetUI();

@@ -63,6 +63,7 @@ GameObject* ResourceRegistry::LoadTemplate(std::string_view path) {
 }
 
 void ResourceRegistry::PutAsset(std::string path, AssetEntry entry) {
+    ++generation_;
     auto it = assets_.find(path);
     if (it != assets_.end()) {
         it->second = std::move(entry);

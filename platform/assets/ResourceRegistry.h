@@ -70,6 +70,16 @@ public:
         return [make = std::move(make)] { return std::static_pointer_cast<U>(make()); };
     }
 
+    // Calls visit(path, asset) for every asset of type T registered outright (not made by a
+    // loader), in the order of their paths.
+    template <class T, class F>
+    void ForEachResident(F&& visit) const {
+        using U = std::remove_const_t<T>;
+        for (const auto& [path, entry] : assets_) {
+            if (entry.type == typeid(U) && entry.resident) visit(path, std::static_pointer_cast<U>(entry.resident));
+        }
+    }
+
     // Releases loaded assets that only the registry holds; returns how many.
     int UnloadUnusedAssets();
     // Forgets everything registered.
@@ -80,6 +90,8 @@ public:
     int loadedAssetCount() const;
     // How often the loader of the path has run.
     int LoadCount(std::string_view path) const;
+    // Counts the assets registered so far: a list made from the registry is whole while it stays.
+    uint64_t generation() const { return generation_; }
 
 private:
     struct AssetEntry {
@@ -103,6 +115,7 @@ private:
     std::map<std::string, AssetEntry, std::less<>> assets_;
     std::map<std::string, TemplateEntry, std::less<>> templates_;
     std::vector<std::unique_ptr<GameObject>> retired_;
+    uint64_t generation_ = 0;
 };
 
 }  // namespace platform

@@ -7,7 +7,7 @@
 namespace platform {
 namespace {
 
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+uint8_t ColorByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 }  // namespace
 
@@ -36,15 +36,15 @@ Color RenderTexture::GetPixel(int x, int y) const {
 void RenderTexture::SetPixel(int x, int y, const Color& c) {
     if (!Create() || x < 0 || y < 0 || x >= width || y >= height) return;
     size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
-    pixels[i] = ToByte(c.r);
-    pixels[i + 1] = ToByte(c.g);
-    pixels[i + 2] = ToByte(c.b);
-    pixels[i + 3] = ToByte(c.a);
+    pixels[i] = ColorByte(c.r);
+    pixels[i + 1] = ColorByte(c.g);
+    pixels[i + 2] = ColorByte(c.b);
+    pixels[i + 3] = ColorByte(c.a);
 }
 
 void RenderTexture::Fill(const Color& c) {
     if (!Create()) return;
-    const uint8_t px[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+    const uint8_t px[4] = {ColorByte(c.r), ColorByte(c.g), ColorByte(c.b), ColorByte(c.a)};
     for (size_t i = 0; i < pixels.size(); i += 4) std::copy(px, px + 4, pixels.begin() + static_cast<long>(i));
 }
 

@@ -25,19 +25,19 @@ bool HasAtlasComponent(const std::filesystem::path& folder) {
     return std::any_of(folder.begin(), folder.end(), [](const std::filesystem::path& part) { return part == "atlas"; });
 }
 
-struct Picture {
+struct PngPicture {
     std::string name;  // from the atlas folder, without the extension
     std::filesystem::path file;
 };
 
 // `generated` makes the atlas the folder replaces, when there is one: its pictures set how large each
 // file may be, and one stands in for a file that is refused.
-std::shared_ptr<SpriteAtlas> LoadAtlas(const std::string& path, const std::vector<Picture>& pictures,
+std::shared_ptr<SpriteAtlas> LoadAtlas(const std::string& path, const std::vector<PngPicture>& pictures,
                                        const std::function<std::shared_ptr<SpriteAtlas>()>& generated) {
     auto atlas = std::make_shared<SpriteAtlas>();
     atlas->name = path;
     const std::shared_ptr<SpriteAtlas> replaced = generated ? generated() : nullptr;
-    for (const Picture& p : pictures) {
+    for (const PngPicture& p : pictures) {
         std::string error;
         const SpritePtr own = replaced ? replaced->GetSprite(p.name) : nullptr;
         auto sprite = own ? DecodePng(p.file, error, own->width, own->height) : DecodePng(p.file, error);
@@ -76,7 +76,7 @@ int RegisterPngAtlases(const std::filesystem::path& root) {
     }
     std::sort(files.begin(), files.end());
 
-    std::map<std::string, std::vector<Picture>> atlases;
+    std::map<std::string, std::vector<PngPicture>> atlases;
     for (const std::filesystem::path& relative : files) {
         if (relative.filename().string().starts_with(".")) continue;  // the file manager's, not the artist's
         if (!IsPng(relative)) {

@@ -132,10 +132,12 @@ void SdlRenderer::SetSceneStep(SceneStep step) {
     sceneStep_ = std::move(step);
     ownSceneStep_ = false;
     invalid_ = true;
+    DropKeptScene();
 }
 
 SdlRenderer::~SdlRenderer() {
     if (barTexture_) SDL_DestroyTexture(barTexture_);
+    if (keptScene_) SDL_DestroyTexture(keptScene_);
     if (captureInstalled_ && Engine::TryCurrent()) ScreenCapture::SetHandler({});
 }
 
@@ -165,10 +167,53 @@ void SdlRenderer::Clear(bool areaShows) {
     }
 }
 
+void SdlRenderer::DropKeptScene() { sceneKept_ = false; }
+
 void SdlRenderer::DrawScene() {
     if (!sceneStep_) return;
-    SDL_RenderSetClipRect(window_.renderer(), nullptr);
-    sceneStep_(window_.renderer(), area_.width, area_.height);
+    SDL_Renderer* r = window_.renderer();
+    SDL_RenderSetClipRect(r, nullptr);
+    // Only the scene's own cameras are compared; a step of its own may draw anything.
+    const bool still = ownSceneStep_ && !sceneChanged_;
+    if (!still) {
+        sceneKept_ = false;
+        sceneStep_(r, area_.width, area_.height);
+    } else {
+        const int w = area_.width, h = area_.height;
+        if (!sceneKept_) {
+            if (!keptScene_ || keptWidth_ != w || keptHeight_ != h) {
+                if (keptScene_) SDL_DestroyTexture(keptScene_);
+                // In the screen's own format, so copying it back changes no pixel.
+                keptScene_ = SDL_CreateTexture(r, window_.pixelFormat(), SDL_TEXTUREACCESS_TARGET, w, h);
+                keptWidth_ = w;
+                keptHeight_ = h;
+                if (keptScene_) SDL_SetTextureBlendMode(keptScene_, SDL_BLENDMODE_NONE);
+            }
+            // The clear and the scene, drawn once into the kept picture as they would be on screen.
+            if (keptScene_ && SDL_SetRenderTarget(r, keptScene_) == 0) {
+                SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(r, Channel(clearColor.r), Channel(clearColor.g), Channel(clearColor.b),
+                                       Channel(clearColor.a));
+                SDL_RenderClear(r);
+                SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+                sceneStep_(r, w, h);
+                SDL_SetRenderTarget(r, nullptr);
+                sceneKept_ = true;
+            }
+            // Back on the window: the target's change reset the viewport to all of it.
+            const SDL_Rect game{area_.x, area_.y, w, h};
+            SDL_RenderSetViewport(r, &game);
+        }
+        if (sceneKept_) {
+            SDL_RenderSetClipRect(r, nullptr);
+            if (SDL_RenderCopy(r, keptScene_, nullptr, nullptr) != 0) {
+                Debug::LogError(std::string("SDL_RenderCopy of the kept scene: ") + SDL_GetError());
+                sceneKept_ = false;
+            }
+        } else {
+            sceneStep_(r, w, h);
+        }
+    }
     // Whatever the scene left set must not leak into the canvases.
     SDL_SetRenderDrawBlendMode(window_.renderer(), SDL_BLENDMODE_BLEND);
     SDL_RenderSetClipRect(window_.renderer(), nullptr);
@@ -202,6 +247,8 @@ bool SdlRenderer::Prepare() {
     for (const DrawList& list : next_.overlays) AddTints(list, next_.tints);
     // The scene is collected in any case: a frame that is drawn draws what was collected.
     const bool sceneChanged = ownSceneStep_ ? scene_->Prepare(area_.width, area_.height) : static_cast<bool>(sceneStep_);
+    // A window uncovered or resized may have lost what was kept; the kept picture holds the clear.
+    sceneChanged_ = sceneChanged || invalid_ || !(clearColor == shown_.clear);
     const Shown& s = shown_;
     const Shown& n = next_;
     const bool same = !invalid_ && pendingShots_.empty() && !sceneChanged && n.area.x == s.area.x &&
@@ -223,7 +270,7 @@ std::optional<SdlRenderer::Cover> SdlRenderer::OpaqueCover(const DrawItem& item,
     const std::optional<std::array<float, 4>> box = AxisRectangle(item);
     if (!box) return std::nullopt;
     // A sprite without a texture draws as a plain rectangle of its colour.
-    if (item.sprite && sprites_->Get(item.sprite) && !sprites_->Opaque(item.sprite)) return std::nullopt;
+    if (item.sprite && sprites_->Textured(item.sprite) && !sprites_->Opaque(item.sprite)) return std::nullopt;
     const auto [x0, y0, x1, y1] = *box;
     // Only the pixels whose centres lie inside, which any way of drawing it covers.
     PixelBox covered{static_cast<int>(std::ceil(x0)), targetHeight - static_cast<int>(std::floor(y1)),
@@ -356,12 +403,14 @@ void SdlRenderer::DrawMesh(const DrawItem& item, int targetHeight) {
     SDL_Texture* texture = nullptr;
     Color color = item.color;
     bool opaqueTexture = true;
+    bool textured = false;
     if (item.renderTexture) {
         texture = sprites_->Get(item.renderTexture);
+        textured = texture != nullptr;
         opaqueTexture = false;
     } else if (item.sprite) {
-        texture = sprites_->Get(item.sprite);
-        opaqueTexture = !texture || sprites_->Opaque(item.sprite);
+        textured = sprites_->Textured(item.sprite);
+        opaqueTexture = !textured || sprites_->Opaque(item.sprite);
         const Color& t = item.sprite->tint;
         color = Color{color.r * t.r, color.g * t.g, color.b * t.b, color.a * t.a};
     }
@@ -369,7 +418,7 @@ void SdlRenderer::DrawMesh(const DrawItem& item, int targetHeight) {
     // What covers its pixels entirely goes without blending: the software rasteriser blends through
     // a scratch image, several times the cost of a plain fill or copy, for the same pixels.
     const SDL_BlendMode blend = c.a == 255 && opaqueTexture ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    if (texture && item.sprite && item.sprite->width * item.sprite->height >= kSizedPictureArea) {
+    if (textured && item.sprite && item.sprite->width * item.sprite->height >= kSizedPictureArea) {
         if (std::optional<SDL_Rect> rect = UprightWhole(item, targetHeight, area_)) {
             if (SDL_Texture* sized = sprites_->AtSize(item.sprite, rect->w, rect->h)) {
                 SDL_SetTextureBlendMode(sized, blend);
@@ -382,19 +431,28 @@ void SdlRenderer::DrawMesh(const DrawItem& item, int targetHeight) {
             }
         }
     }
+    if (item.sprite && !item.renderTexture) texture = sprites_->Get(item.sprite);
     if (!texture && !item.renderTexture) {
-        // A plain rectangle on whole pixels is a rectangle fill, not two triangles: the same pixels
-        // at a fraction of the rasteriser's cost.
+        // A plain rectangle is a rectangle fill, not two triangles: the same pixels at a fraction of
+        // the rasteriser's cost (blended, a tenth of it: the rasteriser blends each triangle through
+        // a scratch image of its bounds). The pixels are those SDL's software rasteriser gives the
+        // two triangles, which truncates each corner to whole pixels, as the vertices are handed
+        // to it (rows from the top); a full-screen dimmer above the banner's band at 59.4 pixels
+        // so fills the rows it filled as triangles.
         if (std::optional<std::array<float, 4>> box = AxisRectangle(item)) {
             const auto [x0, y0, x1, y1] = *box;
-            auto whole = [](float v) { return v == std::floor(v) && std::fabs(v) < 1e6f; };
-            if (whole(x0) && whole(y0) && whole(x1) && whole(y1)) {
-                const SDL_Rect rect{static_cast<int>(x0), targetHeight - static_cast<int>(y1),
-                                    static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
-                SDL_SetRenderDrawBlendMode(r, blend);
-                SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
-                SDL_RenderFillRect(r, &rect);
-                SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+            const float height = static_cast<float>(targetHeight);
+            auto reachable = [](float v) { return std::fabs(v) < 1e6f; };
+            if (reachable(x0) && reachable(y0) && reachable(x1) && reachable(y1)) {
+                const int left = static_cast<int>(x0), right = static_cast<int>(x1);
+                const int top = static_cast<int>(height - y1), bottom = static_cast<int>(height - y0);
+                if (right > left && bottom > top) {
+                    const SDL_Rect rect{left, top, right - left, bottom - top};
+                    SDL_SetRenderDrawBlendMode(r, blend);
+                    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+                    SDL_RenderFillRect(r, &rect);
+                    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+                }
                 return;
             }
         }

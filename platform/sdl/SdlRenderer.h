@@ -86,7 +86,11 @@ private:
     void Render();
     // Clears the window (the bars) and, unless something opaque covers it all, the game area.
     void Clear(bool areaShows);
+    // The scene's cameras, or the picture of them kept from an earlier frame when their triangles
+    // have not changed since: a popup over a paused run copies the run instead of rasterising
+    // its ten thousand triangles again each frame.
     void DrawScene();
+    void DropKeptScene();
     void DrawMesh(const DrawItem& item, int targetHeight);
     void SetClip(const DrawItem& item, int targetHeight);
     // The pixels (SDL rows, in the game area) an item surely covers with opaque pixels, if any.
@@ -110,6 +114,11 @@ private:
     std::unique_ptr<SdlSceneRenderer> scene_;
     SceneStep sceneStep_;
     bool ownSceneStep_ = true;  // the scene's cameras, which Prepare collects
+    bool sceneChanged_ = true;  // since the frame on screen, as Prepare found
+    SDL_Texture* keptScene_ = nullptr;  // the clear and the scene, of the game area's size
+    int keptWidth_ = 0;
+    int keptHeight_ = 0;
+    bool sceneKept_ = false;
     Shown shown_;
     Shown next_;
     bool invalid_ = true;

@@ -20,6 +20,22 @@ constexpr int kMaxRecipeSide = 256;
 // are enlarged (each texel repeated) to at least this many pixels a side before upload.
 constexpr int kMinTextureSide = 4;
 
+// Textures are kept in the renderer's first format, the one whose blended copies onto a window
+// surface (and the headless target) take SDL's fast blitters; the pixels come as RGBA bytes.
+constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
+
+SDL_Texture* StaticTexture(SDL_Renderer* r, const void* rgba, int pitch, int w, int h) {
+    SDL_Texture* t = SDL_CreateTexture(r, kTextureFormat, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!t) return nullptr;
+    std::vector<uint8_t> converted(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    if (SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, rgba, pitch, kTextureFormat, converted.data(), w * 4) != 0 ||
+        SDL_UpdateTexture(t, nullptr, converted.data(), w * 4) != 0) {
+        SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    return t;
+}
+
 SDL_Texture* FromRgba(SDL_Renderer* r, const uint8_t* pixels, int w, int h) {
     int factor = (kMinTextureSide + std::min(w, h) - 1) / std::min(w, h);
     std::vector<uint8_t> enlarged;
@@ -36,12 +52,11 @@ SDL_Texture* FromRgba(SDL_Renderer* r, const uint8_t* pixels, int w, int h) {
         w = bw;
         h = bh;
     }
-    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    SDL_Texture* t = StaticTexture(r, pixels, w * 4, w, h);
     if (!t) {
         Debug::LogError(std::string("SDL texture: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_UpdateTexture(t, nullptr, pixels, w * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     return t;
 }
@@ -120,7 +135,17 @@ SDL_Texture* SdlSpriteTextures::FromRecipe(const Sprite& sprite, Entry& into) {
 
 SDL_Texture* SdlSpriteTextures::Get(const SpritePtr& sprite) {
     Entry* e = EntryOf(sprite);
-    return e ? e->texture : nullptr;
+    if (!e) return nullptr;
+    if (!e->texture && e->picture) {
+        e->texture = FromRgba(renderer_, sprite->Pixels().data(), sprite->width, sprite->height);
+        e->picture = e->texture != nullptr;
+    }
+    return e->texture;
+}
+
+bool SdlSpriteTextures::Textured(const SpritePtr& sprite) {
+    Entry* e = EntryOf(sprite);
+    return e && (e->texture || e->picture);
 }
 
 bool SdlSpriteTextures::Opaque(const SpritePtr& sprite) {
@@ -130,7 +155,7 @@ bool SdlSpriteTextures::Opaque(const SpritePtr& sprite) {
 
 SDL_Texture* SdlSpriteTextures::AtSize(const SpritePtr& sprite, int width, int height) {
     Entry* e = EntryOf(sprite);
-    if (!e || !e->texture || width < 1 || height < 1) return nullptr;
+    if (!e || !(e->texture || e->picture) || width < 1 || height < 1) return nullptr;
     auto it = std::find_if(e->sized.begin(), e->sized.end(),
                            [&](const Sized& s) { return s.width == width && s.height == height; });
     if (it == e->sized.end()) {
@@ -182,8 +207,7 @@ SDL_Texture* SdlSpriteTextures::MakeSized(const Sprite& sprite, const Entry& e, 
     if (from && to) {
         SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
         if (SDL_BlitScaled(from, nullptr, to, nullptr) == 0) {
-            sized = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
-            if (sized) SDL_UpdateTexture(sized, nullptr, to->pixels, to->pitch);
+            sized = StaticTexture(renderer_, to->pixels, to->pitch, width, height);
         }
     }
     if (!sized) Debug::LogError("sprite " + sprite.name + ": no copy at " + std::to_string(width) + " x " +
@@ -205,12 +229,15 @@ SdlSpriteTextures::Entry* SdlSpriteTextures::EntryOf(const SpritePtr& sprite) {
     Entry fresh{sprite};
     SDL_Texture* t = nullptr;
     bool opaque = false;
+    bool picture = false;
     size_t need = static_cast<size_t>(std::max(0, sprite->width)) * static_cast<size_t>(std::max(0, sprite->height)) * 4;
     // A sprite with a painter paints here, on its first draw.
     const std::vector<uint8_t>& pixels = sprite->Pixels();
     if (!pixels.empty()) {
         if (pixels.size() == need && need > 0) {
-            t = FromRgba(renderer_, pixels.data(), sprite->width, sprite->height);
+            // Its texture at its own size is made when first drawn scaled: a picture shown
+            // upright is copied from a copy at the size it shows at and never needs it.
+            picture = true;
             opaque = AllOpaque(pixels);
         } else {
             Debug::LogWarning("sprite " + sprite->name + ": " + std::to_string(pixels.size()) +
@@ -223,6 +250,7 @@ SdlSpriteTextures::Entry* SdlSpriteTextures::EntryOf(const SpritePtr& sprite) {
     }
     fresh.texture = t;
     fresh.opaque = opaque;
+    fresh.picture = picture;
     Entry& e = sprites_[sprite.get()];
     e = std::move(fresh);
     return &e;

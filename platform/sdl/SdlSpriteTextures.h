@@ -24,6 +24,8 @@ public:
 
     // Null for a sprite that draws as a plain rectangle of its tint (no pixels, shape "rect").
     SDL_Texture* Get(const SpritePtr& sprite);
+    // Whether the sprite draws from a texture (Get would give one), without making it.
+    bool Textured(const SpritePtr& sprite);
     // Whether every pixel of the sprite's texture is opaque (so it may be drawn without blending).
     bool Opaque(const SpritePtr& sprite);
     // The sprite's texture at width x height pixels, sampled as a scaled copy samples it (a recipe
@@ -47,8 +49,9 @@ private:
     };
     struct Entry {
         std::weak_ptr<const Sprite> sprite;
-        SDL_Texture* texture = nullptr;
+        SDL_Texture* texture = nullptr;  // a picture's is made on its first scaled draw
         bool opaque = false;
+        bool picture = false;  // the sprite's own pixels make its texture
         // What a recipe texture was made from (a picture's pixels are its sprite's).
         std::vector<uint8_t> recipe;
         int recipeWidth = 0;

@@ -16,7 +16,7 @@ namespace {
 constexpr uint64_t kKeepFrames = 120;
 constexpr int kMaxPixels = 512;
 
-uint8_t Channel(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+uint8_t TintByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
 std::string& GameFont() {
     static std::string path;
@@ -166,8 +166,8 @@ void SdlTextRenderer::Draw(const DrawItem& item, int targetHeight) {
     if (item.text.empty()) return;
     ForEachLine(item, DrawnSize(item), [&](const Line& line, const Rect& r) {
         SDL_FRect dst{r.x, static_cast<float>(targetHeight) - r.yMax(), r.width, r.height};
-        SDL_SetTextureColorMod(line.texture, Channel(item.color.r), Channel(item.color.g), Channel(item.color.b));
-        SDL_SetTextureAlphaMod(line.texture, Channel(item.color.a));
+        SDL_SetTextureColorMod(line.texture, TintByte(item.color.r), TintByte(item.color.g), TintByte(item.color.b));
+        SDL_SetTextureAlphaMod(line.texture, TintByte(item.color.a));
         SDL_RenderCopyF(renderer_, line.texture, nullptr, &dst);
     });
 }

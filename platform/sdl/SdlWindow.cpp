@@ -32,7 +32,10 @@ SdlWindow::SdlWindow(SdlWindowOptions options) : options_(std::move(options)) {
     }
     videoUp_ = true;
     if (options_.headless) {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, options_.width, options_.height, 32, SDL_PIXELFORMAT_RGBA32);
+        // The pixel format of a desktop window's surface: SDL's software renderer has fast blended
+        // fills and copies into it, where an RGBA target takes its generic per-pixel path (two to
+        // three times the cost of every dimmer and translucent panel).
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, options_.width, options_.height, 32, SDL_PIXELFORMAT_RGB888);
         if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     } else {
         window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
@@ -75,6 +78,12 @@ Letterbox SdlWindow::gameArea() const {
 
 void SdlWindow::Resize(int width, int height) {
     if (window_ && width > 0 && height > 0) SDL_SetWindowSize(window_, width, height);
+}
+
+uint32_t SdlWindow::pixelFormat() const {
+    if (surface_) return surface_->format->format;
+    const Uint32 format = window_ ? SDL_GetWindowPixelFormat(window_) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+    return format != SDL_PIXELFORMAT_UNKNOWN ? format : Uint32{SDL_PIXELFORMAT_ARGB8888};
 }
 
 void SdlWindow::Present() {

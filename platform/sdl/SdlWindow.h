@@ -38,6 +38,9 @@ public:
     const std::string& error() const { return error_; }
     bool headless() const { return options_.headless; }
     SDL_Renderer* renderer() const { return renderer_; }
+    // The pixel format (an SDL_PixelFormatEnum) of what the renderer draws into: the headless
+    // surface's, or the window's.
+    uint32_t pixelFormat() const;
     SDL_Window* window() const { return window_; }
 
     // The drawable size in pixels (follows the window when the player resizes it).

@@ -12,14 +12,14 @@
 namespace platform {
 namespace {
 
-TweenSystem& System() {
+TweenSystem& RunningTweens() {
     TweenSystem* s = TweenSystem::Current();
     if (!s) throw std::logic_error("tweens need a running engine");
     return *s;
 }
 
 Tween Create(Transform& t, std::unique_ptr<TweenDriver> driver, float duration, Ease ease = kDefaultEase) {
-    return Tween(System().CreateTweener(std::move(driver), duration, &t, ease));
+    return Tween(RunningTweens().CreateTweener(std::move(driver), duration, &t, ease));
 }
 
 struct WorldPosition {

@@ -405,6 +405,47 @@ TEST_F(SceneRendererTest, FrameDrawsTheCamerasUnderTheCanvas) {
     EXPECT_EQ(At(3, 3), ToPixel(kBackground));
 }
 
+// Under a canvas that changes every frame, a scene that does not is drawn once and its picture
+// kept; it shows the same pixels as drawn afresh, and a scene that moves is drawn anew.
+TEST_F(SceneRendererTest, AStillSceneIsKeptUnderAChangingCanvasAndAMovingOneDrawnAnew) {
+    Camera& cam = AddCamera("Main Camera", {0, 0, 0});
+    MeshRenderer& box = AddShape("Box", MeshShape::Box, {-1, 0, 5}, {1.5f, 1.5f, 1.5f}, {1, 0, 0, 1});
+    AddShape("Glass", MeshShape::Box, {1, 0, 5}, {1.5f, 1.5f, 1.5f}, {0, 1, 0, 0.5f});
+    GameObject& canvas = UI::CreateCanvas("Canvas");
+    GameObject& badge = UI::CreateObject("Badge", canvas.transform());
+    UI::RectOf(badge).sizeDelta({100, 100});
+    UI::RectOf(badge).anchoredPosition({0, 600});
+    Image& image = badge.AddComponent<Image>();
+    SdlRenderer frame(window);
+    auto drawWithBadge = [&](SdlRenderer& r, float shade) {
+        image.color(Color{shade, shade, shade, 1});
+        h.Step();
+        EXPECT_TRUE(r.DrawFrameIfChanged());
+        pixels = window.ReadPixels();
+        return pixels;
+    };
+    auto scenePart = [&](const std::vector<uint8_t>& shown) {
+        // Everything below the badge's band.
+        return std::vector<uint8_t>(shown.begin() + static_cast<std::ptrdiff_t>(kWidth * 4 * 300), shown.end());
+    };
+    const std::vector<uint8_t> first = drawWithBadge(frame, 0.2f);
+    for (float shade : {0.4f, 0.6f, 0.8f}) {
+        SCOPED_TRACE(shade);
+        EXPECT_EQ(scenePart(drawWithBadge(frame, shade)), scenePart(first));
+    }
+    const Pixel boxBefore = AtScreenPoint(cam.WorldToScreenPoint({-1, 0, 4.25f}, kWidth, kHeight));
+    EXPECT_GT(boxBefore.r, 100);
+
+    box.transform().position({-1, -1.5f, 5});
+    const std::vector<uint8_t> moved = drawWithBadge(frame, 0.8f);
+    EXPECT_EQ(AtScreenPoint(cam.WorldToScreenPoint({-1, 0.4f, 4.25f}, kWidth, kHeight)), ToPixel(kBackground));
+    EXPECT_GT(AtScreenPoint(cam.WorldToScreenPoint({-1, -1.5f, 4.25f}, kWidth, kHeight)).r, 100);
+    // The same frame drawn by a renderer that kept nothing.
+    SdlRenderer fresh(window);
+    EXPECT_EQ(drawWithBadge(fresh, 0.8f), moved);
+    EXPECT_EQ(scenePart(drawWithBadge(frame, 0.3f)), scenePart(moved));
+}
+
 }  // namespace
 }  // namespace scenetest
 

@@ -2,6 +2,9 @@
 // orientation, texts draw inside their box, and screenshots are written as PNG files.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -103,6 +106,59 @@ TEST_F(SdlRendererTest, FillsDrawTheirShareOfPixels) {
         EXPECT_GT(At(static_cast<int>(c.filledPoint.x), static_cast<int>(c.filledPoint.y)).r, 127);
         EXPECT_LT(At(static_cast<int>(c.emptyPoint.x), static_cast<int>(c.emptyPoint.y)).r, 128);
         DestroyImmediate(img.gameObject());
+    }
+}
+
+// A plain rectangle is drawn as a rectangle fill, at any fraction of a pixel: it covers the pixels
+// SDL's software rasteriser gives its two triangles, and blends to the same colours within a step.
+TEST_F(SdlRendererTest, PlainRectanglesCoverThePixelsOfTheirTriangles) {
+    ASSERT_TRUE(window.ok()) << window.error();
+    SdlWindow bare(SdlWindowOptions{540, 960, true, "bare"});
+    ASSERT_TRUE(bare.ok()) << bare.error();
+    struct Case {
+        const char* what;
+        float x0, y0, x1, y1;  // screen pixels, origin bottom-left
+        float alpha;
+    };
+    const Case cases[] = {
+        {"whole pixels, opaque", 10, 20, 110, 220, 1},
+        {"a dimmer above a band at 59.4", 0, 59.4f, 540, 960, 0.65f},
+        {"every edge at a fraction, opaque", 30.7f, 40.2f, 200.5f, 300.9f, 1},
+        {"every edge at a fraction, blended", 0.3f, 0.6f, 333.3f, 444.4f, 0.4f},
+        {"thinner than a pixel, across a pixel edge", 50.6f, 60.1f, 51.3f, 300, 1},
+        {"partly off the screen", -20.5f, 900.5f, 100.25f, 1000, 0.8f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DrawItem item;
+        item.color = Color{0.9f, 0.1f, 0.2f, c.alpha};
+        item.vertices = {UIVertex{{c.x0, c.y0}}, UIVertex{{c.x0, c.y1}}, UIVertex{{c.x1, c.y1}}, UIVertex{{c.x1, c.y0}}};
+        item.indices = {0, 1, 2, 2, 3, 0};
+        DrawList list;
+        list.items.push_back(item);
+        for (SDL_Renderer* r : {window.renderer(), bare.renderer()}) {
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(r, 20, 140, 60, 255);
+            SDL_RenderClear(r);
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        }
+        renderer.DrawUI(list);
+        // The same two triangles handed to SDL as they are.
+        const SDL_Color color{230, 26, 51, static_cast<Uint8>(std::lround(c.alpha * 255))};
+        std::vector<SDL_Vertex> corners;
+        for (const UIVertex& v : item.vertices) corners.push_back(SDL_Vertex{{v.position.x, 960 - v.position.y}, color, {0, 0}});
+        SDL_SetRenderDrawBlendMode(bare.renderer(), c.alpha < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        ASSERT_EQ(SDL_RenderGeometry(bare.renderer(), nullptr, corners.data(), 4, item.indices.data(), 6), 0);
+        SDL_RenderFlush(bare.renderer());
+        const std::vector<uint8_t> drawn = window.ReadPixels(), triangles = bare.ReadPixels();
+        ASSERT_EQ(drawn.size(), triangles.size());
+        size_t differ = 0, covered = 0;
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            differ += std::abs(drawn[i] - triangles[i]) > 2 ? 1 : 0;
+            covered += i % 4 == 1 && triangles[i] != 140 ? 1 : 0;
+        }
+        EXPECT_EQ(differ, 0u);
+        EXPECT_GT(covered, 0u);
     }
 }
 
