@@ -53,7 +53,9 @@ void GameTimeView::Update() {
     const float r = model.timeRemaining;
     const int minutes = static_cast<int>(r / 60);
     const int seconds = static_cast<int>(std::fmod(r, 60.0f));
-    const float share = model.timeLevel > 0 ? r / model.timeLevel : 0.0f;
+    // The dial and its hand move in whole degrees: a finer change shows as no pixel on the dial, and
+    // a screen that shows no change is not drawn again.
+    const float share = model.timeLevel > 0 ? ShownShare(r / model.timeLevel) : 0.0f;
 
     if (imageProgess) imageProgess->fillAmount(share);
     // The digits change once a second; formatting them every frame was most of this view's cost.

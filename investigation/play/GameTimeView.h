@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -46,6 +47,10 @@ public:
     platform::Ref<AniHintLight> aniHintLight;
     platform::Sequence clockAniSeq;
     platform::Sequence warningSeq;
+
+    // The share of the level's time left as the dial shows it: rounded up to a whole degree of its
+    // turn, so it is full at the start and empty only when the time is out.
+    static float ShownShare(float share) { return std::ceil(share * 360.0f) / 360.0f; }
 
     void Update() override;
     // The level is no longer on screen, so nothing may go on pulsing or beeping.

@@ -137,13 +137,24 @@ TEST_F(GameTimeViewTest, DigitsFillAndHandsFollowTheTimeLeft) {
         SCOPED_TRACE(c.digits);
         game->timeRemaining = c.remaining;
         h.Step(1, kDt);
-        const float share = c.remaining / 120;
+        const float share = GameTimeView::ShownShare(c.remaining / 120);
         EXPECT_EQ(view->textTime->text(), c.digits);
         EXPECT_FLOAT_EQ(view->imageProgess->fillAmount(), share);
         EXPECT_NEAR(HandAngle(*view->pointTick), Shown(c.tick), 1e-2f);
         EXPECT_NEAR(HandAngle(*view->pointTotal), Shown((1 - share) * -360), 1e-2f);
         EXPECT_EQ(FillSprite(), c.sprite);
     }
+    // Within one degree of the dial nothing it shows moves, so a still level is not drawn again;
+    // the next degree moves the fill and the hand.
+    game->timeRemaining = 90;
+    h.Step(1, kDt);
+    game->timeRemaining = 89.8f;
+    h.Step(1, kDt);
+    EXPECT_FLOAT_EQ(view->imageProgess->fillAmount(), 0.75f);
+    EXPECT_NEAR(HandAngle(*view->pointTotal), Shown(-90), 1e-2f);
+    game->timeRemaining = 89.6f;
+    h.Step(1, kDt);
+    EXPECT_LT(view->imageProgess->fillAmount(), 0.75f);
 }
 
 TEST_F(GameTimeViewTest, OnePulseCrossingThirtyThenALoopingPulseAndABeepEachSecondFromTenUntilZero) {
