@@ -20,6 +20,8 @@
 
 namespace platform {
 class Button;
+class GameObject;
+class ScrollRect;
 }
 namespace investigation {
 class FrameCulprit;
@@ -92,6 +94,9 @@ private:
     // Presses a button a person could press now (shown and interactable).
     bool TapButton(const platform::Button* button);
     void Tap(platform::Vector2 at);
+    // When item lies outside the scroll view, starts a finger drag that brings it towards the
+    // middle of the view (played over the next frames) and returns true; false when it shows.
+    bool DragIntoView(const platform::ScrollRect* scroll, const platform::GameObject& item);
     bool HandlePopups(float now);
     void HandleMenus(float now);
     // The card to name at a book's closing question, or Continue once it is solved; `counted` is
@@ -110,6 +115,9 @@ private:
     bool fingerDown_ = false;
     bool lifting_ = false;
     platform::Vector2 finger_{540, 960};
+    // A drag in progress: the finger's place frame by frame, and the next one to play.
+    std::vector<platform::Vector2> drag_;
+    size_t dragAt_ = 0;
     float nextActionAt_ = 0;
     platform::Ref<investigation::GameModel> game_;
     int foundSeen_ = 0;
