@@ -95,7 +95,9 @@ void InvestigationBot::Tap(Vector2 at) {
     lifting_ = true;
 }
 
-bool InvestigationBot::DragIntoView(const platform::ScrollRect* scroll, const platform::GameObject& item) {
+bool InvestigationBot::DragIntoView(const platform::GameObject& item) {
+    const platform::Transform* parent = item.transform().parent();
+    const platform::ScrollRect* scroll = parent ? parent->gameObject().GetComponentInParent<platform::ScrollRect>() : nullptr;
     if (!scroll || !scroll->content || !scroll->gameObject().activeInHierarchy()) return false;
     const platform::RectTransform& view = platform::UI::RectOf(scroll->gameObject());
     const auto corners = view.GetWorldCorners();
@@ -299,7 +301,7 @@ void InvestigationBot::HandleMenus(float now) {
         const size_t book = static_cast<size_t>(std::max(0, player->unLockBook));
         const CellBook* cell = book < books->cellBookList.size() ? books->cellBookList[book].get() : nullptr;
         // The list opens at the book being read; the furthest one may lie below it, out of view.
-        if (cell && DragIntoView(books->scrollBooks.get(), cell->gameObject())) return;
+        if (cell && DragIntoView(cell->gameObject())) return;
         TapButton(cell ? cell->button.get() : books->buttonBack.get());
         return;
     }
@@ -307,6 +309,8 @@ void InvestigationBot::HandleMenus(float now) {
         const int chapter = chapters->bookIndex == player->unLockBook ? player->unLockChapter : 0;
         const size_t at = static_cast<size_t>(std::max(0, chapter));
         const CellChapter* cell = at < chapters->cellList.size() ? chapters->cellList[at].get() : nullptr;
+        // A long book's later chapters scroll in the same way.
+        if (cell && DragIntoView(cell->gameObject())) return;
         TapButton(cell ? cell->button.get() : chapters->buttonBack.get());
         return;
     }
@@ -318,6 +322,7 @@ void InvestigationBot::HandleMenus(float now) {
             if (player->IsUnLock(levels->bookIndex, levels->chapterIndex, static_cast<int>(i))) pick = i;
         }
         const CellLevel* cell = pick < levels->cellList.size() ? levels->cellList[pick].get() : nullptr;
+        if (cell && DragIntoView(cell->gameObject())) return;
         TapButton(cell ? cell->button.get() : levels->buttonBack.get());
         return;
     }

@@ -21,7 +21,6 @@
 namespace platform {
 class Button;
 class GameObject;
-class ScrollRect;
 }
 namespace investigation {
 class FrameCulprit;
@@ -94,9 +93,10 @@ private:
     // Presses a button a person could press now (shown and interactable).
     bool TapButton(const platform::Button* button);
     void Tap(platform::Vector2 at);
-    // When item lies outside the scroll view, starts a finger drag that brings it towards the
-    // middle of the view (played over the next frames) and returns true; false when it shows.
-    bool DragIntoView(const platform::ScrollRect* scroll, const platform::GameObject& item);
+    // When item lies outside the scroll view that holds it, starts a finger drag that brings it
+    // towards the middle of the view (played over the next frames) and returns true; false when it
+    // shows (or scrolls in no view).
+    bool DragIntoView(const platform::GameObject& item);
     bool HandlePopups(float now);
     void HandleMenus(float now);
     // The card to name at a book's closing question, or Continue once it is solved; `counted` is
