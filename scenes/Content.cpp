@@ -24,7 +24,9 @@ void RegisterContent(const std::filesystem::path& resourcesRoot) {
     investigation::RegisterStoryBooks(resourcesRoot);
     // Pictures are drawn from the books, so the books come first.
     investigation::RegisterLevelArt();
-    investigation::RegisterStoryTemplates(resourcesRoot);
+    // The stories of the listed books only, counted as the book list counts them.
+    investigation::RegisterStoryTemplates(resourcesRoot,
+                                          static_cast<int>(investigation::RegisteredBookTitles().size()));
     // The investigation screens' own art and backdrops are registered by the investigation scene
     // when it is first built, so a knife run never paints them.
     investigation::RegisterInvestigationSounds();

@@ -3,9 +3,11 @@
 // TapBeside); after a frame: a new level noticed and the tallies; the report line (ReportJson).
 #include "app/bots/InvestigationBot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 #include "investigation/play/CellBook.h"
@@ -41,6 +43,7 @@
 #include "platform/services/AdMediationSdk.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransformUtility.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/UI.h"
 
 namespace app {
@@ -92,6 +95,56 @@ void InvestigationBot::Tap(Vector2 at) {
     lifting_ = true;
 }
 
+bool InvestigationBot::DragIntoView(const platform::GameObject& item) {
+    const platform::Transform* parent = item.transform().parent();
+    const platform::ScrollRect* scroll = parent ? parent->gameObject().GetComponentInParent<platform::ScrollRect>() : nullptr;
+    if (!scroll || !scroll->content || !scroll->gameObject().activeInHierarchy()) return false;
+    const platform::RectTransform& view = platform::UI::RectOf(scroll->gameObject());
+    const auto corners = view.GetWorldCorners();
+    const Vector2 low = platform::RectTransformUtility::WorldToScreenPoint(view, corners[0]);
+    const Vector2 high = platform::RectTransformUtility::WorldToScreenPoint(view, corners[2]);
+    const Vector2 size = high - low;
+    const Vector2 middle = (low + high) * 0.5f;
+    // Seen well enough to tap: the centre inside the view, off its very edges.
+    const Vector2 margin = size * 0.05f;
+    auto inView = [&](Vector2 p) {
+        return p.x >= low.x + margin.x && p.x <= high.x - margin.x && p.y >= low.y + margin.y && p.y <= high.y - margin.y;
+    };
+    const Vector2 at = platform::UI::ScreenCenterOf(item);
+    const bool axis[2] = {scroll->horizontal, scroll->vertical};
+    Vector2 move{0, 0};
+    for (int i = 0; i < 2; ++i) {
+        if (axis[i] && (at[i] < low[i] + margin[i] || at[i] > high[i] - margin[i])) {
+            // One stroke moves the list at most most of the view's length; a far item takes more.
+            move[i] = std::clamp(middle[i] - at[i], -size[i] * 0.7f, size[i] * 0.7f);
+        }
+    }
+    if (move == Vector2(0, 0)) return false;
+    // The finger goes down on something the list shows (a cover, not the gap between them), the
+    // one nearest to where the stroke would best start.
+    const Vector2 wanted = middle - move * 0.5f;
+    const platform::Transform& content = scroll->content->transform();
+    std::optional<Vector2> from;
+    for (int c = 0; c < content.childCount(); ++c) {
+        const platform::GameObject& child = content.GetChild(c).gameObject();
+        if (!child.activeInHierarchy()) continue;
+        const Vector2 p = platform::UI::ScreenCenterOf(child);
+        if (inView(p) && (!from || glm::length(p - wanted) < glm::length(*from - wanted))) from = p;
+    }
+    if (!from) return false;
+    // Kept on the view, so the finger ends where the list still follows it.
+    for (int i = 0; i < 2; ++i) move[i] = std::clamp((*from)[i] + move[i], low[i], high[i]) - (*from)[i];
+    // Press, draw the finger over the view, then hold it still before lifting so the list does
+    // not glide on past what was wanted.
+    constexpr int kPress = 3, kStroke = 18, kHold = 20;
+    drag_.clear();
+    dragAt_ = 0;
+    for (int i = 0; i < kPress; ++i) drag_.push_back(*from);
+    for (int i = 1; i <= kStroke; ++i) drag_.push_back(*from + move * (static_cast<float>(i) / kStroke));
+    for (int i = 0; i < kHold; ++i) drag_.push_back(*from + move);
+    return true;
+}
+
 bool InvestigationBot::TapButton(const platform::Button* button) {
     if (!button || !button->gameObject().activeInHierarchy() || !button->IsInteractable()) return false;
     Tap(platform::UI::ScreenCenterOf(button->gameObject()));
@@ -103,6 +156,13 @@ void InvestigationBot::BeforeFrame() {
         platform::Input::SetPointer(false, finger_);
         fingerDown_ = false;
         lifting_ = false;
+        return;
+    }
+    if (dragAt_ < drag_.size()) {
+        finger_ = drag_[dragAt_++];
+        platform::Input::SetPointer(true, finger_);
+        fingerDown_ = true;
+        lifting_ = dragAt_ == drag_.size();
         return;
     }
     if (!MgrGame::ins || !MgrFrame::ins || platform::AdMediationSdk::Current().Running()) return;
@@ -240,6 +300,8 @@ void InvestigationBot::HandleMenus(float now) {
     if (auto* books = Shown<FrameBookList>()) {
         const size_t book = static_cast<size_t>(std::max(0, player->unLockBook));
         const CellBook* cell = book < books->cellBookList.size() ? books->cellBookList[book].get() : nullptr;
+        // The list opens at the book being read; the furthest one may lie below it, out of view.
+        if (cell && DragIntoView(cell->gameObject())) return;
         TapButton(cell ? cell->button.get() : books->buttonBack.get());
         return;
     }
@@ -247,6 +309,8 @@ void InvestigationBot::HandleMenus(float now) {
         const int chapter = chapters->bookIndex == player->unLockBook ? player->unLockChapter : 0;
         const size_t at = static_cast<size_t>(std::max(0, chapter));
         const CellChapter* cell = at < chapters->cellList.size() ? chapters->cellList[at].get() : nullptr;
+        // A long book's later chapters scroll in the same way.
+        if (cell && DragIntoView(cell->gameObject())) return;
         TapButton(cell ? cell->button.get() : chapters->buttonBack.get());
         return;
     }
@@ -258,6 +322,7 @@ void InvestigationBot::HandleMenus(float now) {
             if (player->IsUnLock(levels->bookIndex, levels->chapterIndex, static_cast<int>(i))) pick = i;
         }
         const CellLevel* cell = pick < levels->cellList.size() ? levels->cellList[pick].get() : nullptr;
+        if (cell && DragIntoView(cell->gameObject())) return;
         TapButton(cell ? cell->button.get() : levels->buttonBack.get());
         return;
     }

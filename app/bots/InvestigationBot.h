@@ -20,6 +20,7 @@
 
 namespace platform {
 class Button;
+class GameObject;
 }
 namespace investigation {
 class FrameCulprit;
@@ -92,6 +93,10 @@ private:
     // Presses a button a person could press now (shown and interactable).
     bool TapButton(const platform::Button* button);
     void Tap(platform::Vector2 at);
+    // When item lies outside the scroll view that holds it, starts a finger drag that brings it
+    // towards the middle of the view (played over the next frames) and returns true; false when it
+    // shows (or scrolls in no view).
+    bool DragIntoView(const platform::GameObject& item);
     bool HandlePopups(float now);
     void HandleMenus(float now);
     // The card to name at a book's closing question, or Continue once it is solved; `counted` is
@@ -110,6 +115,9 @@ private:
     bool fingerDown_ = false;
     bool lifting_ = false;
     platform::Vector2 finger_{540, 960};
+    // A drag in progress: the finger's place frame by frame, and the next one to play.
+    std::vector<platform::Vector2> drag_;
+    size_t dragAt_ = 0;
     float nextActionAt_ = 0;
     platform::Ref<investigation::GameModel> game_;
     int foundSeen_ = 0;

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "investigation/story/StoryTemplates.h"
+#include "investigation/art/ArtDescription.h"
 #include "investigation/art/ArtObjects.h"
 #include "investigation/art/ArtScenes.h"
 #include "investigation/story/InfoClue.h"
@@ -43,6 +44,20 @@ bool WholeIn(const std::string& text, long lowest, long highest) {
 // "1 level is" or "3 levels are".
 std::string Written(size_t n, const std::string& noun) {
     return std::to_string(n) + " " + noun + (n == 1 ? " is" : "s are") + " written";
+}
+
+// A drawn change too small to see: a small object (glasses, a cup, a bottle, a torch) shows a
+// recolour or a reshape over a few pixels only, while adding or removing it changes all of it.
+std::string SmallChangeAdvice(const std::string& problem, const std::string& levelWhere,
+                              const ArtDescription::Level& level) {
+    for (const ArtDescription::Point& point : level.points) {
+        if (problem.rfind(levelWhere + " point " + Quoted(point.name) + ": the difference covers only", 0) != 0) continue;
+        if (point.change != ArtChange::Recolour && point.change != ArtChange::Reshape) return "";
+        const std::string change = ArtDescription::ChangeName(point.change);
+        return "; object " + Quoted(point.object) + " is too small to show a " + change +
+               ": give the point change=\"add\" or change=\"remove\"";
+    }
+    return "";
 }
 
 bool HasClue(const InfoChapter& chapter, const std::string& name) {
@@ -324,6 +339,10 @@ int StoryChecker::LineForArtProblem(const std::string& message, const std::strin
 void StoryChecker::CheckPictures(int bookIndex) {
     // The game draws no pictures for a book it cannot load; the records' problems come first.
     if (!loads_) return;
+    // What the picture program drew at each point, its own choice where the book leaves it out;
+    // read only for a difference too small, the one problem that needs it.
+    std::optional<ArtDescription> art;
+    bool artRead = false;
     for (size_t c = 0; c < chapters_.size(); ++c) {
         const InfoChapter& chapter = book_.chapterList[c];
         const ChapterRecord& record = chapters_[c];
@@ -337,6 +356,13 @@ void StoryChecker::CheckPictures(int bookIndex) {
             if (std::shared_ptr<platform::SpriteAtlas> atlas = platform::Resources::Load<platform::SpriteAtlas>(path)) {
                 for (std::string& p : LevelArt::CheckLevel(levelWhere, chapter.infoLevelList[l], *atlas)) {
                     const int line = LineForArtProblem(p, levelWhere, level.line, level.points);
+                    if (!level.artist && !artRead && p.find(": the difference covers only") != std::string::npos) {
+                        art = ArtDescription::Read(bookIndex + 1, book_, text_);
+                        artRead = true;
+                    }
+                    if (art && !level.artist && c < art->chapters.size() && l < art->chapters[c].levels.size()) {
+                        p += SmallChangeAdvice(p, levelWhere, art->chapters[c].levels[l]);
+                    }
                     Report(line, std::move(p));
                 }
             } else {

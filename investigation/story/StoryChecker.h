@@ -105,6 +105,7 @@ private:
         bool drawable = true;  // no point problem that the pictures would inherit
         bool pointsRead = true;
         bool single = false;  // pictures="1"
+        bool artist = false;  // an artist's folder replaces the drawn pictures
         std::vector<Named> points;
     };
     struct ChapterRecord {

@@ -381,6 +381,7 @@ void StoryChecker::CheckAtlasFolders(const std::filesystem::path& bookFolder, co
             } else {
                 wanted = {"1.png", "2.png"};
             }
+            record.artist = true;
             checkFolder(entry.path(), wanted, chapterWhere + " level " + std::to_string(l), &record.drawable);
         }
     }

@@ -530,13 +530,14 @@ std::unique_ptr<GameObject> StoryTemplates::Build(std::string_view text, std::st
     return root;
 }
 
-int RegisterStoryTemplates(const std::filesystem::path& resourcesRoot) {
-    std::error_code ec;
+int RegisterStoryTemplates(const std::filesystem::path& resourcesRoot, int bookCount) {
     std::vector<std::filesystem::path> files;
-    for (const auto& bookDir : std::filesystem::directory_iterator(resourcesRoot, ec)) {
-        std::error_code storyEc;
-        if (!bookDir.is_directory(storyEc) || !NumberIn(bookDir.path().filename().string(), "book")) continue;
-        for (const auto& file : std::filesystem::directory_iterator(bookDir.path() / "story", storyEc)) {
+    // Only the listed books: a folder written before its line in the list of books is no book of
+    // the game yet, and its stories must not change what the game holds.
+    for (int book = 1; book <= bookCount; ++book) {
+        const std::filesystem::path storyDir = resourcesRoot / ("book" + std::to_string(book)) / "story";
+        std::error_code ec;
+        for (const auto& file : std::filesystem::directory_iterator(storyDir, ec)) {
             if (file.path().extension() != ".xml") continue;
             if (NumberIn(file.path().filename().string(), "story", ".xml")) {
                 files.push_back(file.path());
@@ -546,7 +547,6 @@ int RegisterStoryTemplates(const std::filesystem::path& resourcesRoot) {
             }
         }
     }
-    if (ec) platform::Debug::LogError("story templates: cannot read " + resourcesRoot.string() + ": " + ec.message());
     std::sort(files.begin(), files.end());
 
     int registered = 0;

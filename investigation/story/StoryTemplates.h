@@ -60,9 +60,10 @@ public:
                                                        const std::string& rootName, const std::string& atlasPath);
 };
 
-// Registers every <root>/book<B>/story/story<C>.xml as "book<B>/story/story<C>" (B and C without
-// leading zeros) and returns how many. Each file is checked here, so its problems are logged at
-// start-up; an unreadable or broken file is left out and loads as nothing.
-int RegisterStoryTemplates(const std::filesystem::path& resourcesRoot);
+// Registers every <root>/book<B>/story/story<C>.xml of the books 1 to bookCount (the books the list
+// names) as "book<B>/story/story<C>" (C without leading zeros) and returns how many. Each file is
+// checked here, so its problems are logged at start-up; an unreadable or broken file is left out
+// and loads as nothing. A book folder beyond bookCount is not read.
+int RegisterStoryTemplates(const std::filesystem::path& resourcesRoot, int bookCount);
 
 }  // namespace investigation

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <filesystem>
@@ -247,8 +248,9 @@ TEST_F(StoryFolder, RegistersTheWellFormedStoriesAndLeavesOutTheBrokenOnesWithTh
     Write("book1/story/story01.xml", "<Story/>");
     Write("book1/story/notes.txt", "not a story");
     Write("covers/story/story1.xml", "<Story/>");
+    Write("book4/story/story1.xml", "<Story/>");
 
-    EXPECT_EQ(RegisterStoryTemplates(root), 2);
+    EXPECT_EQ(RegisterStoryTemplates(root, 3), 2) << "book4 is beyond the three listed books";
     const std::string broken = (root / "book1/story/story2.xml").string();
     EXPECT_TRUE(h.log().Contains("story template " + broken + ":3: <Time> duration: not a number"));
     EXPECT_TRUE(h.log().Contains("story01.xml: ignored"));
@@ -257,7 +259,45 @@ TEST_F(StoryFolder, RegistersTheWellFormedStoriesAndLeavesOutTheBrokenOnesWithTh
     EXPECT_TRUE(platform::Resources::Load<AniSystem>("book3/story/story12"));
     EXPECT_FALSE(platform::Resources::Load<AniSystem>("book1/story/story2"));
     EXPECT_FALSE(platform::Resources::Load<AniSystem>("book1/story/story01"));
-    EXPECT_EQ(RegisterStoryTemplates(root / "nowhere"), 0);
+    EXPECT_FALSE(platform::Resources::Registry().Contains("book4/story/story1"));
+    EXPECT_EQ(RegisterStoryTemplates(root / "nowhere", 3), 0);
+}
+
+// A book folder written before its line in books.xml: the game's content holds the listed book's
+// stories and none of the unlisted folder's, with or without a list (the folders count up to the
+// first gap then).
+TEST(StoryTemplatesTest, TheGameRegistersTheStoriesOfTheListedBooksOnly) {
+    struct Case {
+        const char* name;
+        const char* list;  // books.xml, or none
+        std::vector<int> folders;
+        std::vector<int> played;
+    };
+    const std::vector<Case> cases = {
+        {"listed", "<Books><Book>One</Book></Books>", {1, 2}, {1}},
+        {"unlisted", nullptr, {1, 3}, {1}},
+        {"listed-two", "<Books><Book>One</Book><Book>Two</Book></Books>", {1, 2, 3}, {1, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path root = harness::MakeTempFolder(std::string("listed-stories-") + c.name);
+        const std::filesystem::path resources = std::filesystem::absolute(kResources);
+        std::filesystem::create_directory_symlink(resources / "fonts", root / "fonts");
+        if (c.list) std::ofstream(root / "books.xml") << c.list;
+        for (int b : c.folders) {
+            std::filesystem::create_directory_symlink(resources / ("book" + std::to_string(b)),
+                                                      root / ("book" + std::to_string(b)));
+        }
+        {
+            harness::Harness h({.resourcesRoot = root});
+            for (int b : c.folders) {
+                const bool listed = std::find(c.played.begin(), c.played.end(), b) != c.played.end();
+                const std::string story = "book" + std::to_string(b) + "/story/story1";
+                EXPECT_EQ(platform::Resources::Registry().Contains(story), listed) << story;
+            }
+        }
+        std::filesystem::remove_all(root);
+    }
 }
 
 // Every chapter of every listed book has a story that builds, shows the chapter's title and plays
@@ -273,7 +313,7 @@ TEST(StoryTemplatesTest, EveryChapterHasAStoryThatPlaysInForFourToEightSeconds) 
         ASSERT_TRUE(info) << path;
         chapters += info->chapterList.size();
     }
-    ASSERT_EQ(static_cast<size_t>(RegisterStoryTemplates(kResources)), chapters) << "one story per chapter";
+    ASSERT_EQ(static_cast<size_t>(RegisterStoryTemplates(kResources, books)), chapters) << "one story per chapter";
     GameObject& canvas = platform::UI::CreateCanvas();
     for (int book = 1; book <= books; ++book) {
         std::shared_ptr<MgrInfo> info = MgrInfo::Load("book" + std::to_string(book) + "/book");
