@@ -156,7 +156,6 @@ ArtObjects::Style ArtObjects::DefaultStyle(std::string_view kind, uint64_t seed)
     Style style;
     style.main = ArtPen::Shade(ArtPen::Hex(k.main), random.Range(0.9f, 1.1f));
     style.accent = ArtPen::Hex(k.accent);
-    style.lady = random.Below(2) == 0;
     return style;
 }
 

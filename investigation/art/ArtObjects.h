@@ -41,8 +41,9 @@ public:
     static float NaturalSize(std::string_view kind);
     // The kind's own colours, varied a little by the seed.
     static Style DefaultStyle(std::string_view kind, uint64_t seed);
-    // The default style of the thing a book names: the same, and a name that speaks of a lady or of
-    // a gentleman ("hidden_lady", "sir_edmund_portrait") chooses the sitter of its portrait.
+    // The default style of the thing a book names: the same, and a name that speaks of a lady
+    // ("hidden_lady", "miss_finch_portrait") paints its portrait's sitter as a lady; any other
+    // portrait shows a gentleman, so no chance portrait passes for a lady the story names.
     static Style NamedStyle(std::string_view kind, std::string_view name, uint64_t seed);
     // The same style drawn in other hues: a different colour turn for every solid part.
     static Style Recoloured(const Style& style);

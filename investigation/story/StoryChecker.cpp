@@ -51,10 +51,10 @@ std::string Written(size_t n, const std::string& noun) {
 std::string SmallChangeAdvice(const std::string& problem, const std::string& levelWhere,
                               const ArtDescription::Level& level) {
     for (const ArtDescription::Point& point : level.points) {
-        if (problem.rfind(levelWhere + " point " + Quoted(point.name) + ": the difference covers only", 0) != 0) continue;
+        if (problem.rfind(levelWhere + " point " + CheckQuoted(point.name) + ": the difference covers only", 0) != 0) continue;
         if (point.change != ArtChange::Recolour && point.change != ArtChange::Reshape) return "";
         const std::string change = ArtDescription::ChangeName(point.change);
-        return "; object " + Quoted(point.object) + " is too small to show a " + change +
+        return "; object " + CheckQuoted(point.object) + " is too small to show a " + change +
                ": give the point change=\"add\" or change=\"remove\"";
     }
     return "";
