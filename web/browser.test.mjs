@@ -133,12 +133,12 @@ test('the investigation game is played by a tap on a point of level 1.1.1', asyn
   const { page, lines, errors } = await open('?game=investigation&log=1&ads=never&splash=native&analytics=on');
   assert.ok(await waitFor(lines, () => json(lines, 'scene').some((s) => s.name === 'Investigation'), 30000),
             'the investigation game opened');
-  // A new player is greeted with the day's gift; it slides in, then takes a tap. Its backdrop
-  // takes taps until it has faded away.
+  // A new player is greeted with the day's gift; it slides in, then takes a tap. It stays up while
+  // the coins fly (1.2 s of game time) and lets taps through to home once it starts closing.
   await page.waitForTimeout(2000);
   const collect = toPage(page, DETECTIVE.collect.x, DETECTIVE.collect.y);
   await tap(page, collect.x, collect.y);
-  await page.waitForTimeout(3000);
+  await page.waitForTimeout(2000);
   const play = toPage(page, DETECTIVE.play.x, DETECTIVE.play.y);
   await tap(page, play.x, play.y);
   // The first case opens with its story, watched to its end.
