@@ -86,17 +86,16 @@ const context = await browser.newContext({ viewport: { width: 390, height: 844 }
                                            isMobile: true, hasTouch: true });
 
 // The game's page: navigation to the first frame, then, once the launch has handed over to a knife
-// run (the `level` line), the frame rate over wall time and the game's own milliseconds a game frame
+// run (the bot's first slice), the frame rate over wall time and the game's own milliseconds a game frame
 // (tick) and an animation frame (draw) for `seconds` of the run.
 async function gameRound() {
   const page = await context.newPage();
-  let running = false;
-  page.on('console', (m) => { if (m.text().startsWith('level {"game":"knife"')) running = true; });
-  await page.goto(url + `?game=knife&autoplay=1&seconds=${seconds * 10}&seed=3&log=1${extra}`);
+  // Without log=1: the console lines and the level watch are no part of a player's frame.
+  await page.goto(url + `?game=knife&autoplay=1&seconds=${seconds * 10}&seed=3${extra}`);
   await page.waitForFunction(() => window.fingertip && window.fingertip.firstFrame, null, { timeout: 30000, polling: 50 });
   const first = await page.evaluate(() => window.fingertip.firstFrame);
-  for (let waited = 0; !running && waited < 60000; waited += 100) await page.waitForTimeout(100);
-  if (!running) throw new Error('the knife run did not start within 60 s');
+  // The bot's first slice: the run is under way.
+  await page.waitForFunction(() => window.fingertip.slices > 0, null, { timeout: 60000, polling: 100 });
   await page.waitForTimeout(1000);
   const sample = () => page.evaluate(() => ({ now: performance.now(), isolated: window.crossOriginIsolated, ...window.fingertip }));
   const at0 = await sample();
@@ -124,8 +123,9 @@ async function bareRound(canvas) {
 }
 
 // The native headless build's same autoplay (it ticks and draws nothing): its wall time a game
-// frame, start-up left out by taking the difference between a run of 10 and one of 20 times the
-// seconds (35 game frames a game second).
+// frame, start-up left out by taking the difference between a run of `seconds` and one of 100 times
+// as long (35 game frames a game second). The long run's game frames include the bot's menus between
+// runs, so the native figure is a little lower than a run's alone.
 function nativeRun(runSeconds) {
   const t = process.hrtime.bigint();
   const run = spawnSync(native, ['--headless', '--autoplay', '--game', 'knife', '--seconds', String(runSeconds), '--seed', '3',
@@ -136,8 +136,8 @@ function nativeRun(runSeconds) {
   return wallMs;
 }
 function nativeRound() {
-  const short = nativeRun(seconds * 10), long = nativeRun(seconds * 20);
-  return { tickMs: (long - short) / (seconds * 10 * 35) };
+  const short = nativeRun(seconds), long = nativeRun(seconds * 100);
+  return { tickMs: (long - short) / (seconds * 99 * 35) };
 }
 
 const files = ['index.html', 'index.js', 'index.wasm', 'index.data'];
