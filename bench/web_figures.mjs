@@ -108,7 +108,7 @@ async function gameRound() {
            fps: (f.frames - at0.frames) / wall,
            tickMs: (f.tickMillis - at0.tickMillis) / (f.ticks - at0.ticks), drawMs: (f.drawMillis - at0.drawMillis) / (f.frames - at0.frames),
            ticks: f.ticks - at0.ticks, frames: f.frames - at0.frames,
-           drawnFps: (f.drawn - at0.drawn) / wall, gameFps: (f.ticks - at0.ticks) / wall };
+           gameFps: (f.ticks - at0.ticks) / wall };
 }
 
 async function bareRound(canvas) {
@@ -160,9 +160,9 @@ console.log(`timer: ${game.every((g) => g.isolated) ? 'cross-origin isolated (mi
 console.log(`first frame: ${fixed(median(game.map((g) => g.firstFrameMs)), 0)} ms after navigation`);
 const gameFps = median(game.map((g) => g.fps)), bareFps = median(bare.map((b) => b.fps));
 console.log(`frames per second: game ${fixed(gameFps, 1)}, bare clear-and-present page ${fixed(bareFps, 1)}: ${fixed(gameFps / bareFps)} x (rounds: game ${game.map((g) => fixed(g.fps, 1)).join(', ')}; bare ${bare.map((b) => fixed(b.fps, 1)).join(', ')})`);
-console.log(`pictures drawn a second (a frame that would show the same picture is not drawn): ${fixed(median(game.map((g) => g.drawnFps)), 1)}; game frames a second: ${fixed(median(game.map((g) => g.gameFps)), 1)} (the knife game runs 35)`);
+console.log(`game frames a second: ${fixed(median(game.map((g) => g.gameFps)), 1)} (the knife game runs 35; every animation frame is drawn)`);
 const tick = median(game.map((g) => g.tickMs)), draw = median(game.map((g) => g.drawMs)), bareMs = median(bare.map((b) => b.frameMs));
-console.log(`inside the wasm a frame: tick ${fixed(tick, 3)} ms a game frame, draw ${fixed(draw, 3)} ms an animation frame; bare page's own time a frame ${fixed(bareMs, 3)} ms: draw ${fixed(draw / bareMs, 0)} x`);
+console.log(`inside the wasm a frame: tick ${fixed(tick, 3)} ms a game frame, draw ${fixed(draw, 3)} ms a drawn frame; bare page's own time a frame ${fixed(bareMs, 3)} ms: draw ${fixed(draw / bareMs, 0)} x`);
 console.log(`a drawn frame at ${fixed(gameFps, 1)} fps lasts ${fixed(1000 / gameFps, 1)} ms, of which the wasm takes ${fixed(draw + tick * median(game.map((g) => g.ticks / g.frames)), 2)} ms; the rest is the browser's`);
 if (native) {
   const nativeMs = median(nat.map((n) => n.tickMs));

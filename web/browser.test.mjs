@@ -130,7 +130,8 @@ test('the knife game is played by a touch hold, and the progress survives a relo
   // The second finger never shows: downs and ups alternate.
   input.forEach((e, i) => assert.equal(e.type, i % 2 === 0 ? 'down' : 'up'));
   const chops = await page.evaluate(() => window.fingertip.slices);
-  assert.ok(chops > 0, 'the knife chopped');
+  assert.ok(chops > 0, 'the knife chopped: ' + JSON.stringify(await page.evaluate(() => window.fingertip)) + ' ' +
+                       lines.filter((l) => /^(input|level|scene)/.test(l)).slice(-8).join(' | '));
   // Let the store's copy reach IndexedDB, then come back.
   await page.waitForTimeout(1000);
   const kept = await reloadPrefs(page, lines);

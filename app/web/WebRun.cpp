@@ -135,7 +135,6 @@ public:
         const platform::PixelSize size = CanvasSize();
         if (size.width != window_.pixelWidth() || size.height != window_.pixelHeight()) {
             window_.Resize(size.width, size.height);
-            renderer_.Invalidate();
         }
         const int64_t elapsed = std::clamp<int64_t>(static_cast<int64_t>((now - last_) * 1000.0), 0, 1000000);
         last_ = now;
@@ -164,16 +163,10 @@ public:
         tickMillis_ += drawStart - tickStart;
         audio_.SetSuspended(platform::AdMediationSdk::Current().Running().has_value());
         audio_.Update();
-        // As a desktop window does, a frame that would show what the canvas shows already is not
-        // drawn (the knife game ticks 35 times a second, the page's frames come 60 times): the
-        // canvas keeps its picture, and the browser composites no new one.
-        if (renderer_.DrawFrameIfChanged()) ++drawn_;
+        renderer_.DrawFrame();
         drawMillis_ += web::NowMillis() - drawStart;
         ++frames_;
-        if (drawn_ == 1 && !firstFrameTold_) {
-            firstFrameTold_ = true;
-            web::FirstFrameDrawn();
-        }
+        if (frames_ == 1) web::FirstFrameDrawn();
         Publish();
         // What the store wrote into the page's file system goes on to IndexedDB after this frame.
         if (session_.prefs().WritesCompleted() != writesSynced_) {
@@ -191,7 +184,6 @@ private:
 
     void Publish() const {
         web::Publish("frames", static_cast<double>(frames_));
-        web::Publish("drawn", static_cast<double>(drawn_));
         web::Publish("ticks", static_cast<double>(ticks_));
         web::Publish("gameSeconds", static_cast<double>(gameMicros_) / 1e6);
         web::Publish("tickMillis", tickMillis_);
@@ -245,10 +237,7 @@ private:
     double last_ = 0;
     int64_t pending_ = 0;
     int64_t gameMicros_ = 0;
-    // The page's animation frames, and those of them that drew a new picture.
     int64_t frames_ = 0;
-    int64_t drawn_ = 0;
-    bool firstFrameTold_ = false;
     int64_t ticks_ = 0;
     double tickMillis_ = 0;
     double drawMillis_ = 0;
