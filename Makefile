@@ -155,9 +155,12 @@ WEB_HOST ?= 127.0.0.1
 WEB_PORT ?= 8000
 WEB_JOBS ?= $(JOBS)
 export NODE_PATH ?= /usr/share/nodejs
-.PHONY: web web-run web-test web-deps
+.PHONY: web web-run web-test web-deps web-bench
+# emscripten and python3 build and serve the page; scripts/web-libs.sh unpacks Debian's source
+# packages (dpkg-source from dpkg-dev, xz-utils) checked against Debian's archive keys.
+WEB_PACKAGES = emscripten python3 dpkg-dev xz-utils debian-archive-keyring
 web-deps: deps
-	@missing=$$(for p in emscripten python3; do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done; \
+	@missing=$$(for p in $(WEB_PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done; \
 	  command -v node >/dev/null || echo nodejs; command -v npm >/dev/null || echo npm); \
 	if [ -n "$$missing" ]; then \
 	  echo "installing:" $$missing; \
@@ -186,10 +189,24 @@ WEB_TEST_PORT ?=
 web-test: web
 	@command -v chromium >/dev/null || { if [ "$$(id -u)" = 0 ]; then SUDO=; else SUDO=sudo; fi; \
 	  $$SUDO apt-get update -q && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -q chromium; }
+	@node -e 'process.exit(Number(process.versions.node.split(".")[0]) >= 18 ? 0 : 1)' || \
+	  { echo "web-test: nodejs $$(node --version) is too old: the browser test wants 18 or newer"; exit 1; }
 	@[ -d web/node_modules/playwright-core ] || (cd web && npm ci --no-audit --no-fund)
 	@port="$(WEB_TEST_PORT)"; port=$${port:-$$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')}; \
 	python3 -m http.server --bind 127.0.0.1 --directory $(WEB_BUILD) $$port >$(WEB_BUILD)/http.log 2>&1 & server=$$!; \
 	trap "kill $$server" EXIT; sleep 1; \
 	kill -0 $$server 2>/dev/null || { echo "web-test: cannot serve on port $$port"; cat $(WEB_BUILD)/http.log; exit 1; }; \
 	cd web && WEB_URL=http://127.0.0.1:$$port/ SHOTS=$(abspath $(WEB_BUILD))/shots \
-	  FRAMED=$(abspath docs/screenshots) node --test --test-concurrency=1 browser.test.mjs
+	  FRAMED=$(abspath docs/screenshots) node --test browser.test.mjs
+
+# The page's figures beside their anchors, measured in one run (bench/web_figures.mjs): its size,
+# the first frame, the knife autoplay's frame rate beside a bare WebGL page's and the game's time a
+# frame beside the native release build's (built here as the anchor). WEB_BENCH_ARGS: more options.
+WEB_BENCH_ARGS ?=
+web-bench: web
+	@command -v chromium >/dev/null || { if [ "$$(id -u)" = 0 ]; then SUDO=; else SUDO=sudo; fi; \
+	  $$SUDO apt-get update -q && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -q chromium; }
+	@[ -d web/node_modules/playwright-core ] || (cd web && npm ci --no-audit --no-fund)
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS) --target fingertip
+	node bench/web_figures.mjs --site $(WEB_BUILD) --native $(BUILD)/bin/fingertip $(WEB_BENCH_ARGS)

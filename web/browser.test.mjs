@@ -47,16 +47,23 @@ async function waitFor(lines, predicate, ms) {
   return predicate();
 }
 
-// A point of the game's portrait to the page's CSS pixels: the portrait (1080 x 1920) is
-// letterboxed into the viewport. `basis` is the size the point is counted in: the portrait itself
-// for places read off the screens, the game area's pixels (window.fingertip.areaWidth/areaHeight)
-// for what the input and level lines give; both count from the bottom left.
-function toPage(page, x, y, basis = { width: 1080, height: 1920 }) {
-  const { width, height } = page.viewportSize();
-  const scale = Math.min(width / 1080, height / 1920);
-  const left = (width - 1080 * scale) / 2;
-  const top = (height - 1920 * scale) / 2;
-  return { x: left + (x / basis.width) * 1080 * scale, y: top + (1 - y / basis.height) * 1920 * scale };
+// A point of the game's portrait to the page's CSS pixels, through the canvas as it lies on the
+// page: the game area sits in the canvas's drawing pixels where the page publishes it
+// (window.fingertip.areaX/areaY/areaWidth/areaHeight), and the canvas's box on the page scales
+// those pixels to CSS pixels, whatever density the canvas draws at. `basis` is the size the point is
+// counted in: the portrait (1080 x 1920) for places read off the screens, the game area's pixels
+// (areaPixels) for what the input and level lines give; both count from the bottom left.
+async function toPage(page, x, y, basis = { width: 1080, height: 1920 }) {
+  const c = await page.evaluate(() => {
+    const canvas = document.getElementById('canvas');
+    const box = canvas.getBoundingClientRect();
+    const f = window.fingertip;
+    return { left: box.left, top: box.top, width: box.width, height: box.height, pixelsWide: canvas.width,
+             pixelsHigh: canvas.height, areaX: f.areaX, areaY: f.areaY, areaWidth: f.areaWidth, areaHeight: f.areaHeight };
+  });
+  const gx = c.areaX + (x / basis.width) * c.areaWidth;
+  const gy = c.areaY + (1 - y / basis.height) * c.areaHeight;
+  return { x: c.left + gx * (c.width / c.pixelsWide), y: c.top + gy * (c.height / c.pixelsHigh) };
 }
 
 async function areaPixels(page) {
@@ -89,6 +96,14 @@ const KNIFE_PLAY = { x: 540, y: 700 };
 
 test('the knife game is played by a touch hold, and the progress survives a reload', async () => {
   const { page, lines, errors } = await open('?game=knife&log=1&ads=never&splash=native&analytics=on');
+  // The canvas covers the page and draws at most two pixels per CSS pixel, as a phone's game does.
+  const canvas = await page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    const box = c.getBoundingClientRect();
+    return { pixels: [c.width, c.height], box: [box.left, box.top, box.width, box.height] };
+  });
+  const density = Math.min(DPR, 2);
+  assert.deepEqual(canvas, { pixels: [Math.round(390 * density), Math.round(844 * density)], box: [0, 0, 390, 844] });
   const prefs = json(lines, 'prefs');
   assert.equal(prefs.length, 1, 'one prefs line at start');
   assert.deepEqual(Object.keys(prefs[0]).sort(), ['ints', 'strings']);
@@ -97,7 +112,7 @@ test('the knife game is played by a touch hold, and the progress survives a relo
   assert.ok(await waitFor(lines, () => json(lines, 'scene').some((s) => s.name === 'KnifeGame'), 30000),
             'the knife game opened: ' + lines.slice(-5).join(' | '));
   // One tap on PLAY starts a run; a tap lost on its way would leave the panel standing.
-  const play = toPage(page, KNIFE_PLAY.x, KNIFE_PLAY.y);
+  const play = await toPage(page, KNIFE_PLAY.x, KNIFE_PLAY.y);
   await tap(page, play.x, play.y);
   assert.ok(await waitFor(lines, () => json(lines, 'level').some((l) => l.game === 'knife'), 3000),
             'PLAY started a run: ' + lines.slice(-6).join(' | '));
@@ -115,7 +130,8 @@ test('the knife game is played by a touch hold, and the progress survives a relo
   // The second finger never shows: downs and ups alternate.
   input.forEach((e, i) => assert.equal(e.type, i % 2 === 0 ? 'down' : 'up'));
   const chops = await page.evaluate(() => window.fingertip.slices);
-  assert.ok(chops > 0, 'the knife chopped');
+  assert.ok(chops > 0, 'the knife chopped: ' + JSON.stringify(await page.evaluate(() => window.fingertip)) + ' ' +
+                       lines.filter((l) => /^(input|level|scene)/.test(l)).slice(-8).join(' | '));
   // Let the store's copy reach IndexedDB, then come back.
   await page.waitForTimeout(1000);
   const kept = await reloadPrefs(page, lines);
@@ -133,13 +149,13 @@ test('the investigation game is played by a tap on a point of level 1.1.1', asyn
   const { page, lines, errors } = await open('?game=investigation&log=1&ads=never&splash=native&analytics=on');
   assert.ok(await waitFor(lines, () => json(lines, 'scene').some((s) => s.name === 'Investigation'), 30000),
             'the investigation game opened');
-  // A new player is greeted with the day's gift; it slides in, then takes a tap. Its backdrop
-  // takes taps until it has faded away.
+  // A new player is greeted with the day's gift; it slides in, then takes a tap. It stays up while
+  // the coins fly (1.2 s of game time) and lets taps through to home once it starts closing.
   await page.waitForTimeout(2000);
-  const collect = toPage(page, DETECTIVE.collect.x, DETECTIVE.collect.y);
+  const collect = await toPage(page, DETECTIVE.collect.x, DETECTIVE.collect.y);
   await tap(page, collect.x, collect.y);
-  await page.waitForTimeout(3000);
-  const play = toPage(page, DETECTIVE.play.x, DETECTIVE.play.y);
+  await page.waitForTimeout(2000);
+  const play = await toPage(page, DETECTIVE.play.x, DETECTIVE.play.y);
   await tap(page, play.x, play.y);
   // The first case opens with its story, watched to its end.
   const opened = await waitFor(lines, () => json(lines, 'level').length > 0, 60000);
@@ -152,7 +168,7 @@ test('the investigation game is played by a tap on a point of level 1.1.1', asyn
   await page.screenshot({ path: `${SHOTS}/web-investigation.png` });
   await framed('web-investigation.png', 'web-investigation.png');
   // A finger on the first point, where the top picture shows it.
-  const at = toPage(page, level.points[0].top.x, level.points[0].top.y, await areaPixels(page));
+  const at = await toPage(page, level.points[0].top.x, level.points[0].top.y, await areaPixels(page));
   await tap(page, at.x, at.y);
   assert.ok(await waitFor(lines, () => json(lines, 'found').length > 0, 3000),
             'the point was found: ' + JSON.stringify(at) + ' ' + lines.slice(-4).join(' | '));

@@ -63,6 +63,9 @@ void LevelWatch::AfterFrame() {
     if (game->state != GameModel::State::Play || !investigation::MgrFrame::ins) return;
     auto& frame = investigation::MgrFrame::Get<investigation::FrameGame>();
     if (!frame.gameObject().activeInHierarchy()) return;
+    // The screens' fade takes every tap while it shows: the level takes none until it has gone.
+    const platform::Image* fade = investigation::MgrFrame::fadeBg.get();
+    if (fade && fade->gameObject().activeInHierarchy()) return;
     nlohmann::json points = nlohmann::json::array();
     for (size_t i = 0; i < game->level->pointList.size(); ++i) {
         points.push_back({{"top", ScreenPoint(frame.top.get(), i)}, {"bottom", ScreenPoint(frame.bottom.get(), i)}});

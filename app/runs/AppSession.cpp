@@ -30,8 +30,7 @@ void ApplyAnalyticsChoice(platform::AppEventsSdk& events, const AppOptions& opti
 }  // namespace
 
 AppSession::AppSession(const AppOptions& options, platform::HapticDevice& haptics, bool inWindow)
-    : options_(options),
-      prefs_(options.prefsFile.empty() ? std::filesystem::path(options.dataDir) / "prefs.json"
+    : prefs_(options.prefsFile.empty() ? std::filesystem::path(options.dataDir) / "prefs.json"
                                        : std::filesystem::path(options.prefsFile)) {
     platform::PlayerPrefs::Use(&prefs_);
     platform::Haptics::Use(&haptics);

@@ -29,7 +29,6 @@ public:
     int64_t FrameMicros() const;
 
 private:
-    const AppOptions& options_;
     platform::PrefStore prefs_;
     std::unique_ptr<platform::Engine> engine_;
     int gameScene_ = 1;

@@ -40,10 +40,26 @@ constexpr const char* kDataFolder = "/data";
 // debugger stop) is dropped rather than caught up.
 constexpr int kMaxTicksPerFrame = 4;
 
+// The canvas draws at most this many pixels per CSS pixel; the page's style stretches it over the
+// whole page. A phone at 3 device pixels per CSS pixel then draws 4/9 of its pixels: the pictures
+// stay sharp at arm's length and the frame keeps its rate (the browser's compositor and, without a
+// graphics chip, its software rasteriser pay for every pixel of every frame).
+constexpr double kMaxPixelRatio = 2;
+
+// The canvas's drawing size for the page as it is now.
+platform::PixelSize CanvasSize() {
+    int width = 0, height = 0;
+    web::InnerSize(width, height);
+    return platform::CanvasPixels(width, height, web::PixelRatio(), kMaxPixelRatio);
+}
+
 platform::SdlWindowOptions PageWindow() {
     platform::SdlWindowOptions o;
-    web::InnerSize(o.width, o.height);
+    const platform::PixelSize size = CanvasSize();
+    o.width = size.width;
+    o.height = size.height;
     o.headless = false;
+    o.sizeInPixels = true;
     return o;
 }
 
@@ -93,6 +109,10 @@ public:
                 haptics_.Flash(area.width, area.height),
                 overlay_.Build(platform::AdMediationSdk::Current(), area.width, area.height)};
         };
+        // The bars are the page's own colour (its background, the shell's theme colour): the game's
+        // edges stretched over them would read the drawn frame back from the graphics card every
+        // frame, which a browser pays for with a stall of its whole pipeline.
+        renderer_.barArt = false;
         events_.onExposed = [this] { renderer_.Invalidate(); };
         // The page hidden (another tab, the phone locked) is the window losing focus: the game pauses,
         // the store is written (the pause hook) and copied to IndexedDB at once, as the tab may be
@@ -110,9 +130,12 @@ public:
     bool Frame() {
         platform::Engine& engine = session_.engine();
         const double now = web::NowMillis();
-        int width = 0, height = 0;
-        web::InnerSize(width, height);
-        window_.Resize(width, height);
+        // A new size (the phone turned, the browser zoomed) resizes the canvas; the same size leaves
+        // it alone, as setting a canvas's size clears and reallocates its drawing buffer.
+        const platform::PixelSize size = CanvasSize();
+        if (size.width != window_.pixelWidth() || size.height != window_.pixelHeight()) {
+            window_.Resize(size.width, size.height);
+        }
         const int64_t elapsed = std::clamp<int64_t>(static_cast<int64_t>((now - last_) * 1000.0), 0, 1000000);
         last_ = now;
         // The game runs in frames of the length it asked for (35 a second for the knife game), as
@@ -170,6 +193,10 @@ private:
         const platform::Letterbox area = window_.gameArea();
         web::Publish("areaWidth", area.width);
         web::Publish("areaHeight", area.height);
+        // Where it sits in the canvas's pixels (the bars' widths); the canvas's own size is its
+        // width and height.
+        web::Publish("areaX", area.x);
+        web::Publish("areaY", area.y);
     }
 
     // The run is over: the store is written and in IndexedDB before the summary line, so a test that

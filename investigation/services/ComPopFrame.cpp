@@ -14,10 +14,12 @@ ComPopFrame::ComPopFrame(const ComPopFrame& other)
     : ComponentOf(other),
       popupBg(other.popupBg),
       popup(other.popup),
+      taps(other.taps),
       targetAlpha(other.targetAlpha),
       initPosY(other.initPosY) {}
 
 void ComPopFrame::Awake() {
+    if (!taps) taps = &gameObject().AddComponent<platform::CanvasGroup>();
     if (platform::Image* bgTemplate = platform::Resources::Load<platform::Image>("PopupBg")) {
         platform::GameObject& bg = platform::Instantiate(bgTemplate->gameObject(), &transform());
         popupBg = bg.GetComponent<platform::Image>();
@@ -43,6 +45,9 @@ void ComPopFrame::OnDisable() { Play(false); }
 
 void ComPopFrame::Play(bool opening) {
     running.Kill();
+    // A popup on its way out is no longer there for the finger: a tap meant for the screen it
+    // uncovers reaches that screen instead of its fading backdrop.
+    if (taps) taps->blocksRaycasts = opening;
     platform::Sequence sequence = platform::Tweens::Sequence();
     // A missing backdrop or panel leaves an interval of the same length, so the events keep their time.
     sequence.AppendInterval(FadeTime);

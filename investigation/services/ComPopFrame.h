@@ -6,6 +6,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/tween/Sequence.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
@@ -25,6 +26,9 @@ public:
     platform::Ref<platform::Image> popupBg;
     // The child named "Popup": the panel that slides up from below the screen.
     platform::Ref<platform::RectTransform> popup;
+    // The popup's own group on its object: it takes taps while opening and open, and lets them
+    // through to the screen beneath from the moment it starts closing.
+    platform::Ref<platform::CanvasGroup> taps;
 
     ComPopFrame() = default;
     // A copy runs its own animations: it takes the settings, never the original's running sequence.

@@ -81,7 +81,8 @@ private:
     std::vector<ShownButton> shownButtons;
     bool buttonsShown = false;
 
-    int interstitialTime = 1;
+    // The manager's interstitial counter setting, kept with its state; nothing reads it.
+    [[maybe_unused]] int interstitialTime = 1;
     int currentTime = 0;
     bool rewardLoaded = false;
     bool warnedNoRegistry = false;

@@ -21,6 +21,16 @@ Letterbox Letterbox::Fit(int windowWidth, int windowHeight, int aspectWidth, int
     return box;
 }
 
+PixelSize CanvasPixels(int cssWidth, int cssHeight, double pixelRatio, double maxRatio) {
+    double ratio = std::isfinite(pixelRatio) && pixelRatio > 0 ? pixelRatio : 1.0;
+    if (std::isfinite(maxRatio) && maxRatio > 0) ratio = std::min(ratio, maxRatio);
+    auto side = [ratio](int css) {
+        const double pixels = std::round(static_cast<double>(std::max(css, 1)) * ratio);
+        return static_cast<int>(std::clamp(pixels, 1.0, 16384.0));
+    };
+    return {side(cssWidth), side(cssHeight)};
+}
+
 std::optional<Vector2> Letterbox::ToGame(Vector2 window) const {
     const float gx = window.x - static_cast<float>(x);
     const float gy = window.y - static_cast<float>(y);

@@ -29,4 +29,13 @@ struct Letterbox {
     }
 };
 
+// How many pixels a canvas of cssWidth x cssHeight CSS pixels draws at a display density of
+// pixelRatio device pixels per CSS pixel: the density up to maxRatio, the browser scaling the canvas
+// up beyond it. A density that is not a positive number counts as 1; the size is at least 1 x 1.
+struct PixelSize {
+    int width = 1;
+    int height = 1;
+};
+PixelSize CanvasPixels(int cssWidth, int cssHeight, double pixelRatio, double maxRatio);
+
 }  // namespace platform

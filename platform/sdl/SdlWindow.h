@@ -24,6 +24,10 @@ struct SdlWindowOptions {
     // that area centred with bars beside or above it. 0 uses the whole window.
     int aspectWidth = 9;
     int aspectHeight = 16;
+    // width and height are the drawable's pixels, whatever the display's density: a browser canvas
+    // whose drawing size the page picks (Resize sets it) while the page's style sets its size on
+    // screen.
+    bool sizeInPixels = false;
 };
 
 class SdlWindow {
@@ -50,7 +54,7 @@ public:
     Letterbox gameArea() const;
 
     // A desktop window or a browser canvas takes this size in window units (the drawable follows at
-    // the display's pixel density); no effect headless.
+    // the display's pixel density, or is this size with sizeInPixels); no effect headless.
     void Resize(int width, int height);
     // Shows what was drawn (a no-op headless: the surface is the result).
     void Present();

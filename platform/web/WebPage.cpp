@@ -133,6 +133,8 @@ void InnerSize(int& width, int& height) {
     height = ft_inner_height();
 }
 
+double PixelRatio() { return emscripten_get_device_pixel_ratio(); }
+
 void ConsoleLog(const std::string& line) { ft_console(0, line.c_str()); }
 void ConsoleError(const std::string& line) { ft_console(1, line.c_str()); }
 

@@ -12,6 +12,9 @@ namespace platform::web {
 std::string QueryString();
 // The page's visible size in CSS pixels.
 void InnerSize(int& width, int& height);
+// Device pixels per CSS pixel (window.devicePixelRatio: 3 on many phones; it changes with the
+// browser's zoom and from one screen to another).
+double PixelRatio();
 
 void ConsoleLog(const std::string& line);
 void ConsoleError(const std::string& line);

@@ -18,7 +18,7 @@ SKIPPED = [
     (r"^make run$", "opens the game's window: needs a display"),
     (r"^make (build|test|bench|soak|killtest|fuzz|install|uninstall|package|package-check|format|deps|werror)\b",
      "a make target builds and runs the tree itself (.ci/run runs test, soak, werror, killtest and fuzz)"),
-    (r"^make web(-run|-test)?\b", "the browser build and its test need emscripten and chromium (.ci/run runs them)"),
+    (r"^make web(-run|-test|-bench)?\b", "the browser build, its test and its figures need emscripten and chromium (.ci/run runs the build and the test)"),
     (r"/shared/|\bDIR\.\.\.", "runs on a cluster's shared folder (ShardedSimulation runs the same steps locally)"),
     (r"^(PARALLEL=\S+ )?scripts/simulate-parallel\.sh\b", "needs GNU parallel (ShardedSimulation runs the script with xargs)"),
     (r"^sbatch\b", "needs a Slurm cluster (ShardedSimulation runs the script's per-task command locally)"),

@@ -443,6 +443,17 @@ TEST_F(EconomyTest, TheDailyGiftPaysOnceAndClosesWhenTheLastCoinLands) {
     EXPECT_EQ(player().coin, start + 100);
 }
 
+// Once the last coin has landed the gift is on its way out: the home screen it uncovers takes the
+// player's next tap at once, not only after the slide.
+TEST_F(EconomyTest, TheHomeScreenTakesATapAsSoonAsTheGiftStartsClosing) {
+    auto& gift = Open<FrameFirstOfDay>();
+    h.Tap(gift.buttonReceive);
+    h.RunFor(1.3f);
+    ASSERT_TRUE(Shown<FrameFirstOfDay>()) << "still sliding away";
+    h.Tap(MgrFrame::Get<FrameHome>().buttonSetting);
+    EXPECT_TRUE(Shown<FrameSettings>());
+}
+
 // One installation started again and again: the gift belongs to each calendar date.
 TEST(EconomyDayTest, TheDailyGiftComesOncePerCalendarDate) {
     const auto folder = harness::MakeTempFolder("ft-economy-day");

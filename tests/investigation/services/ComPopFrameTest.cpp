@@ -111,6 +111,35 @@ TEST_F(ComPopFrameTest, ReopeningWhileClosingEndsOpen) {
     EXPECT_EQ(closed, 1);
 }
 
+// The popup takes taps from its first frame to its last open one; once it starts closing a tap
+// reaches the screen it uncovers, as the player sees it going. Opened again, it takes them again.
+TEST_F(ComPopFrameTest, AClosingPopupLetsTapsThroughToTheScreenBeneath) {
+    int beneath = 0;
+    platform::Button& under = AddButton("Beneath", {0, 0}, &first->transform());
+    under.onClick.Add([&] { ++beneath; });
+    h.Tap(under.gameObject());
+    ASSERT_EQ(beneath, 1);
+
+    popup->Open();
+    h.Tap(under.gameObject());  // while it slides in
+    Run(0.6f);
+    h.Tap(under.gameObject());  // open
+    EXPECT_EQ(beneath, 1);
+
+    popup->Close();
+    h.Tap(under.gameObject());  // the first frame of its closing
+    EXPECT_EQ(beneath, 2);
+    EXPECT_TRUE(popup->gameObject().activeSelf());
+    popup->Open();  // back before it has gone
+    h.Tap(under.gameObject());
+    EXPECT_EQ(beneath, 2);
+    popup->Close();
+    Run(0.6f);
+    EXPECT_FALSE(popup->gameObject().activeSelf());
+    h.Tap(under.gameObject());
+    EXPECT_EQ(beneath, 3);
+}
+
 TEST_F(ComPopFrameTest, CloseOnAScreenWithoutThePopupComponentHidesAtOnce) {
     first->Close();
     EXPECT_FALSE(first->gameObject().activeSelf());

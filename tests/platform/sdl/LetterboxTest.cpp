@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <limits>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/render/Camera.h"
@@ -49,6 +51,34 @@ TEST(LetterboxTest, TheGameAreaIsTheLargestPortraitAreaCentred) {
         EXPECT_EQ(box.height, c.expected.height);
     }
     EXPECT_TRUE(Letterbox::Fit(700, 300, 0, 0).FillsWindow(700, 300));
+}
+
+// A browser canvas draws at the display's density up to the cap and is stretched beyond it; a
+// density the page cannot give (0, NaN) draws one pixel per CSS pixel, and no size is below 1 x 1.
+TEST(LetterboxTest, ACanvasDrawsAtTheDisplaysDensityUpToTheCap) {
+    struct Case {
+        int w, h;
+        double ratio, cap;
+        int pixelsWide, pixelsHigh;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Case cases[] = {
+        {390, 844, 3, 2, 780, 1688},     // a phone at 3: drawn at 2
+        {390, 844, 2, 2, 780, 1688},
+        {390, 844, 1, 2, 390, 844},      // a desktop browser
+        {412, 915, 2.625, 2, 824, 1830},
+        {375, 667, 1.5, 2, 563, 1001},   // rounded to whole pixels
+        {390, 844, 3, 0, 1170, 2532},    // no cap
+        {390, 844, 0, 2, 390, 844},
+        {390, 844, nan, 2, 390, 844},
+        {0, -5, 3, 2, 2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h) + " at " + std::to_string(c.ratio));
+        const PixelSize size = CanvasPixels(c.w, c.h, c.ratio, c.cap);
+        EXPECT_EQ(size.width, c.pixelsWide);
+        EXPECT_EQ(size.height, c.pixelsHigh);
+    }
 }
 
 TEST(LetterboxTest, WindowPointsMapIntoTheGameFromItsBottomLeft) {
