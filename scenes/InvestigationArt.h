@@ -27,6 +27,13 @@ std::string InvPlaqueSprite(platform::Vector2 size);
 std::string InvCaseCardSprite(platform::Vector2 size);
 std::string InvChapterCardSprite(platform::Vector2 size);
 std::string InvStampSprite(float side);
+// A card of the popups' paper with its ruled border, lying on what is behind it (the story's text,
+// a suspect's name).
+std::string InvPaperCardSprite(platform::Vector2 size);
+// A rounded pill of dark wood framed in brass, for a count (coins) or a badge's worth.
+std::string InvPillSprite(platform::Vector2 size);
+// A small ribbon badge in the thread's red, with a brass edge.
+std::string InvBadgeSprite(platform::Vector2 size);
 // A brass frame shown round a chosen card, behind it.
 std::string InvHighlightSprite(platform::Vector2 size);
 

@@ -40,7 +40,6 @@ using platform::Vector2;
 namespace {
 
 constexpr const char* kCoverSprite = "Investigation/Story/cover";
-constexpr const char* kBannerSprite = "Investigation/Story/banner";
 constexpr const char* kBurstStarSprite = "Investigation/Story/burst_star";
 constexpr const char* kRaysSprite = "Investigation/Story/rays";
 constexpr Vector2 kCentre{0.5f, 0.5f};
@@ -113,7 +112,6 @@ investigation::EndingClue& BuildClueSlot(platform::Transform& parent, int index,
 
 void RegisterStoryArt() {
     RegisterSprite(kCoverSprite, {"rounded", Color::White(), "cover", 190, 190});
-    RegisterSprite(kBannerSprite, {"rounded", Color::White(), "banner", 1000, 180});
     RegisterSprite(kBurstStarSprite, {"star", Color::White(), "star", 96, 96, {}, [] { return BurstStarPixels(96); }});
     RegisterSprite(kRaysSprite, {"rays", Color::White(), "rays", 256, 256, {}, [] { return RaysPixels(256); }});
 }
@@ -125,16 +123,21 @@ investigation::FrameAnimation& BuildAnimationScreen(platform::Transform& screenR
 
     // The banner waits wholly below the screen (the banner ad's band included) and rises into place
     // once the story has come in.
+    // A plaque of the look, the title in its paper-coloured letters, clear of the screws at its ends.
     GameObject& banner = CreateWidget(screen.transform(), "Title", {kCentre, {0, -1400}, {1000, 170}});
-    AddImage(banner, kBannerSprite, kInvBrass, false);
-    platform::Text& title = AddLabel(banner.transform(), "TextTitle", {kCentre, {0, 0}, {940, 150}}, "", 64, kInvInk);
+    AddImage(banner, InvPlaqueSprite({1000, 170}), Color::White(), false);
+    platform::Text& title =
+        AddLabel(banner.transform(), "TextTitle", {kCentre, {0, 4}, {860, 140}}, "", 64, kInvLook.plaqueText);
+    title.bestFit = true;
+    title.resizeTextMinSize = 40;
+    title.resizeTextMaxSize = 64;
     auto& move = banner.AddComponent<investigation::AniMove>();
     move.end = {0, -470};
 
     // The story's text above the hint to skip, both clear of the banner's band.
     GameObject& dialog = CreateWidget(screen.transform(), "Dialog", {kCentre, {0, -700}, {1000, 250}});
-    AddImage(dialog, kPanelSprite, kInvPaper, false);
-    platform::Text& desc = AddLabel(dialog.transform(), "TextDesc", {kCentre, {0, 0}, {920, 210}}, "", 42, kInvInk);
+    AddImage(dialog, InvPaperCardSprite({1000, 250}), Color::White(), false);
+    platform::Text& desc = AddLabel(dialog.transform(), "TextDesc", {kCentre, {0, 0}, {900, 200}}, "", 42, kInvInk);
     desc.bestFit = true;
     desc.wrap = true;
     desc.resizeTextMinSize = 24;

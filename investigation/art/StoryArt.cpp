@@ -2,7 +2,7 @@
 // sea, the lighthouse with its gallery and lamp, the supply boat, a gull, the night with its moon,
 // the station, the train and its carriage, the hills and the water tower, the platform at dusk;
 // the museum's front, an empty frame and a portrait, the manor at night, a bookcase, a covered
-// easel and an attic skylight.
+// easel and an attic skylight; clouds for a dawn and a dusk sky.
 // Each is a sprite of the story props atlas named "story_<prop>", painted the first time it is read.
 #include <cmath>
 #include <functional>
@@ -35,8 +35,33 @@ void DawnSky(ArtPen& p) {
     p.Rect(-1, -1, 1, 1, p.Grad(H(0x1a2a4e), H(0x6a6a8a), -1, 0.6f));
     p.Rect(-1, 0.6f, 1, 1, p.Grad(H(0x6a6a8a), H(0xe0a070), 0.6f, 1));
     Stars(p, 11, 40, 0.2f);
-    for (float v : {-0.3f, 0.25f}) p.Round(-0.9f + v, v, -0.2f + v, v + 0.08f, 0.5f, H(0xc8b8d0, 0.35f));
 }
+
+// A cloud of round puffs on a flat base, lit from above: its underside in the sky's own shade, a
+// brighter rim where the light catches the tops of the puffs.
+void Cloud(ArtPen& p, Color lit, Color shade) {
+    struct Puff {
+        float u, v, r;  // the radius as a share of the box's half-height
+    };
+    static constexpr Puff kPuffs[] = {{-0.6f, 0.3f, 0.42f}, {-0.28f, -0.02f, 0.62f}, {0.12f, -0.22f, 0.74f},
+                                      {0.5f, 0.06f, 0.56f}, {0.78f, 0.36f, 0.34f}};
+    PixelCanvas& c = p.canvas();
+    const float hh = p.Y(1) - p.Y(0);
+    for (const Puff& puff : kPuffs) c.FillEllipse(p.X(puff.u), p.Y(puff.v + 0.14f), puff.r * hh, puff.r * hh, shade);
+    p.Round(-0.84f, 0.2f, 0.98f, 0.86f, 0.6f, shade);
+    for (const Puff& puff : kPuffs) {
+        c.FillEllipse(p.X(puff.u), p.Y(puff.v), puff.r * hh, puff.r * hh,
+                      p.Grad(ArtPen::Shade(lit, 1.08f), ArtPen::Mix(lit, shade, 0.45f), puff.v - puff.r, puff.v + puff.r));
+    }
+    p.Round(-0.8f, 0.16f, 0.94f, 0.62f, 0.5f, p.Grad(ArtPen::Mix(lit, shade, 0.3f), ArtPen::Mix(lit, shade, 0.55f), 0.16f, 0.62f));
+    for (const Puff& puff : kPuffs) {
+        c.FillEllipse(p.X(puff.u - puff.r * 0.12f), p.Y(puff.v - puff.r * 0.45f), puff.r * hh * 0.55f, puff.r * hh * 0.32f,
+                      ArtPen::WithAlpha(ArtPen::Shade(lit, 1.25f), 0.55f));
+    }
+}
+
+void DawnCloud(ArtPen& p) { Cloud(p, H(0xd9cde2), H(0x8e88ac)); }
+void DuskCloud(ArtPen& p) { Cloud(p, H(0xffe4c4), H(0xd8988a)); }
 
 void Sea(ArtPen& p) {
     p.Rect(-1, -1, 1, 1, p.Grad(H(0x3a6e98), H(0x163650), -1, 1));
@@ -189,7 +214,6 @@ void Tower(ArtPen& p) {
 void DuskSky(ArtPen& p) {
     p.Rect(-1, -1, 1, 1, p.Grad(H(0x6a5a9a), H(0xf0b070), -1, 0.6f));
     p.Rect(-1, 0.6f, 1, 1, H(0xf0b070));
-    for (float v : {-0.6f, -0.35f, 0.1f}) p.Round(-0.7f - v, v, 0.1f - v, v + 0.05f, 0.5f, H(0xffd8b0, 0.4f));
 }
 
 void Platform(ArtPen& p) {
@@ -459,6 +483,7 @@ constexpr Prop kProps[] = {
     {"story_portrait", 300, 380, Portrait},  {"story_manor", 700, 520, Manor},
     {"story_bookcase", 540, 700, Bookcase},  {"story_easel", 260, 420, CoveredEasel},
     {"story_skylight", 360, 300, Skylight},
+    {"story_cloud", 240, 120, DawnCloud},    {"story_cloud_dusk", 240, 120, DuskCloud},
 };
 
 }  // namespace

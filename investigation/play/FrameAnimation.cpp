@@ -11,6 +11,7 @@
 #include "investigation/services/MgrSprite.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Text.h"
 #include "platform/tween/Tweens.h"
 
 namespace investigation {
@@ -107,6 +108,19 @@ void FrameAnimation::ShowTitleAndDialog() {
     platform::Sequence seq = Tweens::Sequence().SetTarget(*this);
     if (titleRect && titleMove) seq.Append(AnchorY(*titleRect, titleMove->end.y, TitleInTime).SetEase(Ease::OutBack));
     if (dialogRect) seq.Append(Tweens::ScaleY(*dialogRect, 1, DialogInTime).SetEase(Ease::OutCubic));
+    // The banner carries the chapter's title from here on: the story's own line of it fades out as
+    // the banner rises, so the title shows once.
+    if (storyAni && textTitle && !textTitle->text().empty()) {
+        for (platform::Text* text : storyAni->GetComponentsInChildren<platform::Text>()) {
+            if (text->text() != textTitle->text()) continue;
+            platform::Ref<platform::Text> ref = text;
+            auto get = [ref] { return ref ? ref->color() : platform::Color::Clear(); };
+            auto set = [ref](platform::Color c) {
+                if (ref) ref->color(c);
+            };
+            seq.Insert(0, Tweens::Fade(*text, get, set, 0, TitleInTime));
+        }
+    }
     const int shown = showing;
     platform::Ref<FrameAnimation> self = this;
     seq.OnComplete([self, shown] {
