@@ -94,6 +94,7 @@ void FrameCulprit::Show() {
         if (card.portrait) card.portrait->sprite(PortraitOf(*suspect));
         if (card.name) card.name->text(suspect->title);
     }
+    SetActive(textPrompt, true);
     SetActive(textVerdict, false);
     SetActive(imageClue, false);
     SetActive(textBonus, false);
@@ -156,6 +157,7 @@ void FrameCulprit::Choose(int card) {
 }
 
 void FrameCulprit::ShowVerdict(const std::string& text, platform::SpritePtr clue) {
+    SetActive(textPrompt, false);
     if (textVerdict) {
         textVerdict->text(text);
         textVerdict->gameObject().SetActive(true);
