@@ -437,8 +437,22 @@ std::string InvPillSprite(Vector2 size) {
         const float r = b.fh() / 2, rim = std::max(2.0f, b.fh() * 0.08f);
         c.FillRoundedRect(0, 0, b.fw(), b.fh(), r, Paint::Gradient(L.brass.top, L.brass.lip, 0, b.fh()));
         c.FillRoundedRect(rim, rim, b.fw() - rim, b.fh() - rim, r - rim, Paint::Gradient(L.plaqueBottom, L.plaqueTop, rim, b.fh() - rim));
-        c.FillRoundedRect(rim, rim, b.fw() - rim, rim + b.fh() * 0.12f, r - rim, Color{0, 0, 0, 0.25f});
-        c.FillRoundedRect(rim + r * 0.5f, b.fh() * 0.62f, b.fw() - rim - r * 0.5f, b.fh() - rim - 1.5f, r * 0.3f, White(0.06f));
+        c.FillRoundedRect(rim, rim, b.fw() - rim, b.fh() - rim, r - rim,
+                          Paint::Gradient(Color{0, 0, 0, 0.3f}, Color{0, 0, 0, 0}, rim, rim + b.fh() * 0.3f));
+    });
+}
+
+std::string InvDialSprite(float side) {
+    const Box b = BoxOf({side, side});
+    return Painted("Investigation/look/dial_" + SizeName({side, side}), b.w, b.w, [b](PixelCanvas& c) {
+        const float r = b.fw() / 2, line = std::max(1.5f, b.fw() * 0.02f), bezel = std::max(3.0f, b.fw() * 0.05f);
+        c.FillEllipse(r, r, r, r, L.brass.outline);
+        c.FillEllipse(r, r, r - line, r - line, Paint::Gradient(L.brass.top, L.brass.lip, 0, b.fw()));
+        const float dial = r - line - bezel;
+        c.FillEllipse(r, r, dial + line, dial + line, L.brass.lip);
+        c.FillEllipse(r, r, dial, dial, Paint::Gradient(L.panelPaperTop, L.panelPaperBottom, r - dial, r + dial));
+        // The sheen on the bezel's upper rim.
+        c.FillEllipse(r, r - (r - bezel * 0.5f) * 0.82f, r * 0.42f, bezel * 0.32f, White(L.light.highlight));
     });
 }
 

@@ -32,6 +32,8 @@ std::string InvStampSprite(float side);
 std::string InvPaperCardSprite(platform::Vector2 size);
 // A rounded pill of dark wood framed in brass, for a count (coins) or a badge's worth.
 std::string InvPillSprite(platform::Vector2 size);
+// A clock's dial: paper in a brass bezel, centred in its square (a fill or hands go over its middle).
+std::string InvDialSprite(float side);
 // A small ribbon badge in the thread's red, with a brass edge.
 std::string InvBadgeSprite(platform::Vector2 size);
 // A brass frame shown round a chosen card, behind it.

@@ -284,7 +284,6 @@ void RegisterMenuArt() {
             return c.pixels();
         };
     };
-    RegisterSprite("Investigation/menu_disc", {"circle", Color::White(), "disc", 120, 120, {}, disc(120, Color::White())});
     RegisterSprite("Investigation/menu_fill",
                    {"circle", Color::White(), "fill", 100, 100, {}, disc(100, Color{0.45f, 0.75f, 0.95f, 1})});
     RegisterSprite("Investigation/menu_hand",
@@ -428,7 +427,7 @@ investigation::FrameLevelLoading& BuildLevelLoadingScreen(platform::Transform& s
 
     GameObject& bar = CreateWidget(obj.transform(), "Progress", {kCentre, {0, -260}, {240, 240}});
     bar.AddComponent<platform::CanvasGroup>();
-    AddImage(bar, "Investigation/menu_disc", kInvPaper, false);
+    AddImage(bar, InvDialSprite(240), Color::White(), false);
     GameObject& fill = CreateWidget(bar.transform(), "Fill", {kCentre, {0, 0}, {200, 200}});
     auto& fillImage = AddImage(fill, "Investigation/menu_fill", Color::White(), false);
     fillImage.type = platform::Image::Type::Filled;
