@@ -25,15 +25,15 @@ constexpr float kPanelHeight = 1560;
 // Top to bottom: the title (the shell's), the question, the suspects' cards, the case note that
 // shows the prompt and then the verdict, the bonus and the way on.
 constexpr float kQuestionY = 530;
-constexpr Vector2 kCard{280, 500};
+constexpr Vector2 kCard{280, 480};
 constexpr float kCardGap = 14;
-constexpr float kCardsY = 205;
+constexpr float kCardsY = 215;
 constexpr Vector2 kPortrait{248, 310};
-constexpr Vector2 kNote{860, 420};
-constexpr float kNoteY = -280;
-constexpr float kClueSide = 180;
-constexpr float kBonusY = -545;
-constexpr float kContinueY = -665;
+constexpr Vector2 kNote{860, 460};
+constexpr float kNoteY = -285;
+constexpr float kClueSide = 160;
+constexpr float kBonusY = -550;
+constexpr float kContinueY = -670;
 
 platform::Text& Wrapped(platform::Text& text, int largest, int smallest) {
     text.bestFit = true;
@@ -80,12 +80,12 @@ investigation::FrameCulprit& BuildCulpritPopup(platform::Transform& screenRoot) 
         AddLabel(panel, "TextPrompt", {kCentre, {0, kNoteY}, {720, 200}}, "Weigh the clues, then tap the one who did it.",
                  44, kInvLook.woodDark),
         44, 28);
-    const float clueX = -kNote.x / 2 + 40 + kClueSide / 2;
+    const float clueX = -kNote.x / 2 + 30 + kClueSide / 2;
     platform::Image& clue = AddPicture(panel, "ImageClue", {kCentre, {clueX, kNoteY}, {kClueSide, kClueSide}});
-    const float verdictLeft = clueX + kClueSide / 2 + 24, verdictRight = kNote.x / 2 - 36;
+    const float verdictLeft = clueX + kClueSide / 2 + 18, verdictRight = kNote.x / 2 - 26;
     platform::Text& verdict = Wrapped(AddLabel(panel, "TextVerdict",
                                                {kCentre, {(verdictLeft + verdictRight) / 2, kNoteY},
-                                                {verdictRight - verdictLeft, kNote.y - 70}},
+                                                {verdictRight - verdictLeft, kNote.y - 64}},
                                                "", 40),
                                       40, 24);
     platform::Text& bonus = AddLabel(panel, "TextBonus", {kCentre, {0, kBonusY}, {800, 70}}, "", 44, kInvLook.woodDark);
