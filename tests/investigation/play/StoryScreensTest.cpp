@@ -142,6 +142,7 @@ TEST_F(StoryScreensTest, TheStoryOfTheSelectedBookPlaysThenLeavesByItselfForTheG
     }
     ASSERT_NE(sceneTitle, nullptr) << "the template writes the chapter's title";
     EXPECT_GT(sceneTitle->color().a, 0.9f);
+    EXPECT_FALSE(story.dialogRect->gameObject().activeSelf()) << "folded, the dialog does not draw";
 
     // Until the story, the banner and the dialog are in, a tap does nothing.
     EXPECT_FALSE(story.buttonSkip->interactable());
@@ -166,6 +167,7 @@ TEST_F(StoryScreensTest, TheStoryOfTheSelectedBookPlaysThenLeavesByItselfForTheG
     EXPECT_FALSE(story.storyAni) << "the story goes with the screen";
     EXPECT_NEAR(story.titleRect->anchoredPosition().y, story.titleMove->start.y, 0.5f) << "the banner hid again";
     EXPECT_FLOAT_EQ(story.dialogRect->localScale().y, 0);
+    EXPECT_FALSE(story.dialogRect->gameObject().activeSelf());
     EXPECT_EQ(game().bookIndex, 1);
     EXPECT_EQ(game().chapterIndex, 0);
     EXPECT_EQ(game().levelIndex, 0);
