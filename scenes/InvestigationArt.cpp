@@ -456,6 +456,19 @@ std::string InvDialSprite(float side) {
     });
 }
 
+std::string InvMoonSprite(float side) {
+    const Box b = BoxOf({side, side});
+    return Painted("Investigation/look/moon_" + SizeName({side, side}), b.w, b.w, [b](PixelCanvas& c) {
+        const float r = b.fw() / 2, mr = r * 0.62f;
+        for (float k : {1.0f, 0.86f, 0.74f}) c.FillEllipse(r, r, r * k, r * k, Color{L.moon.r, L.moon.g, L.moon.b, 0.1f});
+        c.FillEllipse(r, r, mr, mr, Paint::Gradient(L.moon, Color{0.88f, 0.84f, 0.64f, 1}, r - mr, r + mr));
+        const Color crater{0.80f, 0.76f, 0.58f, 0.7f};
+        c.FillEllipse(r - mr * 0.3f, r - mr * 0.25f, mr * 0.22f, mr * 0.2f, crater);
+        c.FillEllipse(r + mr * 0.32f, r + mr * 0.22f, mr * 0.16f, mr * 0.15f, crater);
+        c.FillEllipse(r + mr * 0.05f, r - mr * 0.55f, mr * 0.1f, mr * 0.09f, crater);
+    });
+}
+
 std::string InvBadgeSprite(Vector2 size) {
     const Box b = BoxOf(size);
     return Painted("Investigation/look/badge_" + SizeName(size), b.w, b.h, [b](PixelCanvas& c) {

@@ -34,6 +34,8 @@ std::string InvPaperCardSprite(platform::Vector2 size);
 std::string InvPillSprite(platform::Vector2 size);
 // A clock's dial: paper in a brass bezel, centred in its square (a fill or hands go over its middle).
 std::string InvDialSprite(float side);
+// The moon of a night level's opening: the look's moon with its craters in a soft halo.
+std::string InvMoonSprite(float side);
 // A small ribbon badge in the thread's red, with a brass edge.
 std::string InvBadgeSprite(platform::Vector2 size);
 // A brass frame shown round a chosen card, behind it.

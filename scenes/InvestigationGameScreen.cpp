@@ -122,7 +122,7 @@ investigation::GameImageArea& BuildArea(platform::Transform& parent, const std::
         GameObject& opening = CreateStretched(obj.transform(), "NightOpening");
         area.nightOpening = &opening.AddComponent<investigation::AniSystem>();
         GameObject& moon = CreateWidget(opening.transform(), "Moon", {kCentre, {-330, 520}, {150, 150}});
-        AddImage(moon, "Investigation/disc", kLight, false);
+        AddImage(moon, InvMoonSprite(150), Color::White(), false);
         auto& moonTime = moon.AddComponent<investigation::AniTime>();
         moonTime.duration = 0.8f;
         moon.AddComponent<investigation::AniMove>().end = {-330, 220};
