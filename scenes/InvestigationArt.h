@@ -28,7 +28,7 @@ std::string InvCaseCardSprite(platform::Vector2 size);
 std::string InvChapterCardSprite(platform::Vector2 size);
 std::string InvStampSprite(float side);
 // A card of the popups' paper with its ruled border, lying on what is behind it (the story's text,
-// a suspect's name).
+// the closing question's case note, the label on a book's cover).
 std::string InvPaperCardSprite(platform::Vector2 size);
 // A rounded pill of dark wood framed in brass, for a count (coins) or a badge's worth.
 std::string InvPillSprite(platform::Vector2 size);
