@@ -413,6 +413,77 @@ std::string InvStampSprite(float side) {
     });
 }
 
+std::string InvPaperCardSprite(Vector2 size) {
+    const Box b = BoxOf(size);
+    return Painted("Investigation/look/paper_" + SizeName(size), b.w, b.h, [b](PixelCanvas& c) {
+        // A sheet of the case form's paper, its shadow below, a ruled border inside its edge.
+        const float r = L.shape.cardRadius * L.shape.artScale * 0.7f, drop = std::max(2.0f, b.fh() * 0.025f);
+        const float x1 = b.fw() - drop * 0.5f, y1 = b.fh() - drop;
+        c.FillRoundedRect(drop * 0.5f, drop, b.fw(), b.fh(), r, Color{0, 0, 0, L.light.shadow * 1.3f});
+        c.FillRoundedRect(0, 0, x1, y1, r, L.panelRule);
+        c.FillRoundedRect(1.5f, 1.5f, x1 - 1.5f, y1 - 1.5f, r - 1.5f, Paint::Gradient(L.panelPaperTop, L.panelPaperBottom, 0, y1));
+        const float rule = std::min(9.0f, b.fh() * 0.06f), line = 1.2f;
+        c.FillRoundedRect(rule, rule, x1 - rule, y1 - rule, std::max(1.0f, r - rule), L.panelRule);
+        c.FillRoundedRect(rule + line, rule + line, x1 - rule - line, y1 - rule - line, std::max(1.0f, r - rule - line),
+                          Paint::Gradient(L.panelPaperTop, L.panelPaperBottom, 0, y1));
+        c.FillRect(r, 2.5f, x1 - r, 4.0f, White(0.5f));
+    });
+}
+
+std::string InvPillSprite(Vector2 size) {
+    const Box b = BoxOf(size);
+    return Painted("Investigation/look/pill_" + SizeName(size), b.w, b.h, [b](PixelCanvas& c) {
+        // Dark wood in a brass frame, sunk a little: the shade of the rim falls on its upper edge.
+        const float r = b.fh() / 2, rim = std::max(2.0f, b.fh() * 0.08f);
+        c.FillRoundedRect(0, 0, b.fw(), b.fh(), r, Paint::Gradient(L.brass.top, L.brass.lip, 0, b.fh()));
+        c.FillRoundedRect(rim, rim, b.fw() - rim, b.fh() - rim, r - rim, Paint::Gradient(L.plaqueBottom, L.plaqueTop, rim, b.fh() - rim));
+        c.FillRoundedRect(rim, rim, b.fw() - rim, b.fh() - rim, r - rim,
+                          Paint::Gradient(Color{0, 0, 0, 0.3f}, Color{0, 0, 0, 0}, rim, rim + b.fh() * 0.3f));
+    });
+}
+
+std::string InvDialSprite(float side) {
+    const Box b = BoxOf({side, side});
+    return Painted("Investigation/look/dial_" + SizeName({side, side}), b.w, b.w, [b](PixelCanvas& c) {
+        const float r = b.fw() / 2, line = std::max(1.5f, b.fw() * 0.02f), bezel = std::max(3.0f, b.fw() * 0.05f);
+        c.FillEllipse(r, r, r, r, L.brass.outline);
+        c.FillEllipse(r, r, r - line, r - line, Paint::Gradient(L.brass.top, L.brass.lip, 0, b.fw()));
+        const float dial = r - line - bezel;
+        c.FillEllipse(r, r, dial + line, dial + line, L.brass.lip);
+        c.FillEllipse(r, r, dial, dial, Paint::Gradient(L.panelPaperTop, L.panelPaperBottom, r - dial, r + dial));
+        // The sheen on the bezel's upper rim.
+        c.FillEllipse(r, r - (r - bezel * 0.5f) * 0.82f, r * 0.42f, bezel * 0.32f, White(L.light.highlight));
+    });
+}
+
+std::string InvMoonSprite(float side) {
+    const Box b = BoxOf({side, side});
+    return Painted("Investigation/look/moon_" + SizeName({side, side}), b.w, b.w, [b](PixelCanvas& c) {
+        const float r = b.fw() / 2, mr = r * 0.62f;
+        for (float k : {1.0f, 0.86f, 0.74f}) c.FillEllipse(r, r, r * k, r * k, Color{L.moon.r, L.moon.g, L.moon.b, 0.1f});
+        c.FillEllipse(r, r, mr, mr, Paint::Gradient(L.moon, Color{0.88f, 0.84f, 0.64f, 1}, r - mr, r + mr));
+        const Color crater{0.80f, 0.76f, 0.58f, 0.7f};
+        c.FillEllipse(r - mr * 0.3f, r - mr * 0.25f, mr * 0.22f, mr * 0.2f, crater);
+        c.FillEllipse(r + mr * 0.32f, r + mr * 0.22f, mr * 0.16f, mr * 0.15f, crater);
+        c.FillEllipse(r + mr * 0.05f, r - mr * 0.55f, mr * 0.1f, mr * 0.09f, crater);
+    });
+}
+
+std::string InvBadgeSprite(Vector2 size) {
+    const Box b = BoxOf(size);
+    return Painted("Investigation/look/badge_" + SizeName(size), b.w, b.h, [b](PixelCanvas& c) {
+        // A red ribbon with a brass edge and the sheen of the light on its upper half, its shadow below.
+        const float drop = std::max(2.0f, b.fh() * 0.08f), y1 = b.fh() - drop, r = y1 * 0.36f;
+        const float edge = std::max(1.5f, b.fh() * 0.06f);
+        const Color red = L.thread, deep{L.thread.r * 0.62f, L.thread.g * 0.55f, L.thread.b * 0.55f, 1};
+        c.FillRoundedRect(drop * 0.4f, drop, b.fw(), b.fh(), r, Color{0, 0, 0, L.light.shadow * 1.4f});
+        c.FillRoundedRect(0, 0, b.fw() - drop * 0.4f, y1, r, Paint::Gradient(L.brass.top, L.brass.lip, 0, y1));
+        c.FillRoundedRect(edge, edge, b.fw() - drop * 0.4f - edge, y1 - edge, r - edge, Paint::Gradient(red, deep, edge, y1 - edge));
+        c.FillRoundedRect(edge + r * 0.5f, edge + 1, b.fw() - drop * 0.4f - edge - r * 0.5f, y1 * 0.45f, r * 0.4f,
+                          Paint::Gradient(White(0.3f), White(0.02f), edge, y1 * 0.45f));
+    });
+}
+
 std::vector<uint8_t> HomeRoomPixels(int width, int height) {
     PixelCanvas canvas(width, height);
     PaintHomeRoom(canvas);

@@ -27,6 +27,17 @@ std::string InvPlaqueSprite(platform::Vector2 size);
 std::string InvCaseCardSprite(platform::Vector2 size);
 std::string InvChapterCardSprite(platform::Vector2 size);
 std::string InvStampSprite(float side);
+// A card of the popups' paper with its ruled border, lying on what is behind it (the story's text,
+// the closing question's case note, the label on a book's cover).
+std::string InvPaperCardSprite(platform::Vector2 size);
+// A rounded pill of dark wood framed in brass, for a count (coins) or a badge's worth.
+std::string InvPillSprite(platform::Vector2 size);
+// A clock's dial: paper in a brass bezel, centred in its square (a fill or hands go over its middle).
+std::string InvDialSprite(float side);
+// The moon of a night level's opening: the look's moon with its craters in a soft halo.
+std::string InvMoonSprite(float side);
+// A small ribbon badge in the thread's red, with a brass edge.
+std::string InvBadgeSprite(platform::Vector2 size);
 // A brass frame shown round a chosen card, behind it.
 std::string InvHighlightSprite(platform::Vector2 size);
 

@@ -38,7 +38,6 @@ using platform::Vector2;
 
 namespace {
 
-constexpr const char* kPillSprite = "Investigation/pill";
 
 constexpr Vector2 kOfferButton{390, 190};
 
@@ -47,7 +46,6 @@ const Color kGoldDark{0.78f, 0.52f, 0.10f, 1};
 const Color kGoldLight{1.0f, 0.92f, 0.55f, 1};
 const Color kHeartRed{0.88f, 0.20f, 0.26f, 1};
 const Color kHeartLight{1.0f, 0.55f, 0.58f, 1};
-const Color kCounterBack{0.10f, 0.09f, 0.12f, 0.75f};
 
 // A gold disc: a dark rim, a face and a lighter inner ring, so it reads as a coin at any size.
 std::vector<uint8_t> CoinPixels(int side) {
@@ -120,7 +118,6 @@ void RegisterEconomyArt() {
     RegisterSprite(kCoinSprite, {"circle", Color::White(), "coin", 96, 96, {}, [] { return CoinPixels(96); }});
     RegisterSprite(kHeartSprite, {"heart", Color::White(), "heart", 96, 96, {}, [] { return HeartPixels(96); }});
     RegisterSprite(kSpinnerSprite, {"ring", Color::White(), "spinner", 96, 96, {}, [] { return SpinnerPixels(96); }});
-    RegisterSprite(kPillSprite, {"rounded", Color::White(), "counter", 320, 110});
 }
 
 investigation::ButtonShop& BuildCoinCounter(platform::Transform& parent, Vector2 anchor, Vector2 position) {
@@ -128,7 +125,8 @@ investigation::ButtonShop& BuildCoinCounter(platform::Transform& parent, Vector2
     // Wired while inactive, so the counter wakes with its fields set.
     const bool wasActive = obj.activeSelf();
     obj.SetActive(false);
-    auto& image = AddImage(obj, kPillSprite, kCounterBack);
+    // Dark wood in a brass frame, the count in gold on it.
+    auto& image = AddImage(obj, InvPillSprite(kCoinCounterSize), Color::White());
     auto& button = obj.AddComponent<platform::Button>();
     button.targetGraphic = &image;
     AddDecoration(obj.transform(), "Coin", {{0, 0.5f}, {60, 0}, {90, 90}}, kCoinSprite);
@@ -151,7 +149,7 @@ investigation::ButtonLive& BuildLiveCounter(platform::Transform& parent, Vector2
     GameObject& obj = CreateWidget(parent, "ButtonLive", {anchor, position, kLiveCounterSize});
     const bool wasActive = obj.activeSelf();
     obj.SetActive(false);
-    auto& image = AddImage(obj, kPillSprite, kCounterBack);
+    auto& image = AddImage(obj, InvPillSprite(kLiveCounterSize), Color::White());
     auto& button = obj.AddComponent<platform::Button>();
     button.targetGraphic = &image;
     GameObject& heart = CreateWidget(obj.transform(), "Heart", {{0, 0.5f}, {62, 0}, {100, 100}});

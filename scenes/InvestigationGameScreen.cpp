@@ -120,7 +120,7 @@ investigation::GameImageArea& BuildArea(platform::Transform& parent, const std::
         GameObject& opening = CreateStretched(obj.transform(), "NightOpening");
         area.nightOpening = &opening.AddComponent<investigation::AniSystem>();
         GameObject& moon = CreateWidget(opening.transform(), "Moon", {kCentre, {-330, 520}, {150, 150}});
-        AddImage(moon, "Investigation/disc", kLight, false);
+        AddImage(moon, InvMoonSprite(150), Color::White(), false);
         auto& moonTime = moon.AddComponent<investigation::AniTime>();
         moonTime.duration = 0.8f;
         moon.AddComponent<investigation::AniMove>().end = {-330, 220};
@@ -139,7 +139,8 @@ investigation::GameTimeView& BuildClock(platform::Transform& bar, platform::Tran
     GameObject& clockObj = CreateWidget(bar, "Clock", {kCentre, {-110, 0}, {150, 150}});
     auto& timeView = clockObj.AddComponent<investigation::GameTimeView>();
     timeView.clock = &clockObj.transform();
-    auto& face = AddImage(clockObj, "Investigation/disc", kInvPaper, false);
+    // A paper dial in a brass bezel round the time's fill.
+    auto& face = AddImage(clockObj, InvDialSprite(150), Color::White(), false);
 
     GameObject& glow = CreateWidget(clockObj.transform(), "Glow", {kCentre, {0, 0}, {210, 210}});
     auto& glowImage = AddImage(glow, "Investigation/ring", kLight, false);
@@ -181,8 +182,9 @@ investigation::GameTimeView& BuildClock(platform::Transform& bar, platform::Tran
 }
 
 investigation::GameFoundView& BuildFoundList(platform::Transform& screen) {
+    // The stars on a plaque of dark wood framed in brass.
     GameObject& list = CreateWidget(screen, "FoundList", {kBottom, {0, 100}, {1040, 150}});
-    AddImage(list, "Investigation/panel", Color{0.12f, 0.09f, 0.07f, 0.85f}, false);
+    AddImage(list, InvPlaqueSprite({1040, 150}), Color::White(), false);
     auto& found = list.AddComponent<investigation::GameFoundView>();
     found.spLight = ScreenSprite("Investigation/star_light");
     found.spDark = ScreenSprite("Investigation/star_dark");
@@ -191,7 +193,7 @@ investigation::GameFoundView& BuildFoundList(platform::Transform& screen) {
                                         {kCentre, {-400.0f + 100.0f * static_cast<float>(i), 0}, {90, 90}});
         found.starList.push_back(&AddImage(slot, "Investigation/star_dark", Color::White(), false));
     }
-    GameObject& count = CreateWidget(list.transform(), "Count", {kCentre, {430, 0}, {160, 90}});
+    GameObject& count = CreateWidget(list.transform(), "Count", {kCentre, {405, 0}, {160, 90}});
     found.textNum = &AddText(count, "(0,0)", 48, platform::TextAnchor::MiddleCenter, kInvPaper);
     return found;
 }
@@ -235,7 +237,7 @@ investigation::FrameGame& BuildGameScreen(platform::Transform& screenRoot) {
     GameObject& notice = CreateStretched(screen.transform(), "LevelNotice");
     AddImage(notice, {}, kInvDesk);
     GameObject& noticePanel = CreateWidget(notice.transform(), "Panel", {kCentre, {0, 0}, {960, 560}});
-    AddImage(noticePanel, "Investigation/panel", Color{0.1f, 0.08f, 0.06f, 0.9f}, false);
+    AddImage(noticePanel, InvPlaqueSprite({960, 560}), Color::White(), false);
     GameObject& noticeText = CreateWidget(noticePanel.transform(), "Text", {kCentre, {0, 0}, {880, 500}});
     frame.textLevelNotice = &AddText(noticeText, "", 44, platform::TextAnchor::MiddleCenter, kInvPaper);
     frame.textLevelNotice->wrap = true;
@@ -268,7 +270,7 @@ investigation::FrameGame& BuildGameScreen(platform::Transform& screenRoot) {
 
     GameObject& tip = CreateWidget(screen.transform(), "PlayAdTip", {kCentre, {0, 0}, {860, 220}});
     tip.AddComponent<platform::CanvasGroup>();
-    AddImage(tip, "Investigation/panel", Color{0.1f, 0.08f, 0.06f, 0.9f}, false);
+    AddImage(tip, InvPlaqueSprite({860, 220}), Color::White(), false);
     AddText(CreateStretched(tip.transform(), "Text"), "", 48, platform::TextAnchor::MiddleCenter, kInvPaper);
     tip.SetActive(false);
     frame.goPlayAdTip = &tip;

@@ -48,7 +48,7 @@ namespace {
 constexpr float kBarY = -95;
 
 const Color kShade{0.05f, 0.05f, 0.09f, 0.72f};
-const Color kDim{0.55f, 0.55f, 0.58f, 1};
+const Color kDim{0.80f, 0.78f, 0.74f, 1};
 const InvestigationLookTable& kLook = kInvLook;
 
 std::vector<uint8_t> CogPixels(int side) {
@@ -189,6 +189,7 @@ platform::Transform& CellGrid(GameObject& screen, int columns, Vector2 cellSize,
 
 constexpr Vector2 kBookCell{470, 620};
 constexpr Vector2 kBookCover{300, 400};
+constexpr Vector2 kBookSelect{500, 650};
 
 // A book's cloth in grey, tinted with the book's colour where it is drawn: a darker spine at the
 // left, a gilt frame inset from the edges, light from the upper left.
@@ -207,15 +208,13 @@ std::vector<uint8_t> BookCoverPixels(int w, int h) {
     });
 }
 
-// The shade over a book not reached yet: it takes the cell's taps, and a large padlock on a brass
-// disc sits on the cover's lower right corner, clear of the emblem or number in its middle.
+// A book not reached yet: greyed under a wash of its card's shape, which takes the cell's taps, and a
+// large padlock on a raised brass disc on the cover's lower right corner, clear of the emblem or
+// number in its middle.
 GameObject& BookLock(platform::Transform& cell) {
     GameObject& lock = CreateStretched(cell, "Lock");
-    AddImage(lock, "Investigation/menu_cell", kShade);
-    GameObject& disc = CreateWidget(lock.transform(), "Badge", {kTop, {120, -362}, {130, 130}});
-    AddImage(disc, "Investigation/disc", kInvBrass, false);
-    AddImage(CreateWidget(disc.transform(), "Icon", {kCentre, {0, 0}, {96, 96}}), "Investigation/menu_lock", kInvInk,
-             false);
+    AddImage(lock, InvChapterCardSprite(kBookCell), kLook.lockedWash);
+    PadlockBadge(lock.transform(), {kTop, {120, -362}, {130, 130}});
     return lock;
 }
 
@@ -223,17 +222,18 @@ GameObject& BookLock(platform::Transform& cell) {
 investigation::CellBook& BookCell(platform::Transform& parent, int number, const std::string& title) {
     GameObject& obj = CreateWidget(parent, "Book" + std::to_string(number), {kCentre, {0, 0}, kBookCell});
     auto& cell = obj.AddComponent<investigation::CellBook>();
-    GameObject& select = CreateWidget(obj.transform(), "Select", {kCentre, {0, 0}, kBookCell + Vector2{30, 30}});
-    cell.selectBox = &AddImage(select, "Investigation/menu_cell", kInvBrass, false);
+    // Mounted on the board as the chapters are, the chosen one in a brass frame.
+    GameObject& select = CreateWidget(obj.transform(), "Select", {kCentre, {0, 0}, kBookSelect});
+    cell.selectBox = &AddImage(select, InvHighlightSprite(kBookSelect), Color::White(), false);
     select.SetActive(false);
-    cell.button = &CreateButton(obj.transform(), "Button", {kCentre, {0, 0}, kBookCell}, "Investigation/menu_cell");
-    cell.button->GetComponent<platform::Image>()->color(kInvPaper);
+    cell.button =
+        &CreateButton(obj.transform(), "Button", {kCentre, {0, 0}, kBookCell}, InvChapterCardSprite(kBookCell));
     platform::Transform& face = cell.button->transform();
     GameObject& cover = CreateWidget(face, "Cover", {kTop, {0, -230}, kBookCover});
     cell.imageCover = &AddImage(cover, "Investigation/book_cover", investigation::CellBook::DefaultCoverColour, false);
-    // The emblem or the number stands on a paper label in the middle of the cover.
+    // The emblem or the number stands on a paper label pasted in the middle of the cover.
     GameObject& label = CreateWidget(cover.transform(), "Label", {kCentre, {14, 0}, {230, 260}});
-    AddImage(label, "Investigation/menu_cell", kInvPaper, false);
+    AddImage(label, InvPaperCardSprite({230, 260}), Color::White(), false);
     GameObject& emblem = CreateWidget(label.transform(), "Emblem", {kCentre, {0, 0}, {210, 230}});
     cell.imageEmblem = &AddImage(emblem, {}, Color::White(), false);
     cell.imageEmblem->preserveAspect = true;
@@ -255,10 +255,12 @@ investigation::CellBook& BookCell(platform::Transform& parent, int number, const
 investigation::CellBook& ComingSoonCell(platform::Transform& parent) {
     GameObject& obj = CreateWidget(parent, investigation::CellBook::ComingSoonName, {kCentre, {0, 0}, kBookCell});
     auto& cell = obj.AddComponent<investigation::CellBook>();
-    GameObject& select = CreateWidget(obj.transform(), "Select", {kCentre, {0, 0}, kBookCell + Vector2{30, 30}});
-    cell.selectBox = &AddImage(select, "Investigation/menu_cell", kInvBrass, false);
+    GameObject& select = CreateWidget(obj.transform(), "Select", {kCentre, {0, 0}, kBookSelect});
+    cell.selectBox = &AddImage(select, InvHighlightSprite(kBookSelect), Color::White(), false);
     select.SetActive(false);
-    cell.button = &CreateButton(obj.transform(), "Button", {kCentre, {0, 0}, kBookCell}, "Investigation/menu_cell");
+    // A blank mount, greyer than a book's, waiting for the next case.
+    cell.button =
+        &CreateButton(obj.transform(), "Button", {kCentre, {0, 0}, kBookCell}, InvChapterCardSprite(kBookCell));
     cell.button->GetComponent<platform::Image>()->color(kDim);
     platform::Transform& face = cell.button->transform();
     AddText(CreateWidget(face, "Heading", {kCentre, {0, 50}, {430, 110}}), "More cases", 56,
@@ -271,8 +273,6 @@ investigation::CellBook& ComingSoonCell(platform::Transform& parent) {
 }  // namespace
 
 void RegisterMenuArt() {
-    RegisterSprite("Investigation/menu_round", {"rounded", kInvBrass, "button", 140, 140});
-    RegisterSprite("Investigation/menu_cell", {"rounded", Color::White(), "cell", 300, 300});
     // The loading clock's face and fill, painted at the size they show at so the fill's rim stays round.
     const auto disc = [](int side, Color color) {
         return [side, color] {
@@ -282,7 +282,6 @@ void RegisterMenuArt() {
             return c.pixels();
         };
     };
-    RegisterSprite("Investigation/menu_disc", {"circle", Color::White(), "disc", 120, 120, {}, disc(120, Color::White())});
     RegisterSprite("Investigation/menu_fill",
                    {"circle", Color::White(), "fill", 100, 100, {}, disc(100, Color{0.45f, 0.75f, 0.95f, 1})});
     RegisterSprite("Investigation/menu_hand",
@@ -334,7 +333,7 @@ investigation::FrameHome& BuildHomeScreen(platform::Transform& screenRoot) {
 }
 
 investigation::FrameBookList& BuildBookListScreen(platform::Transform& screenRoot) {
-    GameObject& obj = Screen(screenRoot, "FrameBookList", kInvNight);
+    GameObject& obj = Screen(screenRoot, "FrameBookList", kCorkWallSprite);
     auto& list = obj.AddComponent<investigation::FrameBookList>();
     Heading(obj, "Cases");
     list.buttonBack = &BackButton(obj);
@@ -426,7 +425,7 @@ investigation::FrameLevelLoading& BuildLevelLoadingScreen(platform::Transform& s
 
     GameObject& bar = CreateWidget(obj.transform(), "Progress", {kCentre, {0, -260}, {240, 240}});
     bar.AddComponent<platform::CanvasGroup>();
-    AddImage(bar, "Investigation/menu_disc", kInvPaper, false);
+    AddImage(bar, InvDialSprite(240), Color::White(), false);
     GameObject& fill = CreateWidget(bar.transform(), "Fill", {kCentre, {0, 0}, {200, 200}});
     auto& fillImage = AddImage(fill, "Investigation/menu_fill", Color::White(), false);
     fillImage.type = platform::Image::Type::Filled;

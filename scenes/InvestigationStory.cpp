@@ -40,8 +40,6 @@ using platform::Vector2;
 
 namespace {
 
-constexpr const char* kCoverSprite = "Investigation/Story/cover";
-constexpr const char* kBannerSprite = "Investigation/Story/banner";
 constexpr const char* kBurstStarSprite = "Investigation/Story/burst_star";
 constexpr const char* kRaysSprite = "Investigation/Story/rays";
 // As many as the longest chapter has level clues; a shorter chapter's spare ones stay hidden.
@@ -49,7 +47,6 @@ constexpr int kClueSlots = 3;
 constexpr float kClueSide = 190;
 constexpr int kAdAward = investigation::PlayerModel::AwardUnLockLevel * investigation::FrameEndingWin::AdAwardFactor;
 
-const Color kBadge{0.90f, 0.25f, 0.30f, 1};
 const Color kCover{0.12f, 0.10f, 0.14f, 0.92f};
 
 GameObject& Group(platform::Transform& parent, const std::string& name) { return CreateStretched(parent, name); }
@@ -95,11 +92,12 @@ void BuildStarBurst(platform::Transform& panel, Vector2 at) {
 investigation::EndingClue& BuildClueSlot(platform::Transform& parent, int index, float x, float y) {
     GameObject& obj =
         CreateWidget(parent, "EndingClue" + std::to_string(index + 1), {kCentre, {x, y}, {kClueSide, kClueSide}});
-    AddImage(obj, kPanelSprite, kInvDesk, false);
+    // A paper mount for the clue's picture; a clue not found yet is a dark card with a brass "?".
+    AddImage(obj, InvChapterCardSprite({kClueSide, kClueSide}), Color::White(), false);
     platform::Image& picture =
         AddPicture(obj.transform(), "ImageClue", {kCentre, {0, 0}, {kClueSide - 24, kClueSide - 24}});
     GameObject& cover = CreateStretched(obj.transform(), "ImageBlack");
-    platform::Image& black = AddImage(cover, kCoverSprite, kCover, false);
+    platform::Image& black = AddImage(cover, InvChapterCardSprite({kClueSide, kClueSide}), kCover, false);
     AddLabel(cover.transform(), "Mark", {kCentre, {0, 0}, {kClueSide, kClueSide}}, "?", 110, kInvBrass);
     auto& slot = obj.AddComponent<investigation::EndingClue>();
     slot.imageClue = &picture;
@@ -111,8 +109,6 @@ investigation::EndingClue& BuildClueSlot(platform::Transform& parent, int index,
 }  // namespace
 
 void RegisterStoryArt() {
-    RegisterSprite(kCoverSprite, {"rounded", Color::White(), "cover", 190, 190});
-    RegisterSprite(kBannerSprite, {"rounded", Color::White(), "banner", 1000, 180});
     RegisterSprite(kBurstStarSprite, {"star", Color::White(), "star", 96, 96, {}, [] { return BurstStarPixels(96); }});
     RegisterSprite(kRaysSprite, {"rays", Color::White(), "rays", 256, 256, {}, [] { return RaysPixels(256); }});
 }
@@ -124,16 +120,21 @@ investigation::FrameAnimation& BuildAnimationScreen(platform::Transform& screenR
 
     // The banner waits wholly below the screen (the banner ad's band included) and rises into place
     // once the story has come in.
+    // A plaque of the look, the title in its paper-coloured letters, clear of the screws at its ends.
     GameObject& banner = CreateWidget(screen.transform(), "Title", {kCentre, {0, -1400}, {1000, 170}});
-    AddImage(banner, kBannerSprite, kInvBrass, false);
-    platform::Text& title = AddLabel(banner.transform(), "TextTitle", {kCentre, {0, 0}, {940, 150}}, "", 64, kInvInk);
+    AddImage(banner, InvPlaqueSprite({1000, 170}), Color::White(), false);
+    platform::Text& title =
+        AddLabel(banner.transform(), "TextTitle", {kCentre, {0, 4}, {860, 140}}, "", 64, kInvLook.plaqueText);
+    title.bestFit = true;
+    title.resizeTextMinSize = 40;
+    title.resizeTextMaxSize = 64;
     auto& move = banner.AddComponent<investigation::AniMove>();
     move.end = {0, -470};
 
     // The story's text above the hint to skip, both clear of the banner's band.
     GameObject& dialog = CreateWidget(screen.transform(), "Dialog", {kCentre, {0, -700}, {1000, 250}});
-    AddImage(dialog, kPanelSprite, kInvPaper, false);
-    platform::Text& desc = AddLabel(dialog.transform(), "TextDesc", {kCentre, {0, 0}, {920, 210}}, "", 42, kInvInk);
+    AddImage(dialog, InvPaperCardSprite({1000, 250}), Color::White(), false);
+    platform::Text& desc = AddLabel(dialog.transform(), "TextDesc", {kCentre, {0, 0}, {900, 200}}, "", 42, kInvInk);
     desc.bestFit = true;
     desc.wrap = true;
     desc.resizeTextMinSize = 24;
@@ -185,8 +186,9 @@ investigation::FrameEndingWin& BuildEndingWinPopup(platform::Transform& screenRo
     GameObject& adLoading = CreateWidget(watch.transform(), "AdLoading", {{1, 1}, {-30, -10}, {72, 72}});
     AddImage(adLoading, kSpinnerSprite, kInvPaper, false);
     adLoading.AddComponent<investigation::ComRotZ>().speed = -270;
+    // A red ribbon with a brass edge on the button's corner.
     GameObject& adCoin = CreateWidget(watch.transform(), "AdCoin", {{1, 1}, {-60, 10}, {180, 64}});
-    AddImage(adCoin, kButtonSprite, kBadge, false);
+    AddImage(adCoin, InvBadgeSprite({180, 64}), Color::White(), false);
     AddText(AddCoinIcon(adCoin, 44, {kCoinSprite}, "Text"), "+" + std::to_string(kAdAward), 38,
             TextAnchor::MiddleLeft, Color::White());
 
@@ -236,7 +238,7 @@ investigation::FrameEndingFail& BuildEndingFailPopup(platform::Transform& screen
 
     // On a dark pill, so the white count that fades away reads against it.
     GameObject& lives = CreateWidget(panel, "Lives", {kCentre, {0, -250}, {300, 120}});
-    AddImage(lives, kButtonSprite, kInvDusk, false);
+    AddImage(lives, InvPillSprite({300, 120}), Color::White(), false);
     AddImage(CreateWidget(lives.transform(), "Heart", {kCentre, {-70, 0}, {100, 100}}), kHeartSprite, Color::White(),
              false);
     platform::Text& live = AddLabel(lives.transform(), "TextLive", {kCentre, {50, 0}, {120, 110}}, "", 72, kInvPaper);

@@ -2,7 +2,9 @@
 // sea, the lighthouse with its gallery and lamp, the supply boat, a gull, the night with its moon,
 // the station, the train and its carriage, the hills and the water tower, the platform at dusk;
 // the museum's front, an empty frame and a portrait, the manor at night, a bookcase, a covered
-// easel and an attic skylight.
+// easel and an attic skylight; clouds for a dawn and a dusk sky; the logbook's torn pages, the
+// signal light, a compartment's window, its open door and the jeweller's case, the water tank,
+// the glow of lit windows, a lantern, a running shadow, the sun, a station's sign and oak panelling.
 // Each is a sprite of the story props atlas named "story_<prop>", painted the first time it is read.
 #include <cmath>
 #include <functional>
@@ -35,8 +37,33 @@ void DawnSky(ArtPen& p) {
     p.Rect(-1, -1, 1, 1, p.Grad(H(0x1a2a4e), H(0x6a6a8a), -1, 0.6f));
     p.Rect(-1, 0.6f, 1, 1, p.Grad(H(0x6a6a8a), H(0xe0a070), 0.6f, 1));
     Stars(p, 11, 40, 0.2f);
-    for (float v : {-0.3f, 0.25f}) p.Round(-0.9f + v, v, -0.2f + v, v + 0.08f, 0.5f, H(0xc8b8d0, 0.35f));
 }
+
+// A cloud of round puffs on a flat base, lit from above: its underside in the sky's own shade, a
+// brighter rim where the light catches the tops of the puffs.
+void Cloud(ArtPen& p, Color lit, Color shade) {
+    struct Puff {
+        float u, v, r;  // the radius as a share of the box's half-height
+    };
+    static constexpr Puff kPuffs[] = {{-0.6f, 0.3f, 0.42f}, {-0.28f, -0.02f, 0.62f}, {0.12f, -0.22f, 0.74f},
+                                      {0.5f, 0.06f, 0.56f}, {0.78f, 0.36f, 0.34f}};
+    PixelCanvas& c = p.canvas();
+    const float hh = p.Y(1) - p.Y(0);
+    for (const Puff& puff : kPuffs) c.FillEllipse(p.X(puff.u), p.Y(puff.v + 0.14f), puff.r * hh, puff.r * hh, shade);
+    p.Round(-0.84f, 0.2f, 0.98f, 0.86f, 0.6f, shade);
+    for (const Puff& puff : kPuffs) {
+        c.FillEllipse(p.X(puff.u), p.Y(puff.v), puff.r * hh, puff.r * hh,
+                      p.Grad(ArtPen::Shade(lit, 1.08f), ArtPen::Mix(lit, shade, 0.45f), puff.v - puff.r, puff.v + puff.r));
+    }
+    p.Round(-0.8f, 0.16f, 0.94f, 0.62f, 0.5f, p.Grad(ArtPen::Mix(lit, shade, 0.3f), ArtPen::Mix(lit, shade, 0.55f), 0.16f, 0.62f));
+    for (const Puff& puff : kPuffs) {
+        c.FillEllipse(p.X(puff.u - puff.r * 0.12f), p.Y(puff.v - puff.r * 0.45f), puff.r * hh * 0.55f, puff.r * hh * 0.32f,
+                      ArtPen::WithAlpha(ArtPen::Shade(lit, 1.25f), 0.55f));
+    }
+}
+
+void DawnCloud(ArtPen& p) { Cloud(p, H(0xd9cde2), H(0x8e88ac)); }
+void DuskCloud(ArtPen& p) { Cloud(p, H(0xffe4c4), H(0xd8988a)); }
 
 void Sea(ArtPen& p) {
     p.Rect(-1, -1, 1, 1, p.Grad(H(0x3a6e98), H(0x163650), -1, 1));
@@ -189,7 +216,6 @@ void Tower(ArtPen& p) {
 void DuskSky(ArtPen& p) {
     p.Rect(-1, -1, 1, 1, p.Grad(H(0x6a5a9a), H(0xf0b070), -1, 0.6f));
     p.Rect(-1, 0.6f, 1, 1, H(0xf0b070));
-    for (float v : {-0.6f, -0.35f, 0.1f}) p.Round(-0.7f - v, v, 0.1f - v, v + 0.05f, 0.5f, H(0xffd8b0, 0.4f));
 }
 
 void Platform(ArtPen& p) {
@@ -435,6 +461,165 @@ void Skylight(ArtPen& p) {
     p.Poly({P(-0.2f, 0.22f), P(0.4f, 0.22f), P(0.6f, 1.0f), P(0.0f, 1.0f)}, H(0xdce8f8, 0.12f));
 }
 
+// A page torn from the logbook: ruled paper with its torn edge, a few lines of the keeper's hand.
+void Page(ArtPen& p) {
+    p.Poly({P(-0.86f, -0.96f), P(0.96f, -0.96f), P(0.96f, 0.96f), P(-0.86f, 0.96f), P(-0.94f, 0.7f), P(-0.82f, 0.45f),
+            P(-0.96f, 0.2f), P(-0.84f, -0.05f), P(-0.95f, -0.3f), P(-0.83f, -0.55f), P(-0.94f, -0.78f)},
+           p.Grad(H(0xf6f0e0), H(0xe4d8bc), -0.96f, 0.96f));
+    p.Rect(-0.6f, -0.96f, -0.56f, 0.96f, H(0xc0392b, 0.5f));
+    ArtRandom random(51);
+    for (int i = 0; i < 9; ++i) {
+        const float v = -0.72f + 0.18f * static_cast<float>(i);
+        p.Line(-0.86f, v, 0.96f, v, 0.012f, H(0x7a9ac0, 0.45f));
+        if (i == 0 || i > 6) continue;
+        const float end = random.Range(0.2f, 0.85f);
+        for (float u = -0.48f; u < end; u += 0.12f) {
+            p.Line(u, v - 0.05f, u + 0.08f, v - 0.07f + random.Range(-0.02f, 0.02f), 0.02f, H(0x2a2a3a, 0.75f));
+        }
+    }
+}
+
+// The light turning in the fog station's window: a bright lens and its four beams.
+void SignalLight(ArtPen& p) {
+    for (int i = 0; i < 4; ++i) {
+        const float a = static_cast<float>(i) * 1.5708f, ca = std::cos(a), sa = std::sin(a);
+        const float side = 0.2f;
+        p.Poly({P(ca * 0.15f - sa * side * 0.5f, sa * 0.15f + ca * side * 0.5f),
+                P(ca * 0.15f + sa * side * 0.5f, sa * 0.15f - ca * side * 0.5f),
+                P(ca * 0.98f + sa * side * 1.6f, sa * 0.98f - ca * side * 1.6f),
+                P(ca * 0.98f - sa * side * 1.6f, sa * 0.98f + ca * side * 1.6f)},
+               H(0xfff0b0, 0.35f));
+    }
+    LampGlow(p);
+}
+
+// A lit compartment window: its frame, the drawn-back curtains and the lamp inside.
+void CompartmentWindow(ArtPen& p) {
+    p.Round(-1.0f, -1.0f, 1.0f, 1.0f, 0.3f, H(0x3a1a1e));
+    p.Round(-0.88f, -0.82f, 0.88f, 0.82f, 0.25f, p.Grad(H(0xfff0b8), H(0xf0c060), -0.82f, 0.82f));
+    for (float s : {-1.0f, 1.0f}) {
+        p.Poly({P(s * 0.88f, -0.82f), P(s * 0.5f, -0.82f), P(s * 0.72f, 0.2f), P(s * 0.88f, 0.82f)},
+               p.Grad(H(0x8a2e3a), H(0x5a1a24), -0.82f, 0.82f));
+    }
+    p.Rect(-0.88f, -0.86f, 0.88f, -0.74f, H(0xc9a13b));
+    p.Ellipse(0.0f, -0.42f, 0.12f, 0.16f, H(0xfffbe8));
+    p.Rect(-0.9f, 0.8f, 0.9f, 0.9f, H(0x2a1014));
+}
+
+// Compartment 7's door standing open: the dark doorway, the lamp's light across the floor inside,
+// the door leaf swung out with its window and handle.
+void OpenDoor(ArtPen& p) {
+    p.Rect(-1.0f, -1.0f, 1.0f, 1.0f, H(0x2a1218));
+    p.Rect(-0.82f, -0.9f, 0.5f, 0.96f, p.Grad(H(0x140a0e), H(0x3a2418), -0.9f, 0.96f));
+    p.Poly({P(-0.82f, 0.5f), P(0.5f, 0.4f), P(0.5f, 0.96f), P(-0.82f, 0.96f)}, H(0xf3c060, 0.35f));
+    p.Poly({P(0.5f, -0.9f), P(0.98f, -0.98f), P(0.98f, 0.98f), P(0.5f, 0.96f)}, p.Grad(H(0x7a2430), H(0x4a141c), -0.98f, 0.98f));
+    p.Poly({P(0.6f, -0.72f), P(0.88f, -0.76f), P(0.88f, -0.2f), P(0.6f, -0.2f)}, H(0xf3d98a, 0.7f));
+    p.Ellipse(0.62f, 0.1f, 0.05f, 0.025f, H(0xc9a13b));
+    p.Rect(-0.86f, -0.94f, 0.54f, -0.88f, H(0xc9a13b));
+}
+
+// The jeweller's case: dark leather with brass corners and clasps and its handle.
+void JewelCase(ArtPen& p) {
+    p.Line(-0.3f, -0.64f, -0.22f, -0.92f, 0.1f, H(0x3a2414));
+    p.Line(-0.22f, -0.92f, 0.22f, -0.92f, 0.1f, H(0x3a2414));
+    p.Line(0.22f, -0.92f, 0.3f, -0.64f, 0.1f, H(0x3a2414));
+    p.Round(-0.98f, -0.7f, 0.98f, 0.98f, 0.18f, p.Grad(H(0x8a4a2a), H(0x4a2414), -0.7f, 0.98f));
+    p.Rect(-0.98f, -0.16f, 0.98f, -0.06f, H(0x2a140a));
+    for (float u : {-0.55f, 0.55f}) p.Round(u - 0.1f, -0.24f, u + 0.1f, 0.06f, 0.3f, H(0xe0b84a));
+    for (float u : {-0.92f, 0.8f}) {
+        p.Rect(u, -0.66f, u + 0.12f, -0.5f, H(0xc9a13b));
+        p.Rect(u, 0.78f, u + 0.12f, 0.94f, H(0xc9a13b));
+    }
+    p.Round(-0.8f, -0.6f, 0.8f, -0.4f, 0.5f, H(0xffffff, 0.12f));
+}
+
+// A wooden water tank bound with iron hoops, its roof and the ladder up its side.
+void Tank(ArtPen& p) {
+    p.Poly({P(-0.9f, -0.55f), P(0.0f, -1.0f), P(0.9f, -0.55f)}, H(0x3a3030));
+    p.Rect(-0.86f, -0.55f, 0.86f, 0.9f, p.Grad(H(0x8a6a48), H(0x4a3624), -0.55f, 0.9f));
+    for (float u = -0.72f; u < 0.86f; u += 0.16f) p.Line(u, -0.55f, u, 0.9f, 0.02f, H(0x2a1e14, 0.45f));
+    for (float v : {-0.3f, 0.2f, 0.68f}) p.Rect(-0.88f, v, 0.88f, v + 0.07f, H(0x2a2a2e));
+    p.Ellipse(0.0f, 0.94f, 0.86f, 0.08f, H(0x000000, 0.35f));
+    p.Line(0.7f, -0.5f, 0.7f, 0.96f, 0.03f, H(0x2a2a2e));
+    p.Line(0.84f, -0.5f, 0.84f, 0.96f, 0.03f, H(0x2a2a2e));
+    for (float v = -0.4f; v < 0.9f; v += 0.2f) p.Line(0.7f, v, 0.84f, v, 0.025f, H(0x2a2a2e));
+}
+
+// The light of the carriages' lit windows on the night and the steam: soft, with no edge.
+void WindowGlow(ArtPen& p) {
+    for (int i = 0; i < 5; ++i) {
+        const float k = 1.0f - 0.17f * static_cast<float>(i);
+        p.Ellipse(0.0f, 0.1f, 0.98f * k, 0.85f * k, H(0xf3d98a, 0.07f));
+    }
+    for (float u = -0.78f; u < 0.8f; u += 0.26f) p.Ellipse(u, 0.25f, 0.1f, 0.5f, H(0xfff0b8, 0.14f));
+}
+
+// A hand lantern: its ring, the brass cap and base, the glass with the flame, and its light.
+void Lantern(ArtPen& p) {
+    for (int i = 0; i < 4; ++i) {
+        const float r = 0.98f - 0.14f * static_cast<float>(i);
+        p.Ellipse(0.0f, 0.12f, r, r, H(0xffe08a, 0.1f));
+    }
+    p.Line(-0.2f, -0.62f, 0.0f, -0.9f, 0.05f, H(0x2a2a2e));
+    p.Line(0.2f, -0.62f, 0.0f, -0.9f, 0.05f, H(0x2a2a2e));
+    p.Poly({P(-0.34f, -0.4f), P(0.34f, -0.4f), P(0.18f, -0.64f), P(-0.18f, -0.64f)}, H(0xc9a227));
+    p.Round(-0.28f, -0.4f, 0.28f, 0.5f, 0.3f, p.Grad(H(0xfffbe0), H(0xffd060), -0.4f, 0.5f));
+    p.Ellipse(0.0f, 0.08f, 0.09f, 0.18f, H(0xff9a30));
+    p.Ellipse(0.0f, 0.12f, 0.04f, 0.09f, H(0xfffbe8));
+    for (float u : {-0.28f, 0.28f}) p.Line(u, -0.4f, u, 0.5f, 0.05f, H(0x2a2a2e));
+    p.Round(-0.38f, 0.5f, 0.38f, 0.64f, 0.3f, H(0x8a6a1a));
+}
+
+// A man in a hat running low across the roofs, black against the night.
+void ShadowFigure(ArtPen& p) {
+    const Color ink = H(0x05060c);
+    p.Ellipse(0.1f, -0.72f, 0.26f, 0.13f, ink);
+    p.Rect(-0.55f, -0.76f, 0.75f, -0.7f, ink);
+    p.Round(-0.18f, -0.74f, 0.38f, -0.95f, 0.3f, ink);
+    p.Poly({P(-0.3f, -0.55f), P(0.5f, -0.55f), P(0.42f, 0.2f), P(-0.4f, 0.15f)}, ink);
+    p.Line(-0.3f, -0.45f, -0.8f, -0.05f, 0.22f, ink);
+    p.Line(0.45f, -0.45f, 0.85f, -0.15f, 0.22f, ink);
+    p.Line(-0.25f, 0.15f, -0.7f, 0.95f, 0.26f, ink);
+    p.Line(0.3f, 0.15f, 0.55f, 0.55f, 0.26f, ink);
+    p.Line(0.55f, 0.55f, 0.95f, 0.9f, 0.24f, ink);
+    p.Rect(-0.35f, -0.55f, 0.45f, -0.48f, H(0x2a2a40));
+}
+
+// The sun coming up: a warm disc in its halo.
+void Sun(ArtPen& p) {
+    for (int i = 0; i < 5; ++i) {
+        const float r = 0.98f - 0.07f * static_cast<float>(i);
+        p.Ellipse(0, 0, r, r, H(0xffe8b0, 0.08f));
+    }
+    p.Ellipse(0, 0, 0.64f, 0.64f, p.Grad(H(0xfff4cc), H(0xf8c878), -0.64f, 0.64f));
+    p.Ellipse(-0.16f, -0.2f, 0.3f, 0.22f, H(0xffffff, 0.2f));
+}
+
+// A station's enamel name board: white rim on deep blue, screwed to two posts.
+void StationSign(ArtPen& p) {
+    for (float u : {-0.7f, 0.7f}) p.Rect(u - 0.04f, 0.6f, u + 0.04f, 1.0f, H(0x2a2a30));
+    p.Round(-1.0f, -0.9f, 1.0f, 0.72f, 0.3f, H(0xe8e4d8));
+    p.Round(-0.95f, -0.74f, 0.95f, 0.56f, 0.25f, p.Grad(H(0x2a5272), H(0x163048), -0.74f, 0.56f));
+    for (float u : {-0.9f, 0.9f}) p.Ellipse(u * 0.985f, -0.1f, 0.018f, 0.06f, H(0x8a8a90));
+    p.Round(-0.9f, -0.7f, 0.9f, -0.5f, 0.5f, H(0xffffff, 0.1f));
+}
+
+// The library's oak panelling: framed panels with their mouldings, a rail, the lamp's warmth.
+void Panelling(ArtPen& p) {
+    p.Rect(-1, -1, 1, 1, p.Grad(H(0x5a3a24), H(0x3a2414), -1, 1));
+    for (int row = 0; row < 2; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const float u0 = -0.9f + 0.62f * static_cast<float>(col), v0 = row == 0 ? -0.9f : 0.12f;
+            const float u1 = u0 + 0.54f, v1 = row == 0 ? -0.06f : 0.9f;
+            p.Rect(u0, v0, u1, v1, H(0x2a1a0e, 0.6f));
+            p.Rect(u0 + 0.03f, v0 + 0.03f, u1, v1, H(0x7a5434, 0.5f));
+            p.Rect(u0 + 0.04f, v0 + 0.04f, u1 - 0.02f, v1 - 0.02f, p.Grad(H(0x6a4428), H(0x4a2e1a), v0, v1));
+        }
+    }
+    p.Rect(-1, -0.04f, 1, 0.08f, p.Grad(H(0x8a6040), H(0x4a2e1a), -0.04f, 0.08f));
+    p.Ellipse(-0.5f, -0.6f, 0.7f, 0.5f, H(0xffe0a0, 0.08f));
+}
+
 struct Prop {
     const char* name;
     int width, height;  // in pixels; the story's piece stretches it keeping its shape
@@ -459,6 +644,13 @@ constexpr Prop kProps[] = {
     {"story_portrait", 300, 380, Portrait},  {"story_manor", 700, 520, Manor},
     {"story_bookcase", 540, 700, Bookcase},  {"story_easel", 260, 420, CoveredEasel},
     {"story_skylight", 360, 300, Skylight},
+    {"story_cloud", 240, 120, DawnCloud},    {"story_cloud_dusk", 240, 120, DuskCloud},
+    {"story_page", 120, 160, Page},          {"story_signal_light", 160, 160, SignalLight},
+    {"story_compartment_window", 280, 180, CompartmentWindow}, {"story_open_door", 200, 420, OpenDoor},
+    {"story_jewel_case", 120, 90, JewelCase}, {"story_tank", 300, 180, Tank},
+    {"story_window_glow", 760, 110, WindowGlow}, {"story_lantern", 90, 90, Lantern},
+    {"story_shadow", 80, 150, ShadowFigure}, {"story_sun", 300, 300, Sun},
+    {"story_sign", 320, 110, StationSign},   {"story_panelling", 640, 700, Panelling},
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "investigation/services/MgrSprite.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Text.h"
 #include "platform/tween/Tweens.h"
 
 namespace investigation {
@@ -90,7 +91,11 @@ void FrameAnimation::Show() {
 
 void FrameAnimation::PlayIn() {
     if (titleRect && titleMove) titleRect->localPosition({titleMove->start.x, titleMove->start.y, 0});
-    if (dialogRect) dialogRect->localScale({1, 0, 1});
+    // Folded flat, the dialog and its words would still draw as a line: it is off until it opens.
+    if (dialogRect) {
+        dialogRect->localScale({1, 0, 1});
+        dialogRect->gameObject().SetActive(false);
+    }
     const int shown = showing;
     platform::Ref<FrameAnimation> self = this;
     auto next = [self, shown] {
@@ -106,7 +111,26 @@ void FrameAnimation::PlayIn() {
 void FrameAnimation::ShowTitleAndDialog() {
     platform::Sequence seq = Tweens::Sequence().SetTarget(*this);
     if (titleRect && titleMove) seq.Append(AnchorY(*titleRect, titleMove->end.y, TitleInTime).SetEase(Ease::OutBack));
-    if (dialogRect) seq.Append(Tweens::ScaleY(*dialogRect, 1, DialogInTime).SetEase(Ease::OutCubic));
+    if (dialogRect) {
+        platform::Ref<platform::RectTransform> dialog = dialogRect;
+        seq.AppendCallback([dialog] {
+            if (dialog) dialog->gameObject().SetActive(true);
+        });
+        seq.Append(Tweens::ScaleY(*dialogRect, 1, DialogInTime).SetEase(Ease::OutCubic));
+    }
+    // The banner carries the chapter's title from here on: the story's own line of it fades out as
+    // the banner rises, so the title shows once.
+    if (storyAni && textTitle && !textTitle->text().empty()) {
+        for (platform::Text* text : storyAni->GetComponentsInChildren<platform::Text>()) {
+            if (text->text() != textTitle->text()) continue;
+            platform::Ref<platform::Text> ref = text;
+            auto get = [ref] { return ref ? ref->color() : platform::Color::Clear(); };
+            auto set = [ref](platform::Color c) {
+                if (ref) ref->color(c);
+            };
+            seq.Insert(0, Tweens::Fade(*text, get, set, 0, TitleInTime));
+        }
+    }
     const int shown = showing;
     platform::Ref<FrameAnimation> self = this;
     seq.OnComplete([self, shown] {
@@ -134,7 +158,13 @@ void FrameAnimation::ButtonSkip_OnClick() {
 
 void FrameAnimation::PlayOut() {
     platform::Sequence seq = Tweens::Sequence().SetTarget(*this);
-    if (dialogRect) seq.Append(Tweens::ScaleY(*dialogRect, 0, DialogOutTime).SetEase(Ease::InCubic));
+    if (dialogRect) {
+        platform::Ref<platform::RectTransform> dialog = dialogRect;
+        seq.Append(Tweens::ScaleY(*dialogRect, 0, DialogOutTime).SetEase(Ease::InCubic));
+        seq.AppendCallback([dialog] {
+            if (dialog) dialog->gameObject().SetActive(false);
+        });
+    }
     seq.AppendInterval(TitleOutDelay);
     if (titleRect && titleMove) {
         // One trip of the flash: the banner ends hidden where it started, which the default count

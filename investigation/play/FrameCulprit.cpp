@@ -94,6 +94,7 @@ void FrameCulprit::Show() {
         if (card.portrait) card.portrait->sprite(PortraitOf(*suspect));
         if (card.name) card.name->text(suspect->title);
     }
+    SetShown(textPrompt, true);
     SetShown(textVerdict, false);
     SetShown(imageClue, false);
     SetShown(textBonus, false);
@@ -156,6 +157,7 @@ void FrameCulprit::Choose(int card) {
 }
 
 void FrameCulprit::ShowVerdict(const std::string& text, platform::SpritePtr clue) {
+    SetShown(textPrompt, false);
     if (textVerdict) {
         textVerdict->text(text);
         textVerdict->gameObject().SetActive(true);

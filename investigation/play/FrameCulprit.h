@@ -33,6 +33,8 @@ public:
     };
     std::vector<Card> cards;
     platform::Ref<platform::Text> textQuestion;
+    // What to do, shown until a name is chosen; the verdict takes its place.
+    platform::Ref<platform::Text> textPrompt;
     // What the last choice brought: the clue against a wrong name, or the solution.
     platform::Ref<platform::Text> textVerdict;
     // The clue against a wrong name, beside its text.

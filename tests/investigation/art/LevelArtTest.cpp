@@ -496,7 +496,11 @@ TEST_F(LevelArtTest, TheStoryPropsAtlasHoldsEveryPropAtItsSizePaintedOnlyWhenRea
     };
     const Case cases[] = {{"story_lighthouse", 150, 560}, {"story_museum", 520, 620},  {"story_empty_frame", 300, 240},
                           {"story_portrait", 300, 380},   {"story_manor", 700, 520},   {"story_bookcase", 540, 700},
-                          {"story_easel", 260, 420},      {"story_skylight", 360, 300}};
+                          {"story_easel", 260, 420},      {"story_skylight", 360, 300},
+                          {"story_cloud", 240, 120},      {"story_cloud_dusk", 240, 120}, {"story_page", 120, 160},
+                          {"story_compartment_window", 280, 180}, {"story_open_door", 200, 420},
+                          {"story_jewel_case", 120, 90},  {"story_tank", 300, 180},     {"story_sun", 300, 300},
+                          {"story_sign", 320, 110},       {"story_panelling", 640, 700}};
     const int64_t before = platform::Sprite::PaintedCount();
     std::shared_ptr<SpriteAtlas> atlas = LevelArt::LazyStoryPropsAtlas();
     std::shared_ptr<SpriteAtlas> again = LevelArt::LazyStoryPropsAtlas();

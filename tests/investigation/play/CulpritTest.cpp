@@ -115,6 +115,7 @@ TEST_F(CulpritTest, TheBooksLastWinAsksWhoDidItThenAWrongNameIsAnsweredByItsClue
     }
     EXPECT_FALSE(Shows(q.textVerdict));
     EXPECT_FALSE(Shows(q.buttonContinue));
+    EXPECT_TRUE(Shows(q.textPrompt)) << "what to do, until a name is chosen";
 
     const int coins = player().coin;
     const int right = q.culpritCard();
@@ -122,6 +123,7 @@ TEST_F(CulpritTest, TheBooksLastWinAsksWhoDidItThenAWrongNameIsAnsweredByItsClue
     const InfoSuspect& named = book.suspects[static_cast<size_t>(wrong)];
     h.Tap(q.cards[static_cast<size_t>(wrong)].button);
     EXPECT_EQ(q.textVerdict->text(), named.againstText);
+    EXPECT_FALSE(Shows(q.textPrompt)) << "the verdict takes the prompt's place";
     ASSERT_TRUE(Shows(q.imageClue)) << "the clue that speaks against the name is shown";
     EXPECT_EQ(q.imageClue->sprite()->name, named.againstClue);
     EXPECT_FALSE(q.cards[static_cast<size_t>(wrong)].button->interactable()) << "a cleared suspect is not named twice";

@@ -37,6 +37,7 @@
 #include "platform/prefs/PrefStore.h"
 #include "platform/services/AdMediationSdk.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UI.h"
 #include "tests/support/Harness.h"
 #include "tests/support/Investigation.h"
@@ -134,6 +135,15 @@ TEST_F(StoryScreensTest, TheStoryOfTheSelectedBookPlaysThenLeavesByItselfForTheG
     EXPECT_EQ(story.textTitle->text(), mgr().books[1]->chapterList[0].title);
     EXPECT_EQ(story.textDesc->text(), mgr().books[1]->chapterList[0].description);
 
+    // The story's own line of the title, which shows while the story plays.
+    const platform::Text* sceneTitle = nullptr;
+    for (const platform::Text* text : story.storyAni->GetComponentsInChildren<platform::Text>(true)) {
+        if (text->text() == story.textTitle->text()) sceneTitle = text;
+    }
+    ASSERT_NE(sceneTitle, nullptr) << "the template writes the chapter's title";
+    EXPECT_GT(sceneTitle->color().a, 0.9f);
+    EXPECT_FALSE(story.dialogRect->gameObject().activeSelf()) << "folded, the dialog does not draw";
+
     // Until the story, the banner and the dialog are in, a tap does nothing.
     EXPECT_FALSE(story.buttonSkip->interactable());
     h.Tap(story.buttonSkip);
@@ -141,6 +151,13 @@ TEST_F(StoryScreensTest, TheStoryOfTheSelectedBookPlaysThenLeavesByItselfForTheG
     EXPECT_TRUE(Shows<FrameAnimation>());
     EXPECT_NEAR(story.titleRect->anchoredPosition().y, story.titleMove->end.y, 0.5f);
     EXPECT_FLOAT_EQ(story.dialogRect->localScale().y, 1);
+    // The banner has taken the title over: it shows once.
+    EXPECT_FLOAT_EQ(sceneTitle->color().a, 0);
+    for (const platform::Text* text : story.storyAni->GetComponentsInChildren<platform::Text>(true)) {
+        if (text != sceneTitle) {
+            EXPECT_GT(text->color().a, 0) << text->text() << " keeps its colour";
+        }
+    }
 
     // Ten seconds later it leaves by itself: out of the screen, then the game on the selected level.
     h.RunFor(9.8f);
@@ -150,6 +167,7 @@ TEST_F(StoryScreensTest, TheStoryOfTheSelectedBookPlaysThenLeavesByItselfForTheG
     EXPECT_FALSE(story.storyAni) << "the story goes with the screen";
     EXPECT_NEAR(story.titleRect->anchoredPosition().y, story.titleMove->start.y, 0.5f) << "the banner hid again";
     EXPECT_FLOAT_EQ(story.dialogRect->localScale().y, 0);
+    EXPECT_FALSE(story.dialogRect->gameObject().activeSelf());
     EXPECT_EQ(game().bookIndex, 1);
     EXPECT_EQ(game().chapterIndex, 0);
     EXPECT_EQ(game().levelIndex, 0);
