@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "scenes/KnifeLook.h"
 #include "scenes/KnifeLookPixels.h"
@@ -19,9 +20,8 @@ using platform::Color;
 namespace {
 
 using palette::kInk;
-constexpr int kSwitchButtonWidth = 520;
-constexpr int kSwitchButtonHeight = 160;
-constexpr Color kPanel{0.12f, 0.14f, 0.22f, 0.92f};
+constexpr int kSettingRowWidth = 740;
+constexpr int kSettingRowHeight = 150;
 
 constexpr const char* kPraiseWords[] = {"Great!", "Cool!", "Perfect!", "Amazing!"};
 
@@ -54,24 +54,6 @@ std::vector<uint8_t> GearPixels(int side) {
         float r = std::hypot(dx, dy) * 2;
         float outer = std::cos(8 * std::atan2(dy, dx)) > 0 ? 1.0f : 0.78f;
         return r <= outer && r >= 0.32f ? Color::White() : kClearPixel;
-    });
-}
-
-// A settings button: blue when on, grey when off, with a switch at its right end whose knob sits
-// right (on, green track) or left (off, dark track).
-std::vector<uint8_t> SwitchButtonPixels(bool on) {
-    constexpr float w = kSwitchButtonWidth, h = kSwitchButtonHeight;
-    constexpr float trackW = 150, trackH = 80, margin = 26;
-    const Color body = on ? palette::kBlue : palette::kGray;
-    const Color track = on ? palette::kGreen : Color{0.3f, 0.3f, 0.33f, 1};
-    return PaintPixels(kSwitchButtonWidth, kSwitchButtonHeight, [=](float u, float v) {
-        const float x = u * w, y = v * h;
-        if (!InRounded(x, y, w, h, 40)) return kClearPixel;
-        const float sx = x - (w - margin - trackW), sy = y - (h - trackH) / 2;
-        const Color sw = SwitchPixel(sx, sy, trackW, trackH, on, track, Color::White());
-        if (sw.a > 0) return sw;
-        const float light = 1.06f - 0.12f * v;  // lit from above
-        return Color{body.r * light, body.g * light, body.b * light, 1};
     });
 }
 
@@ -142,15 +124,23 @@ void RegisterMenuUI() {
     RegisterSprite("MainUI/kinefs", RaisedRecipe(look.knives, "KNIVES", 260, 200));
     RegisterSprite("MainUI/fruit", RaisedRecipe(look.fruits, "FRUITS", 260, 200));
     RegisterSprite("MainUI/investigation", RaisedRecipe(look.other, "DETECTIVE", 520, 130));
-    RegisterSprite("SetUI/panel", {"rounded", kPanel, "SETTINGS", 820, 900});
-    for (const char* name : {"voice", "vibration", "analytics"}) {
+    static const ButtonLook card{look.card, look.cardEdge};
+    RegisterSprite("SetUI/panel", {"card", Color::White(), "", 860, 900, {}, [] { return KnifeScreenPixels::Card(card, 860, 900); }});
+    RegisterSprite("SetUI/banner", {"ribbon", Color::White(), "", 900, 170, {}, [] {
+                                        return KnifeScreenPixels::Banner(KnifeLook::Screens().title, 900, 170);
+                                    }});
+    const std::pair<const char*, SettingIcon> rows[] = {
+        {"voice", SettingIcon::Sound}, {"vibration", SettingIcon::Vibration}, {"analytics", SettingIcon::Analytics}};
+    for (const auto& [name, icon] : rows) {
         for (bool on : {false, true}) {
             RegisterSprite(std::string("SetUI/") + name + (on ? "_on" : "_off"),
-                           {"rounded", Color::White(), std::string(name) + (on ? " on" : " off"), kSwitchButtonWidth,
-                            kSwitchButtonHeight, {}, [on] { return SwitchButtonPixels(on); }});
+                           {"button", Color::White(), std::string(name) + (on ? " on" : " off"), kSettingRowWidth,
+                            kSettingRowHeight, {}, [icon, on] {
+                                return KnifeScreenPixels::SettingRow(icon, on, kSettingRowWidth, kSettingRowHeight);
+                            }});
         }
     }
-    RegisterSprite("SetUI/back", {"rounded", palette::kGray, "BACK", 300, 120});
+    RegisterSprite("SetUI/back", RaisedRecipe(look.quiet, "BACK", 360, 130));
     RegisterSprite("Common/shade", {"rect", Color{0, 0, 0, 0.6f}, "", 16, 16});
     RegisterSprite("Common/bannerBg", {"rect", kInk, "", 1080, 170});
 }
