@@ -10,6 +10,7 @@
 #include "ads/SdkNetAd.h"
 #include "ads/SdkNetAdTest.h"
 #include "ads/SdkNetAn.h"
+#include "platform/assets/Resources.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UI.h"
+#include "scenes/SplashArt.h"
 
 namespace scenes {
 
@@ -75,6 +77,37 @@ void FullScreenCard(platform::Transform& canvas, platform::Color color, const st
     back.AddComponent<platform::Image>().color(color);
     Label(canvas, "Title", title, 120, 120);
     Label(canvas, "Subtitle", subtitle, 48, -40);
+}
+
+// The product's splash: its sky lit from behind the logo, the logo, the name on a soft shade and
+// the line under it on a dark pill.
+void BuildSplashCard(platform::Transform& canvas) {
+    RegisterSplashArt();
+    const auto picture = [](const std::string& path) { return platform::Resources::Load<platform::Sprite>(path); };
+    GameObject& back = platform::UI::CreateObject("Background", canvas);
+    platform::UI::Stretch(platform::UI::RectOf(back));
+    back.AddComponent<platform::Image>().sprite(picture("Splash/background"));
+    GameObject& logo = platform::UI::CreateObject("Logo", canvas);
+    platform::UI::RectOf(logo).sizeDelta({620, 620});
+    platform::UI::RectOf(logo).anchoredPosition({0, 260});
+    auto& logoImage = logo.AddComponent<platform::Image>();
+    logoImage.sprite(picture("Splash/logo"));
+    logoImage.raycastTarget = false;
+    // A soft shade under the name lifts it off the sky.
+    GameObject& shade = platform::UI::CreateObject("TitleShade", canvas);
+    platform::UI::RectOf(shade).sizeDelta({960, 280});
+    platform::UI::RectOf(shade).anchoredPosition({0, -182});
+    auto& shadeImage = shade.AddComponent<platform::Image>();
+    shadeImage.sprite(picture("Splash/titleShade"));
+    shadeImage.raycastTarget = false;
+    Label(canvas, "Title", "Fingertip", 150, -170);
+    GameObject& pill = platform::UI::CreateObject("SubtitlePill", canvas);
+    platform::UI::RectOf(pill).sizeDelta({800, 110});
+    platform::UI::RectOf(pill).anchoredPosition({0, -330});
+    auto& pillImage = pill.AddComponent<platform::Image>();
+    pillImage.sprite(picture("Splash/pill"));
+    pillImage.raycastTarget = false;
+    Label(canvas, "Subtitle", "two games for one finger", 52, -330);
 }
 
 platform::Button& ChoiceButton(platform::Transform& parent, const std::string& name, const std::string& caption,
@@ -180,7 +213,7 @@ void BuildLaunchScene(platform::Scene& /*scene*/, const SceneOptions& options) {
     if (options.splash == "none") return;
     // The splash covers the game scene that loads beneath it until the splash removes itself.
     GameObject& splash = platform::UI::CreateCanvas("Splash", 80);
-    FullScreenCard(splash.transform(), {0.98f, 0.62f, 0.16f, 1}, "Fingertip", "two games for one finger");
+    BuildSplashCard(splash.transform());
     if (options.splash == "native") {
         auto& native = splash.AddComponent<ads::NativeSplash>();
         native.gameScene = options.gameScene;
