@@ -5,6 +5,8 @@
 
 #include "platform/assets/Resources.h"
 #include "scenes/KnifeArt.h"
+#include "scenes/KnifeLook.h"
+#include "scenes/KnifeScreenPixels.h"
 #include "scenes/PixelArt.h"
 
 namespace scenes {
@@ -225,6 +227,19 @@ void RegisterSplashArt() {
                                            return InRounded(u * 800, v * 110, 800, 110, 55) ? pill : kClearPixel;
                                        });
                                    }});
+}
+
+void RegisterConsentArt() {
+    const ScreenLook& look = KnifeLook::Screens();
+    static const ButtonLook card{look.card, look.cardEdge};
+    RegisterSprite("Launch/consentCard",
+                   {"card", Color::White(), "", 920, 780, {}, [] { return KnifeScreenPixels::Card(card, 920, 780); }});
+    RegisterSprite("Launch/consentDecline", {"button", Color::White(), "No thanks", 360, 130, {}, [p = &look.quiet] {
+                                                 return KnifeScreenPixels::Button(*p, 360, 130);
+                                             }});
+    RegisterSprite("Launch/consentAllow", {"button", Color::White(), "Allow", 360, 130, {}, [p = &look.offer] {
+                                               return KnifeScreenPixels::Button(*p, 360, 130);
+                                           }});
 }
 
 }  // namespace scenes

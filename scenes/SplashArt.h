@@ -41,5 +41,9 @@ public:
 // Registers "Splash/background", "Splash/logo", "Splash/titleShade" and "Splash/pill" once per
 // engine, painted on first draw.
 void RegisterSplashArt();
+// Registers the analytics question's card ("Launch/consentCard") and its two raised buttons
+// ("Launch/consentDecline", "Launch/consentAllow"), in the knife screens' look, painted on first
+// draw.
+void RegisterConsentArt();
 
 }  // namespace scenes
