@@ -125,6 +125,9 @@ struct ScreenLook {
     ButtonLook row;                   // a settings row, a switch at its right end
     platform::Color trackOn, trackOff, knob;  // a switch's track by state, and its knob
     ButtonLook title;                 // the settings' banner
+    platform::Color backdropTop, backdropBottom;  // behind the shop, the album and the boxes
+    platform::Color backdropLight;    // the soft light on it from above, at its brightest
+    platform::Color tray, trayRim;    // the tray the shop's cells lie in, and its lit lower rim
 };
 
 // The world the road runs through: sky, hills, fields, the road, its kerbs, the trees, the

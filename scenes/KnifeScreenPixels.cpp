@@ -397,6 +397,39 @@ std::vector<uint8_t> KnifeScreenPixels::SettingRow(SettingIcon icon, bool on, in
     });
 }
 
+std::vector<uint8_t> KnifeScreenPixels::Backdrop(int w, int h) {
+    const ScreenLook& look = Look();
+    const float aspect = static_cast<float>(h) / static_cast<float>(w);
+    return PaintPixels(w, h, [&look, aspect](float u, float v) {
+        Color c = Mix(look.backdropTop, look.backdropBottom, v);
+        // The light: round, above the top middle, fading by the middle of the screen.
+        const float d = std::hypot(u - 0.5f, (v + 0.05f) * aspect * 0.6f);
+        c = Over(c, look.backdropLight, std::exp(-d * d / 0.12f));
+        // Wide bands across it, rising to the right, barely there.
+        const float band = 0.5f + 0.5f * std::sin((u + v * aspect * 0.5f) * 9.0f);
+        c = Lit(c, 1 + 0.06f * band * band);
+        c.a = 1;
+        return c;
+    });
+}
+
+std::vector<uint8_t> KnifeScreenPixels::Tray(int w, int h) {
+    const ScreenLook& look = Look();
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    const float r = std::min(48.0f, fh / 6), rim = 6;
+    return PaintPixels(w, h, [=, &look](float u, float v) {
+        const float x = u * fw, y = v * fh;
+        if (!InRounded(x, y, fw, fh, r)) return kClearPixel;
+        Color c = look.tray;
+        // Sunk in: the upper inside edge in shade, the lower rim catching the light.
+        if (!InRounded(x, y - rim, fw, fh - rim, r)) return Color{0, 0, 0, std::min(1.0f, look.tray.a + 0.25f)};
+        if (!InRounded(x, y, fw, fh - rim * 0.7f, r)) return look.trayRim;
+        const float shade = std::clamp(1 - (y - rim) / (fh * 0.08f), 0.0f, 1.0f);
+        c.a = std::min(1.0f, c.a + 0.18f * shade);
+        return c;
+    });
+}
+
 std::vector<uint8_t> KnifeScreenPixels::CountdownRing(int side) {
     const ScreenLook& look = Look();
     return PaintPixels(side, side, [&look](float u, float v) {

@@ -50,6 +50,11 @@ public:
     // off) and the switch at its right end, the knob right on a green track when on, left on a grey
     // one when off.
     static std::vector<uint8_t> SettingRow(SettingIcon icon, bool on, int w, int h);
+    // The backdrop of the shop, the album and the boxes: a deep gradient, a soft light from above
+    // and faint wide diagonal bands; opaque.
+    static std::vector<uint8_t> Backdrop(int w, int h);
+    // A rounded tray sunk into the backdrop: shaded under its upper rim, lit along its lower one.
+    static std::vector<uint8_t> Tray(int w, int h);
     // The countdown: the ring that fills, or the disc it runs over with its light face.
     static std::vector<uint8_t> CountdownRing(int side);
     static std::vector<uint8_t> CountdownFace(int side);
