@@ -95,6 +95,9 @@ void RegisterGameUI() {
     static const ButtonLook slot{look.card, look.cardEdge};
     RegisterSprite("GameUI/bar", RaisedRecipe(bar, "", 640, 48));
     RegisterSprite("GameUI/barBg", RaisedRecipe(track, "", 640, 48));
+    RegisterSprite("GameUI/hint", {"pill", Color::White(), "", 900, 130, {}, [] {
+                                       return KnifeScreenPixels::Pill(Color{0.05f, 0.06f, 0.1f, 0.62f}, 900, 130);
+                                   }});
     RegisterSprite("GameUI/ring", {"ring", Color::White(), "", 140, 140, {}, [] { return RingPixels(140, 0.78f); }});
     RegisterSprite("GameUI/slot", {"disc", Color::White(), "", 140, 140, {}, [] { return KnifeScreenPixels::Disc(slot, 140); }});
     for (int i = 0; i < 4; ++i) {

@@ -176,7 +176,7 @@ GameObject& BuildGamePanel(platform::Transform& parent) {
 
     // Over the lower road, clear of the targets and the knife; the hint takes no taps.
     GameObject& hint = CreateWidget(panel.transform(), "FirstRunHint", {{0.5f, 0.5f}, {0, -600}, {900, 130}});
-    AddImage(hint, "", Color{0, 0, 0, 0.45f}, false);
+    AddImage(hint, "GameUI/hint", Color::White(), false);
     AddText(CreateStretched(hint.transform(), "Caption"), knife::FirstRunHint::kText, 60);
     hint.SetActive(false);
     panel.AddComponent<knife::FirstRunHint>().hint = &hint;
