@@ -57,6 +57,32 @@ std::vector<uint8_t> GearPixels(int side) {
     });
 }
 
+// The settings button: a white cog on a round raised button in the settings banner's blue, the
+// cog casting a faint shadow down onto the face.
+std::vector<uint8_t> GearButtonPixels(int side) {
+    std::vector<uint8_t> px = KnifeScreenPixels::Disc(KnifeLook::Screens().title, side);
+    const int cog = side * 3 / 5;
+    const std::vector<uint8_t> gear = GearPixels(cog);
+    const int x0 = (side - cog) / 2, y0 = (side - cog) / 2 - side / 30;
+    const auto blend = [&](int dx, int dy, float r, float g, float b, float strength) {
+        for (int y = 0; y < cog; ++y) {
+            for (int x = 0; x < cog; ++x) {
+                const float a = gear[(static_cast<size_t>(y) * static_cast<size_t>(cog) + static_cast<size_t>(x)) * 4 + 3] / 255.0f * strength;
+                const int tx = x0 + x + dx, ty = y0 + y + dy;
+                if (a <= 0 || tx < 0 || ty < 0 || tx >= side || ty >= side) continue;
+                uint8_t* p = &px[(static_cast<size_t>(ty) * static_cast<size_t>(side) + static_cast<size_t>(tx)) * 4];
+                if (p[3] == 0) continue;
+                p[0] = static_cast<uint8_t>(std::lround(p[0] + (r * 255 - p[0]) * a));
+                p[1] = static_cast<uint8_t>(std::lround(p[1] + (g * 255 - p[1]) * a));
+                p[2] = static_cast<uint8_t>(std::lround(p[2] + (b * 255 - p[2]) * a));
+            }
+        }
+    };
+    blend(0, side / 40 + 1, 0.1f, 0.05f, 0.2f, 0.35f);
+    blend(0, 0, 1, 1, 1, 1);
+    return px;
+}
+
 // A raised button of the look, painted on its first draw.
 SpriteRecipe RaisedRecipe(const ButtonLook& look, const char* label, int w, int h) {
     return {"button", Color::White(), label, w, h, {}, [p = &look, w, h] { return KnifeScreenPixels::Button(*p, w, h); }};
@@ -123,7 +149,7 @@ void RegisterMenuUI() {
     RegisterSprite("MainUI/title", RaisedRecipe(look.gold, "FRUIT KNIFE", 800, 220));
     RegisterSprite("MainUI/levelPill", {"rounded", Color{0.1f, 0.1f, 0.14f, 0.6f}, "", 420, 110});
     RegisterSprite("MainUI/play", RaisedRecipe(look.go, "PLAY", 520, 180));
-    RegisterSprite("MainUI/set", {"gear", Color::White(), "", 120, 120, {}, [] { return GearPixels(120); }});
+    RegisterSprite("MainUI/set", {"gear", Color::White(), "", 120, 120, {}, [] { return GearButtonPixels(120); }});
     RegisterSprite("MainUI/kinefs", RaisedRecipe(look.knives, "KNIVES", 260, 200));
     RegisterSprite("MainUI/fruit", RaisedRecipe(look.fruits, "FRUITS", 260, 200));
     RegisterSprite("MainUI/investigation", RaisedRecipe(look.other, "DETECTIVE", 520, 130));
