@@ -90,9 +90,15 @@ std::vector<uint8_t> KnifeRoadPixels(int w, int h) {
 }
 
 void AdvertiseInvestigationGame() {
+    // The card's picture is wider than tall: the home room's middle band, its window, cork board,
+    // lamp and desk, cut from the whole room.
+    constexpr int kRoomW = 540, kRoomH = 960, kTop = 130, kBandH = 430;
     const platform::SpritePtr desk =
-        RegisterSprite("Ads/investigation", {"ad", Color::White(), "the detective's desk", 360, 640, {},
-                                             [] { return HomeRoomPixels(360, 640); }});
+        RegisterSprite("Ads/investigation", {"ad", Color::White(), "the detective's desk", kRoomW, kBandH, {}, [] {
+                           const std::vector<uint8_t> room = HomeRoomPixels(kRoomW, kRoomH);
+                           const auto row = static_cast<std::ptrdiff_t>(kRoomW) * 4;
+                           return std::vector<uint8_t>(room.begin() + kTop * row, room.begin() + (kTop + kBandH) * row);
+                       }});
     platform::SdlAdOverlay::Advertise({desk, "The Detective's Desk", "Find every clue before time runs out"});
 }
 

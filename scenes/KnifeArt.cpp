@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "scenes/KnifeLook.h"
 #include "scenes/KnifeLookPixels.h"
@@ -19,9 +20,8 @@ using platform::Color;
 namespace {
 
 using palette::kInk;
-constexpr int kSwitchButtonWidth = 520;
-constexpr int kSwitchButtonHeight = 160;
-constexpr Color kPanel{0.12f, 0.14f, 0.22f, 0.92f};
+constexpr int kSettingRowWidth = 740;
+constexpr int kSettingRowHeight = 150;
 
 constexpr const char* kPraiseWords[] = {"Great!", "Cool!", "Perfect!", "Amazing!"};
 
@@ -57,22 +57,30 @@ std::vector<uint8_t> GearPixels(int side) {
     });
 }
 
-// A settings button: blue when on, grey when off, with a switch at its right end whose knob sits
-// right (on, green track) or left (off, dark track).
-std::vector<uint8_t> SwitchButtonPixels(bool on) {
-    constexpr float w = kSwitchButtonWidth, h = kSwitchButtonHeight;
-    constexpr float trackW = 150, trackH = 80, margin = 26;
-    const Color body = on ? palette::kBlue : palette::kGray;
-    const Color track = on ? palette::kGreen : Color{0.3f, 0.3f, 0.33f, 1};
-    return PaintPixels(kSwitchButtonWidth, kSwitchButtonHeight, [=](float u, float v) {
-        const float x = u * w, y = v * h;
-        if (!InRounded(x, y, w, h, 40)) return kClearPixel;
-        const float sx = x - (w - margin - trackW), sy = y - (h - trackH) / 2;
-        const Color sw = SwitchPixel(sx, sy, trackW, trackH, on, track, Color::White());
-        if (sw.a > 0) return sw;
-        const float light = 1.06f - 0.12f * v;  // lit from above
-        return Color{body.r * light, body.g * light, body.b * light, 1};
-    });
+// The settings button: a white cog on a round raised button in the settings banner's blue, the
+// cog casting a faint shadow down onto the face.
+std::vector<uint8_t> GearButtonPixels(int side) {
+    std::vector<uint8_t> px = KnifeScreenPixels::Disc(KnifeLook::Screens().title, side);
+    const int cog = side * 3 / 5;
+    const std::vector<uint8_t> gear = GearPixels(cog);
+    const int x0 = (side - cog) / 2, y0 = (side - cog) / 2 - side / 30;
+    const auto blend = [&](int dx, int dy, float r, float g, float b, float strength) {
+        for (int y = 0; y < cog; ++y) {
+            for (int x = 0; x < cog; ++x) {
+                const float a = gear[(static_cast<size_t>(y) * static_cast<size_t>(cog) + static_cast<size_t>(x)) * 4 + 3] / 255.0f * strength;
+                const int tx = x0 + x + dx, ty = y0 + y + dy;
+                if (a <= 0 || tx < 0 || ty < 0 || tx >= side || ty >= side) continue;
+                uint8_t* p = &px[(static_cast<size_t>(ty) * static_cast<size_t>(side) + static_cast<size_t>(tx)) * 4];
+                if (p[3] == 0) continue;
+                p[0] = static_cast<uint8_t>(std::lround(p[0] + (r * 255 - p[0]) * a));
+                p[1] = static_cast<uint8_t>(std::lround(p[1] + (g * 255 - p[1]) * a));
+                p[2] = static_cast<uint8_t>(std::lround(p[2] + (b * 255 - p[2]) * a));
+            }
+        }
+    };
+    blend(0, side / 40 + 1, 0.1f, 0.05f, 0.2f, 0.35f);
+    blend(0, 0, 1, 1, 1, 1);
+    return px;
 }
 
 // A raised button of the look, painted on its first draw.
@@ -113,6 +121,9 @@ void RegisterGameUI() {
     static const ButtonLook slot{look.card, look.cardEdge};
     RegisterSprite("GameUI/bar", RaisedRecipe(bar, "", 640, 48));
     RegisterSprite("GameUI/barBg", RaisedRecipe(track, "", 640, 48));
+    RegisterSprite("GameUI/hint", {"pill", Color::White(), "", 900, 130, {}, [] {
+                                       return KnifeScreenPixels::Pill(Color{0.05f, 0.06f, 0.1f, 0.62f}, 900, 130);
+                                   }});
     RegisterSprite("GameUI/ring", {"ring", Color::White(), "", 140, 140, {}, [] { return RingPixels(140, 0.78f); }});
     RegisterSprite("GameUI/slot", {"disc", Color::White(), "", 140, 140, {}, [] { return KnifeScreenPixels::Disc(slot, 140); }});
     for (int i = 0; i < 4; ++i) {
@@ -138,19 +149,27 @@ void RegisterMenuUI() {
     RegisterSprite("MainUI/title", RaisedRecipe(look.gold, "FRUIT KNIFE", 800, 220));
     RegisterSprite("MainUI/levelPill", {"rounded", Color{0.1f, 0.1f, 0.14f, 0.6f}, "", 420, 110});
     RegisterSprite("MainUI/play", RaisedRecipe(look.go, "PLAY", 520, 180));
-    RegisterSprite("MainUI/set", {"gear", Color::White(), "", 120, 120, {}, [] { return GearPixels(120); }});
+    RegisterSprite("MainUI/set", {"gear", Color::White(), "", 120, 120, {}, [] { return GearButtonPixels(120); }});
     RegisterSprite("MainUI/kinefs", RaisedRecipe(look.knives, "KNIVES", 260, 200));
     RegisterSprite("MainUI/fruit", RaisedRecipe(look.fruits, "FRUITS", 260, 200));
     RegisterSprite("MainUI/investigation", RaisedRecipe(look.other, "DETECTIVE", 520, 130));
-    RegisterSprite("SetUI/panel", {"rounded", kPanel, "SETTINGS", 820, 900});
-    for (const char* name : {"voice", "vibration", "analytics"}) {
+    static const ButtonLook card{look.card, look.cardEdge};
+    RegisterSprite("SetUI/panel", {"card", Color::White(), "", 860, 900, {}, [] { return KnifeScreenPixels::Card(card, 860, 900); }});
+    RegisterSprite("SetUI/banner", {"ribbon", Color::White(), "", 900, 170, {}, [] {
+                                        return KnifeScreenPixels::Banner(KnifeLook::Screens().title, 900, 170);
+                                    }});
+    const std::pair<const char*, SettingIcon> rows[] = {
+        {"voice", SettingIcon::Sound}, {"vibration", SettingIcon::Vibration}, {"analytics", SettingIcon::Analytics}};
+    for (const auto& [name, icon] : rows) {
         for (bool on : {false, true}) {
             RegisterSprite(std::string("SetUI/") + name + (on ? "_on" : "_off"),
-                           {"rounded", Color::White(), std::string(name) + (on ? " on" : " off"), kSwitchButtonWidth,
-                            kSwitchButtonHeight, {}, [on] { return SwitchButtonPixels(on); }});
+                           {"button", Color::White(), std::string(name) + (on ? " on" : " off"), kSettingRowWidth,
+                            kSettingRowHeight, {}, [icon, on] {
+                                return KnifeScreenPixels::SettingRow(icon, on, kSettingRowWidth, kSettingRowHeight);
+                            }});
         }
     }
-    RegisterSprite("SetUI/back", {"rounded", palette::kGray, "BACK", 300, 120});
+    RegisterSprite("SetUI/back", RaisedRecipe(look.quiet, "BACK", 360, 130));
     RegisterSprite("Common/shade", {"rect", Color{0, 0, 0, 0.6f}, "", 16, 16});
     RegisterSprite("Common/bannerBg", {"rect", kInk, "", 1080, 170});
 }

@@ -122,6 +122,12 @@ struct ScreenLook {
     platform::Color ring, ringTrack;  // the countdown's ring and what it runs over
     platform::Color pill;             // behind a balance, so it reads over the road
     ButtonLook pageOn, pageOff;       // the shop's page dots
+    ButtonLook row;                   // a settings row, a switch at its right end
+    platform::Color trackOn, trackOff, knob;  // a switch's track by state, and its knob
+    ButtonLook title;                 // the settings' banner
+    platform::Color backdropTop, backdropBottom;  // behind the shop, the album and the boxes
+    platform::Color backdropLight;    // the soft light on it from above, at its brightest
+    platform::Color tray, trayRim;    // the tray the shop's cells lie in, and its lit lower rim
 };
 
 // The world the road runs through: sky, hills, fields, the road, its kerbs, the trees, the

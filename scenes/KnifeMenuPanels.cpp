@@ -1,6 +1,7 @@
 #include "scenes/KnifeMenuPanels.h"
 
 #include <string>
+#include <vector>
 
 #include "knife/GameData.h"
 #include "knife/screens/FirstRunHint.h"
@@ -13,7 +14,9 @@
 #include "platform/ui/UI.h"
 #include "scenes/Anchors.h"
 #include "scenes/GameSwitch.h"
+#include "scenes/KnifeLook.h"
 #include "scenes/KnifeResultPanels.h"
+#include "scenes/KnifeScreenPixels.h"
 #include "scenes/KnifeWidgets.h"
 #include "scenes/TierDigitLabel.h"
 
@@ -101,34 +104,47 @@ GameObject& BuildSetPanel(platform::Transform& parent) {
     auto& settings = panel.AddComponent<knife::SetUI>();
     // The shade takes the taps that miss the window.
     AddImage(CreateStretched(panel.transform(), "Shade"), "Common/shade");
-    GameObject& window = CreateWidget(panel.transform(), "Window", {{0.5f, 0.5f}, {0, 0}, {820, 900}});
+    // A card under a banner: the three switches as rows, back below them.
+    GameObject& window = CreateWidget(panel.transform(), "Window", {{0.5f, 0.5f}, {0, -20}, {860, 900}});
     AddImage(window, "SetUI/panel");
-    AddText(CreateWidget(window.transform(), "Title", {kTop, {0, -110}, {700, 120}}), "SETTINGS", 80);
+    // The banner rides the card's upper edge.
+    AddImage(CreateWidget(panel.transform(), "TitleBanner", {{0.5f, 0.5f}, {0, 435}, {960, 170}}), "SetUI/banner",
+             Color::White(), false);
+    AddText(CreateWidget(panel.transform(), "Title", {{0.5f, 0.5f}, {0, 447}, {700, 110}}), "SETTINGS", 76);
     settings.images = {MenuSprite("SetUI/voice_off"),     MenuSprite("SetUI/voice_on"),     MenuSprite("SetUI/vibration_off"),
                        MenuSprite("SetUI/vibration_on"), MenuSprite("SetUI/analytics_off"), MenuSprite("SetUI/analytics_on")};
-    // Each switch with its state in words at its right.
-    settings.voice = &CreateButton(window.transform(), "VoiceButton", {{0.5f, 0.5f}, {-70, 165}, {520, 160}},
-                                   "SetUI/voice_on", "SOUND", 50);
-    settings.vibration = &CreateButton(window.transform(), "VibrationButton", {{0.5f, 0.5f}, {-70, -15}, {520, 160}},
-                                       "SetUI/vibration_on", "VIBRATION", 50);
-    settings.analytics = &CreateButton(window.transform(), "AnalyticsButton", {{0.5f, 0.5f}, {-70, -195}, {520, 160}},
-                                       "SetUI/analytics_on", "ANALYTICS", 50);
-    // The captions line up on the left, and keep clear of the switch drawn at the button's right end.
+    const Vector2 rowSize{740, 150};
+    settings.voice = &CreateRaisedButton(window.transform(), "VoiceButton", {{0.5f, 0.5f}, {0, 200}, rowSize},
+                                         "SetUI/voice_on", "SOUND", 52);
+    settings.vibration = &CreateRaisedButton(window.transform(), "VibrationButton", {{0.5f, 0.5f}, {0, 25}, rowSize},
+                                             "SetUI/vibration_on", "VIBRATION", 52);
+    settings.analytics = &CreateRaisedButton(window.transform(), "AnalyticsButton", {{0.5f, 0.5f}, {0, -150}, rowSize},
+                                             "SetUI/analytics_on", "ANALYTICS", 52);
+    // The caption runs from the icon's tile to the switch; the switch's state word sits in its
+    // track, on the side the knob has left.
+    const float faceLift = KnifeScreenPixels::CaptionLift(rowSize.y) / 2;
+    const float trackRight = KnifeScreenPixels::kSwitchMargin + KnifeScreenPixels::kSwitchWidth / 2;
+    const float wordInset = 22;
+    const Place state{{1, 0.5f},
+                      {-trackRight, faceLift},
+                      {KnifeScreenPixels::kSwitchWidth - 2 * wordInset, KnifeScreenPixels::kSwitchHeight}};
+    std::vector<platform::Text*> words;
     for (platform::Button* button : {settings.voice.get(), settings.vibration.get(), settings.analytics.get()}) {
         GameObject& captionObj = button->transform().Find("Caption")->gameObject();
         platform::RectTransform& caption = platform::UI::RectOf(captionObj);
-        caption.offsetMin({36, 0});
-        caption.offsetMax({-190, 0});
-        if (auto* text = captionObj.GetComponent<platform::Text>()) text->alignment = platform::TextAnchor::MiddleLeft;
+        caption.offsetMin({150, caption.offsetMin().y});
+        caption.offsetMax({-(KnifeScreenPixels::kSwitchMargin + KnifeScreenPixels::kSwitchWidth + 16), 0});
+        if (auto* text = captionObj.GetComponent<platform::Text>()) {
+            text->alignment = platform::TextAnchor::MiddleLeft;
+            text->color(KnifeLook::Screens().cardInk);
+        }
+        words.push_back(&AddText(CreateWidget(button->transform(), "State", state), knife::SetUI::kOn, 40));
     }
-    const Place state{{1, 0.5f}, {90, 0}, {150, 110}};
-    settings.voiceState = &AddText(CreateWidget(settings.voice->transform(), "State", state), knife::SetUI::kOn, 60);
-    settings.vibrationState =
-        &AddText(CreateWidget(settings.vibration->transform(), "State", state), knife::SetUI::kOn, 60);
-    settings.analyticsState =
-        &AddText(CreateWidget(settings.analytics->transform(), "State", state), knife::SetUI::kOn, 60);
-    settings.exit = &CreateButton(window.transform(), "ExitButton", {{0.5f, 0.5f}, {0, -355}, {300, 120}}, "SetUI/back",
-                                  "BACK", 48);
+    settings.voiceState = words[0];
+    settings.vibrationState = words[1];
+    settings.analyticsState = words[2];
+    settings.exit = &CreateRaisedButton(window.transform(), "ExitButton", {{0.5f, 0.5f}, {0, -335}, {360, 130}},
+                                        "SetUI/back", "BACK", 56);
     return panel;
 }
 
@@ -158,7 +174,7 @@ GameObject& BuildGamePanel(platform::Transform& parent) {
 
     // Over the lower road, clear of the targets and the knife; the hint takes no taps.
     GameObject& hint = CreateWidget(panel.transform(), "FirstRunHint", {{0.5f, 0.5f}, {0, -600}, {900, 130}});
-    AddImage(hint, "", Color{0, 0, 0, 0.45f}, false);
+    AddImage(hint, "GameUI/hint", Color::White(), false);
     AddText(CreateStretched(hint.transform(), "Caption"), knife::FirstRunHint::kText, 60);
     hint.SetActive(false);
     panel.AddComponent<knife::FirstRunHint>().hint = &hint;

@@ -139,6 +139,12 @@ void BuildDots(platform::Transform& panel, std::array<platform::Ref<platform::Im
     }
 }
 
+// A shop's name on its banner, riding the upper edge of the tray.
+void BuildShopTitle(platform::Transform& panel, const std::string& text, const std::string& banner) {
+    AddImage(CreateWidget(panel, "TitleBanner", {kTop, {0, -250}, {760, 150}}), banner, Color::White(), false);
+    AddText(CreateWidget(panel, "Title", {kTop, {0, -240}, {560, 100}}), text, 68);
+}
+
 platform::Button& BuildExitButton(platform::Transform& panel) {
     return CreateRaisedButton(panel, "ExitButton", {kTopLeft, {130, -110}, {200, 110}}, "ShopUI/back", "BACK", 48);
 }
@@ -289,6 +295,7 @@ GameObject& BuildKnivesPanel(platform::Transform& parent, std::vector<platform::
     ui.Money = bar.money;
 
     Pages pages = BuildPages(t, "MORE KNIVES COMING SOON");
+    BuildShopTitle(t, "KNIVES", "ShopUI/knivesTitle");
     ui.scrollRect = pages.scroll;
     ui.parents = pages.cells;
     for (int id = 1; id <= knife::GameData::MaxKnivesSkin; ++id) BuildKnifeCell(*pages.cells, id);
@@ -334,6 +341,7 @@ GameObject& BuildFruitPanel(platform::Transform& parent, std::vector<platform::R
     ui.textMoney = BuildCoinBar(t).money;
 
     Pages pages = BuildPages(t, "MORE FRUITS COMING SOON");
+    BuildShopTitle(t, "FRUITS", "ShopUI/fruitsTitle");
     ui.scrollRect = pages.scroll;
     ui.Parent = pages.cells;
     for (int i = 1; i <= knife::GameData::MaxFruitSkin; ++i) {

@@ -114,6 +114,40 @@ Color PadlockPixel(float x, float y, float cx, float cy, float side) {
     return kClearPixel;
 }
 
+// The white sign of a setting on its tile, at (dx, dy) of a -1..1 square (y down).
+bool InSettingIcon(SettingIcon icon, float dx, float dy) {
+    switch (icon) {
+        case SettingIcon::Sound: {
+            // A speaker, its cone opening right, and two waves out of it.
+            if (dx >= -0.62f && dx <= -0.3f && std::fabs(dy) <= 0.2f) return true;
+            if (dx >= -0.32f && dx <= 0.06f && std::fabs(dy) <= 0.2f + (dx + 0.32f) * 1.15f) return true;
+            const float r = std::hypot(dx - 0.02f, dy);
+            const bool ahead = std::fabs(std::atan2(dy, dx - 0.02f)) <= 0.78f;
+            return ahead && ((r >= 0.28f && r <= 0.4f) || (r >= 0.52f && r <= 0.64f));
+        }
+        case SettingIcon::Vibration: {
+            // A phone, its screen cut out, shaking between two pairs of lines.
+            const bool body = InRounded(dx + 0.27f, dy + 0.55f, 0.54f, 1.1f, 0.12f);
+            const bool screen = dx >= -0.17f && dx <= 0.17f && dy >= -0.4f && dy <= 0.3f;
+            if (body && !screen) return true;
+            const float ax = std::fabs(dx);
+            return (ax >= 0.4f && ax <= 0.5f && std::fabs(dy) <= 0.32f) ||
+                   (ax >= 0.6f && ax <= 0.7f && std::fabs(dy) <= 0.18f);
+        }
+        case SettingIcon::Analytics: {
+            // Three bars rising to the right, on a base line.
+            if (dy >= 0.5f && dy <= 0.6f && std::fabs(dx) <= 0.66f) return true;
+            constexpr float kLeft[] = {-0.56f, -0.16f, 0.24f};
+            constexpr float kTop[] = {0.12f, -0.2f, -0.56f};
+            for (int i = 0; i < 3; ++i) {
+                if (dx >= kLeft[i] && dx <= kLeft[i] + 0.3f && dy >= kTop[i] && dy < 0.5f) return true;
+            }
+            return false;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::vector<uint8_t> KnifeScreenPixels::Button(const ButtonLook& look, int w, int h) {
@@ -323,6 +357,76 @@ std::vector<uint8_t> KnifeScreenPixels::Locked(const std::vector<uint8_t>& pictu
         }
         const Color lock = PadlockPixel(x, y, fw / 2, faceH * 0.56f, 0.26f * fw);
         return lock.a > 0 ? lock : c;
+    });
+}
+
+std::vector<uint8_t> KnifeScreenPixels::SettingRow(SettingIcon icon, bool on, int w, int h) {
+    const ScreenLook& look = Look();
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    const float lip = look.lipShare * fh, faceH = fh - lip;
+    const float r = std::min(look.cornerShare * faceH, faceH / 2);
+    const ButtonLook& tile = on ? look.knives : look.quiet;
+    const float tileSide = faceH * 0.72f, tileX = 0.3f * (faceH - tileSide) + 12, tileY = (faceH - tileSide) / 2;
+    const float trackX = fw - kSwitchMargin - kSwitchWidth, trackY = (faceH - kSwitchHeight) / 2;
+    const Color track = on ? look.trackOn : look.trackOff;
+    return PaintPixels(w, h, [=, &look, &tile](float u, float v) {
+        const float x = u * fw, y = v * fh;
+        Color c = RaisedPixel(x, y, fw, faceH, lip, r, look.row.face, look.row.lip, false);
+        if (c.a <= 0 || y >= faceH) return c;
+        // The tile stands a little off the row: its own darker edge shows under it.
+        const float tx = x - tileX, ty = y - tileY;
+        const Color t = RaisedPixel(tx, ty, tileSide, tileSide * 0.92f, tileSide * 0.08f, tileSide * 0.24f, tile.face,
+                                    tile.lip, false);
+        if (t.a > 0) {
+            const float dx = (tx / tileSide - 0.5f) * 2.3f, dy = (ty / (tileSide * 0.92f) - 0.5f) * 2.3f;
+            return ty < tileSide * 0.92f && InSettingIcon(icon, dx, dy) ? Color::White() : t;
+        }
+        // The track is sunk into the row: its upper rim lies in shade, the knob stands out of it.
+        const Color sw = SwitchPixel(x - trackX, y - trackY, kSwitchWidth, kSwitchHeight, on, track, look.knob);
+        if (sw.a > 0) {
+            const float half = kSwitchHeight / 2;
+            const float knobX = on ? trackX + kSwitchWidth - half : trackX + half;
+            const bool knob = std::hypot(x - knobX, y - (trackY + half)) <= half * 0.9f;
+            const float sunk = 5;
+            if (!knob && !InRounded(x - trackX, y - trackY - sunk, kSwitchWidth, kSwitchHeight - sunk, half - sunk / 2)) {
+                return Lit(track, 0.7f);
+            }
+            return sw;
+        }
+        return c;
+    });
+}
+
+std::vector<uint8_t> KnifeScreenPixels::Backdrop(int w, int h) {
+    const ScreenLook& look = Look();
+    const float aspect = static_cast<float>(h) / static_cast<float>(w);
+    return PaintPixels(w, h, [&look, aspect](float u, float v) {
+        Color c = Mix(look.backdropTop, look.backdropBottom, v);
+        // The light: round, above the top middle, fading by the middle of the screen.
+        const float d = std::hypot(u - 0.5f, (v + 0.05f) * aspect * 0.6f);
+        c = Over(c, look.backdropLight, std::exp(-d * d / 0.12f));
+        // Wide bands across it, rising to the right, barely there.
+        const float band = 0.5f + 0.5f * std::sin((u + v * aspect * 0.5f) * 9.0f);
+        c = Lit(c, 1 + 0.06f * band * band);
+        c.a = 1;
+        return c;
+    });
+}
+
+std::vector<uint8_t> KnifeScreenPixels::Tray(int w, int h) {
+    const ScreenLook& look = Look();
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    const float r = std::min(48.0f, fh / 6), rim = 6;
+    return PaintPixels(w, h, [=, &look](float u, float v) {
+        const float x = u * fw, y = v * fh;
+        if (!InRounded(x, y, fw, fh, r)) return kClearPixel;
+        Color c = look.tray;
+        // Sunk in: the upper inside edge in shade, the lower rim catching the light.
+        if (!InRounded(x, y - rim, fw, fh - rim, r)) return Color{0, 0, 0, std::min(1.0f, look.tray.a + 0.25f)};
+        if (!InRounded(x, y, fw, fh - rim * 0.7f, r)) return look.trayRim;
+        const float shade = std::clamp(1 - (y - rim) / (fh * 0.08f), 0.0f, 1.0f);
+        c.a = std::min(1.0f, c.a + 0.18f * shade);
+        return c;
     });
 }
 

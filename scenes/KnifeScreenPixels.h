@@ -11,8 +11,17 @@
 
 namespace scenes {
 
+// What a settings row is about, drawn on the tile at its left.
+enum class SettingIcon { Sound, Vibration, Analytics };
+
 class KnifeScreenPixels {
 public:
+    // A settings row's switch: this wide and tall, this far in from the row's right end, centred
+    // on the row's face (canvas units, the row drawn at its own size).
+    static constexpr float kSwitchWidth = 210;
+    static constexpr float kSwitchHeight = 96;
+    static constexpr float kSwitchMargin = 30;
+
     // A rounded button face over its darker lip, the face lit from above with a soft band of light.
     static std::vector<uint8_t> Button(const ButtonLook& look, int w, int h);
     // How far up a caption moves to sit on the face of a button this tall (canvas units).
@@ -37,6 +46,15 @@ public:
     // fills `share` of the cell's height, centred.
     static std::vector<uint8_t> Locked(const std::vector<uint8_t>& picture, int pw, int ph, float share, int w,
                                        int h);
+    // A settings row: a raised row with the icon on a tile at its left (coloured when on, grey when
+    // off) and the switch at its right end, the knob right on a green track when on, left on a grey
+    // one when off.
+    static std::vector<uint8_t> SettingRow(SettingIcon icon, bool on, int w, int h);
+    // The backdrop of the shop, the album and the boxes: a deep gradient, a soft light from above
+    // and faint wide diagonal bands; opaque.
+    static std::vector<uint8_t> Backdrop(int w, int h);
+    // A rounded tray sunk into the backdrop: shaded under its upper rim, lit along its lower one.
+    static std::vector<uint8_t> Tray(int w, int h);
     // The countdown: the ring that fills, or the disc it runs over with its light face.
     static std::vector<uint8_t> CountdownRing(int side);
     static std::vector<uint8_t> CountdownFace(int side);

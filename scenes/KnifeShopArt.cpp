@@ -20,8 +20,6 @@ using platform::Color;
 
 namespace {
 
-constexpr Color kBack{0.12f, 0.14f, 0.22f, 1};
-
 // A painted sprite of w x h drawn by `paint` on its first use.
 void Painted(const std::string& path, const char* shape, int w, int h, std::function<std::vector<uint8_t>()> paint) {
     RegisterSprite(path, {shape, Color::White(), "", w, h, {}, std::move(paint)});
@@ -76,7 +74,8 @@ void RegisterKnifeShopArt() {
 
     // One coin everywhere a coin amount shows: the balances, the prices, the badges and the flight.
     Painted("ShopUI/coin", "coin", 128, 128, [] { return KnifeScreenPixels::Coin(128); });
-    RegisterSprite("ShopUI/bg", {"rect", kBack, "", 64, 64});
+    // Stretched over the canvas: painted near the size it shows at, its light and bands soft.
+    Painted("ShopUI/bg", "rect", 360, 640, [] { return KnifeScreenPixels::Backdrop(360, 640); });
     RaisedButton("ShopUI/back", look.quiet, "BACK", 200, 110);
     RaisedButton("ShopUI/moneyBg", look.gold, "+150", 240, 90);
     Painted("ShopUI/cell", "card", 260, 260, [] { return KnifeScreenPixels::Card(cell, 260, 260); });
@@ -86,7 +85,9 @@ void RegisterKnifeShopArt() {
     Painted("ShopUI/champion", "ribbon", 700, 140, [] { return KnifeScreenPixels::Banner(KnifeLook::Screens().won, 700, 140); });
     Painted("ShopUI/fruitCell", "card", 260, 260, [] { return KnifeScreenPixels::Card(cell, 260, 260); });
     RegisterLocks();
-    RegisterSprite("ShopUI/view", {"rect", Color{1, 1, 1, 0.04f}, "", 64, 64});
+    Painted("ShopUI/view", "tray", 1000, 1000, [] { return KnifeScreenPixels::Tray(1000, 1000); });
+    Painted("ShopUI/knivesTitle", "ribbon", 760, 150, [] { return KnifeScreenPixels::Banner(KnifeLook::Screens().knives, 760, 150); });
+    Painted("ShopUI/fruitsTitle", "ribbon", 760, 150, [] { return KnifeScreenPixels::Banner(KnifeLook::Screens().fruits, 760, 150); });
 
     RegisterSprite("ResultUI/shade", {"rect", look.shade, "", 16, 16});
     Painted("ResultUI/won", "ribbon", 900, 170, [] { return KnifeScreenPixels::Banner(KnifeLook::Screens().won, 900, 170); });

@@ -10,6 +10,7 @@
 #include "ads/SdkNetAd.h"
 #include "ads/SdkNetAdTest.h"
 #include "ads/SdkNetAn.h"
+#include "platform/assets/Resources.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -19,6 +20,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UI.h"
+#include "scenes/KnifeLook.h"
+#include "scenes/KnifeScreenPixels.h"
+#include "scenes/SplashArt.h"
 
 namespace scenes {
 
@@ -77,16 +81,50 @@ void FullScreenCard(platform::Transform& canvas, platform::Color color, const st
     Label(canvas, "Subtitle", subtitle, 48, -40);
 }
 
+// The product's splash: its sky lit from behind the logo, the logo, the name on a soft shade and
+// the line under it on a dark pill.
+void BuildSplashCard(platform::Transform& canvas) {
+    RegisterSplashArt();
+    const auto picture = [](const std::string& path) { return platform::Resources::Load<platform::Sprite>(path); };
+    GameObject& back = platform::UI::CreateObject("Background", canvas);
+    platform::UI::Stretch(platform::UI::RectOf(back));
+    back.AddComponent<platform::Image>().sprite(picture("Splash/background"));
+    GameObject& logo = platform::UI::CreateObject("Logo", canvas);
+    platform::UI::RectOf(logo).sizeDelta({620, 620});
+    platform::UI::RectOf(logo).anchoredPosition({0, 260});
+    auto& logoImage = logo.AddComponent<platform::Image>();
+    logoImage.sprite(picture("Splash/logo"));
+    logoImage.raycastTarget = false;
+    // A soft shade under the name lifts it off the sky.
+    GameObject& shade = platform::UI::CreateObject("TitleShade", canvas);
+    platform::UI::RectOf(shade).sizeDelta({960, 280});
+    platform::UI::RectOf(shade).anchoredPosition({0, -182});
+    auto& shadeImage = shade.AddComponent<platform::Image>();
+    shadeImage.sprite(picture("Splash/titleShade"));
+    shadeImage.raycastTarget = false;
+    Label(canvas, "Title", "Fingertip", 150, -170);
+    GameObject& pill = platform::UI::CreateObject("SubtitlePill", canvas);
+    platform::UI::RectOf(pill).sizeDelta({800, 110});
+    platform::UI::RectOf(pill).anchoredPosition({0, -330});
+    auto& pillImage = pill.AddComponent<platform::Image>();
+    pillImage.sprite(picture("Splash/pill"));
+    pillImage.raycastTarget = false;
+    Label(canvas, "Subtitle", "two games for one finger", 52, -330);
+}
+
 platform::Button& ChoiceButton(platform::Transform& parent, const std::string& name, const std::string& caption,
-                               float x, platform::Color color) {
+                               float x, const std::string& picture) {
+    constexpr float kHeight = 130;
     GameObject& obj = platform::UI::CreateObject(name, parent);
     auto& rect = platform::UI::RectOf(obj);
-    rect.sizeDelta({360, 130});
+    rect.sizeDelta({360, kHeight});
     rect.anchoredPosition({x, -250});
-    obj.AddComponent<platform::Image>().color(color);
+    obj.AddComponent<platform::Image>().sprite(platform::Resources::Load<platform::Sprite>(picture));
     auto& button = obj.AddComponent<platform::Button>();
     GameObject& textObj = platform::UI::CreateObject("Text", obj.transform());
     platform::UI::Stretch(platform::UI::RectOf(textObj));
+    // On the button's face, above the lip it stands on.
+    platform::UI::RectOf(textObj).offsetMin({0, KnifeScreenPixels::CaptionLift(kHeight)});
     auto& text = textObj.AddComponent<platform::Text>();
     text.text(caption);
     text.fontSize = 52;
@@ -97,6 +135,7 @@ platform::Button& ChoiceButton(platform::Transform& parent, const std::string& n
 // The question about analytics, over the splash and whichever game is up; it lives with the ad
 // root and goes once answered (here or by a settings switch).
 void BuildConsentPopup(platform::Transform& parent) {
+    RegisterConsentArt();
     GameObject& canvas = platform::UI::CreateCanvas("AnalyticsConsent", 95);
     canvas.transform().SetParent(&parent, false);
     auto& popup = canvas.AddComponent<ads::ConsentPopup>();
@@ -106,15 +145,17 @@ void BuildConsentPopup(platform::Transform& parent) {
     window.AddComponent<platform::Image>().color({0, 0, 0, 0.6f});
     GameObject& box = platform::UI::CreateObject("Box", window.transform());
     platform::UI::RectOf(box).sizeDelta({920, 780});
-    box.AddComponent<platform::Image>().color({0.16f, 0.18f, 0.26f, 1});
-    Label(box.transform(), "Title", "Analytics", 72, 260);
+    box.AddComponent<platform::Image>().sprite(platform::Resources::Load<platform::Sprite>("Launch/consentCard"));
+    const platform::Color ink = KnifeLook::Screens().cardInk;
+    Label(box.transform(), "Title", "Analytics", 72, 260).GetComponent<platform::Text>()->color(ink);
     GameObject& body = Label(box.transform(), "Body",
                              "May the games record how you play\n(levels, coins, ads) with a random\ninstall "
                              "id? Change it any time\nin Settings.",
                              46, 30);
     platform::UI::RectOf(body).sizeDelta({860, 300});
-    popup.buttonDecline = &ChoiceButton(box.transform(), "ButtonDecline", "No thanks", -200, {0.4f, 0.4f, 0.45f, 1});
-    popup.buttonAllow = &ChoiceButton(box.transform(), "ButtonAllow", "Allow", 200, {0.2f, 0.55f, 0.9f, 1});
+    body.GetComponent<platform::Text>()->color(ink);
+    popup.buttonDecline = &ChoiceButton(box.transform(), "ButtonDecline", "No thanks", -200, "Launch/consentDecline");
+    popup.buttonAllow = &ChoiceButton(box.transform(), "ButtonAllow", "Allow", 200, "Launch/consentAllow");
     popup.window = &window;
     window.SetActive(platform::AppEventsSdk::Current().waiting());
 }
@@ -180,7 +221,7 @@ void BuildLaunchScene(platform::Scene& /*scene*/, const SceneOptions& options) {
     if (options.splash == "none") return;
     // The splash covers the game scene that loads beneath it until the splash removes itself.
     GameObject& splash = platform::UI::CreateCanvas("Splash", 80);
-    FullScreenCard(splash.transform(), {0.98f, 0.62f, 0.16f, 1}, "Fingertip", "two games for one finger");
+    BuildSplashCard(splash.transform());
     if (options.splash == "native") {
         auto& native = splash.AddComponent<ads::NativeSplash>();
         native.gameScene = options.gameScene;

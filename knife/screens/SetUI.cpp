@@ -12,18 +12,21 @@ namespace knife {
 
 namespace {
 
-// Bright green and dim grey: the word and its colour say the same.
-constexpr platform::Color kOnInk{0.3f, 0.85f, 0.4f, 1};
-constexpr platform::Color kOffInk{0.62f, 0.62f, 0.66f, 1};
+// White on the green track of a switch that is on, dark on the pale track of one that is off.
+constexpr platform::Color kOnInk{1, 1, 1, 1};
+constexpr platform::Color kOffInk{0.3f, 0.32f, 0.4f, 1};
 
 void ShowOn(platform::Button& button, const platform::SpritePtr& sprite) {
     if (auto* image = button.GetComponent<platform::Image>()) image->sprite(sprite);
 }
 
+// The word sits on the side of the track the knob has left: on, the knob is right and the word
+// left; off, the other way round.
 void ShowWord(const platform::Ref<platform::Text>& text, bool on) {
     if (!text) return;
     text->text(on ? SetUI::kOn : SetUI::kOff);
     text->color(on ? kOnInk : kOffInk);
+    text->alignment = on ? platform::TextAnchor::MiddleLeft : platform::TextAnchor::MiddleRight;
 }
 
 }  // namespace

@@ -136,7 +136,9 @@ void SdlRenderer::SetSceneStep(SceneStep step) {
 }
 
 SdlRenderer::~SdlRenderer() {
-    if (barTexture_) SDL_DestroyTexture(barTexture_);
+    for (BarTexture& bar : barTextures_) {
+        if (bar.texture) SDL_DestroyTexture(bar.texture);
+    }
     if (keptScene_) SDL_DestroyTexture(keptScene_);
     if (captureInstalled_ && Engine::TryCurrent()) ScreenCapture::SetHandler({});
 }
@@ -292,8 +294,16 @@ void SdlRenderer::FindHidden() {
     };
     std::vector<Later> covers;
     size_t order = 0;
+    // The bars are read from the frame under the overlays, so nothing there may be left out for
+    // an overlay covering it.
+    const bool barsRead = barArt && !area_.FillsWindow(window_.pixelWidth(), window_.pixelHeight());
     for (const DrawList* list : lists) {
+        const bool overlaid = list != &next_.ui;
         for (const DrawItem& item : list->items) {
+            if (overlaid && barsRead) {
+                ++order;
+                continue;
+            }
             if (std::optional<Cover> c = OpaqueCover(item, height)) covers.push_back({order, {c->x0, c->y0, c->x1, c->y1}});
             ++order;
         }
@@ -330,12 +340,13 @@ void SdlRenderer::Render() {
     size_t first = 0;
     DrawUI(next_.ui, first);
     first += next_.ui.items.size();
+    // The bars take the game as it is under the overlays: an ad or a flash stays in the game area.
+    if (barArt && !area_.FillsWindow(window_.pixelWidth(), window_.pixelHeight())) DrawBarArt();
     for (const DrawList& list : next_.overlays) {
         DrawUI(list, first);
         first += list.items.size();
     }
     SDL_RenderSetViewport(window_.renderer(), nullptr);
-    if (barArt && !area_.FillsWindow(window_.pixelWidth(), window_.pixelHeight())) DrawBarArt();
     window_.Present();
     WritePendingScreenshots();
     sprites_->EndFrame();
@@ -344,44 +355,143 @@ void SdlRenderer::Render() {
     invalid_ = false;
 }
 
+namespace {
+
+// The index of a cell `k` steps from a row's start, the row mirrored at both ends: a picture of n
+// cells laid again and again, every other copy reversed.
+int Mirrored(int k, int n) {
+    const int period = 2 * n;
+    int m = k % period;
+    if (m < 0) m += period;
+    return m < n ? m : period - 1 - m;
+}
+
+// Three passes of a 3 x 3 box blur over w x h RGB cells, the edges held.
+void BlurCells(std::vector<float>& cells, int w, int h) {
+    std::vector<float> out(cells.size());
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                float sum[3] = {0, 0, 0};
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int sx = std::clamp(x + dx, 0, w - 1), sy = std::clamp(y + dy, 0, h - 1);
+                        const float* c = &cells[(static_cast<size_t>(sy) * static_cast<size_t>(w) + static_cast<size_t>(sx)) * 3];
+                        for (int k = 0; k < 3; ++k) sum[k] += c[k];
+                    }
+                }
+                float* o = &out[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 3];
+                for (int k = 0; k < 3; ++k) o[k] = sum[k] / 9;
+            }
+        }
+        cells.swap(out);
+    }
+}
+
+}  // namespace
+
 void SdlRenderer::DrawBarArt() {
     SDL_Renderer* r = window_.renderer();
     const int w = area_.width, h = area_.height;
     if (w < 2 || h < 2) return;
-    if (!barTexture_ || barWidth_ != w || barHeight_ != h) {
-        if (barTexture_) SDL_DestroyTexture(barTexture_);
-        barTexture_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
-        barWidth_ = w;
-        barHeight_ = h;
-        if (!barTexture_) return;
-        SDL_SetTextureBlendMode(barTexture_, SDL_BLENDMODE_NONE);
-    }
+    SDL_RenderSetViewport(r, nullptr);
     barPixels_.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
     const SDL_Rect game{area_.x, area_.y, w, h};
-    if (SDL_RenderReadPixels(r, &game, SDL_PIXELFORMAT_RGBA32, barPixels_.data(), w * 4) != 0 ||
-        SDL_UpdateTexture(barTexture_, nullptr, barPixels_.data(), w * 4) != 0) {
-        return;
+    if (SDL_RenderReadPixels(r, &game, SDL_PIXELFORMAT_RGBA32, barPixels_.data(), w * 4) != 0) return;
+    // The frame in cells of about a twenty-fourth of the game's width, averaged and blurred: the
+    // bars show its colours and shapes softly, never a hard edge pulled across them.
+    const int cell = std::max(2, std::min(w, h) / 24);
+    const int cw = std::max(1, w / cell), ch = std::max(1, h / cell);
+    barCells_.assign(static_cast<size_t>(cw) * static_cast<size_t>(ch) * 3, 0.0f);
+    for (int cy = 0; cy < ch; ++cy) {
+        for (int cx = 0; cx < cw; ++cx) {
+            float* c = &barCells_[(static_cast<size_t>(cy) * static_cast<size_t>(cw) + static_cast<size_t>(cx)) * 3];
+            const int y0 = cy * h / ch, y1 = (cy + 1) * h / ch, x0 = cx * w / cw, x1 = (cx + 1) * w / cw;
+            for (int y = y0; y < y1; ++y) {
+                const uint8_t* p = &barPixels_[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x0)) * 4];
+                for (int x = x0; x < x1; ++x, p += 4) {
+                    c[0] += p[0];
+                    c[1] += p[1];
+                    c[2] += p[2];
+                }
+            }
+            const float n = static_cast<float>((y1 - y0) * (x1 - x0));
+            for (int k = 0; k < 3; ++k) c[k] /= n;
+        }
     }
-    // Each bar takes the strip of the frame along its side, stretched across it: a sky stays a
-    // sky beside the game, a wall a wall, while the game's own content stays inside it.
-    const int sideStrip = std::max(1, w / 12), endStrip = std::max(1, h / 24);
+    BlurCells(barCells_, cw, ch);
+    // Beside the game the rows of cells, above or below it the columns: each bar fades, away from
+    // the edge, into the mean colour of each line's fifth nearest it (where a screen's background
+    // shows, its buttons kept to the middle), so a sky stays a sky beside the game and its ground
+    // a ground.
+    const bool beside = area_.width < window_.pixelWidth();
+    const int lines = beside ? ch : cw, along = beside ? cw : ch;
+    const int edgeCells = std::max(1, along / 5);
+    const float fade = static_cast<float>(edgeCells);
+    // Each bar is the frame mirrored across the game area's edge beside it, cell for cell, so what
+    // lies along the edge continues into the bar, then fades into the lines' colours.
+    const float cellW = static_cast<float>(w) / static_cast<float>(cw), cellH = static_cast<float>(h) / static_cast<float>(ch);
     const int winW = window_.pixelWidth(), winH = window_.pixelHeight();
     struct Bar {
-        SDL_Rect src, dst;
+        int extent;   // pixels from the game's edge to the window's
+        bool before;  // left of (or above) the game area
     };
-    const Bar bars[] = {
-        {{0, 0, sideStrip, h}, {0, area_.y, area_.x, h}},
-        {{w - sideStrip, 0, sideStrip, h}, {area_.x + w, area_.y, winW - area_.x - w, h}},
-        {{0, 0, w, endStrip}, {area_.x, 0, w, area_.y}},
-        {{0, h - endStrip, w, endStrip}, {area_.x, area_.y + h, w, winH - area_.y - h}},
-    };
+    const Bar bars[2] = {{beside ? area_.x : area_.y, true},
+                         {beside ? winW - area_.x - w : winH - area_.y - h, false}};
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(r, Channel(barColor.r), Channel(barColor.g), Channel(barColor.b), Channel(barShade));
-    for (const Bar& bar : bars) {
-        if (bar.dst.w <= 0 || bar.dst.h <= 0) continue;
-        SDL_RenderCopy(r, barTexture_, &bar.src, &bar.dst);
-        SDL_RenderFillRect(r, &bar.dst);
+    for (int b = 0; b < 2; ++b) {
+        const Bar& bar = bars[b];
+        if (bar.extent <= 0) continue;
+        const int across = static_cast<int>(std::ceil(static_cast<float>(bar.extent) / (beside ? cellW : cellH)));
+        const int tw = beside ? across : cw, th = beside ? ch : across;
+        BarTexture& t = barTextures_[b];
+        if (!t.texture || t.width != tw || t.height != th) {
+            if (t.texture) SDL_DestroyTexture(t.texture);
+            t = {SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, tw, th), tw, th};
+            if (!t.texture) continue;
+            SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_NONE);
+            SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
+        }
+        barLines_.assign(static_cast<size_t>(lines) * 3, 0.0f);
+        for (int i = 0; i < lines; ++i) {
+            for (int j = 0; j < edgeCells; ++j) {
+                const int in = bar.before ? j : along - 1 - j;
+                const int x = beside ? in : i, y = beside ? i : in;
+                const float* c = &barCells_[(static_cast<size_t>(y) * static_cast<size_t>(cw) + static_cast<size_t>(x)) * 3];
+                for (int k = 0; k < 3; ++k) barLines_[static_cast<size_t>(i) * 3 + static_cast<size_t>(k)] += c[k] / fade;
+            }
+        }
+        barSmall_.resize(static_cast<size_t>(tw) * static_cast<size_t>(th) * 4);
+        for (int y = 0; y < th; ++y) {
+            for (int x = 0; x < tw; ++x) {
+                // Steps out from the edge: the cell next to the edge is the edge's own.
+                const int out = beside ? (bar.before ? tw - 1 - x : x) : (bar.before ? th - 1 - y : y);
+                const int sx = beside ? Mirrored(bar.before ? out : cw - 1 - out, cw) : x;
+                const int sy = beside ? y : Mirrored(bar.before ? out : ch - 1 - out, ch);
+                const float* c = &barCells_[(static_cast<size_t>(sy) * static_cast<size_t>(cw) + static_cast<size_t>(sx)) * 3];
+                const float* line = &barLines_[static_cast<size_t>(beside ? y : x) * 3];
+                const float f = std::min(1.0f, static_cast<float>(out) / fade), mix = f * f * (3 - 2 * f);
+                uint8_t* o = &barSmall_[(static_cast<size_t>(y) * static_cast<size_t>(tw) + static_cast<size_t>(x)) * 4];
+                for (int k = 0; k < 3; ++k) {
+                    o[k] = static_cast<uint8_t>(std::lround(std::clamp(c[k] + (line[k] - c[k]) * mix, 0.0f, 255.0f)));
+                }
+                o[3] = 255;
+            }
+        }
+        if (SDL_UpdateTexture(t.texture, nullptr, barSmall_.data(), tw * 4) != 0) continue;
+        const int spanW = beside ? static_cast<int>(std::lround(static_cast<float>(tw) * cellW)) : w;
+        const int spanH = beside ? h : static_cast<int>(std::lround(static_cast<float>(th) * cellH));
+        SDL_Rect dst = beside ? SDL_Rect{bar.before ? area_.x - spanW : area_.x + w, area_.y, spanW, spanH}
+                              : SDL_Rect{area_.x, bar.before ? area_.y - spanH : area_.y + h, spanW, spanH};
+        const SDL_Rect shown = beside ? SDL_Rect{bar.before ? 0 : area_.x + w, area_.y, bar.extent, h}
+                                      : SDL_Rect{area_.x, bar.before ? 0 : area_.y + h, w, bar.extent};
+        SDL_RenderSetClipRect(r, &shown);
+        SDL_RenderCopy(r, t.texture, nullptr, &dst);
+        SDL_SetRenderDrawColor(r, Channel(barColor.r), Channel(barColor.g), Channel(barColor.b), Channel(barShade));
+        SDL_RenderFillRect(r, &shown);
     }
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_RenderSetViewport(r, &game);
 }
 
 void SdlRenderer::SetClip(const DrawItem& item, int targetHeight) {

@@ -32,8 +32,10 @@ public:
     Color clearColor = Color::Black();
     // The bars beside (or above and below) the game area when the window is not of the game's shape.
     Color barColor = Color{0.04f, 0.04f, 0.06f, 1};
-    // The bars show the game's own background beside it: the frame's edge strips stretched over
-    // them and dimmed by barShade (barColor's alpha-blended veil), instead of barColor alone.
+    // The bars show the game's own background beside it: the frame (the scene and the canvases,
+    // not the overlays) mirrored across the game area's edges and blurred soft, fading away from
+    // the edge into each row's (or column's) mean colour near that edge, and dimmed by barShade (barColor's
+    // alpha-blended veil), instead of barColor alone.
     bool barArt = true;
     float barShade = 0.45f;
     // Drawn over the canvases each frame (simulated ads, haptic flashes), in game-area pixels.
@@ -104,7 +106,7 @@ private:
     // The list's items numbered from first in the frame's draw order.
     void DrawUI(const DrawList& list, size_t first);
     void WritePendingScreenshots();
-    // The game's edges stretched over the bars (barArt).
+    // The game's frame mirrored, blurred and veiled over the bars (barArt).
     void DrawBarArt();
 
     SdlWindow& window_;
@@ -126,10 +128,17 @@ private:
     bool sceneHidden_ = false;
     std::vector<std::string> pendingShots_;
     bool captureInstalled_ = false;
-    SDL_Texture* barTexture_ = nullptr;  // the frame read back for the bars, of barSize_
-    int barWidth_ = 0;
-    int barHeight_ = 0;
-    std::vector<uint8_t> barPixels_;
+    // The bars' small blurred pictures (before or after the game area), drawn scaled up smoothly.
+    struct BarTexture {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+    BarTexture barTextures_[2];
+    std::vector<uint8_t> barPixels_;  // the game area read back
+    std::vector<float> barCells_;     // the same in cells, averaged and blurred (RGB)
+    std::vector<float> barLines_;     // each line of cells, averaged near one bar's edge (RGB)
+    std::vector<uint8_t> barSmall_;   // one bar's cells, RGBA
 };
 
 }  // namespace platform

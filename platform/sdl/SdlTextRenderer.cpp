@@ -165,7 +165,9 @@ SdlTextRenderer::Layout SdlTextRenderer::LayOut(const DrawItem& item) {
 void SdlTextRenderer::Draw(const DrawItem& item, int targetHeight) {
     if (item.text.empty()) return;
     ForEachLine(item, DrawnSize(item), [&](const Line& line, const Rect& r) {
-        SDL_FRect dst{r.x, static_cast<float>(targetHeight) - r.yMax(), r.width, r.height};
+        // On whole pixels: a line at a fractional place is drawn a column wider or narrower than
+        // its texture, and the column doubled or dropped shows as a ghost beside a stroke.
+        SDL_FRect dst{std::round(r.x), std::round(static_cast<float>(targetHeight) - r.yMax()), r.width, r.height};
         SDL_SetTextureColorMod(line.texture, TintByte(item.color.r), TintByte(item.color.g), TintByte(item.color.b));
         SDL_SetTextureAlphaMod(line.texture, TintByte(item.color.a));
         SDL_RenderCopyF(renderer_, line.texture, nullptr, &dst);

@@ -2,6 +2,7 @@
 // and the scene all show what the look table holds, and the targets are told apart at a glance.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -205,26 +206,34 @@ TEST_F(KnifeLookScene, TheShopTheRewardBoxAndTheHandShowEachKnifeAlike) {
 
 namespace {
 
-// A switch's body is lit from above, brightest along its top edge: every row down its middle keeps
-// the body's hue (blue on, grey off), never a channel run past full and wrapped round to dark.
-TEST_F(KnifeLookScene, TheSettingsSwitchBodiesKeepTheirColourToTheirTopEdge) {
-    for (const char* path : {"SetUI/voice_on", "SetUI/voice_off", "SetUI/analytics_on"}) {
+// A settings row is lit from above, brightest along its top edge: every row of pixels down its
+// middle stays light, never a channel run past full and wrapped round to dark; the tile at its left
+// carries the state, blue when on and grey when off.
+TEST_F(KnifeLookScene, TheSettingsRowsKeepTheirColourToTheirTopEdge) {
+    for (const char* path : {"SetUI/voice_on", "SetUI/voice_off", "SetUI/analytics_on", "SetUI/vibration_off"}) {
         const auto sprite = platform::Resources::Load<platform::Sprite>(path);
         ASSERT_TRUE(sprite) << path;
         const std::vector<uint8_t>& px = sprite->Pixels();
         ASSERT_EQ(px.size(), static_cast<size_t>(sprite->width) * static_cast<size_t>(sprite->height) * 4);
-        const bool on = std::string(path).ends_with("_on");
-        const int x = sprite->width / 4;  // clear of the switch at the right end
+        const auto at = [&](int x, int y) {
+            return px.data() + (static_cast<size_t>(y) * static_cast<size_t>(sprite->width) + static_cast<size_t>(x)) * 4;
+        };
+        const int middle = sprite->width / 2;  // between the caption's tile and the switch
+        int opaque = 0;
         for (int y = 0; y < sprite->height; ++y) {
-            const uint8_t* p = px.data() + (static_cast<size_t>(y) * static_cast<size_t>(sprite->width) + x) * 4;
+            const uint8_t* p = at(middle, y);
             if (p[3] < 255) continue;
-            if (on) {
-                EXPECT_GT(p[2], 200) << path << " row " << y;
-                EXPECT_GT(p[2], p[1]) << path << " row " << y;
-            } else {
-                EXPECT_LE(std::abs(p[0] - p[2]), 20) << path << " row " << y;
-                EXPECT_GT(p[0], 100) << path << " row " << y;
-            }
+            ++opaque;
+            EXPECT_GT(std::min({p[0], p[1], p[2]}), 120) << path << " row " << y;
+            EXPECT_GE(p[2], p[0]) << path << " row " << y;
+        }
+        EXPECT_GT(opaque, sprite->height / 2) << path;
+        const uint8_t* tile = at(sprite->width / 25, sprite->height * 2 / 5);
+        ASSERT_EQ(tile[3], 255) << path;
+        if (std::string(path).ends_with("_on")) {
+            EXPECT_GT(tile[2], tile[0] + 60) << path;
+        } else {
+            EXPECT_LE(std::abs(tile[0] - tile[2]), 40) << path;
         }
     }
 }

@@ -151,6 +151,27 @@ TEST_F(KnifeScreenLook, TheResultScreensGroupTheirTextsOnACard) {
     EXPECT_EQ(&At("Faile/AdsObject/Card").transform().parent()->gameObject(), &At("Faile/AdsObject"));
 }
 
+// The shop, the album and the boxes stand on a backdrop that hides the road entirely, lit from
+// above; the shop's tray lets it show through, darker.
+TEST_F(KnifeScreenLook, TheShopsBackdropHidesTheRoadAndTheTrayLetsItShowThrough) {
+    for (const char* panel : {"KnivesShop", "FruitShop", "Reward"}) {
+        EXPECT_EQ(Picture(std::string(panel) + "/Background")->name, "bg") << panel;
+    }
+    constexpr int bw = 90, bh = 160;
+    const std::vector<uint8_t> backdrop = KnifeScreenPixels::Backdrop(bw, bh);
+    for (int y = 0; y < bh; ++y) {
+        for (int x = 0; x < bw; ++x) ASSERT_EQ(PixelAt(backdrop, bw, x, y).a, 1) << x << "," << y;
+    }
+    EXPECT_GT(PixelAt(backdrop, bw, bw / 2, 2).Light(), PixelAt(backdrop, bw, 2, bh - 3).Light() + 0.3f);
+    constexpr int side = 200;
+    const std::vector<uint8_t> tray = KnifeScreenPixels::Tray(side, side);
+    EXPECT_EQ(PixelAt(tray, side, 0, 0).a, 0) << "its corners are rounded off";
+    const Pixel middle = PixelAt(tray, side, side / 2, side / 2);
+    EXPECT_GT(middle.a, 0.2f);
+    EXPECT_LT(middle.a, 0.9f) << "the backdrop shows through";
+    EXPECT_LT(middle.Light(), 0.5f) << "darker than what it lies on";
+}
+
 TEST(KnifeScreenPixels, AButtonsFaceIsLitFromAboveAndStandsOnItsDarkerLip) {
     const scenes::ScreenLook& look = KnifeLook::Screens();
     for (const scenes::ButtonLook* button : {&look.go, &look.offer, &look.quiet, &look.gold, &look.lost}) {

@@ -141,9 +141,15 @@ TEST_F(KnifeSettingsTest, TheWordsAndColoursFollowEachTap) {
         EXPECT_EQ(GameData::getSoundOn(), s.voice == std::string("ON"));
         EXPECT_EQ(GameData::getVibrationOn(), s.haptics);
     }
-    // The two states differ in colour as well as in words.
+    // The two states differ in colour as well as in words, and each word keeps to the side of the
+    // track the knob has left.
     app.Click("Set/Window/VoiceButton");
     EXPECT_NE(app.WordColor("VoiceButton"), app.WordColor("VibrationButton"));
+    const auto side = [&](const std::string& button) {
+        return app.At("Set/Window/" + button + "/State").GetComponent<platform::Text>()->alignment;
+    };
+    EXPECT_EQ(side("VoiceButton"), platform::TextAnchor::MiddleRight) << "off: the knob is left";
+    EXPECT_EQ(side("VibrationButton"), platform::TextAnchor::MiddleLeft) << "on: the knob is right";
     // With haptics on again, a pulse fires.
     knife::GameRoot::ins->FalsedVibrations();
     EXPECT_EQ(app.h.haptics().pulses(), std::vector<HapticPulse>{HapticPulse::Failure});

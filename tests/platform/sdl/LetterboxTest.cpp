@@ -247,6 +247,60 @@ TEST_F(LandscapeWindow, TheFrameIsDrawnInTheGameAreaWithBarsBeside) {
     EXPECT_EQ(at(440, 360), (RGB{0, 0, 255}));  // the game area itself is left as drawn
 }
 
+// The bars continue the game's background, not what stands at its edge nor what lies over it: a
+// white block at the game's left edge shows beside it and fades out across the bar (never pulled
+// across it whole), and an overlay over the whole game area leaves the bars as they were.
+TEST_F(LandscapeWindow, TheBarsFadeWhatStandsAtTheEdgeAndLeaveOutTheOverlays) {
+    ASSERT_TRUE(window.ok()) << window.error();
+    GameObject& camera = GameObject::Create("Camera");
+    camera.AddComponent<Camera>().backgroundColor = Color{0, 0, 1, 1};
+    GameObject& canvas = UI::CreateCanvas("Canvas");
+    GameObject& block = UI::CreateObject("Block", canvas.transform());
+    UI::RectOf(block).anchorMin({0, 1});
+    UI::RectOf(block).anchorMax({0, 1});
+    UI::RectOf(block).pivot({0, 1});
+    UI::RectOf(block).sizeDelta({32, 480});
+    UI::RectOf(block).anchoredPosition({0, 0});
+    block.AddComponent<Image>().color(Color::White());
+    SdlRenderer renderer(window);
+    renderer.barColor = Color{0, 0, 0, 1};
+    renderer.barShade = 0;
+    h.Step();
+    renderer.DrawFrame();
+    std::vector<uint8_t> pixels = window.ReadPixels();
+    auto red = [&](int x, int yFromTop) { return static_cast<int>(pixels[(static_cast<size_t>(yFromTop) * 1280 + static_cast<size_t>(x)) * 4]); };
+    ASSERT_EQ(red(440, 60), 255) << "the block stands at the game's left edge";
+    const int near = red(430, 60), far = red(20, 60);
+    EXPECT_GT(near, 60) << "beside the block the bar shows it, softened";
+    EXPECT_LT(far * 2, near) << "further out it fades, not a stretched copy of the edge";
+    EXPECT_LT(red(430, 600), 40) << "below the block the bar is the camera's blue";
+    const std::vector<uint8_t> before = pixels;
+
+    // An overlay over the whole game area (an ad, say) stays in it.
+    renderer.overlay = [](const Letterbox& area) {
+        DrawList list;
+        list.screenWidth = area.width;
+        list.screenHeight = area.height;
+        DrawItem item;
+        item.objectName = "Cover";
+        item.color = Color{1, 0, 0, 1};
+        const float w = static_cast<float>(area.width), hh = static_cast<float>(area.height);
+        item.corners = {Vector2{0, 0}, Vector2{0, hh}, Vector2{w, hh}, Vector2{w, 0}};
+        for (const Vector2& p : item.corners) item.vertices.push_back({p, {0, 0}});
+        item.indices = {0, 1, 2, 0, 2, 3};
+        list.items.push_back(std::move(item));
+        return std::vector<DrawList>{list};
+    };
+    renderer.DrawFrame();
+    pixels = window.ReadPixels();
+    EXPECT_EQ(red(640, 360), 255) << "the overlay covers the game";
+    for (int x : {20, 200, 430, 850, 1100, 1270}) {
+        for (int y : {60, 360, 700}) {
+            EXPECT_EQ(red(x, y), before[(static_cast<size_t>(y) * 1280 + static_cast<size_t>(x)) * 4]) << x << "," << y;
+        }
+    }
+}
+
 // A real window (on the display-less video driver) resized while the game runs: the next frame and the
 // next press follow the new size.
 TEST(ResizedWindow, TheNextFrameAndPressFollowTheNewSize) {
