@@ -2,8 +2,6 @@
 // loops, muting silences without stopping and unmuting resumes, and voices that end stop their sound.
 #include <gtest/gtest.h>
 
-#include <SDL_mixer.h>
-
 #include <cstdlib>
 
 #include "platform/audio/AudioSource.h"
@@ -161,7 +159,7 @@ TEST_F(SdlAudioTest, ALoopEndsWithItsSourceAndClipsOfOneNameStayApart) {
     audio.Update();
     const auto ids = Voices(sound);
     ASSERT_EQ(ids.size(), 2u);
-    EXPECT_NE(Mix_GetChunk(On(ids[0]).channel)->alen, Mix_GetChunk(On(ids[1]).channel)->alen);
+    EXPECT_NE(On(ids[0]).frames, On(ids[1]).frames);
 }
 
 }  // namespace
