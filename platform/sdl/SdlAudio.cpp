@@ -44,18 +44,18 @@ private:
     SDL_AudioDeviceID device_;
 };
 
-SdlAudio::SdlAudio() {
+SdlAudio::SdlAudio(int frequency, int channels) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Debug::LogWarning(std::string("no sound: ") + SDL_GetError());
         return;
     }
-    // Mono at 44.1 kHz unless the device would rather have another rate or more channels: the
-    // clips are converted to its rate, and the mix goes to every channel it has. SDL converts the
-    // 16-bit samples to whatever the device itself takes.
+    // The device may rather have another rate or more channels: the clips are converted to its
+    // rate, and the mix goes to every channel it has. SDL converts the 16-bit samples to whatever
+    // the device itself takes.
     SDL_AudioSpec wanted{};
-    wanted.freq = frequency_;
+    wanted.freq = std::clamp(frequency, 8000, 192000);
     wanted.format = AUDIO_S16SYS;
-    wanted.channels = 1;
+    wanted.channels = static_cast<Uint8>(std::clamp(channels, 1, 8));
     wanted.samples = 1024;
     wanted.callback = &SdlAudio::Callback;
     wanted.userdata = this;

@@ -35,7 +35,9 @@ public:
         size_t frames = 0;  // the length of the sound on the channel, in device frames
     };
 
-    SdlAudio();
+    // Asks the device for this rate and this many channels; it may give others (frequency(),
+    // outputChannels()), and the clips are made for what it gives.
+    explicit SdlAudio(int frequency = 44100, int channels = 1);
     ~SdlAudio();
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
