@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "platform/assets/AudioClip.h"
-
 #include "platform/sdl/ChannelMixer.h"
 
 namespace platform {
