@@ -6,13 +6,13 @@ BUILD ?= build
 TEST_BUILD ?= build-asan
 # What a build needs, by the names of Debian (and Ubuntu), Fedora and Arch. `make deps` installs the
 # Debian ones with apt-get; elsewhere it prints the list for the system's package manager.
-PACKAGES = cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libvorbis-dev \
+PACKAGES = cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libvorbis-dev \
            libpugixml-dev libglm-dev nlohmann-json3-dev libcli11-dev \
            libgtest-dev libgmock-dev googletest libbenchmark-dev zlib1g-dev gnuplot-nox help2man
-FEDORA_PACKAGES = cmake gcc-c++ make pkgconf-pkg-config SDL2-devel SDL2_ttf-devel SDL2_image-devel SDL2_mixer-devel \
+FEDORA_PACKAGES = cmake gcc-c++ make pkgconf-pkg-config SDL2-devel SDL2_ttf-devel SDL2_image-devel \
            libvorbis-devel pugixml-devel glm-devel json-devel cli11-devel gtest-devel gmock-devel \
            google-benchmark-devel zlib-devel gnuplot help2man
-ARCH_PACKAGES = cmake gcc make pkgconf sdl2 sdl2_ttf sdl2_image sdl2_mixer libvorbis pugixml glm nlohmann-json cli11 \
+ARCH_PACKAGES = cmake gcc make pkgconf sdl2 sdl2_ttf sdl2_image libvorbis pugixml glm nlohmann-json cli11 \
            gtest benchmark zlib gnuplot help2man
 # The validators `make package-check` runs on the package (Debian names).
 CHECK_PACKAGES = lintian desktop-file-utils appstream

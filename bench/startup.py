@@ -4,7 +4,9 @@
 Each round starts the bare anchor (SDL2 up, a window of the game's size, one cleared frame
 presented, exit) and the game (up to its first presented frame, then exit), each as a fresh
 process, on a virtual X display (Xvfb); with --headless both draw into a software renderer
-instead. Prints the medians and their ratio.
+instead. Prints the medians and their ratio. A window run also times a second anchor, the bare
+window that opens and closes SDL's audio device as the game's window does: SDL lets a device drain
+for two buffers when it closes, about 64 ms at 1024 frames and 44.1 kHz, paid at exit.
 
     bench/startup.py build/bin [--rounds 20] [--headless]
 """
@@ -44,12 +46,14 @@ def main():
     bare = [os.path.join(args.bin, "anchor_BareWindow"), "--first-frame"] + mode
     # One frame of game time: the launch splash's first frame is drawn (headless: ticked), then the run ends.
     game = [os.path.join(args.bin, "fingertip"), "--seconds", "0.001", "--data-dir", data] + mode
-    bares, games = [], []
+    bares, audios, games = [], [], []
     try:
         timed(bare, env)
         timed(game, env)  # the store is made on the first run
         for _ in range(args.rounds):
             bares.append(timed(bare, env))
+            if not args.headless:
+                audios.append(timed(bare + ["--audio"], env))
             games.append(timed(game, env))
     finally:
         if xvfb:
@@ -58,6 +62,9 @@ def main():
     b, g = statistics.median(bares), statistics.median(games)
     where = "headless" if args.headless else "window (Xvfb)"
     print(f"start-up to the first frame, {where}: game {g:.1f} ms, bare SDL2 {b:.1f} ms, {g / b:.2f} x")
+    if audios:
+        a = statistics.median(audios)
+        print(f"  against the bare window with an audio device: {a:.1f} ms, {g / a:.2f} x")
     return 0
 
 

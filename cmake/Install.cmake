@@ -97,7 +97,7 @@ if(FT_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0 (>= 2.0.18), libsdl2-ttf-2.0-0, libsdl2-image-2.0-0, \
-libsdl2-mixer-2.0-0, libpugixml1v5, libvorbisfile3, libstdc++6")
+libpugixml1v5, libvorbisfile3, libstdc++6")
 endif()
 # The balance simulator draws its charts with gnuplot when it is there.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS gnuplot-nox)

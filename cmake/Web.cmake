@@ -52,6 +52,6 @@ add_compile_options(-Wno-deprecated-experimental-coroutine -Wno-unknown-warning-
 set(FT_WEB_STATIC_LIBS -L${FT_WEB_PREFIX}/lib -lvorbisfile -lvorbis -logg -lfreetype -lpng16 -lz)
 # SDL2 and its add-ons come from the prefix's pkg-config files: emscripten's sysroot holds a CMake
 # package of its own SDL2 port, which must not be the one found.
-foreach(package SDL2 SDL2_ttf SDL2_image SDL2_mixer)
+foreach(package SDL2 SDL2_ttf SDL2_image)
   set(CMAKE_DISABLE_FIND_PACKAGE_${package} ON)
 endforeach()

@@ -20,7 +20,7 @@ MIRROR="${DEBIAN_MIRROR:-http://deb.debian.org/debian}"
 SECURITY="${DEBIAN_SECURITY_MIRROR:-http://deb.debian.org/debian-security}"
 JOBS="${JOBS:-$(nproc)}"
 # Source package names in build order (each builds on the ones before it).
-PACKAGES=(zlib libpng1.6 freetype libsdl2 libsdl2-ttf libsdl2-image libogg libvorbis libsdl2-mixer pugixml)
+PACKAGES=(zlib libpng1.6 freetype libsdl2 libsdl2-ttf libsdl2-image libogg libvorbis pugixml)
 
 say() { echo "web-libs: $*" >&2; }
 
@@ -140,10 +140,6 @@ for p in "${PACKAGES[@]}"; do
         cmake_build "$src" -DINSTALL_DOCS=OFF "${sizes[@]}" ;;
     libvorbis)
         cmake_build "$src" -DOGG_ROOT="$PREFIX" ;;
-    libsdl2-mixer)
-        cmake_build "$src" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VORBIS=VORBISFILE \
-            -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF \
-            -DSDL2MIXER_MP3=OFF -DSDL2MIXER_WAVPACK=OFF -DSDL2MIXER_CMD=OFF ;;
     pugixml)
         cmake_build "$src" -DPUGIXML_BUILD_TESTS=OFF ;;
     esac
@@ -168,7 +164,6 @@ EOF
 upstream() { local v=${VERSION[$1]#*:}; v=${v%%-*}; echo "${v%%+*}"; }
 pc SDL2_ttf "$(upstream libsdl2-ttf)" "sdl2 freetype2" SDL2_ttf
 pc SDL2_image "$(upstream libsdl2-image)" "sdl2 libpng" SDL2_image
-pc SDL2_mixer "$(upstream libsdl2-mixer)" "sdl2 vorbisfile" SDL2_mixer
 
 { for p in "${PACKAGES[@]}"; do echo "$p ${VERSION[$p]}"; done; echo "$EMVERSION"; } > "$PREFIX/versions.txt"
 touch "$PREFIX/.complete"

@@ -1,28 +1,19 @@
 #include "platform/sdl/SdlAudio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <functional>
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
+#include "platform/sdl/AudioFiles.h"
 
 namespace platform {
 
 namespace {
-
-// SDL_mixer keeps a paused channel's pause time where a flag would be, so a pause made in the very
-// first millisecond after SDL started reads as not paused, and the channel mixes on. A pause
-// therefore waits that millisecond out (once in a process, and at most a millisecond).
-void PauseChannel(int channel) {
-    while (SDL_GetTicks64() == 0) SDL_Delay(1);
-    Mix_Pause(channel);
-}
 
 int16_t ToPcm(float v) {
     if (!std::isfinite(v)) return 0;
@@ -36,46 +27,78 @@ const AudioVoice* FindVoice(const AudioSystem& system, uint64_t id) {
     return nullptr;
 }
 
-int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int MixerVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * ChannelMixer::kMaxVolume));
+}
 
 }  // namespace
 
-SdlAudio::SdlAudio() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(frequency_, AUDIO_S16SYS, 1, 1024) != 0) {
+class SdlAudio::Lock {
+public:
+    explicit Lock(SDL_AudioDeviceID device) : device_(device) { SDL_LockAudioDevice(device_); }
+    ~Lock() { SDL_UnlockAudioDevice(device_); }
+    Lock(const Lock&) = delete;
+    Lock& operator=(const Lock&) = delete;
+
+private:
+    SDL_AudioDeviceID device_;
+};
+
+SdlAudio::SdlAudio(int frequency, int channels) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Debug::LogWarning(std::string("no sound: ") + SDL_GetError());
         return;
     }
-    // The device may have asked for another rate or for stereo; chunks are made to match it.
-    int frequency = 0, channels = 0;
-    Uint16 format = 0;
-    if (Mix_QuerySpec(&frequency, &format, &channels) == 0 || format != AUDIO_S16SYS) {
-        Debug::LogWarning("no sound: the device's sample format is not usable");
-        Mix_CloseAudio();
+    // The device may rather have another rate or more channels: the clips are converted to its
+    // rate, and the mix goes to every channel it has. SDL converts the 16-bit samples to whatever
+    // the device itself takes.
+    SDL_AudioSpec wanted{};
+    wanted.freq = std::clamp(frequency, 8000, 192000);
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = static_cast<Uint8>(std::clamp(channels, 1, 8));
+    wanted.samples = 1024;
+    wanted.callback = &SdlAudio::Callback;
+    wanted.userdata = this;
+    SDL_AudioSpec got{};
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got,
+                                  SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    if (device_ == 0) {
+        Debug::LogWarning(std::string("no sound: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    frequency_ = frequency;
-    outputChannels_ = std::max(channels, 1);
-    Mix_AllocateChannels(kChannels);
+    if (got.format != AUDIO_S16SYS || got.channels < 1 || got.freq <= 0) {
+        Debug::LogWarning("no sound: the device's sample format is not usable");
+        SDL_CloseAudioDevice(device_);
+        device_ = 0;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    frequency_ = got.freq;
+    outputChannels_ = got.channels;
+    {
+        Lock lock(device_);
+        mixer_ = ChannelMixer(kChannels, outputChannels_);
+    }
     open_ = true;
+    SDL_PauseAudioDevice(device_, 0);
 }
 
 SdlAudio::~SdlAudio() {
     if (!open_) return;
-    Mix_HaltChannel(-1);
-    for (Cached& c : chunks_) Free(c);
-    Mix_CloseAudio();
+    // Waits for the callback to return, so the samples below are no longer read.
+    SDL_CloseAudioDevice(device_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SdlAudio::Free(Cached& cached) {
-    if (!cached.chunk) return;
-    Uint8* buffer = cached.chunk->abuf;
-    Mix_FreeChunk(cached.chunk);
-    if (cached.ownsBuffer) SDL_free(buffer);
-    cached.chunk = nullptr;
+void SdlAudio::Callback(void* self, uint8_t* stream, int bytes) {
+    auto& audio = *static_cast<SdlAudio*>(self);
+    audio.mixer_.Mix(std::span<int16_t>(reinterpret_cast<int16_t*>(stream),
+                                        static_cast<size_t>(std::max(bytes, 0)) / sizeof(int16_t)));
 }
 
-Mix_Chunk* SdlAudio::FromSamples(const AudioClip& clip) {
-    // Averaged to mono, resampled linearly to the device's rate, copied to each output channel.
+std::unique_ptr<const SdlAudio::Pcm> SdlAudio::FromSamples(const AudioClip& clip) const {
+    // Averaged to mono, resampled linearly to the device's rate.
     const int channels = std::max(clip.channels, 1);
     const std::vector<float>& samples = clip.Samples();
     const size_t frames = samples.size() / static_cast<size_t>(channels);
@@ -86,25 +109,18 @@ Mix_Chunk* SdlAudio::FromSamples(const AudioClip& clip) {
             sum += samples[frame * static_cast<size_t>(channels) + static_cast<size_t>(c)];
         return sum / static_cast<float>(channels);
     };
-    std::vector<int16_t> pcm;
-    pcm.reserve(static_cast<size_t>(static_cast<double>(frames) / step + 1) * static_cast<size_t>(outputChannels_));
+    auto pcm = std::make_unique<Pcm>();
+    pcm->reserve(static_cast<size_t>(static_cast<double>(frames) / step + 1));
     for (double f = 0; f < static_cast<double>(frames); f += step) {
         const size_t i = static_cast<size_t>(f);
         const float frac = static_cast<float>(f - static_cast<double>(i));
-        const float v = i + 1 < frames ? mono(i) * (1 - frac) + mono(i + 1) * frac : mono(i);
-        for (int c = 0; c < outputChannels_; ++c) pcm.push_back(ToPcm(v));
+        pcm->push_back(ToPcm(i + 1 < frames ? mono(i) * (1 - frac) + mono(i + 1) * frac : mono(i)));
     }
-    if (pcm.empty()) return nullptr;
-    const Uint32 bytes = static_cast<Uint32>(pcm.size() * sizeof(int16_t));
-    auto* buffer = static_cast<Uint8*>(SDL_malloc(bytes));
-    if (!buffer) return nullptr;
-    std::memcpy(buffer, pcm.data(), bytes);
-    Mix_Chunk* chunk = Mix_QuickLoad_RAW(buffer, bytes);
-    if (!chunk) SDL_free(buffer);
-    return chunk;
+    if (pcm->empty()) return nullptr;
+    return pcm;
 }
 
-Mix_Chunk* SdlAudio::Tone(const AudioClip& clip) {
+std::unique_ptr<const SdlAudio::Pcm> SdlAudio::Tone(const AudioClip& clip) const {
     // A soft blip: pitch from the name, length from the clip (at most a quarter second).
     const double pitch = 330.0 + static_cast<double>(std::hash<std::string>{}(clip.name) % 600);
     const double seconds = std::clamp(static_cast<double>(clip.length), 0.05, 0.25);
@@ -118,71 +134,79 @@ Mix_Chunk* SdlAudio::Tone(const AudioClip& clip) {
     return FromSamples(AudioClip::FromSamples(clip.name, std::move(samples), frequency_, 1));
 }
 
-Mix_Chunk* SdlAudio::Chunk(const AudioClipPtr& clip) {
+const SdlAudio::Pcm* SdlAudio::Chunk(const AudioClipPtr& clip) {
     // By the clip itself, not its name: two clips may share a name ("click" of either game).
     for (const Cached& c : chunks_) {
-        if (c.chunk && c.clip.lock() == clip) return c.chunk;
+        if (c.pcm && c.clip.lock() == clip) return c.pcm.get();
     }
     Cached made;
     made.clip = clip;
     // A synthesised clip renders its samples here, when it is first played.
     if (clip->HasSamples()) {
-        made.chunk = FromSamples(*clip);
-        made.ownsBuffer = true;
+        made.pcm = FromSamples(*clip);
     } else if (!clip->file.empty()) {
-        made.chunk = Mix_LoadWAV(clip->file.c_str());
-        if (!made.chunk)
-            Debug::LogWarning("sound " + clip->name + ": cannot play " + clip->file + ": " + Mix_GetError());
+        if (auto decoded = LoadAudioFile(clip->file)) {
+            made.pcm = FromSamples(*decoded);
+        } else {
+            Debug::LogWarning("sound " + clip->name + ": cannot play " + clip->file);
+        }
     } else {
-        made.chunk = Tone(*clip);
-        made.ownsBuffer = true;
+        made.pcm = Tone(*clip);
     }
-    if (!made.chunk) return nullptr;
-    chunks_.push_back(made);
-    return made.chunk;
+    if (!made.pcm) return nullptr;
+    chunks_.push_back(std::move(made));
+    return chunks_.back().pcm.get();
 }
 
-void SdlAudio::DropStaleChunks() {
+std::vector<std::unique_ptr<const SdlAudio::Pcm>> SdlAudio::TakeStaleChunks() {
+    std::vector<std::unique_ptr<const Pcm>> stale;
     for (Cached& c : chunks_) {
-        if (!c.chunk || !c.clip.expired()) continue;
-        bool inUse = false;
-        for (int ch = 0; ch < kChannels && !inUse; ++ch) inUse = Mix_Playing(ch) && Mix_GetChunk(ch) == c.chunk;
-        if (!inUse) Free(c);
+        if (c.pcm && c.clip.expired() && !mixer_.Plays(c.pcm->data())) stale.push_back(std::move(c.pcm));
     }
-    std::erase_if(chunks_, [](const Cached& c) { return !c.chunk; });
+    std::erase_if(chunks_, [](const Cached& c) { return !c.pcm; });
+    return stale;
 }
 
 void SdlAudio::Update() {
     AudioSystem& system = AudioSystem::Current();
     std::vector<AudioEvent> events = system.TakeEvents();
     if (!open_) return;
-    // Channels that fell silent first, so one the mixer hands out again is not taken for its old voice.
-    std::erase_if(channels_, [](const auto& entry) {
-        return !Mix_Playing(entry.second.channel) || Mix_GetChunk(entry.second.channel) != entry.second.chunk;
+    // The samples are made before the lock is taken: a synthesised clip renders on its first play,
+    // and the device must not wait for that.
+    std::vector<const Pcm*> sounds(events.size(), nullptr);
+    for (size_t i = 0; i < events.size(); ++i) {
+        if (events[i].kind == AudioEvent::Kind::Stop) continue;
+        // Muted voices start too, silently, so that unmuting lets them be heard where they are.
+        const AudioVoice* voice = FindVoice(system, events[i].voice);
+        if (voice && voice->clip) sounds[i] = Chunk(voice->clip);
+    }
+    std::vector<std::unique_ptr<const Pcm>> stale;  // freed after the lock is released
+    Lock lock(device_);
+    // Channels that fell silent first, so one handed out again is not taken for its old voice.
+    std::erase_if(channels_, [this](const auto& entry) {
+        const ChannelMixer::Channel c = mixer_.channel(entry.second.channel);
+        return !c.playing() || c.samples != entry.second.pcm->data();
     });
-    for (const AudioEvent& e : events) {
+    for (size_t i = 0; i < events.size(); ++i) {
+        const AudioEvent& e = events[i];
         if (e.kind == AudioEvent::Kind::Stop) {
             auto it = channels_.find(e.voice);
             if (it != channels_.end()) {
-                Mix_HaltChannel(it->second.channel);
+                mixer_.Halt(it->second.channel);
                 channels_.erase(it);
             }
             continue;
         }
-        // Muted voices start too, silently, so that unmuting lets them be heard where they are.
         const AudioVoice* voice = FindVoice(system, e.voice);
-        if (!voice || !voice->clip) continue;
-        Mix_Chunk* chunk = Chunk(voice->clip);
-        if (!chunk) continue;
+        if (!voice || !sounds[i]) continue;
         const bool loops = voice->Looping();
-        const int channel = Mix_PlayChannel(-1, chunk, loops ? -1 : 0);
+        // Under an ad a new sound starts paused, and waits for it with the rest.
+        const int channel = mixer_.Play(*sounds[i], loops, MixerVolume(voice->EffectiveVolume()), suspended_);
         if (channel < 0) {
             Debug::Log("sound " + e.clip + ": every mixer channel is busy");
             continue;
         }
-        Mix_Volume(channel, MixerVolume(voice->EffectiveVolume()));
-        if (suspended_) PauseChannel(channel);
-        channels_[e.voice] = Playing{channel, loops, chunk};
+        channels_[e.voice] = Playing{channel, loops, sounds[i]};
     }
     for (auto it = channels_.begin(); it != channels_.end();) {
         const Playing& p = it->second;
@@ -190,25 +214,31 @@ void SdlAudio::Update() {
         if (!voice) {
             // A one-shot's record may end a moment before its sound does: let it finish. A loop
             // without a voice would play for ever.
-            if (p.loops) Mix_HaltChannel(p.channel);
+            if (p.loops) mixer_.Halt(p.channel);
             it = p.loops ? channels_.erase(it) : std::next(it);
         } else {
-            Mix_Volume(p.channel, MixerVolume(voice->EffectiveVolume()));
+            mixer_.SetVolume(p.channel, MixerVolume(voice->EffectiveVolume()));
             ++it;
         }
     }
-    DropStaleChunks();
+    stale = TakeStaleChunks();
 }
 
 std::optional<SdlAudio::VoiceChannel> SdlAudio::Channel(uint64_t voice) const {
     auto it = channels_.find(voice);
     if (it == channels_.end()) return std::nullopt;
+    ChannelMixer::Channel c;
+    {
+        Lock lock(device_);
+        c = mixer_.channel(it->second.channel);
+    }
     VoiceChannel v;
     v.channel = it->second.channel;
     v.loops = it->second.loops;
-    v.volume = Mix_Volume(v.channel, -1);
-    v.playing = Mix_Playing(v.channel) != 0;
-    v.paused = Mix_Paused(v.channel) != 0;
+    v.volume = c.volume;
+    v.playing = c.playing() && c.samples == it->second.pcm->data();
+    v.paused = v.playing && c.paused;
+    v.frames = it->second.pcm->size();
     return v;
 }
 
@@ -216,11 +246,8 @@ void SdlAudio::SetSuspended(bool suspended) {
     if (suspended == suspended_) return;
     suspended_ = suspended;
     if (!open_) return;
-    if (suspended) {
-        PauseChannel(-1);
-    } else {
-        Mix_Resume(-1);
-    }
+    Lock lock(device_);
+    mixer_.SetAllPaused(suspended);
 }
 
 }  // namespace platform

@@ -1,7 +1,11 @@
-// SdlAudio: plays what the engine's mixer record asks for through SDL_mixer, one mixer channel per
-// voice. Clips with samples play as they are, clips with only a file play the file, and clips with
-// neither (the placeholder sounds) play a short tone pitched by their name. Every update follows the
-// voices' volume and mute live, so a muted source keeps running silently and unmuting resumes it.
+// SdlAudio: plays what the engine's mixer record asks for on SDL's audio device, one mixer channel
+// per voice. Clips with samples play as they are, clips with only a file play the file (.wav or
+// .ogg), and clips with neither (the placeholder sounds) play a short tone pitched by their name.
+// Every update follows the voices' volume and mute live, so a muted source keeps running silently
+// and unmuting resumes it.
+//
+// The device's callback mixes on SDL's audio thread (ChannelMixer); every other touch of the mixer
+// holds the device's lock, and the clips' samples are made and freed here, outside the callback.
 #pragma once
 
 #include <cstdint>
@@ -12,8 +16,7 @@
 #include <vector>
 
 #include "platform/assets/AudioClip.h"
-
-struct Mix_Chunk;
+#include "platform/sdl/ChannelMixer.h"
 
 namespace platform {
 
@@ -28,9 +31,12 @@ public:
         int volume = 0;  // 0 to 128
         bool playing = false;
         bool paused = false;
+        size_t frames = 0;  // the length of the sound on the channel, in device frames
     };
 
-    SdlAudio();
+    // Asks the device for this rate and this many channels; it may give others (frequency(),
+    // outputChannels()), and the clips are made for what it gives.
+    explicit SdlAudio(int frequency = 44100, int channels = 1);
     ~SdlAudio();
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
@@ -46,29 +52,40 @@ public:
     void SetSuspended(bool suspended);
     bool suspended() const { return suspended_; }
 
+    // The device's rate and output channels (1 or more; every one carries the same mix).
+    int frequency() const { return frequency_; }
+    int outputChannels() const { return outputChannels_; }
+
 private:
+    // A clip's samples as the device plays them: mono, 16-bit, at the device's rate.
+    using Pcm = std::vector<int16_t>;
     struct Cached {
         std::weak_ptr<const AudioClip> clip;
-        Mix_Chunk* chunk = nullptr;
-        bool ownsBuffer = false;  // samples we converted, as opposed to a chunk the mixer decoded
+        std::unique_ptr<const Pcm> pcm;  // on the heap, so the channels' pointers stay put
     };
     struct Playing {
         int channel = -1;
         bool loops = false;
-        Mix_Chunk* chunk = nullptr;
+        const Pcm* pcm = nullptr;
     };
+    // Holds the device's lock, so the callback does not mix while the channels change.
+    class Lock;
 
-    Mix_Chunk* Chunk(const AudioClipPtr& clip);
-    Mix_Chunk* FromSamples(const AudioClip& clip);
-    Mix_Chunk* Tone(const AudioClip& clip);
-    void Free(Cached& cached);
-    // Frees the chunks of clips nobody holds any more that no channel is playing.
-    void DropStaleChunks();
+    static void Callback(void* self, uint8_t* stream, int bytes);
+
+    const Pcm* Chunk(const AudioClipPtr& clip);
+    std::unique_ptr<const Pcm> FromSamples(const AudioClip& clip) const;
+    std::unique_ptr<const Pcm> Tone(const AudioClip& clip) const;
+    // Takes out the samples of clips nobody holds any more that no channel is playing; the caller
+    // frees them once the lock is released.
+    std::vector<std::unique_ptr<const Pcm>> TakeStaleChunks();
 
     bool open_ = false;
     bool suspended_ = false;
+    uint32_t device_ = 0;
     int frequency_ = 44100;
     int outputChannels_ = 1;
+    ChannelMixer mixer_{kChannels, 1};
     std::vector<Cached> chunks_;
     std::map<uint64_t, Playing> channels_;  // voice id -> mixer channel
 };

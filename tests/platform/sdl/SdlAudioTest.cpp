@@ -2,9 +2,9 @@
 // loops, muting silences without stopping and unmuting resumes, and voices that end stop their sound.
 #include <gtest/gtest.h>
 
-#include <SDL_mixer.h>
-
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
@@ -30,6 +30,28 @@ AudioClipPtr Clip(const std::string& name, float seconds = 30.0f, float level = 
 // Set before the mixer below opens: members are made before the fixture's constructor body runs.
 struct DummyAudioDriver {
     DummyAudioDriver() { ::setenv("SDL_AUDIODRIVER", "dummy", 1); }
+};
+
+// Sets an environment variable for one scope, then puts back what was there.
+class EnvFor {
+public:
+    EnvFor(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~EnvFor() {
+        if (old_) {
+            ::setenv(name_, old_->c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+    EnvFor(const EnvFor&) = delete;
+    EnvFor& operator=(const EnvFor&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
 };
 
 class SdlAudioTest : public ::testing::Test {
@@ -161,7 +183,35 @@ TEST_F(SdlAudioTest, ALoopEndsWithItsSourceAndClipsOfOneNameStayApart) {
     audio.Update();
     const auto ids = Voices(sound);
     ASSERT_EQ(ids.size(), 2u);
-    EXPECT_NE(Mix_GetChunk(On(ids[0]).channel)->alen, Mix_GetChunk(On(ids[1]).channel)->alen);
+    EXPECT_NE(On(ids[0]).frames, On(ids[1]).frames);
+}
+
+// The dummy device gives the layout asked for, as a phone's or a desktop's may give stereo or
+// another rate than the game's own.
+TEST(SdlAudioDeviceTest, ClipsAreMadeForTheDevicesRateAndChannels) {
+    struct Case {
+        int rate;
+        int channels;
+        int frames;  // of a one-second clip
+    };
+    for (const Case& c : {Case{22050, 2, 22050}, Case{48000, 1, 48000}}) {
+        EnvFor driver("SDL_AUDIODRIVER", "dummy");
+        harness::Harness h;
+        SdlAudio audio(c.rate, c.channels);
+        if (!audio.ok()) GTEST_SKIP() << "no audio device, not even the dummy one";
+        EXPECT_EQ(audio.frequency(), c.rate);
+        EXPECT_EQ(audio.outputChannels(), c.channels);
+        GameObject& g = GameObject::Create("Sound");
+        auto& sound = g.AddComponent<AudioSource>();
+        sound.playOnAwake = false;
+        sound.PlayOneShot(Clip("one second", 1.0f));
+        audio.Update();
+        const auto voices = AudioSystem::Current().voices();
+        ASSERT_EQ(voices.size(), 1u);
+        const auto channel = audio.Channel(voices[0].id);
+        ASSERT_TRUE(channel);
+        EXPECT_NEAR(static_cast<double>(channel->frames), c.frames, 1) << "resampled from 8000 Hz to " << c.rate;
+    }
 }
 
 }  // namespace
