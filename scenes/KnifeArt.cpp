@@ -160,7 +160,9 @@ void RegisterMenuUI() {
                                     }});
     const std::pair<const char*, SettingIcon> rows[] = {
         {"voice", SettingIcon::Sound}, {"vibration", SettingIcon::Vibration}, {"analytics", SettingIcon::Analytics}};
-    for (const auto& [name, icon] : rows) {
+    for (const auto& row : rows) {
+        const char* name = row.first;
+        const SettingIcon icon = row.second;  // a plain local: clang 14 cannot capture a binding
         for (bool on : {false, true}) {
             RegisterSprite(std::string("SetUI/") + name + (on ? "_on" : "_off"),
                            {"button", Color::White(), std::string(name) + (on ? " on" : " off"), kSettingRowWidth,
