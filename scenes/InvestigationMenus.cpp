@@ -218,16 +218,23 @@ GameObject& BookLock(platform::Transform& cell) {
     return lock;
 }
 
-// A book: its cover (painted from the list's colour and emblem when the list is shown) above its title.
-investigation::CellBook& BookCell(platform::Transform& parent, int number, const std::string& title) {
-    GameObject& obj = CreateWidget(parent, "Book" + std::to_string(number), {kCentre, {0, 0}, kBookCell});
+// A cell of the book list, mounted on the board as the chapters are: its card is the button, and
+// the chosen one shows a brass frame.
+investigation::CellBook& MountedBookCell(platform::Transform& parent, const std::string& name) {
+    GameObject& obj = CreateWidget(parent, name, {kCentre, {0, 0}, kBookCell});
     auto& cell = obj.AddComponent<investigation::CellBook>();
-    // Mounted on the board as the chapters are, the chosen one in a brass frame.
     GameObject& select = CreateWidget(obj.transform(), "Select", {kCentre, {0, 0}, kBookSelect});
     cell.selectBox = &AddImage(select, InvHighlightSprite(kBookSelect), Color::White(), false);
     select.SetActive(false);
     cell.button =
         &CreateButton(obj.transform(), "Button", {kCentre, {0, 0}, kBookCell}, InvChapterCardSprite(kBookCell));
+    return cell;
+}
+
+// A book: its cover (painted from the list's colour and emblem when the list is shown) above its title.
+investigation::CellBook& BookCell(platform::Transform& parent, int number, const std::string& title) {
+    investigation::CellBook& cell = MountedBookCell(parent, "Book" + std::to_string(number));
+    GameObject& obj = cell.gameObject();
     platform::Transform& face = cell.button->transform();
     GameObject& cover = CreateWidget(face, "Cover", {kTop, {0, -230}, kBookCover});
     cell.imageCover = &AddImage(cover, "Investigation/book_cover", investigation::CellBook::DefaultCoverColour, false);
@@ -253,14 +260,8 @@ investigation::CellBook& BookCell(platform::Transform& parent, int number, const
 
 // The last entry: more books to come. It ignores taps.
 investigation::CellBook& ComingSoonCell(platform::Transform& parent) {
-    GameObject& obj = CreateWidget(parent, investigation::CellBook::ComingSoonName, {kCentre, {0, 0}, kBookCell});
-    auto& cell = obj.AddComponent<investigation::CellBook>();
-    GameObject& select = CreateWidget(obj.transform(), "Select", {kCentre, {0, 0}, kBookSelect});
-    cell.selectBox = &AddImage(select, InvHighlightSprite(kBookSelect), Color::White(), false);
-    select.SetActive(false);
+    investigation::CellBook& cell = MountedBookCell(parent, investigation::CellBook::ComingSoonName);
     // A blank mount, greyer than a book's, waiting for the next case.
-    cell.button =
-        &CreateButton(obj.transform(), "Button", {kCentre, {0, 0}, kBookCell}, InvChapterCardSprite(kBookCell));
     cell.button->GetComponent<platform::Image>()->color(kDim);
     platform::Transform& face = cell.button->transform();
     AddText(CreateWidget(face, "Heading", {kCentre, {0, 50}, {430, 110}}), "More cases", 56,

@@ -17,28 +17,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "tests/support/Harness.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace {
-
-// Sets an environment variable for one scope, then puts back what was there.
-class EnvFor {
-public:
-    EnvFor(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~EnvFor() {
-        if (old_) {
-            ::setenv(name_, old_->c_str(), 1);
-        } else {
-            ::unsetenv(name_);
-        }
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 std::vector<int16_t> ReadRaw(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -49,7 +30,7 @@ std::vector<int16_t> ReadRaw(const std::filesystem::path& file) {
 }
 
 TEST(HeadlessAudioTest, WithoutTheDiskDriverNothingIsOpened) {
-    EnvFor driver("SDL_AUDIODRIVER", "dummy");
+    harness::ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
     app::HeadlessAudio audio;
     EXPECT_FALSE(audio.recording());
     audio.AfterFrame(platform::Time::SecondsToMicros(10));  // no sound to hand over, no frame to wait out
@@ -59,8 +40,8 @@ TEST(HeadlessAudioTest, TheDiskDriverRecordsWhatThePlayerWouldHear) {
     const auto folder = harness::MakeTempFolder("headless-audio");
     const auto file = folder / "sound.raw";
     {
-        EnvFor driver("SDL_AUDIODRIVER", "disk");
-        EnvFor target("SDL_DISKAUDIOFILE", file.string());
+        harness::ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+        harness::ScopedEnv target("SDL_DISKAUDIOFILE", file.string());
         harness::Harness h;
         app::HeadlessAudio audio;
         if (!audio.recording()) GTEST_SKIP() << "SDL has no disk audio driver here";

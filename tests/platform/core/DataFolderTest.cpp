@@ -3,6 +3,7 @@
 #include "platform/core/DataFolder.h"
 
 #include "platform/core/Debug.h"
+#include "tests/support/ScopedEnv.h"
 
 #include <gtest/gtest.h>
 
@@ -13,34 +14,6 @@
 
 namespace platform {
 namespace {
-
-// Sets or unsets an environment variable for one test and puts it back afterwards.
-class EnvVar {
-public:
-    EnvVar(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) {
-            old_ = old;
-        }
-        if (value != nullptr) {
-            ::setenv(name, value, 1);
-        } else {
-            ::unsetenv(name);
-        }
-    }
-    ~EnvVar() {
-        if (old_) {
-            ::setenv(name_, old_->c_str(), 1);
-        } else {
-            ::unsetenv(name_);
-        }
-    }
-    EnvVar(const EnvVar&) = delete;
-    EnvVar& operator=(const EnvVar&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 TEST(DataFolderTest, DefaultDataFolderFollowsTheXdgRules) {
     struct Case {
@@ -56,8 +29,8 @@ TEST(DataFolderTest, DefaultDataFolderFollowsTheXdgRules) {
         {"relative/xdg", "/home/ann", "/home/ann/.local/share/fingertip"},
     };
     for (const Case& c : cases) {
-        EnvVar xdg("XDG_DATA_HOME", c.xdgDataHome);
-        EnvVar home("HOME", c.home);
+        harness::ScopedEnv xdg("XDG_DATA_HOME", c.xdgDataHome);
+        harness::ScopedEnv home("HOME", c.home);
         LogCapture capture;
         EXPECT_EQ(DefaultDataFolder("fingertip").lexically_normal(), std::filesystem::path(c.expected))
             << (c.xdgDataHome ? c.xdgDataHome : "(unset)");
@@ -67,8 +40,8 @@ TEST(DataFolderTest, DefaultDataFolderFollowsTheXdgRules) {
 
 TEST(DataFolderTest, WithoutHomeTheCurrentFolderIsUsedWithALogLine) {
     for (const char* homeValue : {static_cast<const char*>(nullptr), "", "relative"}) {
-        EnvVar xdg("XDG_DATA_HOME", nullptr);
-        EnvVar home("HOME", homeValue);
+        harness::ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+        harness::ScopedEnv home("HOME", homeValue);
         LogCapture capture;
         EXPECT_EQ(DefaultDataFolder("fingertip"), std::filesystem::current_path() / "fingertip");
         EXPECT_EQ(capture.Count("HOME"), 1);
@@ -86,8 +59,8 @@ TEST(DataFolderTest, LogsGoToTheStateFolderAfterTheXdgRules) {
         {"relative", "/home/ann/.local/state/fingertip"},
     };
     for (const Case& c : cases) {
-        EnvVar xdg("XDG_STATE_HOME", c.xdgStateHome);
-        EnvVar home("HOME", "/home/ann");
+        harness::ScopedEnv xdg("XDG_STATE_HOME", c.xdgStateHome);
+        harness::ScopedEnv home("HOME", "/home/ann");
         EXPECT_EQ(DefaultStateFolder("fingertip").lexically_normal(), std::filesystem::path(c.expected))
             << (c.xdgStateHome ? c.xdgStateHome : "(unset)");
     }
@@ -124,9 +97,9 @@ TEST(DataFolderTest, PicturesFolderComesFromUserDirsThenTheEnvironmentThenHome) 
         SCOPED_TRACE(c.name);
         std::filesystem::remove(config / "user-dirs.dirs");
         if (c.file != nullptr) std::ofstream(config / "user-dirs.dirs") << c.file;
-        EnvVar configHome("XDG_CONFIG_HOME", config.c_str());
-        EnvVar pictures("XDG_PICTURES_DIR", c.env);
-        EnvVar home("HOME", "/home/ann");
+        harness::ScopedEnv configHome("XDG_CONFIG_HOME", config.c_str());
+        harness::ScopedEnv pictures("XDG_PICTURES_DIR", c.env);
+        harness::ScopedEnv home("HOME", "/home/ann");
         LogCapture capture;
         EXPECT_EQ(DefaultPicturesFolder("Fingertip").lexically_normal(), std::filesystem::path(c.expected));
         EXPECT_EQ(capture.Count("XDG_PICTURES_DIR") > 0, c.warned);

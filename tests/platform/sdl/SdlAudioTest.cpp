@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/sdl/SdlAudio.h"
 #include "tests/support/Harness.h"
+#include "tests/support/ScopedEnv.h"
 
 using platform::AudioClip;
 using platform::AudioClipPtr;
@@ -30,28 +31,6 @@ AudioClipPtr Clip(const std::string& name, float seconds = 30.0f, float level = 
 // Set before the mixer below opens: members are made before the fixture's constructor body runs.
 struct DummyAudioDriver {
     DummyAudioDriver() { ::setenv("SDL_AUDIODRIVER", "dummy", 1); }
-};
-
-// Sets an environment variable for one scope, then puts back what was there.
-class EnvFor {
-public:
-    EnvFor(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~EnvFor() {
-        if (old_) {
-            ::setenv(name_, old_->c_str(), 1);
-        } else {
-            ::unsetenv(name_);
-        }
-    }
-    EnvFor(const EnvFor&) = delete;
-    EnvFor& operator=(const EnvFor&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
 };
 
 class SdlAudioTest : public ::testing::Test {
@@ -195,7 +174,7 @@ TEST(SdlAudioDeviceTest, ClipsAreMadeForTheDevicesRateAndChannels) {
         int frames;  // of a one-second clip
     };
     for (const Case& c : {Case{22050, 2, 22050}, Case{48000, 1, 48000}}) {
-        EnvFor driver("SDL_AUDIODRIVER", "dummy");
+        harness::ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
         harness::Harness h;
         SdlAudio audio(c.rate, c.channels);
         if (!audio.ok()) GTEST_SKIP() << "no audio device, not even the dummy one";
